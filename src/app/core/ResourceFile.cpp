@@ -1,0 +1,42 @@
+#include "app/core/ResourceFile.h"
+
+#include "app/core/AppFolders.h"
+
+#include <QFile>
+#include <QResource>
+#include <cstdio>
+
+namespace ResourceFile {
+
+namespace {
+enum class State { Unopened, Open, Failed };
+State state = State::Unopened;
+}
+
+bool open()
+{
+    if (state == State::Unopened) {
+        const QString path = AppFolders::resourceFilePath();
+        if (QResource::registerResource(path)) {
+            state = State::Open;
+        } else {
+            state = State::Failed;
+            std::fprintf(stderr, "zevivav6: cannot read the resource file %s\n", qPrintable(path));
+        }
+    }
+    return state == State::Open;
+}
+
+QByteArray bytes(const QString &path)
+{
+    if (!open())
+        return {};
+    QFile file(QStringLiteral(":/") + path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "zevivav6: the resource file has no entry %s\n", qPrintable(path));
+        return {};
+    }
+    return file.readAll();
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+// The parameter table: one entry per program byte, telling what the byte is,
+// how it is shown and edited, and under which NRPN number it travels.
+namespace Zevivav_6_Module {
+
+// One entry of the table. Field names are those of the parameter object
+// that later wraps the entry for drawing and editing.
+struct ParameterEntry {
+    int xIndex = 0;      // the program byte this entry stands for
+    int Group = 0;       // parameter group (panel); see GrpName
+    QString Caption;
+    int Left = 0;        // rectangle on the group panel; Top is the given top minus 16
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int Min = 0;         // inclusive value range
+    int Max = 0;
+    int CntType = 0;     // control kind: 0 value box, 3 knob, 101 LED, 102 three-way LED, 103 small toggle
+    int Param = 0;       // display format for SndValDes
+    int NRPN = 0;
+    bool Visible = false;
+    int xValue = 0;      // current value; some value texts read other entries' current values
+};
+
+constexpr int ParameterCount = 1024;
+constexpr int GroupNameCount = 31;
+
+// Builds the whole table, the group names and PAMP. Called once at start-up,
+// before anything reads the table; calling it again rebuilds it from scratch.
+void Load_P6_Parameters();
+void ConstructPar();
+void ConstructSeq();
+
+ParameterEntry &ParV(int byte);
+int PAMP(int nrpn);          // program byte carrying NRPN nrpn (0-1023), 0 where none does
+QString GrpName(int group);  // long group name, empty outside 1-19
+QString GrpNameS(int group); // short group name
+
+// Value texts: the text shown for a value in a display format; empty for a
+// format or value without a text.
+QString SndValDes(int format, int value);
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+namespace TestEnvironment {
+
+// Points ZEVIVAV6_HOME at a fresh empty folder for as long as it lives.
+class TemporaryHome {
+public:
+    TemporaryHome();
+    ~TemporaryHome();
+    TemporaryHome(const TemporaryHome &) = delete;
+    TemporaryHome &operator=(const TemporaryHome &) = delete;
+
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+
+// Path of a file among the shared data files saved from the instrument, or
+// an empty string when that folder is not beside the project.
+QString fixturePath(const QString &name);
+
+}
+
+// Skips the running test when the shared data file is not there.
+#define ZV_REQUIRE_FIXTURE(variable, name)                                                   \
+    const QString variable = TestEnvironment::fixturePath(name);                            \
+    if (variable.isEmpty())                                                                  \
+        QSKIP(qPrintable(QStringLiteral("shared fixture %1 not found (set ZEVIVAV6_FIXTURES)") \
+                             .arg(name)))
