@@ -1,0 +1,10 @@
+#include "model/Zevivav_6_Module.h"
+
+namespace Zevivav_6_Module {
+
+QString SndValDes(int, int)
+{
+    return {};
+}
+
+}
