@@ -43,4 +43,9 @@ QString GrpNameS(int group); // short group name
 // format or value without a text.
 QString SndValDes(int format, int value);
 
+namespace detail {
+// Used while the table is built.
+void setGroupNames(int group, const QString &longName, const QString &shortName);
+}
+
 }
