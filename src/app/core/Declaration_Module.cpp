@@ -1,0 +1,16 @@
+#include "app/core/Declaration_Module.h"
+
+namespace Declaration_Module {
+
+ProgramRef EVL_EDIT;
+BankStore EVL_PROG;
+BankStore BCK_PROG;
+std::vector<ProgramRef> COPY_PRG;
+int COPY_PROG_COUNT = 0;
+std::vector<ProgramRef> drag_prg;
+QByteArray MIDIOutXBuffer;
+int OKSelect = 0;
+bool offline = false;
+bool LIVEEDIT = false;
+
+}

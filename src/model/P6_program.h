@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// One program (sound) of the instrument: 1024 bytes in the instrument's own
+// format. Bytes 0-105 voice parameters, 106 category, 107-126 name,
+// 128-895 sequencer (six note tracks and six velocity tracks of 64 steps).
+class P6_program {
+public:
+    static constexpr int Size = 1024;
+    static constexpr int CategoryByte = 106;
+    static constexpr int NameByte = 107;
+    static constexpr int NameLength = 20;
+
+    QByteArray Data;
+    bool Dirty = false;
+    int SequencerState = 0;
+    int mClockDev_A = 0;
+
+    QString Name() const;
+    void SetNameA(const QString &text);
+    int Cat();
+    void SetCat(int n);
+    QString Category();
+    bool OK();
+    QByteArray GetData() const;
+    void INITIALIZE();
+    void CopyFrom(const P6_program &source);
+    void SetData(const QByteArray &buffer);
+    bool Arp_ON() const;
+    bool is_Unison() const;
+    void TurnOn_Seq();
+    void TurnOn_Arp();
+    QString Arp_Tempo() const;
+    QString Arp_Mode() const;
+    QString Arp_ClockDiv() const;
+    QString Filter_Route() const;
+    QString Filter_SerParMix() const;
+    int getClockDivider(int ignored = 0) const;
+    int getClockDivider_px(int ignored = 0);
+
+    // Byte access that tolerates a short buffer: reads give 0, writes are dropped.
+    int byteAt(int index) const;
+    void setByte(int index, int value);
+};
+
+using ProgramRef = std::shared_ptr<P6_program>;
