@@ -329,7 +329,9 @@ int KwlVirCont::KnobImg_Turn(int x, int y, int centre) const
     if (m > KnobSweep)
         m = KnobSweep;
     const float f = static_cast<float>(entry().Max - entry().Min) / KnobSweep;
-    return static_cast<int>(static_cast<double>(f) * m);
+    // In single precision, so that the end of the sweep reaches Max.
+    const float offset = f * m;
+    return static_cast<int>(offset);
 }
 
 void KwlVirCont::MouseUp(int, int y)
