@@ -389,7 +389,7 @@ const std::vector<Archetype> &archetypes()
     static const std::vector<Archetype> list = {
         {Pads, {"Velvet", "Glass", "Warm", "Silver", "Dusk", "Arctic", "Amber", "Cloud", "Halo", "Misty", "Deep", "Slow"},
          {"Pad", "Pad", "Choir Pad", "Drift", "Air", "Haze"}, pad},
-        {Strings, {"Chamber", "Lush", "Bright", "Vintage", "Silk", "Wide", "Solina", "Soft", "Grand", "Tender"},
+        {Strings, {"Chamber", "Lush", "Bright", "Vintage", "Silk", "Wide", "Machine", "Soft", "Grand", "Tender"},
          {"Strings", "Ensemble", "Violins", "Cellos", "Section"}, strings},
         {SoftBass, {"Round", "Soft", "Felt", "Smooth", "Mellow", "Dark", "Plump", "Warm"},
          {"Bass", "Bottom", "Low End", "Fingers", "Pluck Bass"}, softBass},
@@ -421,7 +421,7 @@ const std::vector<Archetype> &archetypes()
          {"Pad", "Texture", "Field", "Landscape", "Space"}, evolving},
         {Motion, {"Pulsing", "Gated", "Rhythm", "Moving", "Throb", "Wave", "Stepper", "Tremor"},
          {"Strings", "Pad", "Pulse", "Motion"}, motion},
-        {Synth, {"Poly", "Analog", "Fat", "Classic", "Juno", "Prophet", "Modern", "Retro"},
+        {Synth, {"Poly", "Analog", "Fat", "Classic", "Eighties", "Velour", "Modern", "Retro"},
          {"Synth", "Stack", "Poly", "Chord", "Stab"}, synth},
         {Vox, {"Ahh", "Ooh", "Choir", "Whisper", "Human", "Angel", "Formant", "Throat"},
          {"Vox", "Voices", "Choir", "Singers"}, vox},

@@ -30,8 +30,11 @@ QByteArray finish(Voice &voice, const QString &name, int category)
 QString distinctName(const Archetype &family, Seed &seed, std::set<QString> &taken)
 {
     for (int attempt = 0; attempt < 200; ++attempt) {
-        const QString name = QString::fromLatin1(seed.pick(family.adjectives)) + QLatin1Char(' ')
-                             + QString::fromLatin1(seed.pick(family.nouns));
+        const QString adjective = QString::fromLatin1(seed.pick(family.adjectives));
+        const QString noun = QString::fromLatin1(seed.pick(family.nouns));
+        if (noun.contains(adjective)) // no "Choir Choir"
+            continue;
+        const QString name = adjective + QLatin1Char(' ') + noun;
         if (name.size() <= P6_program::NameLength && taken.insert(name).second)
             return name;
     }
