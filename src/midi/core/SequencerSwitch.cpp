@@ -7,8 +7,6 @@
 
 namespace Zevivav_6_Module {
 
-int Seq_ONOFF_Value = 0;
-
 namespace {
 constexpr int SequencerRunNrpn = 1088;
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/Zevivav_6_Module.h"
+
 // The instrument's sequencer run switch: the switch on the top display, the
 // edit buffer's run state and the clock follower move together.
 namespace Zevivav_6_Module {
-
-extern int Seq_ONOFF_Value; // 0 off, any other value on
 
 // value 0 switches off, any other on; with send the instrument is told
 // through NRPN 1088. The first argument is not used.
