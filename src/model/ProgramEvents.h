@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-class P6_program;
-
 // What the windows must redraw when the edit buffer changes: one byte, or
 // the whole program. Emitted by the program's display operations.
 class ProgramEvents : public QObject {
@@ -15,8 +13,8 @@ public:
 signals:
     // One byte changed; its control and group panel show the value.
     void parameterChanged(int byte, int value);
-    // The whole program is shown again (the re-entry guard is set meanwhile).
-    void programShown(const P6_program *program);
+    // The edit buffer is shown again as a whole (the re-entry guard is set meanwhile).
+    void programShown();
 
 private:
     ProgramEvents() = default;

@@ -20,7 +20,8 @@ namespace {
 QList<QByteArray> nrpnBlocks(int nrpn, int value)
 {
     auto cc = [](int controller, int data) {
-        return QByteArray {char(0xB0), char(controller), char(data)};
+        const char message[] = {char(0xB0), char(controller), char(data)};
+        return QByteArray(message, 3);
     };
     return {cc(99, nrpn >> 7), cc(98, nrpn & 0x7F), cc(6, value >> 7), cc(38, value & 0x7F)};
 }
@@ -110,7 +111,7 @@ void MidiReceiveTest::nrpnNumbersReachTheirTargets_data()
     QTest::newRow("NRPN 0 reaches byte 0") << 0 << 33 << 0;
     QTest::newRow("sequencer step") << 300 << 64 << 172;
     QTest::newRow("shared name/velocity number goes to the velocity") << 343 << 9 << 215;
-    QTest::newRow("unused program number") << 1 << 9 << -1;
+    QTest::newRow("unused program number") << 12 << 9 << -1;
     QTest::newRow("unused 1050") << 1050 << 5 << -1;
     QTest::newRow("unused 2000") << 2000 << 1 << -1;
     QTest::newRow("before any number was received") << 32895 << 1 << -1;

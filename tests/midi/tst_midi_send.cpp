@@ -129,7 +129,7 @@ void MidiSendTest::writeProgramOutsideTheBanksDoesNothing()
 void MidiSendTest::writeProgramStoresACopyAndSendsTheDump()
 {
     MidiTestBench bench;
-    QSignalSpy slots(&MidiEvents::instance(), &MidiEvents::bankSlotChanged);
+    QSignalSpy slotChanges(&MidiEvents::instance(), &MidiEvents::bankSlotChanged);
     P6_program program;
     program.Data = MidiTestBench::programData(4242);
 
@@ -142,7 +142,7 @@ void MidiSendTest::writeProgramStoresACopyAndSendsTheDump()
     QVERIFY(EVL_PROG[3][42].get() != &program);
     program.Data[0] = 99;
     QCOMPARE(EVL_PROG[3][42]->Data, MidiTestBench::programData(4242));
-    QCOMPARE(slots.size(), 1);
+    QCOMPARE(slotChanges.size(), 1);
 }
 
 void MidiSendTest::editProgramWithUpdateReplacesTheEditBuffer()

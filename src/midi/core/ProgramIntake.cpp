@@ -20,7 +20,7 @@ constexpr int AllUserBanks = 11;
 // The bank store's entry, created when it is missing.
 P6_program &StoredProgram(int bank, int program)
 {
-    Declaration_Module::ProgramRef &entry = Declaration_Module::EVL_PROG[bank][program];
+    ProgramRef &entry = Declaration_Module::EVL_PROG[bank][program];
     if (!entry)
         entry = std::make_shared<P6_program>();
     return *entry;
