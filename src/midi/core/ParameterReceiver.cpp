@@ -8,7 +8,6 @@
 #include "model/Zevivav_6_Module.h"
 
 namespace {
-constexpr int SequencerRunNrpn = 1088;
 constexpr int FirstGlobalNrpn = 1024;
 constexpr int LastGlobalNrpn = 1044;
 }
@@ -51,7 +50,7 @@ void ParameterReceiver::PArMIDITimer_Action()
 
 void ParameterReceiver::FirePar(int nrpn, int value)
 {
-    if (nrpn == SequencerRunNrpn) {
+    if (nrpn == Zevivav_6_Module::SequencerRunNrpn) {
         Zevivav_6_Module::Set_Sequencer_OnOff(0, value, false);
         return;
     }

@@ -7,10 +7,6 @@
 
 namespace Zevivav_6_Module {
 
-namespace {
-constexpr int SequencerRunNrpn = 1088;
-}
-
 void Set_Sequencer_OnOff(int, int value, bool send)
 {
     Seq_ONOFF_Value = value;
