@@ -61,6 +61,11 @@ public:
     // an edit-buffer dump.
     void Send_UNDO(const QByteArray &block);
 
+    // Shows the whole program (the edit buffer) with the re-entry guard set.
+    void Display_Sound();
+    // Stores one byte (clamped to 0-255) and shows it; sends nothing.
+    void SetParamChange(int byte, int value);
+
     // Byte access that tolerates a short buffer: reads give 0, writes are dropped.
     int byteAt(int index) const;
     void setByte(int index, int value);
