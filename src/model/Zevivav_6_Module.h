@@ -23,6 +23,9 @@ struct ParameterEntry {
     int NRPN = 0;
     bool Visible = false;
     int xValue = 0;      // current value; some value texts read other entries' current values
+    int seq_Note = 0;    // sequencer entries: track 0-5
+    int seq_mode = 0;    // sequencer entries: 0 note, 1 velocity
+    int seq_index = 0;   // sequencer entries: step 0-63
 };
 
 constexpr int ParameterCount = 1024;
@@ -80,6 +83,22 @@ EffectParameterCaptions EffectCaptions(int type);
 bool EffectShowsSyncRate(int type, int sync);
 // Short bank name of the bank manager's buttons: "U- 0" .. "U- 4", "F- 5" .. "F- 9".
 QString Get_Bank_Name_sp(int bank);
+
+// Sequencer run state shown by the top display's switch: 0 off, else on.
+extern int Seq_ONOFF_Value;
+
+// Group numbers outside 1-19 that the table uses.
+constexpr int ReservedGroup = 0;
+constexpr int SequencerStepGroup = 22;
+constexpr int NameCharGroup = 100;
+constexpr int CategoryGroup = 101;
+
+// Sets up an edited entry: visible, value 0, and placed 16 pixels above the
+// given top, which callers pass in panel-layout coordinates.
+void initializeEntry(ParameterEntry &entry, int byte, int group, const QString &caption, int left,
+                     int top, int width, int height, int min, int max, int kind, int format, int nrpn);
+// Sets up a hidden entry that is never edited on screen; kind and NRPN are left as they are.
+void reservedEntry(ParameterEntry &entry, int byte, int group, const QString &caption, int min, int max);
 
 namespace detail {
 // Used while the table is built.
