@@ -151,6 +151,20 @@ private slots:
         QCOMPARE(fileBytes(FactoryDataPath() + ".bak"), QByteArray("broken factory file"));
     }
 
+    void banksThatWereNeverLoadedAreNotWritten()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        const QByteArray user = madeUpDataFile(1000);
+        writeBytes(UserDataPath(), user);
+        EVL_PROG[2][5].reset();
+        QVERIFY(!PreSave_App());
+        QCOMPARE(fileBytes(UserDataPath()), user);
+        Declaration_Module::BULL = false;
+        QVERIFY(PreSave_Factory());
+        QVERIFY(Declaration_Module::BULL);
+    }
+
     void everySlotHoldsAWholeProgramWhateverTheData()
     {
         Load_Synth_Bank_Data(EVL_PROG, 3, FileTestState::programData(1, 1) + QByteArray(7, 'x'));

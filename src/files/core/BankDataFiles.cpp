@@ -64,6 +64,13 @@ QByteArray formatBanks(int firstBank)
     return records;
 }
 
+// Banks that were never loaded (or lost a program) are not written: the
+// file on disk would otherwise lose programs it holds.
+bool isWholeSet(const QByteArray &file)
+{
+    return file.size() == AllBanksBodyBytes + DataStart.size() + DataEnd.size();
+}
+
 QString freeBackupPath(const QString &path)
 {
     QString candidate = path + QStringLiteral(".bak");
@@ -96,12 +103,12 @@ QString readDataFile(const QString &path, QByteArray &bytes, bool &isProtected)
 
 QString UserDataPath()
 {
-    return AppFolders::applicationFolder() + QStringLiteral("/vi6d_user.dat");
+    return AppFolders::applicationFolder() + QLatin1Char('/') + Declaration_Module::Data_User_File_Name();
 }
 
 QString FactoryDataPath()
 {
-    return AppFolders::applicationFolder() + QStringLiteral("/z6a_factory.dat");
+    return AppFolders::applicationFolder() + QLatin1Char('/') + Declaration_Module::Data_Factory_File_Name();
 }
 
 void PreLoad_App(const QByteArray &userFile)
@@ -175,13 +182,22 @@ QByteArray Save_Synth_Factory_Banks()
 
 bool Save_Synth(const QString &path, bool applicationFile)
 {
-    return applicationFile ? ZZZZZ::Save_Settings(path, Save_Synth_All_Banks())
-                           : ZZZZZ::Save_File(path, Save_Synth_All_Banks());
+    const QByteArray file = Save_Synth_All_Banks();
+    if (!isWholeSet(file))
+        return false;
+    const bool written = applicationFile ? ZZZZZ::Save_Settings(path, file) : ZZZZZ::Save_File(path, file);
+    if (written)
+        Declaration_Module::BULL = true;
+    return written;
 }
 
 bool Save_Factory(const QString &path)
 {
-    return ZZZZZ::Save_Settings(path, Save_Synth_Factory_Banks());
+    const QByteArray file = Save_Synth_Factory_Banks();
+    if (!isWholeSet(file) || !ZZZZZ::Save_Settings(path, file))
+        return false;
+    Declaration_Module::BULL = true;
+    return true;
 }
 
 bool PreSave_App()
