@@ -58,6 +58,11 @@ public:
     int getClockDivider(int ignored = 0) const;
     int getClockDivider_px(int ignored = 0);
 
+    // Shows the whole program (the edit buffer) with the re-entry guard set.
+    void Display_Sound();
+    // Stores one byte (clamped to 0-255) and shows it; sends nothing.
+    void SetParamChange(int byte, int value);
+
     // Byte access that tolerates a short buffer: reads give 0, writes are dropped.
     int byteAt(int index) const;
     void setByte(int index, int value);
