@@ -1,5 +1,7 @@
 #include "app/About.h"
 
+#include "app/Pictures.h"
+
 #include "app/SplashArt.h"
 #include "app/core/Declaration_Module.h"
 
@@ -67,7 +69,7 @@ About::About()
     URLCAP->setFont(linkFont);
     URLCAP->setAlignment(Qt::AlignCenter);
     URLCAP->setStyleSheet(QStringLiteral("color: #8CC6FF; background: transparent;"));
-    URLCAP->setCursor(Qt::CrossCursor);
+    URLCAP->setCursor(Resources::MousePointer_Cross());
     URLCAP->installEventFilter(this);
 
     KwlBut1 = new QPushButton(QStringLiteral("OK"), this);

@@ -4,7 +4,9 @@
 #include "app/MainWindowProvider.h"
 #include "app/MenuBarApp.h"
 #include "app/core/AppFolders.h"
+#include "app/Pictures.h"
 #include "app/core/AppSteps.h"
+#include "app/core/TextResources.h"
 #include "app/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
@@ -98,6 +100,9 @@ void App::Event_Close()
     AppSteps::run(steps.saveUserBanks);
     AppSteps::run(steps.saveFactoryBanks);
     Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+    // Pixmaps must go before the application object does.
+    Resources::releasePictures();
+    Resources::releaseTexts();
 }
 
 bool App::Event_UnhandledException(std::exception_ptr exception)

@@ -4,6 +4,8 @@
 #include "app/core/Declaration_Module.h"
 #include "files/core/PROG_Lib_Module.h"
 
+#include "app/Pictures.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHash>
@@ -33,7 +35,7 @@ void CenterWithSize(QWidget *window)
 
 void PaintBackground(QPainter &painter, int width, int height)
 {
-    const QPixmap tile; // the panel background picture comes with the artwork
+    const QPixmap &tile = Resources::ParGBack();
     for (int y = 0; y <= height; y += TileHeight) {
         for (int x = 0; x <= width; x += TileWidth) {
             if (tile.isNull())

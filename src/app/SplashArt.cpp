@@ -1,5 +1,7 @@
 #include "app/SplashArt.h"
 
+#include "app/Pictures.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <cmath>
@@ -8,12 +10,12 @@ namespace SplashArt {
 
 QPixmap picture()
 {
-    return {};
+    return Resources::Zevivav6_Splash_Screen_2();
 }
 
 QPixmap mask()
 {
-    return {};
+    return Resources::Zevivav6_Splash_Screen_2_Mask();
 }
 
 QString versionText()

@@ -57,6 +57,9 @@ public:
     QString Filter_SerParMix() const;
     int getClockDivider(int ignored = 0) const;
     int getClockDivider_px(int ignored = 0);
+    // Makes the block the program's data, shows the program and sends it as
+    // an edit-buffer dump.
+    void Send_UNDO(const QByteArray &block);
 
     // Shows the whole program (the edit buffer) with the re-entry guard set.
     void Display_Sound();
