@@ -12,5 +12,8 @@ QByteArray MIDIOutXBuffer;
 int OKSelect = 0;
 bool offline = false;
 bool LIVEEDIT = false;
+int Wood_Width = 33;
+int EditTop = 0;
+bool EditResize = false;
 
 }

@@ -26,4 +26,9 @@ extern int OKSelect;
 extern bool offline;
 extern bool LIVEEDIT;
 
+// Window flags and values kept between openings.
+extern int Wood_Width;
+extern int EditTop;
+extern bool EditResize;
+
 }
