@@ -92,7 +92,10 @@ void drawKnob(QPainter &painter, const ParameterEntry &entry)
 
 void drawLed(QPainter &painter, const ParameterEntry &entry, bool lit)
 {
-    const QRectF lamp(entry.Left + (entry.Width - 21) / 2.0, entry.Top + 18, 21, 12);
+    // The small LP/HP toggles sit above their group's "FILTER" label.
+    const bool small = entry.CntType == ToggleKind;
+    const QRectF lamp = small ? QRectF(entry.Left + (entry.Width - 18) / 2.0, entry.Top + 14, 18, 9)
+                              : QRectF(entry.Left + (entry.Width - 21) / 2.0, entry.Top + 18, 21, 12);
     painter.setPen(QPen(QColor(0x0a, 0x0a, 0x0a), 1));
     QLinearGradient glow(lamp.topLeft(), lamp.bottomLeft());
     glow.setColorAt(0, lit ? QColor(0xff, 0x8a, 0x50) : QColor(0x4a, 0x1c, 0x14));
