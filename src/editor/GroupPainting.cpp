@@ -1,4 +1,4 @@
-#include "editor/EditorArt.h"
+#include "app/Pictures.h"
 #include "editor/Group_Class.h"
 #include "editor/ParameterObjects.h"
 #include "model/Zevivav_6_Module.h"
@@ -60,7 +60,7 @@ void Group_Class::PaintRect(QPainter &painter)
         painter.fillRect(rect(), StepFill);
         return;
     }
-    painter.drawPixmap(0, 0, EditorArt::ParGBack());
+    painter.drawPixmap(0, 0, Resources::ParGBack());
     roundedFrame(painter, 6, width() - 12, height() - 12);
     PrintCap(painter);
 }
@@ -68,7 +68,7 @@ void Group_Class::PaintRect(QPainter &painter)
 // Redraws the background over the frame's top edge where a caption will stand.
 void Group_Class::captionGap(QPainter &painter, int left, int textWidth)
 {
-    painter.drawPixmap(left - 4, 0, textWidth + 8, 12, EditorArt::ParGBack(), left, 0, textWidth + 8, 13);
+    painter.drawPixmap(left - 4, 0, textWidth + 8, 12, Resources::ParGBack(), left, 0, textWidth + 8, 13);
 }
 
 void Group_Class::PrintCap(QPainter &painter)
@@ -98,7 +98,7 @@ void Group_Class::PrintCap(QPainter &painter)
 
 void Group_Class::MakeOsc1(QPainter &painter)
 {
-    painter.drawPixmap(0, 0, EditorArt::ParGBack());
+    painter.drawPixmap(0, 0, Resources::ParGBack());
     roundedFrame(painter, 6, 328, height() - 12);
     roundedFrame(painter, 346, 86, height() - 12);
     painter.setFont(arial(12, true));
@@ -111,14 +111,14 @@ void Group_Class::MakeOsc1(QPainter &painter)
     painter.drawText(x, 13, caption);
     const QString slop = QStringLiteral("SLOP");
     const int slopWidth = metrics.horizontalAdvance(slop);
-    painter.drawPixmap(367, 0, slopWidth + 8, 12, EditorArt::ParGBack(), 371, 0, slopWidth + 8, 13);
+    painter.drawPixmap(367, 0, slopWidth + 8, 12, Resources::ParGBack(), 371, 0, slopWidth + 8, 13);
     painter.drawText(371, 13, slop);
 }
 
 void Group_Class::MakeENV(QPainter &painter)
 {
     PaintRect(painter);
-    painter.drawPixmap(GroupType == 12 ? 326 : 424, 15, EditorArt::EnvNew(), 0, 0, 216, 71);
+    painter.drawPixmap(GroupType == 12 ? 326 : 424, 15, Resources::EnvNew(), 0, 0, 216, 71);
 }
 
 void Group_Class::MakeTRACKS(QPainter &painter)

@@ -1,6 +1,6 @@
 #include "editor/OLEDClass.h"
 
-#include "editor/EditorArt.h"
+#include "app/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -78,7 +78,7 @@ void OLEDClass::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.drawPixmap(rect(), EditorArt::MoLCD(), QRect(0, 0, 240, 62));
+    painter.drawPixmap(rect(), Resources::MoLCD(), QRect(0, 0, 240, 62));
     painter.setPen(QColor(0xDD, 0xDD, 0xDD));
     const double s = ScaleWN;
     drawText(painter, 11, 76 * s, 52 * s, CurSndC);

@@ -1,7 +1,7 @@
 #include "editor/TopFrame.h"
 
 #include "editor/EditX.h"
-#include "editor/EditorArt.h"
+#include "app/Pictures.h"
 #include "editor/Group_Class.h"
 #include "editor/OLEDClass.h"
 #include "editor/ParBar.h"
@@ -26,7 +26,7 @@ void SeqSwitchClass::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0,
-                       Zevivav_6_Module::Seq_ONOFF_Value == 0 ? EditorArt::Seq_0_led() : EditorArt::Seq_1_led());
+                       Zevivav_6_Module::Seq_ONOFF_Value == 0 ? Resources::Seq_0_led() : Resources::Seq_1_led());
 }
 
 void SeqSwitchClass::mousePressEvent(QMouseEvent *event)
@@ -75,6 +75,6 @@ void TopFrame::ScaleMe(double scale)
 void TopFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, EditorArt::ParGBack());
-    painter.drawPixmap(950, 0, EditorArt::ParGBack());
+    painter.drawPixmap(0, 0, Resources::ParGBack());
+    painter.drawPixmap(950, 0, Resources::ParGBack());
 }

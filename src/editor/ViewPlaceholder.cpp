@@ -1,6 +1,6 @@
 #include "editor/ViewPlaceholder.h"
 
-#include "editor/EditorArt.h"
+#include "app/Pictures.h"
 
 #include <QPainter>
 
@@ -14,7 +14,7 @@ ViewPlaceholder::ViewPlaceholder(const QString &name, const QString &title, QWid
 void ViewPlaceholder::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawTiledPixmap(rect(), EditorArt::ParGBack());
+    painter.drawTiledPixmap(rect(), Resources::ParGBack());
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(14);
     font.setBold(true);

@@ -3,7 +3,7 @@
 #include "app/core/Declaration_Module.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "editor/EditorArt.h"
+#include "app/Pictures.h"
 #include "editor/core/P6_FunctionsModule.h"
 
 #include <QPainter>
@@ -57,7 +57,7 @@ void Wood_Class::LS_Changed(int value)
 void Wood_Class::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPixmap &picture = woodType == 0 ? EditorArt::D12_Wood_L() : EditorArt::D12_Wood_R();
+    const QPixmap &picture = woodType == 0 ? Resources::D12_Wood_L() : Resources::D12_Wood_R();
     painter.drawPixmap(QRect(0, 0, Declaration_Module::Wood_Width, height()), picture, QRect(0, 0, 33, 740));
 }
 
