@@ -1,6 +1,8 @@
 #include "app/core/AppSteps.h"
 
 #include "app/core/Declaration_Module.h"
+#include "model/UndoClass.h"
+#include "model/newUpdateModule.h"
 
 namespace AppSteps {
 
@@ -11,6 +13,8 @@ namespace {
 Startup makeStartup()
 {
     Startup steps;
+    steps.createUndoHistory = [] { newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>(); };
+    steps.loadInitProgram = [] { Declaration_Module::EVL_EDIT->INITIALIZE(); };
     steps.openMidi = [] { Declaration_Module::ReadWriteMIDI(QStringLiteral("R")); };
     return steps;
 }
