@@ -66,6 +66,17 @@ public:
     // Stores one byte (clamped to 0-255) and shows it; sends nothing.
     void SetParamChange(int byte, int value);
 
+    // Shows the whole program (the edit buffer) with the re-entry guard set.
+    void Display_Sound();
+    // Stores one byte (clamped to 0-255) and shows it; sends nothing.
+    void SetParamChange(int byte, int value);
+
+    // The group's values into its clipboard; a group without one is left alone.
+    void Copy_Group(int group);
+    // The group's clipboard back into the group; nothing happens before a
+    // copy or for a group without a clipboard. The effects paste by role.
+    void Paste_Group(int group, bool redisplay, bool send);
+
     // Byte access that tolerates a short buffer: reads give 0, writes are dropped.
     int byteAt(int index) const;
     void setByte(int index, int value);
