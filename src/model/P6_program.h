@@ -66,11 +66,6 @@ public:
     // Stores one byte (clamped to 0-255) and shows it; sends nothing.
     void SetParamChange(int byte, int value);
 
-    // Shows the whole program (the edit buffer) with the re-entry guard set.
-    void Display_Sound();
-    // Stores one byte (clamped to 0-255) and shows it; sends nothing.
-    void SetParamChange(int byte, int value);
-
     // The group's values into its clipboard; a group without one is left alone.
     void Copy_Group(int group);
     // The group's clipboard back into the group; nothing happens before a
