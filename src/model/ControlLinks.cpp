@@ -7,11 +7,6 @@
 #include "model/KwlVirCont.h"
 #include "model/ValueMenus.h"
 
-// Until the preference file module lands beside this one.
-namespace Pref_Module {
-std::array<int, SlotCount> Pref_Control {1, 0};
-}
-
 namespace ControlLinks {
 
 namespace {
