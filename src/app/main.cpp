@@ -1,9 +1,11 @@
 #include "app/App.h"
+#include "app/core/Key_Piano_Module.h"
 #include "midi/core/MidiCoreSetup.h"
 
 int main(int argc, char *argv[])
 {
     App app(argc, argv);
+    Key_Piano_Module::installAppCommands();
     MIDI_Module::installCoreSteps();
     return app.run();
 }

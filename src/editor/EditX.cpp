@@ -1,8 +1,12 @@
 #include "editor/EditX.h"
 
 #include "app/core/Declaration_Module.h"
+#include "app/KeyPianoInput.h"
+#include "app/ModPop.h"
 #include "editor/EditACon.h"
 #include "editor/EnvelopeGraph.h"
+#include "editor/MenuCommands.h"
+#include "editor/MenuEdit.h"
 #include "editor/Group_Class.h"
 #include "editor/OLEDClass.h"
 #include "editor/P6_FunctionsModule.h"
@@ -77,7 +81,11 @@ EditX::EditX()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Zevivav 6 Tonecraft"));
     MenuEdit = new QMenuBar(this);
+    MenuEdit::build(MenuEdit);
     setMenuBar(MenuEdit);
+    MenuCommands::AddMenuHandlers();
+    MenuEdit::followUndoCaptions(MenuEdit);
+    KeyPianoInput::install();
     Content = new QWidget(this);
     Content->setAutoFillBackground(true);
     QPalette palette = Content->palette();
@@ -180,6 +188,10 @@ void EditX::keyPressEvent(QKeyEvent *event)
             showNormal();
         menuBar()->setVisible(!isFullScreen());
     }
+    if (KeyPianoInput::keyDown(event, true)) {
+        event->accept();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 
@@ -237,12 +249,7 @@ void EditX::setOnline(bool online)
 
 void EditX::SendCommandMessage(int command)
 {
-    if (command >= 1000 && command <= 1020)
-        P6_FunctionsModule::OrganizeEdit(2);
-    else if (command == 99)
-        P6_FunctionsModule::OrganizeEdit(1);
-    else if (command == 991)
-        P6_FunctionsModule::ShowSequencer();
+    ModuleNew::SendCommandMessage(0, command, 0, 0);
 }
 
 void EditX::switchSequencer(int state)
