@@ -78,9 +78,9 @@ writesnd::writesnd()
     sper->setToolTip(QStringLiteral("Enter new patch name here"));
 
     Categ11 = new QLabel(QStringLiteral("Program Category:"), this);
-    Categ11->setGeometry(20, 64, 130, 20);
+    Categ11->setGeometry(20, 64, 140, 20);
     Categ = new QLabel(QStringLiteral("Category"), this);
-    Categ->setGeometry(150, 64, 230, 20);
+    Categ->setGeometry(166, 64, 230, 20);
     QFont bold = Categ->font();
     bold.setBold(true);
     Categ->setFont(bold);
