@@ -1,6 +1,8 @@
 #include "app/core/ProgramLocations.h"
 
 #include "app/core/Declaration_Module.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "librarian/core/QSnapShots.h"
 
 #include <QHash>
 
@@ -21,11 +23,30 @@ ProgramRef bankStore(int bank, int index)
     return EVL_PROG[bank][index];
 }
 
+ProgramRef library(int category, int index)
+{
+    using namespace PROG_Lib_Module;
+    if (category < 0 || category >= CategoryCount || index < 0 || index >= LIB_SIZE[category]
+        || index >= static_cast<int>(LIB_PRG[category].size()))
+        return nullptr;
+    return LIB_PRG[category][index];
+}
+
+ProgramRef snapshot(int, int index)
+{
+    using namespace QSnapShots;
+    if (index < 0 || index >= SnapPrgCount || index >= static_cast<int>(SnapPrg.size()))
+        return nullptr;
+    return SnapPrg[index];
+}
+
 QHash<QString, Finder> &finders()
 {
     static QHash<QString, Finder> table = {
         {QStringLiteral("ED"), editBuffer},
         {QStringLiteral("BN"), bankStore},
+        {QStringLiteral("LL"), library},
+        {QStringLiteral("SN"), snapshot},
     };
     return table;
 }

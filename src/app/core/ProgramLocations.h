@@ -9,7 +9,7 @@
 // Where a program lives, by location code: "ED" the edit buffer, "BN" a
 // bank-store entry (bank, index), "LL" a library entry (category, index),
 // "PH" a Phantom bank entry (bank, index), "SN" a snapshot (index).
-// Stores that live in other modules install their finder.
+// The Phantom banks ("PH") install their finder when that module exists.
 namespace ProgramLocations {
 
 using Finder = std::function<ProgramRef(int bank, int index)>;
