@@ -18,7 +18,7 @@ void P6_program::Display_Sound()
     const Declarations::GonotGuard guard;
     for (int byte = 0; byte < Size; ++byte)
         Zevivav_6_Module::ParV(byte).xValue = byteAt(byte);
-    emit ProgramEvents::instance().programShown();
+    emit ProgramEvents::instance().programShown(this);
 }
 
 void P6_program::SetParamChange(int byte, int value)
