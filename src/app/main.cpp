@@ -2,6 +2,7 @@
 #include "app/core/Key_Piano_Module.h"
 #include "files/FileSetup.h"
 #include "midi/core/MidiCoreSetup.h"
+#include "transfer/TransferSetup.h"
 
 int main(int argc, char *argv[])
 {
@@ -9,5 +10,6 @@ int main(int argc, char *argv[])
     Key_Piano_Module::installAppCommands();
     MIDI_Module::installCoreSteps();
     FileSetup::install();
+    TransferSetup::install();
     return app.run();
 }
