@@ -156,18 +156,20 @@ void M_TRN::TimerSend_Action()
         bank = message.size() > 5 ? static_cast<unsigned char>(message.at(4)) : -1;
         program = message.size() > 5 ? static_cast<unsigned char>(message.at(5)) : -1;
     }
+    const bool inStore = bank >= 0 && bank < BankRows - 1 && program >= 0 && program < ProgramsPerBank;
+    const ProgramRef staged = inStore ? BCK_PROG[bank][program] : nullptr;
+    if (inStore)
+        Stat->setText(programStatus(job, bank, program, staged ? staged->Name() : QString()));
     // The bank store follows only what the port took.
     if (!MIDI_Module::Send_sysex(message)) {
         finish(false);
         return;
     }
-    if (bank >= 0 && bank < BankRows - 1 && program >= 0 && program < ProgramsPerBank) {
+    if (staged) {
         ProgramRef &stored = EVL_PROG[bank][program];
         if (!stored)
             stored = std::make_shared<P6_program>();
-        if (const ProgramRef &staged = BCK_PROG[bank][program])
-            stored->CopyFrom(*staged);
-        Stat->setText(programStatus(job, bank, program, stored->Name()));
+        stored->CopyFrom(*staged);
     }
     PBar->setValue(PBar->value() + 1);
     ++TRNINcR;
