@@ -23,6 +23,9 @@ struct ParameterEntry {
     int NRPN = 0;
     bool Visible = false;
     int xValue = 0;      // current value; some value texts read other entries' current values
+    int seq_Note = 0;    // sequencer entries: track 0-5
+    int seq_mode = 0;    // sequencer entries: 0 note, 1 velocity
+    int seq_index = 0;   // sequencer entries: step 0-63
 };
 
 constexpr int ParameterCount = 1024;
@@ -42,6 +45,60 @@ QString GrpNameS(int group); // short group name
 // Value texts: the text shown for a value in a display format; empty for a
 // format or value without a text.
 QString SndValDes(int format, int value);
+
+// The texts behind SndValDes, one function per display format that has a
+// list or a computed text; each gives the empty text outside its list.
+QString ValDes_arpmode(int value);     // format 2, arpeggiator mode
+QString ValDes_arpTimeSig(int value);  // format 5, arpeggiator clock division
+QString ValDes_Destination(int value); // format 7, modulation destination
+QString ValDes_GlideMode(int value);   // format 9
+QString ValDes_LfoFrqSync(int value);  // format 10, rate or clock division by the LFO sync switch (byte 61)
+QString ValDes_LfoShape(int value);    // format 11
+QString ValDes_OscShape(int value);    // format 14
+QString ValDes_OscWaveLR(int value);   // format 15
+QString ValDes_PitchBR(int value);     // format 16, pitch-bend range
+QString ValDes_Sources(int value);     // format 17, modulation source
+QString ValDes_uKeyAss(int value);     // format 19, key assign
+QString ValDes_GateSource(int value);  // format 24
+QString ValDes_PlayMode(int value);    // format 28
+QString ValDes_PlaySource(int value);  // format 29
+QString ValDes_KeyMode(int value);     // format 32
+QString ValDes_FX1(int value);         // format 40, effect A type
+QString ValDes_FX2(int value);         // format 41, effect B type
+QString ValDes_DlyTmSync(int value);   // format 85, delay sync division
+QString ValDes_FX1_Par1(int value);    // format 420
+QString ValDes_FX1_Par2(int value);    // format 421, depends on effect A's type (byte 44)
+QString ValDes_FX2_Par1(int value);    // format 422
+QString ValDes_FX2_Par2(int value);    // format 423, depends on effect B's type (byte 45)
+
+// Captions of an effect's two parameter knobs for an effect type (0-13);
+// both empty for any other type.
+struct EffectParameterCaptions {
+    QString first;
+    QString second;
+};
+EffectParameterCaptions EffectCaptions(int type);
+// Whether the sync rate knob stands in place of the effect's first parameter:
+// only the two delays (and off) follow the sync switch.
+bool EffectShowsSyncRate(int type, int sync);
+// Short bank name of the bank manager's buttons: "U- 0" .. "U- 4", "F- 5" .. "F- 9".
+QString Get_Bank_Name_sp(int bank);
+
+// Sequencer run state shown by the top display's switch: 0 off, else on.
+extern int Seq_ONOFF_Value;
+
+// Group numbers outside 1-19 that the table uses.
+constexpr int ReservedGroup = 0;
+constexpr int SequencerStepGroup = 22;
+constexpr int NameCharGroup = 100;
+constexpr int CategoryGroup = 101;
+
+// Sets up an edited entry: visible, value 0, and placed 16 pixels above the
+// given top, which callers pass in panel-layout coordinates.
+void initializeEntry(ParameterEntry &entry, int byte, int group, const QString &caption, int left,
+                     int top, int width, int height, int min, int max, int kind, int format, int nrpn);
+// Sets up a hidden entry that is never edited on screen; kind and NRPN are left as they are.
+void reservedEntry(ParameterEntry &entry, int byte, int group, const QString &caption, int min, int max);
 
 namespace detail {
 // Used while the table is built.

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+
+class P6_program;
+
+// Program dumps and edit-buffer dumps as the instrument reads and sends them.
+// Nothing is sent here. Data that is not 1024 bytes gives a dump without its
+// data part.
+namespace ZZZZZ {
+
+// Program dump for a bank slot: header, 02, bank, program, packed data, F7.
+QByteArray Format_P6_program(const QByteArray &data, int bank, int program);
+QByteArray Format_P6_program(const P6_program &program, int bank, int number);
+
+// Edit-buffer dump: header, 03, packed data, F7.
+QByteArray Format_P6_program_Edit(const QByteArray &data);
+QByteArray Format_P6_program_Edit(const P6_program &program);
+
+}
