@@ -36,7 +36,7 @@ bool LoopbackBackend::openOutput(const QString &portName)
 
 bool LoopbackBackend::send(const QByteArray &message)
 {
-    return !m_output.isEmpty() && m_bus.sendTo(m_output, message);
+    return !m_output.isEmpty() && !message.isEmpty() && m_bus.sendTo(m_output, message);
 }
 
 bool LoopbackBackend::openVirtualPorts()
@@ -59,5 +59,5 @@ void LoopbackBackend::closeVirtualPorts()
 
 bool LoopbackBackend::sendVirtual(const QByteArray &message)
 {
-    return m_virtualPorts && m_bus.emitFrom(PortNames::VirtualOutput, message);
+    return m_virtualPorts && !message.isEmpty() && m_bus.emitFrom(PortNames::VirtualOutput, message);
 }

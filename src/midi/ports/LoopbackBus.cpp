@@ -8,12 +8,15 @@ void LoopbackBus::addSource(const QString &name)
 
 void LoopbackBus::addDestination(const QString &name, Receiver receiver)
 {
+    if (!m_destinationNames.contains(name))
+        m_destinationNames.append(name);
     m_destinations.insert(name, std::move(receiver));
 }
 
 void LoopbackBus::removePort(const QString &name)
 {
     m_sources.removeAll(name);
+    m_destinationNames.removeAll(name);
     m_destinations.remove(name);
     for (auto it = m_listeners.begin(); it != m_listeners.end();) {
         if (it->source == name)

@@ -21,7 +21,7 @@ public:
     void removePort(const QString &name);
 
     QStringList sources() const { return m_sources; }
-    QStringList destinations() const { return m_destinations.keys(); }
+    QStringList destinations() const { return m_destinationNames; }
 
     // Delivers the message to every listener of the source; false when there
     // is no such source.
@@ -41,6 +41,7 @@ private:
 
     QObject m_context; // pending deliveries die with the bus
     QStringList m_sources;
+    QStringList m_destinationNames; // in the order they were added
     QMap<QString, Receiver> m_destinations;
     QMap<int, Listener> m_listeners;
     int m_nextId = 0;

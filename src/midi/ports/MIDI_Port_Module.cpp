@@ -41,6 +41,12 @@ QStringList offeredPorts(const QStringList &all)
     return offered;
 }
 
+void passOn(const QByteArray &message)
+{
+    if (!message.isEmpty())
+        MidiWire::send(message);
+}
+
 void routeInput(MidiInputRole role, const QByteArray &message)
 {
     switch (role) {
@@ -49,10 +55,10 @@ void routeInput(MidiInputRole role, const QByteArray &message)
             receiverHook(message);
         return;
     case MidiInputRole::Controller:
-        MidiWire::send(MidiThru::fromController(message, ClockOn));
+        passOn(MidiThru::fromController(message, ClockOn));
         return;
     case MidiInputRole::Virtual:
-        MidiWire::send(virtualInput.take(message, ClockOn, VsysexOn));
+        passOn(virtualInput.take(message, ClockOn, VsysexOn));
         return;
     }
 }
