@@ -1,0 +1,7 @@
+#include "files/core/PROG_Lib_Module.h"
+
+namespace PROG_Lib_Module {
+
+std::array<QString, 256> CatLabel;
+
+}

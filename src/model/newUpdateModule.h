@@ -1,0 +1,12 @@
+#pragma once
+
+#include "model/UndoClass.h"
+
+#include <memory>
+
+namespace newUpdateModule {
+
+// The one undo history, created at start-up before the parameter table.
+extern std::unique_ptr<UndoClass> UNDO_PARAM;
+
+}

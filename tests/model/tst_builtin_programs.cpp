@@ -1,0 +1,145 @@
+#include "app/core/TextResources.h"
+#include "model/P6_program.h"
+#include "model/Zevivav_6_Module.h"
+
+#include <QSet>
+#include <QTest>
+
+namespace {
+
+const QByteArray OpeningTag = QByteArrayLiteral("Rodor12 Data>");
+const QByteArray ClosingTag = QByteArrayLiteral("<Rodor12 Data");
+constexpr int ProgramCount = 500;
+constexpr int SetSize = 512026;
+
+QByteArray defaultProgram(int index)
+{
+    return Resources::vi6d_user().mid(OpeningTag.size() + index * P6_program::Size, P6_program::Size);
+}
+
+int byteOf(const QByteArray &program, int index)
+{
+    return static_cast<unsigned char>(program[index]);
+}
+
+int noteByte(int track, int step) { return 128 + 128 * track + step; }
+int velocityByte(int track, int step) { return 192 + 128 * track + step; }
+
+}
+
+class BuiltinProgramsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { Zevivav_6_Module::Load_P6_Parameters(); }
+
+    void defaultSetIsFramedExactly()
+    {
+        const QByteArray set = Resources::vi6d_user();
+        QCOMPARE(set.size(), SetSize);
+        QVERIFY(set.startsWith(OpeningTag));
+        QVERIFY(set.endsWith(ClosingTag));
+        QCOMPARE(OpeningTag.size() + ProgramCount * P6_program::Size + ClosingTag.size(), SetSize);
+    }
+
+    void initProgramIsOneWholeProgram()
+    {
+        const QByteArray init = Resources::BasicProgram_P6();
+        QCOMPARE(init.size(), P6_program::Size);
+        P6_program program;
+        QVERIFY(program.SetData(init));
+        QCOMPARE(program.Name(), QStringLiteral("Basic Program       "));
+        QCOMPARE(program.Cat(), 0);
+    }
+
+    void accessorsHoldWhatTheyRead()
+    {
+        QCOMPARE(Resources::BasicProgram_P6().constData(), Resources::BasicProgram_P6().constData());
+        QCOMPARE(Resources::vi6d_user().constData(), Resources::vi6d_user().constData());
+    }
+
+    void everyProgramIsValid_data()
+    {
+        QTest::addColumn<QByteArray>("program");
+        QTest::newRow("init program") << Resources::BasicProgram_P6();
+        for (int index = 0; index < ProgramCount; ++index)
+            QTest::addRow("bank %d program %d", index / 100, index % 100) << defaultProgram(index);
+    }
+
+    void everyProgramIsValid()
+    {
+        QFETCH(QByteArray, program);
+        QCOMPARE(program.size(), P6_program::Size);
+
+        for (int byte = 0; byte < P6_program::CategoryByte; ++byte) {
+            const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+            const int value = byteOf(program, byte);
+            if (value < entry.Min || value > entry.Max)
+                QFAIL(qPrintable(QStringLiteral("byte %1 (%2) is %3, outside %4-%5")
+                                     .arg(byte).arg(entry.Caption).arg(value).arg(entry.Min).arg(entry.Max)));
+        }
+        QVERIFY(byteOf(program, P6_program::CategoryByte) < P6_program::CategoryCount);
+        for (int k = 0; k < P6_program::NameLength; ++k) {
+            const int character = byteOf(program, P6_program::NameByte + k);
+            QVERIFY2(character >= 32 && character <= 126, "name characters are printable");
+        }
+        QVERIFY2(program[P6_program::NameByte] != ' ', "names start with a letter");
+        QCOMPARE(byteOf(program, 127), 0);
+        for (int byte = 896; byte < P6_program::Size; ++byte)
+            QCOMPARE(byteOf(program, byte), 0);
+    }
+
+    void everySequenceIsLaidOutWell_data() { everyProgramIsValid_data(); }
+
+    void everySequenceIsLaidOutWell()
+    {
+        QFETCH(QByteArray, program);
+        // Track 0's inside flags mark the steps 0 to length - 1, nothing after.
+        int length = 0;
+        while (length < 64 && (byteOf(program, velocityByte(0, length)) & 0x80))
+            ++length;
+        QVERIFY(length > 0);
+        for (int step = length; step < 64; ++step)
+            QCOMPARE(byteOf(program, velocityByte(0, step)) & 0x80, 0);
+
+        bool anyNote = false;
+        for (int track = 0; track < 6; ++track) {
+            for (int step = 0; step < 64; ++step) {
+                const int velocity = byteOf(program, velocityByte(track, step)) & 0x7F;
+                if (track > 0)
+                    QCOMPARE(byteOf(program, velocityByte(track, step)) & 0x80, 0);
+                if (velocity == 0)
+                    continue;
+                QVERIFY2(step < length, "notes lie inside the sequence");
+                anyNote = true;
+                const int note = byteOf(program, noteByte(track, step));
+                if (note & 0x80) {
+                    // A tie continues the note sounding at the step before.
+                    QVERIFY(step > 0);
+                    QVERIFY(byteOf(program, velocityByte(track, step - 1)) & 0x7F);
+                    QCOMPARE(note & 0x7F, byteOf(program, noteByte(track, step - 1)) & 0x7F);
+                }
+            }
+        }
+        QVERIFY(anyNote);
+    }
+
+    void defaultProgramsAreVaried()
+    {
+        QSet<QByteArray> names;
+        QSet<QByteArray> voices;
+        QSet<int> categories;
+        for (int index = 0; index < ProgramCount; ++index) {
+            const QByteArray program = defaultProgram(index);
+            names.insert(program.mid(P6_program::NameByte, P6_program::NameLength));
+            voices.insert(program.left(P6_program::CategoryByte));
+            categories.insert(byteOf(program, P6_program::CategoryByte));
+        }
+        QCOMPARE(names.size(), ProgramCount);
+        QCOMPARE(voices.size(), ProgramCount);
+        QCOMPARE(categories.size(), P6_program::CategoryCount - 1); // all but "- Not Assigned -"
+        QVERIFY(!categories.contains(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(BuiltinProgramsTest)
+#include "tst_builtin_programs.moc"
