@@ -1,7 +1,7 @@
-#include <QApplication>
+#include "app/App.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    App app(argc, argv);
+    return app.run();
 }

@@ -2,6 +2,6 @@
 
 namespace PROG_Lib_Module {
 
-std::array<QString, 256> CatLabel;
+std::array<QString, CategoryLabelCount> CatLabel;
 
 }

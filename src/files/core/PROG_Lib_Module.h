@@ -4,10 +4,11 @@
 
 #include <array>
 
-// The program library and its categories.
+// The program library. A program's category is the index of its name here.
 namespace PROG_Lib_Module {
 
-// Category names; a program's category byte (0-25) indexes them.
-extern std::array<QString, 256> CatLabel;
+constexpr int CategoryLabelCount = 256;
+
+extern std::array<QString, CategoryLabelCount> CatLabel;
 
 }

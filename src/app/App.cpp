@@ -1,0 +1,230 @@
+#include "app/App.h"
+
+#include "app/Intr.h"
+#include "app/MainWindowProvider.h"
+#include "app/MenuBarApp.h"
+#include "app/core/AppFolders.h"
+#include "app/Pictures.h"
+#include "app/core/AppSteps.h"
+#include "app/core/TextResources.h"
+#include "app/core/CategoryNames.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "app/core/Pref_Module.h"
+#include "app/core/PreferenceFiles.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "model/Zevivav_6_Module.h"
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+
+App::App(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Zevivav 6"));
+    setApplicationVersion(QStringLiteral(ZEVIVAV6_VERSION));
+    connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
+}
+
+App *App::get()
+{
+    return static_cast<App *>(QCoreApplication::instance());
+}
+
+int App::run()
+{
+    AppSteps::run(AppSteps::startup().registerFileTypes);
+    connect(menuBarApp(), &MenuBarApp::commandChosen, this, &App::handleCommand);
+    Event_Open();
+    Intr::get()->show();
+    return exec();
+}
+
+void App::Event_Open()
+{
+    const AppSteps::Startup &steps = AppSteps::startup();
+    Declarations::NL = QStringLiteral("\n");
+    AppSteps::run(steps.createUndoHistory);
+    AppSteps::run(steps.createSequencerViewState);
+    Zevivav_6_Module::Load_P6_Parameters();
+    Declaration_Module::COPY_Layer = QByteArray();
+    AppSteps::run(steps.createReceivedParameterQueue);
+    Pref_Module::Pref_Control[0] = 1;
+    Declarations::MACX = true;
+    lion::get()->show();
+    lion::get()->hide();
+    MIDI_Module::Receive_TYPE = -1;
+    StartMeUp();
+    Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
+    AppSteps::run(steps.loadInitProgram);
+    AppSteps::run(steps.createSequenceModel);
+    if (PROG_Lib_Module::CatLabel[0].isEmpty())
+        InitCat();
+    CategoryNames::setFixedNames();
+    Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
+    AppSteps::run(steps.openMidi);
+}
+
+void App::StartMeUp()
+{
+    Key_Piano_Module::MIDIVolume = 100;
+    Key_Piano_Module::octave = 36;
+    GetSystemFolders();
+    Declaration_Module::ReadWriteIni(QStringLiteral("R"));
+    Pref_Module::ReadWritePref(QStringLiteral("R"));
+    Declaration_Module::LIVEEDIT = true;
+}
+
+void App::GetSystemFolders()
+{
+    Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
+}
+
+void App::InitCat()
+{
+    CategoryNames::storeDefaults();
+}
+
+void App::Event_Close()
+{
+    // Quitting runs the close handler once, however the quit came about.
+    if (m_closed)
+        return;
+    m_closed = true;
+    const AppSteps::Shutdown &steps = AppSteps::shutdown();
+    AppSteps::run(steps.sequencerOff);
+    AppSteps::run(steps.closeMidi);
+    AppSteps::run(steps.saveUserBanks);
+    AppSteps::run(steps.saveFactoryBanks);
+    Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+    // Pixmaps must go before the application object does.
+    Resources::releasePictures();
+    Resources::releaseTexts();
+}
+
+bool App::Event_UnhandledException(std::exception_ptr exception)
+{
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "zevivav6: unhandled exception: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "zevivav6: unhandled exception of unknown type\n");
+    }
+    return true;
+}
+
+bool App::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        return Event_UnhandledException(std::current_exception());
+    }
+}
+
+bool App::_EditUndo_Action()
+{
+    AppSteps::run(AppSteps::commands().undo);
+    return true;
+}
+
+bool App::_EditRedo_Action()
+{
+    AppSteps::run(AppSteps::commands().redo);
+    return true;
+}
+
+bool App::_VoiceMenu_Action()
+{
+    MainWindowProvider::showEditX();
+    return true;
+}
+
+bool App::_ParametersSequencer_Action()
+{
+    AppSteps::run(AppSteps::commands().showSequencer);
+    return true;
+}
+
+bool App::_ParametersArpAOnOff_Action()
+{
+    AppSteps::run(AppSteps::commands().toggleArp);
+    return true;
+}
+
+bool App::_ParametersSequencerOnOff_Action()
+{
+    AppSteps::run(AppSteps::commands().toggleSequencer);
+    return true;
+}
+
+bool App::handleCommand(const QString &name)
+{
+    using Action = bool (App::*)();
+    static const QHash<QString, Action> actions = {
+        { QStringLiteral("EditUndo"), &App::_EditUndo_Action },
+        { QStringLiteral("EditRedo"), &App::_EditRedo_Action },
+        { QStringLiteral("VoiceMenu"), &App::_VoiceMenu_Action },
+        { QStringLiteral("ParametersSequencer"), &App::_ParametersSequencer_Action },
+        { QStringLiteral("ParametersArpAOnOff"), &App::_ParametersArpAOnOff_Action },
+        { QStringLiteral("ParametersSequencerOnOff"), &App::_ParametersSequencerOnOff_Action },
+    };
+    const Action action = actions.value(name);
+    return action ? (this->*action)() : false;
+}
+
+QString App::path_Preferences() const
+{
+    return PreferenceFiles::path_Preferences();
+}
+
+QByteArray App::Preference_File_Load_Bin(const QString &name) const
+{
+    return PreferenceFiles::Preference_File_Load_Bin(name);
+}
+
+void App::Preference_File_Save_Bin(const QString &name, const QByteArray &buffer) const
+{
+    PreferenceFiles::Preference_File_Save_Bin(name, buffer);
+}
+
+QStringList App::Preference_File_Load_txt(const QString &name) const
+{
+    return PreferenceFiles::Preference_File_Load_txt(name);
+}
+
+void App::Preference_File_Save_txt(const QString &name, const QStringList &lines) const
+{
+    PreferenceFiles::Preference_File_Save_txt(name, lines);
+}
+
+qint64 App::Ticks()
+{
+    static QElapsedTimer clock;
+    if (!clock.isValid())
+        clock.start();
+    return clock.elapsed() * 60 / 1000;
+}
+
+bool App::is_DoubleClick(int x, int y)
+{
+    return is_DoubleClickAt(x, y, Ticks());
+}
+
+bool App::is_DoubleClickAt(int x, int y, qint64 ticks)
+{
+    if (ticks - m_Ticks < 30 && DB_X - 2 < x && x < DB_X + 2 && DB_Y - 2 < y && y < DB_Y + 2) {
+        DB_X = -100;
+        DB_Y = -100;
+        m_Ticks = 0;
+        return true;
+    }
+    DB_X = x;
+    DB_Y = y;
+    m_Ticks = ticks;
+    return false;
+}

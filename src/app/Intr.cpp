@@ -1,0 +1,148 @@
+#include "app/Intr.h"
+
+#include "app/MainWindowProvider.h"
+#include "app/SplashArt.h"
+#include "app/core/Declaration_Module.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+constexpr QSize LayoutSize { 863, 486 };
+}
+
+Intr *Intr::get()
+{
+    static QPointer<Intr> window;
+    if (!window) {
+        window = new Intr;
+        window->Event_Open();
+    }
+    return window;
+}
+
+Intr::Intr()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(LayoutSize);
+
+    Timer3 = new QTimer(this);
+    Timer3->setInterval(400);
+    connect(Timer3, &QTimer::timeout, this, &Intr::Timer3_Action);
+
+    TimerCr = new QTimer(this);
+    TimerCr->setInterval(30);
+    connect(TimerCr, &QTimer::timeout, this, &Intr::TimerCr_Action);
+    TimerCr->start();
+
+    StaticText1 = new QLabel(SplashArt::legalNotice(), this);
+    StaticText1->setGeometry(452, 242, 299, 21);
+    StaticText1->setFont(SplashArt::arial(12));
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+
+    TimerClose = new QTimer(this);
+    TimerClose->setInterval(150);
+    TimerClose->setSingleShot(true);
+    connect(TimerClose, &QTimer::timeout, this, &Intr::TimerClose_Action);
+}
+
+void Intr::Event_Open()
+{
+    InitSplash();
+    NSS = Declaration_Module::GetCredits();
+    Timer3->start();
+}
+
+void Intr::InitSplash()
+{
+    const QPixmap splash = SplashArt::picture();
+    Pic = QImage(splash.isNull() ? LayoutSize : splash.size(), QImage::Format_ARGB32_Premultiplied);
+    Pic.fill(Qt::black);
+    QPainter painter(&Pic);
+    painter.drawPixmap(0, 0, splash);
+
+    // The mask picture is black where the splash is solid and white where it
+    // is see-through.
+    const QPixmap maskPicture = SplashArt::mask();
+    if (!maskPicture.isNull()) {
+        painter.end();
+        QImage alpha = maskPicture.toImage().convertToFormat(QImage::Format_Grayscale8);
+        alpha.invertPixels();
+        Pic.setAlphaChannel(alpha);
+        painter.begin(&Pic);
+    }
+    painter.setFont(SplashArt::arial(12));
+    painter.setPen(Qt::white);
+    painter.drawText(200, 20, SplashArt::versionText());
+    painter.end();
+
+    setFixedSize(Pic.size());
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    move(screen.left() + static_cast<int>(std::lround((screen.width() - width()) / 2.0)),
+         screen.top() + (screen.height() - height()) / 2);
+
+    // A shaped window needs no compositor; without a mask the splash shows opaque.
+    transparent = !maskPicture.isNull();
+    if (transparent)
+        setMask(QBitmap::fromImage(Pic.createAlphaMask()));
+    else
+        std::fprintf(stderr, "zevivav6: Couldn't make window transparent\n");
+}
+
+void Intr::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, Pic);
+    if (!m_credits.isNull())
+        painter.drawPixmap(Credlab.topLeft(), m_credits);
+}
+
+void Intr::TimerCr_Action()
+{
+    m_credits = SplashArt::creditsStrip(Credlab, NSS, CR);
+    update(Credlab);
+    CR += 3.5f;
+}
+
+void Intr::Timer3_Action()
+{
+    ++g3;
+    if (g3 != 6)
+        return;
+    MainWindowProvider::showEditX();
+    Timer3->stop();
+    TimerCr->stop();
+    TimerClose->start();
+}
+
+void Intr::TimerClose_Action()
+{
+    close();
+}
+
+lion *lion::get()
+{
+    static QPointer<lion> window;
+    if (!window) {
+        window = new lion;
+        window->show();
+    }
+    return window;
+}
+
+lion::lion()
+{
+    setWindowTitle(QStringLiteral("Loading"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    setFixedSize(107, 64);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+// The system's own question box: a text and up to three buttons, Cancel (0),
+// OK (1) and No (2). The pressed button's index is left in
+// Declaration_Module::OKSelect.
+class MesQ : public QDialog {
+    Q_OBJECT
+public:
+    MesQ();
+
+    QLabel *Label = nullptr;
+    std::array<QPushButton *, 3> cmdOK {};
+
+    void cmdOK_Action(int index);
+    void ShowMe();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void reject() override;
+};
+
+namespace ZZZZZ {
+
+// Shows the box modally and returns once a button has been pressed.
+void MOKBox(const QString &text, bool showCancel, bool showOK, bool showNo);
+
+// Replaces the modal run: the hook gets the box, filled and not yet shown,
+// and answers it by pressing one of its buttons. An empty hook restores
+// the modal run.
+using MOKBoxHook = std::function<void(MesQ &box)>;
+void setMOKBoxHook(MOKBoxHook hook);
+
+}

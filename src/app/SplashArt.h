@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QStringList>
+
+class QPainter;
+
+// What the splash and About windows share: their picture, the credits strip
+// and the texts drawn over the picture.
+namespace SplashArt {
+
+QPixmap picture(); // Zevivav6_Splash_Screen_2
+QPixmap mask();    // Zevivav6_Splash_Screen_2_Mask
+
+// "Version. " and the application's long version text.
+QString versionText();
+
+// The maker's legal notice.
+QString legalNotice();
+
+// "Arial" at a pixel size.
+QFont arial(int pixels, bool bold = false);
+
+// The credits area: the part of the picture under `area`, with the lines
+// drawn over it scrolled up by `offset` pixels.
+QPixmap creditsStrip(const QRect &area, const QStringList &lines, double offset);
+
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+// Steps of start-up, quit and the application's menu commands that belong
+// to other modules. The application object calls them in its fixed order;
+// each owning module installs its own function here when it starts to
+// exist. An empty step is skipped.
+namespace AppSteps {
+
+using Step = std::function<void()>;
+
+struct Startup {
+    Step registerFileTypes;            // P6_FileTypes::_Initialize
+    Step createUndoHistory;            // newUpdateModule::UNDO_PARAM
+    Step createSequencerViewState;     // SeqX_Module::SEQ_EDIT
+    Step createReceivedParameterQueue; // MIDI_Module::PRMC
+    Step loadInitProgram;              // EVL_EDIT->INITIALIZE()
+    Step createSequenceModel;          // Declaration_Module::EVL_SEQ
+    Step openMidi;                     // MIDI_OSX_Module::Initialize_MIDI_OSX (reads the MIDI settings file first)
+};
+
+struct Shutdown {
+    Step sequencerOff;     // MIDI_Module::Send_NRPN(1088, 0)
+    Step closeMidi;        // MIDI_OSX_Module::KillMIDI_OSX (writes the MIDI settings file first)
+    Step saveUserBanks;    // VEV_FileL_Module::PreSave_App
+    Step saveFactoryBanks; // VEV_FileL_Module::PreSave_Factory
+};
+
+struct Commands {
+    Step undo;            // newUpdateModule::UNDO_PARAM.Function_Undo
+    Step redo;            // newUpdateModule::UNDO_PARAM.Function_Redo
+    Step showSequencer;   // Key_Piano_Module::ShowSequencer(0)
+    Step toggleArp;       // Key_Piano_Module::Turn_Arp_OffOn
+    Step toggleSequencer; // Key_Piano_Module::Turn_Sequencer_OffOn
+};
+
+Startup &startup();
+Shutdown &shutdown();
+Commands &commands();
+
+// Runs a step when it is installed.
+void run(const Step &step);
+
+}

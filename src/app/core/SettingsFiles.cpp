@@ -1,0 +1,139 @@
+// The main settings file "zo6pro.ini" and the MIDI settings file "kwlvevp6.ini".
+#include "app/core/Declaration_Module.h"
+
+#include "app/core/CategoryNames.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "app/core/SettingsText.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "midi/core/MIDI_Module.h"
+
+namespace Declaration_Module {
+
+namespace {
+
+constexpr int MainLineBuffer = 101;
+constexpr int MainLineCount = 49;
+constexpr int FirstCategoryLine = 5;
+constexpr int ChannelLine = 29;
+constexpr int VelocityLine = 32;
+constexpr int ReservedNumberLine = 33;
+constexpr int ReservedTextLine = 48;
+
+constexpr int MidiLineBuffer = 41;
+constexpr int MidiLineCount = 10;
+
+int reservedNumber = 0;
+
+QString pathOf(const QString &name)
+{
+    return Declarations::App_App_Path + name;
+}
+
+QString onOff(bool value)
+{
+    return value ? QStringLiteral("on") : QStringLiteral("off");
+}
+
+// Values come only from lines the file holds: a short file keeps the
+// current values (the start-up defaults) for the lines it lacks.
+void readMain(const QStringList &lines)
+{
+    const auto has = [&lines](int line) { return line < lines.size(); };
+    const auto number = [&lines](int line) { return SettingsText::leadingInteger(lines[line]); };
+
+    if (has(2))
+        MIDI_Module::MIDI_IN_NUMBER = number(2);
+    if (has(3))
+        MIDI_Module::MIDI_OUT_NUMBER = number(3);
+    if (has(4))
+        MIDI_Module::MIDI_KBD_NUMBER = number(4);
+    for (int k = 0; k < CategoryNames::StoredCount; ++k) {
+        if (has(FirstCategoryLine + k))
+            PROG_Lib_Module::CatLabel[k] = lines[FirstCategoryLine + k];
+    }
+    if (has(ChannelLine))
+        Key_Piano_Module::MIDI_CH = AssertSize(number(ChannelLine), 0, 15);
+    if (has(VelocityLine))
+        Key_Piano_Module::MIDIVolume = AssertSize(number(VelocityLine), 0, 127);
+    reservedNumber = has(ReservedNumberLine) ? number(ReservedNumberLine) : 0;
+}
+
+QStringList mainLines()
+{
+    QStringList lines;
+    const auto kept = [](int line) { return SettingsText::lineAt(Declarations::ssA, line); };
+    lines << kept(0) << kept(1);
+    lines << QString::number(MIDI_Module::MIDI_IN_NUMBER) << QString::number(MIDI_Module::MIDI_OUT_NUMBER)
+          << QString::number(MIDI_Module::MIDI_KBD_NUMBER);
+    for (int k = 0; k < CategoryNames::StoredCount; ++k)
+        lines << PROG_Lib_Module::CatLabel[k];
+    lines << QString::number(Key_Piano_Module::MIDI_CH) << QString() << QString();
+    lines << QString::number(Key_Piano_Module::MIDIVolume) << QString::number(reservedNumber);
+    while (lines.size() < ReservedTextLine)
+        lines << QString();
+    lines << kept(ReservedTextLine);
+    Q_ASSERT(lines.size() == MainLineCount);
+    return lines;
+}
+
+void readMidi(const QStringList &lines)
+{
+    const auto line = [&lines](int index) { return SettingsText::lineAt(lines, index); };
+    MIDI_Module::MIDI_IN_NUMBER = SettingsText::leadingInteger(line(0));
+    MIDI_Module::MIDI_OUT_NUMBER = SettingsText::leadingInteger(line(1));
+    MIDI_Module::MIDI_KBD_NUMBER = SettingsText::leadingInteger(line(2));
+    MIDI_Module::MIDI_IN_STRING = line(3);
+    MIDI_Module::MIDI_KBD_STRING = line(4);
+    MIDI_Module::MIDI_OUT_STRING = line(5);
+    if (line(6) == QLatin1String("on"))
+        MIDI_Module::ClockOn = true;
+    MIDI_Module::RealTmCnt = line(7) != QLatin1String("off");
+    MIDI_Module::VsysexOn = line(8) == QLatin1String("on");
+    Declarations::XP_ON = line(9) == QLatin1String("on");
+}
+
+QStringList midiLines()
+{
+    return {
+        QString::number(MIDI_Module::MIDI_IN_NUMBER),
+        QString::number(MIDI_Module::MIDI_OUT_NUMBER),
+        QString::number(MIDI_Module::MIDI_KBD_NUMBER),
+        MIDI_Module::MIDI_IN_STRING,
+        MIDI_Module::MIDI_KBD_STRING,
+        MIDI_Module::MIDI_OUT_STRING,
+        onOff(MIDI_Module::ClockOn),
+        onOff(MIDI_Module::RealTmCnt),
+        onOff(MIDI_Module::VsysexOn),
+        onOff(Declarations::XP_ON),
+    };
+}
+
+}
+
+void ReadWriteIni(const QString &mode)
+{
+    const QString path = pathOf(INI_File_Name());
+    if (mode == QLatin1String("R")) {
+        const auto lines = SettingsText::readLines(path, MainLineBuffer);
+        if (!lines)
+            return;
+        Declarations::ssA = *lines;
+        readMain(*lines);
+    } else if (mode == QLatin1String("W")) {
+        SettingsText::writeLines(path, mainLines());
+    }
+}
+
+void ReadWriteMIDI(const QString &mode)
+{
+    const QString path = pathOf(MIDI_File_Name());
+    if (mode == QLatin1String("R")) {
+        if (const auto lines = SettingsText::readLines(path, MidiLineBuffer))
+            readMidi(*lines);
+    } else if (mode == QLatin1String("W")) {
+        SettingsText::writeLines(path, midiLines());
+    }
+}
+
+}

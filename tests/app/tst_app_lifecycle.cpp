@@ -1,0 +1,210 @@
+#include "app/App.h"
+#include "app/Intr.h"
+#include "app/MainWindowProvider.h"
+#include "app/MenuBarApp.h"
+#include "app/PlatformMessage.h"
+#include "app/core/AppSteps.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "app/core/Pref_Module.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+int lineCount(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    return static_cast<int>(file.readAll().count('\n'));
+}
+
+}
+
+class AppLifecycleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // One whole run in an empty application folder: start, hand over from the
+    // splash to the main window, quit. The later modules' steps are recorded.
+    void startAndQuitInOrder()
+    {
+        TestEnvironment::TemporaryHome home;
+        const QString mainFile = home.path() + QStringLiteral("/zo6pro.ini");
+        const QString midiFile = home.path() + QStringLiteral("/kwlvevp6.ini");
+        QStringList order;
+        const auto record = [&order](const QString &name) { return [&order, name] { order << name; }; };
+
+        AppSteps::Startup &startup = AppSteps::startup();
+        startup.registerFileTypes = record(QStringLiteral("file types"));
+        startup.createUndoHistory = [&] {
+            order << QStringLiteral("undo");
+            QVERIFY(Declarations::NL == QStringLiteral("\n"));
+            QVERIFY(!Declaration_Module::LIVEEDIT);
+        };
+        startup.createSequencerViewState = record(QStringLiteral("sequencer view"));
+        startup.createReceivedParameterQueue = record(QStringLiteral("received queue"));
+        startup.loadInitProgram = [&] {
+            order << QStringLiteral("init program");
+            QVERIFY(Declaration_Module::EVL_EDIT);
+            QCOMPARE(Key_Piano_Module::MIDIVolume, 100);
+            QCOMPARE(Key_Piano_Module::octave, 36);
+            QCOMPARE(Pref_Module::Pref_Control[0], 1);
+            QCOMPARE(MIDI_Module::Receive_TYPE, -1);
+            QVERIFY(Declaration_Module::LIVEEDIT);
+            QVERIFY(Declarations::QHEAD.isEmpty());
+        };
+        startup.createSequenceModel = record(QStringLiteral("sequence model"));
+        const AppSteps::Step openMidi = startup.openMidi;
+        startup.openMidi = [&, openMidi] {
+            order << QStringLiteral("open MIDI");
+            QCOMPARE(Declarations::QHEAD, QByteArray("\xF0\x01\x2D", 3));
+            QCOMPARE(PROG_Lib_Module::CatLabel[0], QStringLiteral("- Not Assigned -"));
+            QCOMPARE(PROG_Lib_Module::CatLabel[24], QStringLiteral("Pads"));
+            QCOMPARE(PROG_Lib_Module::CatLabel[25], QStringLiteral("Arpeggiator"));
+            openMidi();
+        };
+
+        AppSteps::Shutdown &shutdown = AppSteps::shutdown();
+        shutdown.sequencerOff = [&] {
+            order << QStringLiteral("NRPN 1088 = 0");
+            QVERIFY(!QFile::exists(midiFile));
+        };
+        const AppSteps::Step closeMidi = shutdown.closeMidi;
+        shutdown.closeMidi = [&, closeMidi] {
+            order << QStringLiteral("close MIDI");
+            closeMidi();
+        };
+        shutdown.saveUserBanks = [&] {
+            order << QStringLiteral("save user banks");
+            QCOMPARE(lineCount(midiFile), 10);
+            QVERIFY(!QFile::exists(mainFile));
+        };
+        shutdown.saveFactoryBanks = [&] {
+            order << QStringLiteral("save factory banks");
+            QVERIFY(!QFile::exists(mainFile));
+        };
+
+        QWidget mainWindow;
+        QPointer<Intr> splashAtHandOver;
+        MainWindowProvider::setGetter([&]() -> QWidget * {
+            order << QStringLiteral("main window");
+            splashAtHandOver = Intr::get();
+            // Quit once the splash has gone.
+            QTimer::singleShot(400, App::get(), [] { App::get()->exit(0); });
+            return &mainWindow;
+        });
+
+        QCOMPARE(App::get()->run(), 0);
+
+        QCOMPARE(order,
+                 (QStringList { "file types", "undo", "sequencer view", "received queue", "init program",
+                                "sequence model", "open MIDI", "main window", "NRPN 1088 = 0", "close MIDI",
+                                "save user banks", "save factory banks" }));
+        QVERIFY(mainWindow.isVisible());
+        QVERIFY(!splashAtHandOver); // closed and gone
+        QCOMPARE(lineCount(mainFile), 49);
+        QCOMPARE(lineCount(midiFile), 10);
+        // The user and factory bank data files come with the file formats.
+    }
+
+    void menuBarItems_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("undo") << "EditUndo" << "Undo" << QKeySequence(Qt::CTRL | Qt::Key_Z);
+        QTest::newRow("redo") << "EditRedo" << "Redo" << QKeySequence(Qt::CTRL | Qt::Key_Y);
+        QTest::newRow("voice") << "VoiceMenu" << "Voice" << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow("sequencer") << "ParametersSequencer" << "Sequencer"
+                                   << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S);
+        QTest::newRow("arp") << "ParametersArpAOnOff" << "Arp A On/Off            [8]" << QKeySequence(Qt::Key_F8);
+        QTest::newRow("sequencer on/off") << "ParametersSequencerOnOff" << "Sequencer On/Off     [9]"
+                                          << QKeySequence(Qt::Key_F9);
+    }
+
+    void menuBarItems()
+    {
+        QFETCH(QString, name);
+        const QAction *item = menuBarApp()->findChild<QAction *>(name);
+        QVERIFY(item);
+        QTEST(item->text(), "text");
+        QTEST(item->shortcut(), "shortcut");
+    }
+
+    void menuCommandsReachTheirSteps()
+    {
+        QStringList ran;
+        AppSteps::Commands &commands = AppSteps::commands();
+        commands.undo = [&] { ran << QStringLiteral("undo"); };
+        commands.redo = [&] { ran << QStringLiteral("redo"); };
+        commands.showSequencer = [&] { ran << QStringLiteral("sequencer"); };
+        commands.toggleArp = [&] { ran << QStringLiteral("arp"); };
+        commands.toggleSequencer = [&] { ran << QStringLiteral("sequencer on/off"); };
+        for (const char *name : { "EditUndo", "EditRedo", "ParametersSequencer", "ParametersArpAOnOff",
+                                  "ParametersSequencerOnOff" })
+            menuBarApp()->findChild<QAction *>(QString::fromLatin1(name))->trigger();
+        QCOMPARE(ran, (QStringList { "undo", "redo", "sequencer", "arp", "sequencer on/off" }));
+        QVERIFY(!App::get()->handleCommand(QStringLiteral("FileQuit")));
+    }
+
+    void unhandledExceptionIsLoggedAndSurvived()
+    {
+        QObject target;
+        bool reached = false;
+        QTimer::singleShot(0, &target, [&] {
+            reached = true;
+            throw std::runtime_error("broken handler");
+        });
+        QTRY_VERIFY(reached);
+        QVERIFY(App::get()->Event_UnhandledException(std::make_exception_ptr(std::runtime_error("x"))));
+    }
+
+    void doubleClick_data()
+    {
+        QTest::addColumn<int>("secondX");
+        QTest::addColumn<int>("ticksApart");
+        QTest::addColumn<bool>("isDouble");
+        QTest::newRow("same point 29 ticks") << 100 << 29 << true;
+        QTest::newRow("same point 30 ticks") << 100 << 30 << false;
+        QTest::newRow("one pixel away") << 101 << 5 << true;
+        QTest::newRow("two pixels away") << 102 << 5 << false;
+    }
+
+    void doubleClick()
+    {
+        QFETCH(int, secondX);
+        QFETCH(int, ticksApart);
+        App &app = *App::get();
+        app.is_DoubleClickAt(-500, -500, 0); // forget earlier clicks
+        QVERIFY(!app.is_DoubleClickAt(100, 50, 1000));
+        QTEST(app.is_DoubleClickAt(secondX, 50, 1000 + ticksApart), "isDouble");
+    }
+
+    void thirdQuickClickStartsANewPair()
+    {
+        App &app = *App::get();
+        QVERIFY(!app.is_DoubleClickAt(10, 10, 5000));
+        QVERIFY(app.is_DoubleClickAt(10, 10, 5005));
+        QVERIFY(!app.is_DoubleClickAt(10, 10, 5010));
+        QVERIFY(app.is_DoubleClickAt(10, 10, 5015));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    App app(argc, argv);
+    AppLifecycleTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_app_lifecycle.moc"

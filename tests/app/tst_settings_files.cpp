@@ -1,0 +1,300 @@
+#include "app/core/AppFolders.h"
+#include "app/core/CategoryNames.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "app/core/Pref_Module.h"
+#include "app/core/PreferenceFiles.h"
+#include "app/core/SettingsText.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QStringList fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void writeFile(const QString &path, const QStringList &lines)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (const QString &line : lines)
+        file.write(line.toUtf8() + '\n');
+}
+
+// The start-up values the open handler sets before the files are read.
+void resetToStartupValues()
+{
+    MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
+    MIDI_Module::MIDI_IN_STRING.clear();
+    MIDI_Module::MIDI_KBD_STRING.clear();
+    MIDI_Module::MIDI_OUT_STRING.clear();
+    MIDI_Module::ClockOn = MIDI_Module::RealTmCnt = MIDI_Module::VsysexOn = false;
+    Declarations::XP_ON = false;
+    Declarations::ssA.clear();
+    Key_Piano_Module::MIDI_CH = 0;
+    Key_Piano_Module::MIDIVolume = 100;
+    PROG_Lib_Module::CatLabel.fill(QString());
+    Pref_Module::Pref_Control.fill(0);
+    Pref_Module::Pref_Control[0] = 1;
+    Pref_Module::PrefColor.fill(QString());
+}
+
+// A full main settings file: reserved texts, ports 1-3, names "Cat k",
+// channel 5, velocity 90, reserved number 77.
+QStringList fullMainFile()
+{
+    QStringList lines { QStringLiteral("reserved zero"), QStringLiteral("reserved one"), QStringLiteral("1"),
+                        QStringLiteral("2"), QStringLiteral("3") };
+    for (int k = 0; k < 24; ++k)
+        lines << QStringLiteral("Cat %1").arg(k);
+    lines << QStringLiteral("5") << QString() << QString() << QStringLiteral("90") << QStringLiteral("77");
+    while (lines.size() < 48)
+        lines << QString();
+    lines << QStringLiteral("reserved last");
+    return lines;
+}
+
+}
+
+class SettingsFilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnvironment::TemporaryHome> home;
+
+    QString mainPath() const { return Declarations::App_App_Path + QStringLiteral("zo6pro.ini"); }
+    QString midiPath() const { return Declarations::App_App_Path + QStringLiteral("kwlvevp6.ini"); }
+    QString prefPath() const { return Declarations::App_App_Path + QStringLiteral("zo6rf.ini"); }
+
+private slots:
+    void init()
+    {
+        home.reset();
+        home = std::make_unique<TestEnvironment::TemporaryHome>();
+        Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
+        resetToStartupValues();
+    }
+
+    void mainFileRoundTripKeepsReservedLines()
+    {
+        writeFile(mainPath(), fullMainFile());
+        Declaration_Module::ReadWriteIni(QStringLiteral("R"));
+        QCOMPARE(MIDI_Module::MIDI_IN_NUMBER, 1);
+        QCOMPARE(MIDI_Module::MIDI_OUT_NUMBER, 2);
+        QCOMPARE(MIDI_Module::MIDI_KBD_NUMBER, 3);
+        QCOMPARE(PROG_Lib_Module::CatLabel[0], QStringLiteral("Cat 0"));
+        QCOMPARE(PROG_Lib_Module::CatLabel[23], QStringLiteral("Cat 23"));
+        QCOMPARE(Key_Piano_Module::MIDI_CH, 5);
+        QCOMPARE(Key_Piano_Module::MIDIVolume, 90);
+
+        PROG_Lib_Module::CatLabel[3] = QStringLiteral("Renamed");
+        PROG_Lib_Module::CatLabel[24] = QStringLiteral("never stored");
+        Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+        QStringList expected = fullMainFile();
+        expected[8] = QStringLiteral("Renamed");
+        QCOMPARE(fileLines(mainPath()), expected);
+    }
+
+    void oddMainFiles_data()
+    {
+        QTest::addColumn<int>("lineCount");
+        QTest::addColumn<QString>("channelLine");
+        QTest::addColumn<QString>("velocityLine");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<int>("velocity");
+        QTest::addColumn<QString>("firstCategory");
+        QTest::addColumn<QString>("writtenLine33");
+
+        // Missing lines keep the start-up values (velocity 100), not 0.
+        QTest::newRow("five lines") << 5 << "5" << "90" << 0 << 100 << "" << "0";
+        QTest::newRow("thirty-three lines") << 33 << "5" << "90" << 5 << 90 << "Cat 0" << "0";
+        QTest::newRow("channel and velocity clamped high") << 49 << "99" << "200" << 15 << 127 << "Cat 0" << "77";
+        QTest::newRow("channel and velocity clamped low") << 49 << "-3" << "-5" << 0 << 0 << "Cat 0" << "77";
+        QTest::newRow("trailing text after the number") << 49 << " 7 ch" << "64.9" << 7 << 64 << "Cat 0" << "77";
+        QTest::newRow("empty velocity line") << 49 << "" << "" << 0 << 0 << "Cat 0" << "77";
+    }
+
+    void oddMainFiles()
+    {
+        QFETCH(int, lineCount);
+        QFETCH(QString, channelLine);
+        QFETCH(QString, velocityLine);
+        QStringList lines = fullMainFile();
+        lines[29] = channelLine;
+        lines[32] = velocityLine;
+        writeFile(mainPath(), lines.mid(0, lineCount));
+
+        Declaration_Module::ReadWriteIni(QStringLiteral("R"));
+        QCOMPARE(MIDI_Module::MIDI_KBD_NUMBER, 3);
+        QTEST(Key_Piano_Module::MIDI_CH, "channel");
+        QTEST(Key_Piano_Module::MIDIVolume, "velocity");
+        QTEST(PROG_Lib_Module::CatLabel[0], "firstCategory");
+
+        Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+        const QStringList written = fileLines(mainPath());
+        QCOMPARE(written.size(), 49);
+        QTEST(written[33], "writtenLine33");
+        QCOMPARE(written[48], lineCount == 49 ? QStringLiteral("reserved last") : QString());
+    }
+
+    void missingMainFileKeepsValuesAndQuitWritesAllLines()
+    {
+        Key_Piano_Module::MIDI_CH = 4;
+        Declaration_Module::ReadWriteIni(QStringLiteral("R"));
+        QCOMPARE(Key_Piano_Module::MIDI_CH, 4);
+        QCOMPARE(Key_Piano_Module::MIDIVolume, 100);
+        Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+        const QStringList written = fileLines(mainPath());
+        QCOMPARE(written.size(), 49);
+        QCOMPARE(written[29], QStringLiteral("4"));
+        QCOMPARE(written[32], QStringLiteral("100"));
+        for (int line : { 30, 31, 34, 47 })
+            QVERIFY(written[line].isEmpty());
+    }
+
+    void failedWriteIsRefusedAndLeavesNoTemporaryFile()
+    {
+        // A folder where the file should be: the write cannot succeed.
+        QVERIFY(QDir().mkpath(mainPath()));
+        QVERIFY(!SettingsText::writeLines(mainPath(), { QStringLiteral("x") }));
+        QVERIFY(QFileInfo(mainPath()).isDir());
+        QVERIFY(QDir(Declarations::App_App_Path).entryList({ QStringLiteral("zo6pro.ini.*") }, QDir::Files).isEmpty());
+    }
+
+    void midiFileSwitches_data()
+    {
+        QTest::addColumn<QStringList>("switchLines");
+        QTest::addColumn<bool>("clock");
+        QTest::addColumn<bool>("realTime");
+        QTest::addColumn<bool>("virtualSysex");
+        QTest::addColumn<bool>("sysexOut");
+
+        QTest::newRow("all on") << QStringList { "on", "on", "on", "on" } << true << true << true << true;
+        QTest::newRow("all off") << QStringList { "off", "off", "off", "off" } << false << false << false << false;
+        QTest::newRow("upper case counts as not on") << QStringList { "ON", "OFF", "ON", "ON" } << false << true << false
+                                                     << false;
+        QTest::newRow("switch lines missing") << QStringList {} << false << true << false << false;
+    }
+
+    void midiFileSwitches()
+    {
+        QFETCH(QStringList, switchLines);
+        writeFile(midiPath(), QStringList { "4", "5", "6", "In port", "Keyboard port", "Out port" } + switchLines);
+        Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+        QCOMPARE(MIDI_Module::MIDI_IN_NUMBER, 4);
+        QCOMPARE(MIDI_Module::MIDI_OUT_NUMBER, 5);
+        QCOMPARE(MIDI_Module::MIDI_KBD_NUMBER, 6);
+        QCOMPARE(MIDI_Module::MIDI_IN_STRING, QStringLiteral("In port"));
+        QCOMPARE(MIDI_Module::MIDI_KBD_STRING, QStringLiteral("Keyboard port"));
+        QCOMPARE(MIDI_Module::MIDI_OUT_STRING, QStringLiteral("Out port"));
+        QTEST(MIDI_Module::ClockOn, "clock");
+        QTEST(MIDI_Module::RealTmCnt, "realTime");
+        QTEST(MIDI_Module::VsysexOn, "virtualSysex");
+        QTEST(Declarations::XP_ON, "sysexOut");
+    }
+
+    void midiFileIsWrittenAsTenLines()
+    {
+        MIDI_Module::MIDI_OUT_NUMBER = 2;
+        MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Zevivav 6 MIDI 1");
+        MIDI_Module::RealTmCnt = true;
+        Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+        QCOMPARE(fileLines(midiPath()),
+                 (QStringList { "0", "2", "0", "", "", "Zevivav 6 MIDI 1", "off", "on", "off", "off" }));
+    }
+
+    void preferenceFileRoundTrip()
+    {
+        writeFile(prefPath(), QStringList { "a", "", "c", "", "", "f", "-1", "2", "1", "44" });
+        Pref_Module::ReadWritePref(QStringLiteral("R"));
+        QCOMPARE(Pref_Module::Pref_Control[0], -1);
+        QCOMPARE(Pref_Module::Pref_Control[1], 2);
+        QCOMPARE(Pref_Module::Pref_Control[3], 44);
+        QCOMPARE(Pref_Module::Pref_Control[4], 0);
+        Pref_Module::ReadWritePref(QStringLiteral("W"));
+        QStringList expected { "a", "", "c", "", "", "f", "-1", "2", "1", "44" };
+        while (expected.size() < 27)
+            expected << QStringLiteral("0");
+        QCOMPARE(fileLines(prefPath()), expected);
+    }
+
+    void shortPreferenceFileTurnsTheWheelOff()
+    {
+        writeFile(prefPath(), QStringList { "" });
+        Pref_Module::ReadWritePref(QStringLiteral("R"));
+        QCOMPARE(Pref_Module::Pref_Control[0], 0);
+    }
+
+    void missingPreferenceFileKeepsTheWheelStep()
+    {
+        Pref_Module::ReadWritePref(QStringLiteral("R"));
+        QCOMPARE(Pref_Module::Pref_Control[0], 1);
+    }
+
+    void soundToolFiles()
+    {
+        QCOMPARE(PreferenceFiles::Preference_File_Load_Bin(QStringLiteral("soundGen.prfn")).size(), 0);
+        QDir(PreferenceFiles::path_Preferences()).removeRecursively();
+        const QByteArray bytes("\x00\x01\xFF", 3);
+        PreferenceFiles::Preference_File_Save_Bin(QStringLiteral("soundGen.prfn"), bytes);
+        QCOMPARE(PreferenceFiles::Preference_File_Load_Bin(QStringLiteral("soundGen.prfn")), bytes);
+
+        QVERIFY(PreferenceFiles::Preference_File_Load_txt(QStringLiteral("notes.txt")).isEmpty());
+        PreferenceFiles::Preference_File_Save_txt(QStringLiteral("notes.txt"), { "one", "two" });
+        QCOMPARE(PreferenceFiles::Preference_File_Load_txt(QStringLiteral("notes.txt")), (QStringList { "one", "two" }));
+    }
+
+    void helpers()
+    {
+        using namespace Declaration_Module;
+        QCOMPARE(FormatPrg(0, 5), QStringLiteral("005"));
+        QCOMPARE(FormatPrg(9, 99), QStringLiteral("999"));
+        QCOMPARE(FormatPrg(10, 5), QStringLiteral("1005"));
+        QCOMPARE(FormatBank(0), QStringLiteral("USER 1"));
+        QCOMPARE(FormatBank(4), QStringLiteral("USER 5"));
+        QCOMPARE(FormatBank(5), QStringLiteral("FACTORY 1"));
+        QCOMPARE(FormatBank(9), QStringLiteral("FACTORY 5"));
+        QCOMPARE(FormatBank(10), QString());
+        QCOMPARE(FormatBank(-1), QString());
+        QCOMPARE(AssertSize(5, 10, 20), 10);
+        QCOMPARE(AssertSize(25, 10, 20), 20);
+        QCOMPARE(AssertSize(15, 10, 20), 15);
+        QCOMPARE(AssertString(QStringLiteral("abc"), 5), QStringLiteral("abc  "));
+        QCOMPARE(AssertString(QStringLiteral("abcdef"), 4), QStringLiteral("abcd"));
+        QCOMPARE(AssertString(QStringLiteral("abc"), 0), QString());
+
+        const QStringList credits = GetCredits();
+        QCOMPARE(credits.size(), 13);
+        QCOMPARE(credits[0], QStringLiteral("Special thanks to:"));
+        QVERIFY(credits[1].isEmpty() && credits[11].isEmpty() && credits[12].isEmpty());
+        for (int i = 2; i <= 10; ++i)
+            QVERIFY(!credits[i].isEmpty());
+    }
+
+    void defaultCategoryNames()
+    {
+        CategoryNames::storeDefaults();
+        QCOMPARE(PROG_Lib_Module::CatLabel[0], QStringLiteral("- Not Assigned -"));
+        QCOMPARE(PROG_Lib_Module::CatLabel[23], QStringLiteral("Sound FX"));
+        QCOMPARE(PROG_Lib_Module::CatLabel[30], QStringLiteral("Res Bass"));
+        QVERIFY(PROG_Lib_Module::CatLabel[31].isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsFilesTest)
+#include "tst_settings_files.moc"

@@ -1,0 +1,217 @@
+#include "app/About.h"
+#include "app/Intr.h"
+#include "app/MainWindowProvider.h"
+#include "app/MessageBox.h"
+#include "app/PrefWin.h"
+#include "app/core/AppFolders.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Pref_Module.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+class ShellWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        ZZZZZ::setMOKBoxHook({});
+    }
+
+    void messageBoxButtonsAndAnswers_data()
+    {
+        QTest::addColumn<bool>("showCancel");
+        QTest::addColumn<bool>("showOK");
+        QTest::addColumn<bool>("showNo");
+        QTest::addColumn<int>("press");
+        QTest::newRow("cancel of three") << true << true << true << 0;
+        QTest::newRow("OK of three") << true << true << true << 1;
+        QTest::newRow("No of three") << true << true << true << 2;
+        QTest::newRow("No of OK and No") << false << true << true << 2;
+        QTest::newRow("OK of Cancel and OK") << true << true << false << 1;
+    }
+
+    void messageBoxButtonsAndAnswers()
+    {
+        QFETCH(bool, showCancel);
+        QFETCH(bool, showOK);
+        QFETCH(bool, showNo);
+        QFETCH(int, press);
+        Declaration_Module::OKSelect = -1;
+        bool answered = false;
+        ZZZZZ::setMOKBoxHook([&](MesQ &box) {
+            QCOMPARE(box.windowTitle(), QStringLiteral("Zevivav 6 Tonecraft"));
+            QCOMPARE(box.size(), QSize(327, 88));
+            QCOMPARE(box.Label->text(), QStringLiteral("Write/Replace Program:\n001\n in the Bank?"));
+            QCOMPARE(!box.cmdOK[0]->isHidden(), showCancel);
+            QCOMPARE(!box.cmdOK[1]->isHidden(), showOK);
+            QCOMPARE(!box.cmdOK[2]->isHidden(), showNo);
+            // A hidden button keeps its place empty: the others do not move.
+            QCOMPARE(box.cmdOK[0]->geometry(), QRect(43, 59, 75, 20));
+            QCOMPARE(box.cmdOK[2]->geometry(), QRect(130, 59, 75, 20));
+            QCOMPARE(box.cmdOK[1]->geometry(), QRect(217, 59, 75, 20));
+            QVERIFY(box.cmdOK[1]->isDefault());
+            box.cmdOK[press]->click();
+            answered = true;
+        });
+        ZZZZZ::MOKBox(QStringLiteral("Write/Replace Program:\n001\n in the Bank?"), showCancel, showOK, showNo);
+        QVERIFY(answered);
+        QCOMPARE(Declaration_Module::OKSelect, press);
+    }
+
+    // The real modal run: Escape answers nothing, Return presses OK.
+    void returnPressesOKAndEscapeDoesNothing()
+    {
+        Declaration_Module::OKSelect = 0;
+        bool escapeIgnored = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QTest::keyClick(box, Qt::Key_Escape);
+            escapeIgnored = box->isVisible();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        ZZZZZ::MOKBox(QStringLiteral("Send Banks to Zevivav~6? "), true, true, true);
+        QVERIFY(escapeIgnored);
+        QCOMPARE(Declaration_Module::OKSelect, 1);
+    }
+
+    void splashHandsOverOnTheSixthTick()
+    {
+        QWidget mainWindow;
+        int shown = 0;
+        int ticksAtHandOver = -1;
+        MainWindowProvider::setGetter([&]() -> QWidget * {
+            ++shown;
+            ticksAtHandOver = Intr::get()->g3;
+            return &mainWindow;
+        });
+        QPointer<Intr> splash = Intr::get();
+        splash->show();
+        QCOMPARE(splash->NSS.size(), 13);
+        QVERIFY(splash->TimerCr->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(splash->g3 >= 1, 2000);
+        QCOMPARE(shown, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(shown, 1, 5000);
+        QCOMPARE(ticksAtHandOver, 6);
+        QVERIFY(mainWindow.isVisible());
+        if (splash) {
+            QVERIFY(!splash->Timer3->isActive());
+            QVERIFY(!splash->TimerCr->isActive());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!splash, 2000);
+        QCOMPARE(shown, 1);
+        MainWindowProvider::setGetter({});
+    }
+
+    void splashCreditsScrollWithoutWrapping()
+    {
+        QPointer<Intr> splash = Intr::get();
+        splash->Timer3->stop();
+        splash->TimerCr->stop();
+        const float start = splash->CR;
+        for (int i = 0; i < 100; ++i)
+            splash->TimerCr_Action();
+        QCOMPARE(splash->CR, start + 350.0f);
+        splash->close();
+    }
+
+    void aboutCreditsWrap_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("thirteen lines, 180 ticks") << 13 << 180 << 180;
+        QTest::newRow("thirteen lines, a whole pass") << 13 << 181 << 0;
+        QTest::newRow("thirteen lines, past a pass") << 13 << 190 << 9;
+        QTest::newRow("no lines") << 0 << 1 << 0;
+        QTest::newRow("one line") << 1 << 1 << 0;
+    }
+
+    void aboutCreditsWrap()
+    {
+        QFETCH(int, lines);
+        QFETCH(int, ticks);
+        QPointer<About> about = About::get();
+        about->TimerCr->stop();
+        about->NSS = Declaration_Module::GetCredits().mid(0, lines);
+        about->CR = 0;
+        for (int i = 0; i < ticks; ++i)
+            about->TimerCr_Action();
+        QTEST(about->CR, "offset");
+        about->close();
+        QTRY_VERIFY(!about);
+    }
+
+    void aboutLinkOpensOnPressAndOKCloses()
+    {
+        QList<QUrl> opened;
+        About::setUrlOpener([&](const QUrl &url) { opened << url; });
+        QPointer<About> about = About::get();
+        QCOMPARE(About::get(), about.data());
+        about->show();
+        QCOMPARE(about->URLCAP->text(), About::supportAddress().toString());
+        QVERIFY(About::supportAddress().scheme() == QStringLiteral("https"));
+        QTest::mousePress(about->URLCAP, Qt::LeftButton);
+        QCOMPARE(opened, QList<QUrl> { About::supportAddress() });
+        QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(300, 100));
+        QVERIFY(about->isVisible());
+        QTest::mouseClick(about->KwlBut1, Qt::LeftButton);
+        QTRY_VERIFY(!about);
+        QVERIFY(About::get()->CR == 0); // a fresh window starts at the top
+        About::get()->close();
+    }
+
+    void preferencesTakeEffectAtOnceAndAreWrittenOnClose()
+    {
+        TestEnvironment::TemporaryHome home;
+        Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
+        Pref_Module::Pref_Control.fill(0);
+        Pref_Module::Pref_Control[0] = 1;
+        QPointer<PrefWin> window = PrefWin::get();
+        window->show();
+        window->Event_Activate();
+        QCOMPARE(window->ECcom[0]->currentText(), QStringLiteral("Scroll Down to Increase values"));
+        QCOMPARE(window->ECcom[1]->currentText(), QStringLiteral("Circular motion"));
+
+        window->ECcom[0]->setCurrentIndex(1);
+        QCOMPARE(Pref_Module::Pref_Control[0], -1);
+        window->ECcom[1]->setCurrentIndex(1);
+        QCOMPARE(Pref_Module::Pref_Control[1], 1);
+
+        QTest::mouseClick(window->PushButton1, Qt::LeftButton);
+        QTRY_VERIFY(!window);
+        QFile file(Declarations::App_App_Path + QStringLiteral("zo6rf.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        lines.removeLast();
+        QStringList expected { "", "", "", "", "", "", "-1", "1" };
+        while (expected.size() < 27)
+            expected << QStringLiteral("0");
+        QCOMPARE(lines, expected);
+    }
+
+    void storedWheelStepOtherThanOneBecomesMinusOneOnActivation()
+    {
+        Pref_Module::Pref_Control[0] = 5;
+        Pref_Module::Pref_Control[1] = 3;
+        QPointer<PrefWin> window = PrefWin::get();
+        window->Event_Activate();
+        QCOMPARE(window->ECcom[0]->currentText(), QStringLiteral("Scroll Up to Increase values"));
+        QCOMPARE(Pref_Module::Pref_Control[0], -1);
+        QCOMPARE(Pref_Module::Pref_Control[1], 3); // nothing to show: left as it was
+        window->close();
+    }
+};
+
+QTEST_MAIN(ShellWindowsTest)
+#include "tst_shell_windows.moc"
