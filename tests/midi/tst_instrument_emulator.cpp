@@ -3,7 +3,9 @@
 #include "support/LoopbackInstrument.h"
 #include "support/TestEnvironment.h"
 #include "app/core/Declaration_Module.h"
-#include "midi/core/MidiPortChoices.h"
+#include "app/core/Declarations.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiPortTables.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MIDI_Port_Module.h"
@@ -46,6 +48,7 @@ private:
     std::unique_ptr<LoopbackBus> bus;
     std::unique_ptr<LoopbackInstrument> instrument;
     QList<QByteArray> received;
+    std::unique_ptr<TestEnvironment::TemporaryHome> home;
 
     InstrumentEmulator &emulator() { return instrument->emulator; }
 
@@ -64,6 +67,8 @@ private:
 private slots:
     void init()
     {
+        home = std::make_unique<TestEnvironment::TemporaryHome>();
+        Declarations::App_App_Path = home->path() + QLatin1Char('/');
         bus = std::make_unique<LoopbackBus>();
         instrument = std::make_unique<LoopbackInstrument>(*bus);
         received.clear();
@@ -84,6 +89,7 @@ private slots:
         MIDI_Port_Module::KillMIDI();
         instrument.reset();
         bus.reset();
+        home.reset();
     }
 
     void pollIsAnsweredWithTheGlobalDump()

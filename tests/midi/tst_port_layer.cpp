@@ -1,10 +1,16 @@
 #include "app/core/Declaration_Module.h"
-#include "midi/core/MidiPortChoices.h"
+#include "app/core/Declarations.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiPortTables.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortNames.h"
 
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -38,7 +44,9 @@ private:
     QList<QByteArray> atVirtualListener;
     int polls = 0;
     QStringList messages;
-    QStringList settingsCalls;
+    std::unique_ptr<TestEnvironment::TemporaryHome> home;
+
+    QString settingsPath() const { return Declarations::App_App_Path + QStringLiteral("kwlvevp6.ini"); }
 
     void start() { MIDI_Port_Module::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus)); }
 
@@ -52,7 +60,8 @@ private slots:
         atVirtualListener.clear();
         polls = 0;
         messages.clear();
-        settingsCalls.clear();
+        home = std::make_unique<TestEnvironment::TemporaryHome>();
+        Declarations::App_App_Path = home->path() + QLatin1Char('/');
         bus->addSource(Keyboard);
         bus->addDestination(OtherOut, [this](const QByteArray &m) { atOther.append(m); });
         bus->addSource(InstrumentIn);
@@ -66,7 +75,6 @@ private slots:
         MIDI_Port_Module::setReceiver([this](const QByteArray &m) { received.append(m); });
         MIDI_Port_Module::setPoll([this] { ++polls; });
         MIDI_Port_Module::setMessageBox([this](const QString &t) { messages.append(t); });
-        MIDI_Port_Module::setSettingsFile([this](const QString &mode) { settingsCalls.append(mode); });
     }
 
     void cleanup()
@@ -74,6 +82,7 @@ private slots:
         MIDI_Port_Module::KillMIDI();
         delete bus;
         bus = nullptr;
+        home.reset();
     }
 
     void instrumentNameRule_data()
@@ -119,7 +128,6 @@ private slots:
         MIDI_OUT_STRING = InstrumentOut;
         MIDI_KBD_STRING = QStringLiteral("Gone:Gone 1 30:0");
         start();
-        QCOMPARE(settingsCalls, QStringList({"R"}));
         QCOMPARE(MIDI_IN_NUMBER, 1);
         QCOMPARE(MIDI_OUT_NUMBER, 1);
         QCOMPARE(MIDI_KBD_NUMBER, -1);
@@ -174,17 +182,40 @@ private slots:
         QVERIFY(!MIDI_Port_Module::SearchForIF());
     }
 
-    void quitWritesTheSettingsBeforeClosingThePorts()
+    void restartReopensThePortsByNameFromTheSettingsFile()
     {
-        MIDI_OUT_STRING = InstrumentOut;
         start();
-        bool outputOpenWhileWriting = false;
-        MIDI_Port_Module::setSettingsFile(
-            [&](const QString &mode) { outputOpenWhileWriting = mode == "W" && MidiWire::send(bytes({0xFE})); });
+        MIDI_IN_NUMBER = 1;
+        MIDI_Port_Module::MIDI_IN_ACTIVATE();
+        MIDI_OUT_NUMBER = 1;
+        MIDI_Port_Module::MIDI_OUT_ACTIVATE();
+        MIDI_KBD_NUMBER = 0;
+        MIDI_Port_Module::MIDI_KBD_ACTIVATE();
         MIDI_Port_Module::KillMIDI();
-        QVERIFY(outputOpenWhileWriting);
         QVERIFY(!MidiWire::hasOutput());
         QVERIFY(!bus->sources().contains(PortNames::VirtualOutput));
+
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QRegularExpression("\\r?\\n"));
+        QVERIFY(lines.size() >= 10);
+        QCOMPARE(lines.mid(0, 6), QStringList({"1", "1", "0", InstrumentIn, Keyboard, InstrumentOut}));
+
+        // Next run: other ports came first and the numbers in the file are stale.
+        MIDI_IN_STRING.clear();
+        MIDI_OUT_STRING.clear();
+        MIDI_KBD_STRING.clear();
+        bus->removePort(Keyboard);
+        bus->addDestination(QStringLiteral("New:New 1 40:0"), [](const QByteArray &) {});
+        bus->addSource(Keyboard);
+        start();
+        QCOMPARE(MIDI_IN_STRING, InstrumentIn);
+        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+        QCOMPARE(MIDI_KBD_NUMBER, 1);
+        QCOMPARE(MIDI_IN_NUMBER, 0);
+        QCOMPARE(MIDI_OUT_NUMBER, 1);
+        QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7})));
+        QTRY_COMPARE(atInstrument.size(), 1);
     }
 
     void autoSearchIsArmedOnceForOneSecond()

@@ -1,7 +1,8 @@
 #include "midi/ports/MIDI_Port_Module.h"
 
 #include "app/core/Declaration_Module.h"
-#include "midi/core/MidiPortChoices.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiPortTables.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/MidiThru.h"
 #include "midi/ports/PortNames.h"
@@ -23,13 +24,6 @@ bool noClientShown = false;
 std::function<void(const QByteArray &)> receiverHook;
 std::function<void()> pollHook;
 std::function<void(const QString &)> messageBoxHook;
-std::function<void(const QString &)> settingsHook;
-
-void readWriteSettings(const QString &mode)
-{
-    if (settingsHook)
-        settingsHook(mode);
-}
 
 QStringList offeredPorts(const QStringList &all)
 {
@@ -87,7 +81,7 @@ void activateInput(MidiInputRole role, int index, QString &savedName)
 
 void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client)
 {
-    readWriteSettings(QStringLiteral("R"));
+    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
     portClient = std::move(client);
     if (!portClient) {
         if (noClientShown)
@@ -123,7 +117,7 @@ void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client)
 
 void KillMIDI()
 {
-    readWriteSettings(QStringLiteral("W"));
+    Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
     searchTimer.reset();
     MidiWire::setOutput({});
     if (!portClient)
@@ -233,11 +227,6 @@ void setPoll(std::function<void()> poll)
 void setMessageBox(std::function<void(const QString &)> messageBox)
 {
     messageBoxHook = std::move(messageBox);
-}
-
-void setSettingsFile(std::function<void(const QString &)> readWrite)
-{
-    settingsHook = std::move(readWrite);
 }
 
 }

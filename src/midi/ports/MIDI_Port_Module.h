@@ -60,6 +60,5 @@ MidiPortBackend *client();
 void setReceiver(std::function<void(const QByteArray &message)> receiver); // every instrument message
 void setPoll(std::function<void()> poll);                                   // asks the instrument to answer
 void setMessageBox(std::function<void(const QString &text)> messageBox);
-void setSettingsFile(std::function<void(const QString &mode)> readWrite);   // "R" or "W"
 
 }
