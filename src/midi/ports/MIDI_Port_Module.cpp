@@ -202,11 +202,16 @@ void SearchForIF_Action()
         if (PortNames::isInstrumentPort(MIDIPORT_OUT_NAME.at(i))) {
             MIDI_OUT_NUMBER = i;
             MIDI_OUT_ACTIVATE();
-            if (pollHook)
-                pollHook();
+            Poll();
             return;
         }
     }
+}
+
+void Poll()
+{
+    if (pollHook)
+        pollHook();
 }
 
 MidiPortBackend *client()

@@ -53,6 +53,9 @@ QTimer *SearchForIF();
 // first output whose names belong to the instrument and polls it.
 void SearchForIF_Action();
 
+// Runs the poll hook: the instrument is asked to answer.
+void Poll();
+
 // The open client, or null.
 MidiPortBackend *client();
 
