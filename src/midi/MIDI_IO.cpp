@@ -170,6 +170,7 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     Gtt1 = place(new QPushButton(QStringLiteral("Global Settings")), this, 421, 213, 103, 20, 11);
     Gtt1->setToolTip(QStringLiteral("Request  Device ID"));
     StaticText3 = staticText(this, QStringLiteral("MIDI Global Channel:"), {63, 284, 122, 20}, 12);
+    StaticText3->setWordWrap(false);
     qSc = place(new QComboBox, this, 197, 284, 133, 16, 12);
     Gtt = place(new QPushButton(QStringLiteral("Poll")), this, 401, 284, 69, 20, 11);
     Gtt->setToolTip(QStringLiteral("Request  Device ID"));
