@@ -1,5 +1,6 @@
 #include "app/PrefWin.h"
 
+#include "app/SplashArt.h"
 #include "app/core/Pref_Module.h"
 
 #include <QApplication>
@@ -12,11 +13,11 @@
 
 namespace {
 
+// The desktop's own font is often wider than the one the window was laid out
+// with and would cut the combo boxes' items; "Arial" keeps them whole.
 QFont systemFont()
 {
-    QFont font;
-    font.setPixelSize(12);
-    return font;
+    return SplashArt::arial(12);
 }
 
 }

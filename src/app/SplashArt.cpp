@@ -36,6 +36,27 @@ QFont arial(int pixels, bool bold)
     return font;
 }
 
+namespace {
+
+// The picture under `area`, opaque only along its top and bottom edges: laid
+// over the credits it lets the lines fade out there instead of being cut.
+QImage fadedEdges(const QPixmap &backdrop, const QRect &area)
+{
+    QImage edges = backdrop.copy(area).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const double fade = 8.0 / area.height();
+    QLinearGradient ramp(0, 0, 0, area.height());
+    ramp.setColorAt(0, Qt::black);
+    ramp.setColorAt(fade, Qt::transparent);
+    ramp.setColorAt(1 - fade, Qt::transparent);
+    ramp.setColorAt(1, Qt::black);
+    QPainter painter(&edges);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.fillRect(edges.rect(), ramp);
+    return edges;
+}
+
+}
+
 QPixmap creditsStrip(const QRect &area, const QStringList &lines, double offset)
 {
     QPixmap strip(area.size());
@@ -50,6 +71,8 @@ QPixmap creditsStrip(const QRect &area, const QStringList &lines, double offset)
     painter.setPen(Qt::white);
     for (int i = 0; i < lines.size(); ++i)
         painter.drawText(10, static_cast<int>(std::lround(16.0 * i - offset + 25)), lines[i]);
+    if (!backdrop.isNull())
+        painter.drawImage(0, 0, fadedEdges(backdrop, area));
     return strip;
 }
 

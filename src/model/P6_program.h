@@ -57,10 +57,52 @@ public:
     QString Filter_SerParMix() const;
     int getClockDivider(int ignored = 0) const;
     int getClockDivider_px(int ignored = 0);
+    // Makes the block the program's data, shows the program and sends it as
+    // an edit-buffer dump.
+    void Send_UNDO(const QByteArray &block);
+
+    // Shows the whole program (the edit buffer) with the re-entry guard set.
+    void Display_Sound();
+    // Stores one byte (clamped to 0-255) and shows it; sends nothing.
+    void SetParamChange(int byte, int value);
+
+    // The group's values into its clipboard; a group without one is left alone.
+    void Copy_Group(int group);
+    // The group's clipboard back into the group; nothing happens before a
+    // copy or for a group without a clipboard. The effects paste by role.
+    void Paste_Group(int group, bool redisplay, bool send);
 
     // Byte access that tolerates a short buffer: reads give 0, writes are dropped.
     int byteAt(int index) const;
     void setByte(int index, int value);
+
+    // Whole-program messages and sends (the receiver's data unless a source is given).
+    QByteArray Format_Program_ROM(int bank, int program) const;
+    // The source goes to the instrument's edit buffer and the undo history is
+    // reset; with copy the editor's edit buffer takes a copy and is shown again.
+    void Send_Edit_Program(const P6_program &source, bool copy);
+    // Sends the receiver after a change of many bytes, recorded as one undo
+    // step under the label (none for an empty label).
+    void Send_Edit(const QString &label);
+
+    // Section clipboards: whole copies of the receiver.
+    void Copy_Sequencer_Data();
+    void Copy_Arp_Data();
+    void Copy_Flt_Data();
+    // Pastes into the edit buffer. The sequencer bytes are written at once and
+    // sent as one dump; the arpeggiator and filter go byte by byte, each
+    // under its own NRPN.
+    void Paste_Sequencer(const P6_program &source, bool arpOff, bool redisplay, bool send);
+    void Paste_Arpegio(const P6_program &source, bool switchOn, bool, bool);
+    void Paste_Filter(const P6_program &source, bool, bool, bool);
+    // The arpeggiator clipboard of the Edit menu (six values).
+    void Copy_Arpeg();
+    void Paste_Arp(bool redisplay, bool send);
+    // Parts of the init program into the receiver; nothing is shown or sent.
+    void Initialize_Seq();
+    void Initialize_Seq_OK();
+    // Voice bytes 0-105; name, category and sequencer stay.
+    void Initialize_Voice();
 };
 
 using ProgramRef = std::shared_ptr<P6_program>;

@@ -1,5 +1,7 @@
 #include "model/Zevivav_6_Module.h"
 
+#include "model/KwlVirCont.h"
+
 #include <array>
 
 namespace Zevivav_6_Module {
@@ -41,6 +43,7 @@ void Load_P6_Parameters()
             nrpnToByte[nrpn] = byte;
     }
     nrpnToByte[0] = 0;
+    detail::resetParameterObjects();
 }
 
 ParameterEntry &ParV(int byte)

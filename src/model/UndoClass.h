@@ -39,6 +39,11 @@ public:
     void Add_Once(int key, const QString &label);
     void Add_Data(const QString &label);
 
+    // Undo and Redo: the snapshot becomes the edit buffer, which is shown
+    // again and sent to the instrument as one edit-buffer dump.
+    void Function_Undo();
+    void Function_Redo();
+
     // The list work of Undo and Redo. Each returns the snapshot that must
     // become the edit buffer (and be sent to the instrument), or an empty
     // buffer when its list is empty. The edit buffer's current bytes are

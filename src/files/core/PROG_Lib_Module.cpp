@@ -1,7 +1,211 @@
 #include "files/core/PROG_Lib_Module.h"
 
+#include "app/core/Declaration_Module.h"
+#include "files/core/FileEvents.h"
+#include "files/core/FileMessages.h"
+
+
 namespace PROG_Lib_Module {
 
 std::array<QString, CategoryLabelCount> CatLabel;
+std::array<Category, CategoryCount> LIB_PRG;
+std::array<int, CategoryCount> LIB_SIZE{};
+int Cur_Cat = 0;
+int DragPosition = 0;
+int Cur_InBank = 0;
+int Cur_InLib = 0;
+
+namespace {
+
+SaveLibraryHook saveLibraryHook;
+
+bool isShown(int category)
+{
+    return category >= 0 && category < ShownCategoryCount;
+}
+
+bool hasRoom(int category)
+{
+    if (LIB_SIZE[category] < CategoryCapacity)
+        return true;
+    FileMessages::tell(QStringLiteral("The library category %1 is full!").arg(CatLabel[category]));
+    return false;
+}
+
+void store(ProgramRef program, int category)
+{
+    Category &list = LIB_PRG[category];
+    const int position = LIB_SIZE[category];
+    if (position < static_cast<int>(list.size()))
+        list[position] = std::move(program);
+    else
+        list.push_back(std::move(program));
+    ++LIB_SIZE[category];
+}
+
+// The display step shared by the single add and delete: the shown category is
+// redrawn whole, any other only has its counter rewritten.
+void showChange(int category)
+{
+    if (category == Cur_Cat)
+        Libra_DisplayCat(category);
+    else if (isShown(category))
+        emit FileEvents::instance().libraryCountChanged(category);
+}
+
+}
+
+int StoreCategory(int categoryByte)
+{
+    return categoryByte >= 0 && categoryByte < CategoryCount ? categoryByte : 0;
+}
+
+QString CounterText(int category)
+{
+    const int count = LIB_SIZE[category];
+    return count != 0 ? QStringLiteral("(%1)").arg(count) : QStringLiteral("-");
+}
+
+bool AppendRecord(const QByteArray &record, int category)
+{
+    if (!hasRoom(category))
+        return false;
+    auto program = std::make_shared<P6_program>();
+    if (!program->SetData(record))
+        return false;
+    store(std::move(program), category);
+    return true;
+}
+
+bool AddPresetToLibLg(const P6_program &program, int category)
+{
+    if (!program.OK() || !hasRoom(category))
+        return false;
+    auto copy = std::make_shared<P6_program>();
+    copy->CopyFrom(program);
+    copy->SetCat(category);
+    store(std::move(copy), category);
+    return true;
+}
+
+bool Libra_AddItem(const P6_program &program, int category)
+{
+    if (!AddPresetToLibLg(program, category))
+        return false;
+    showChange(category);
+    return true;
+}
+
+void Libra_AddCurrent()
+{
+    if (Declaration_Module::EVL_EDIT)
+        Libra_AddItem(*Declaration_Module::EVL_EDIT, Cur_Cat);
+}
+
+void Libra_DeleteItem(int position, int category)
+{
+    const int count = LIB_SIZE[category];
+    if (position < 0 || position >= count)
+        return;
+    Category &list = LIB_PRG[category];
+    list.erase(list.begin() + position);
+    --LIB_SIZE[category];
+    showChange(category);
+}
+
+void Libra_DeleteItemS(const QList<int> &positions, int category)
+{
+    for (int position : positions) {
+        if (position >= 0 && position < LIB_SIZE[category])
+            LIB_PRG[category][position]->Dirty = true;
+    }
+    Libra_Clean_Category(category);
+}
+
+void Libra_Clean_Category(int category)
+{
+    Category &list = LIB_PRG[category];
+    int kept = 0;
+    for (int position = 0; position < LIB_SIZE[category]; ++position) {
+        ProgramRef &program = list[position];
+        if (program->Dirty) {
+            program->Dirty = false;
+            continue;
+        }
+        // The kept programs close up: their data moves into the objects in front.
+        if (kept != position)
+            list[kept]->Data = program->GetData();
+        ++kept;
+    }
+    LIB_SIZE[category] = kept;
+}
+
+void Libra_ClearCat(int category)
+{
+    LIB_SIZE[category] = 0;
+    if (category == Cur_Cat)
+        Libra_DisplayCat(category);
+    else if (isShown(category))
+        emit FileEvents::instance().libraryCountChanged(category);
+}
+
+bool Libra_CheckYes()
+{
+    for (int category = 0; category < CategoryCount; ++category) {
+        if (LIB_SIZE[category] > 0)
+            return true;
+    }
+    FileMessages::tell(QStringLiteral("Nothing in the Library!"));
+    return false;
+}
+
+void setSaveLibraryHook(SaveLibraryHook hook)
+{
+    saveLibraryHook = std::move(hook);
+}
+
+void Libra_NewLibrary()
+{
+    if (Libra_CheckYes()) {
+        const int answer =
+            FileMessages::ask(QStringLiteral("Would you like to save changes to the library?"), true, true, true);
+        if (answer == 0)
+            return;
+        if (answer == 1 && !(saveLibraryHook && saveLibraryHook()))
+            return;
+    }
+    ClearLibrary();
+}
+
+void ClearLibrary()
+{
+    LIB_SIZE.fill(0);
+    Libra_DispNumsInCat();
+    Libra_DisplayCat(Cur_Cat);
+}
+
+void Libra_DisplayCat(int category)
+{
+    if (!isShown(category))
+        return;
+    Cur_Cat = category;
+    emit FileEvents::instance().libraryCategoryShown(category);
+}
+
+void Libra_DispNumsInCat()
+{
+    for (int category = 0; category < ShownCategoryCount; ++category)
+        emit FileEvents::instance().libraryCountChanged(category);
+}
+
+QByteArray LibraryBody()
+{
+    QByteArray body;
+    for (int category = 0; category < CategoryCount; ++category) {
+        for (int position = 0; position < LIB_SIZE[category]; ++position)
+            body += LIB_PRG[category][position]->GetData();
+    }
+    return body;
+}
 
 }

@@ -1,0 +1,59 @@
+// Feeds arbitrary bytes to the container readers: the frame extraction with
+// every marker pair and the all-banks loaders. Traps when a body is longer
+// than its input allows, or when a slot of the bank store loses its whole
+// program.
+
+#include "app/core/Declaration_Module.h"
+#include "files/core/FileMessages.h"
+#include "files/core/VEV_FileL_Module.h"
+
+#include <QCoreApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    FileMessages::setTellHook([](const QString &) {});
+    FileMessages::setAskHook([](const QString &, bool, bool, bool) { return 2; });
+    for (auto &bank : Declaration_Module::EVL_PROG)
+        for (ProgramRef &program : bank) {
+            program = std::make_shared<P6_program>();
+            program->Data = QByteArray(P6_program::Size, '\0');
+        }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace VEV_FileL_Module;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray pairs[][2] = {{DataStart, DataEnd},
+                                   {LibraryStart, LibraryEnd},
+                                   {SeqTemplatesStart, SeqTemplatesEnd},
+                                   {ArpTemplatesStart, ArpTemplatesEnd},
+                                   {FltTemplatesStart, FltTemplatesEnd},
+                                   {QByteArray("\xF0"), QByteArray("\xF7")}};
+    for (const auto &pair : pairs) {
+        const QByteArray body = GET_DATA_FROM_FILE(pair[0], pair[1], bytes);
+        check(body.size() + pair[0].size() + pair[1].size() <= bytes.size() || body.isEmpty());
+    }
+    Load_Synth_All(bytes);
+    PreLoad_Factory(bytes);
+    for (int bank = 0; bank < 10; ++bank)
+        for (const ProgramRef &program : Declaration_Module::EVL_PROG[bank])
+            // Empty only when the resource file with the init program is absent.
+            check(program && (program->Data.size() == 1024 || program->Data.isEmpty()));
+    return 0;
+}

@@ -1,0 +1,59 @@
+// Feeds arbitrary bytes to the library, snapshot and template readers, then
+// writes the library again. Traps when a record is lost or changed on the way
+// back, or when a stored program is not whole.
+
+#include "arp/core/Seq_Module.h"
+#include "files/core/FileMessages.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "librarian/core/QSnapShots.h"
+
+#include <QCoreApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    FileMessages::setTellHook([](const QString &) {});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace VEV_FileL_Module;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    PROG_Lib_Module::LIB_SIZE.fill(0);
+    const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd, bytes);
+    const qsizetype records = body.size() / 1024;
+    if (Load_Library_File(bytes)) {
+        const QByteArray saved = Save_Library_File();
+        // Every record comes back, grouped by category.
+        check(saved.isEmpty() ? records == 0 : saved.size() == 26 + records * 1024);
+    }
+
+    QSnapShots::SnapPrgCount = 0;
+    Load_Snap_File(bytes);
+    check(QSnapShots::SnapPrgCount == records);
+    if (records > 0)
+        check(Save_Snap_File() == Frame(LibraryStart, body.left(records * 1024), LibraryEnd));
+
+    Seq_Module::SEQ_COL_count = Seq_Module::ARP_COL_count = Seq_Module::FLT_COL_count = 0;
+    Load_Sequencer_Templates(bytes);
+    Load_Arp_Templates(bytes);
+    Load_Flt_Templates(bytes);
+    for (int count : {Seq_Module::SEQ_COL_count, Seq_Module::ARP_COL_count, Seq_Module::FLT_COL_count})
+        check(count <= static_cast<int>(size / 1024));
+    return 0;
+}

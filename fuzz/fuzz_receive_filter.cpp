@@ -1,0 +1,81 @@
+// Feeds arbitrary bytes to the receive filter as a run of blocks, then lets
+// the receive timer apply what was queued. Traps when anything is sent back
+// (nothing received may be echoed), when the re-entry guard is left set, or
+// when a program of the edit buffer or the bank store loses its size.
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/MidiWire.h"
+#include "midi/core/ParameterReceiver.h"
+#include "midi/core/ReceiveFilter.h"
+#include "model/Zevivav_6_Module.h"
+#include "sequencer/model/SeqX_Module.h"
+
+#include <QCoreApplication>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+bool sentSomething = false;
+
+ProgramRef newProgram(int seed)
+{
+    auto program = std::make_shared<P6_program>();
+    program->Data = QByteArray(P6_program::Size, static_cast<char>(seed));
+    return program;
+}
+
+void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    Zevivav_6_Module::Load_P6_Parameters();
+    Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
+    Declaration_Module::EVL_EDIT = newProgram(0);
+    for (auto &bank : Declaration_Module::EVL_PROG)
+        for (ProgramRef &program : bank)
+            program = newProgram(1);
+    SeqX_Module::SEQ_EDIT = std::make_unique<PolySeqClass>();
+    SeqX_Module::SEQ_EDIT->SeqLen_A = 15;
+    MidiWire::setOutput([](const QByteArray &) {
+        sentSomething = true;
+        return true;
+    });
+    MidiEvents::instance().setMessageHook([](const QString &) {});
+    return 0;
+}
+
+// Each block is one length byte followed by up to that many bytes.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    size_t offset = 0;
+    while (offset < size) {
+        const size_t length = data[offset++];
+        const size_t taken = length < size - offset ? length : size - offset;
+        MIDI_Module::SysexFilter(QByteArray(reinterpret_cast<const char *>(data + offset), static_cast<qsizetype>(taken)));
+        offset += taken;
+    }
+    ParameterReceiver &receiver = ParameterReceiver::instance();
+    if (receiver.PArMIDITimer.isActive())
+        receiver.PArMIDITimer_Action();
+
+    check(!sentSomething);
+    check(!Declarations::GONOT);
+    check(MIDI_Module::sMIDIMes.size() <= MIDI_Module::MaxSysexLength);
+    check(Declaration_Module::EVL_EDIT->Data.size() == P6_program::Size);
+    for (const auto &bank : Declaration_Module::EVL_PROG)
+        for (const ProgramRef &program : bank)
+            check(program && program->Data.size() == P6_program::Size);
+    return 0;
+}

@@ -1,0 +1,67 @@
+// Feeds arbitrary bytes to the sysex-file readers: the splitter, the single
+// program picker, the bank file reader and the library import. Traps when a
+// message does not run from F0 to F7, when more bytes come out than went in,
+// or when a program that was stored is not whole.
+
+#include "app/core/Declaration_Module.h"
+#include "files/core/FileMessages.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "files/core/VEV_FileL_Module.h"
+
+#include <QCoreApplication>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+}
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication application(*argc, *argv);
+    FileMessages::setTellHook([](const QString &) {});
+    FileMessages::setAskHook([](const QString &, bool, bool, bool) { return 1; });
+    for (auto &bank : Declaration_Module::EVL_PROG)
+        for (ProgramRef &program : bank) {
+            program = std::make_shared<P6_program>();
+            program->Data = QByteArray(P6_program::Size, '\0');
+        }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using namespace VEV_FileL_Module;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const int count = SortSysexFile(bytes);
+    check(count == SysexCol.size());
+    qsizetype total = 0;
+    for (const QByteArray &message : std::as_const(SysexCol)) {
+        check(message.size() >= 2 && message.front() == '\xF0' && message.back() == '\xF7');
+        total += message.size();
+    }
+    check(total <= bytes.size());
+
+    const QByteArray program = PickSingleProgram(bytes);
+    check(program.isEmpty() || program.size() == P6_program::Size);
+
+    LoadBankMessages(bytes, 3);
+    for (const ProgramRef &slot : Declaration_Module::EVL_PROG[3])
+        check(slot->Data.size() == P6_program::Size);
+
+    Load_Program_Single_to_Lib(bytes);
+    Load_LibrarySysex_File(bytes);
+    for (int category = 0; category < PROG_Lib_Module::CategoryCount; ++category) {
+        for (int k = 0; k < PROG_Lib_Module::LIB_SIZE[category]; ++k)
+            check(PROG_Lib_Module::LIB_PRG[category][k]->Data.size() == P6_program::Size);
+        PROG_Lib_Module::LIB_SIZE[category] = 0;
+    }
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+
+// The shared dispatchers of buttons, menus and program lists: actions by
+// name, librarian windows by access code, program-list commands on a program
+// given by bank and position, and the program and category pop-up menus.
+namespace ModPop {
+
+void EditorsListMenu(const QString &name);
+void AccessPRO(int code, int = 0, int = 0);
+void ProgramListMenu(int command, int bank, int position);
+// The context menu of a program in a bank list.
+void ProgBankMenu(const QString &name, int bank, int position);
+// The 26 category names at the mouse: the chosen index, or -1.
+int SetCategory();
+
+// Places of the program clipboard.
+constexpr int ClipboardPlaces = 10001;
+
+// Shows a pop-up menu and answers the chosen item (nullptr when dismissed).
+// Tests install one; by default the menu pops up at the mouse.
+using PopUpHook = std::function<QAction *(QMenu &menu)>;
+void setPopUpHook(PopUpHook hook);
+
+}
+
+// Command numbers of owner-drawn buttons and program grids.
+namespace ModuleNew {
+
+void SendCommandMessage(int index, int command, int, int);
+// The change messages of owner-drawn controls; none has an effect.
+void SendChangeMessage(int index, int code, int, int);
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+// The small status pop-up of the computer-keyboard piano ("Octave 1",
+// "Note Velocity: 100"). It closes itself one second after the last text
+// and is made again, centred, by the next one.
+class StatWin : public QWidget {
+    Q_OBJECT
+public:
+    // The open pop-up, created centred when there is none.
+    static StatWin *get();
+    // The open pop-up, or nullptr.
+    static StatWin *current();
+    // Puts the text into the pop-up, restarts its countdown and shows it.
+    static void ShowStatus(const QString &text);
+
+    QLabel *Stat = nullptr;
+    QTimer *Timer1 = nullptr;
+
+    void Timer1_Action();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    StatWin();
+};

@@ -1,0 +1,12 @@
+#include "arp/core/Seq_Module.h"
+
+namespace Seq_Module {
+
+std::vector<ProgramRef> SEQ_COL;
+std::vector<ProgramRef> ARP_COL;
+std::vector<ProgramRef> FLT_COL;
+int SEQ_COL_count = 0;
+int ARP_COL_count = 0;
+int FLT_COL_count = 0;
+
+}

@@ -1,0 +1,7 @@
+#include "banks/core/Bank_Module.h"
+
+namespace Bank_Module {
+
+bool EXCH_ENA = false;
+
+}

@@ -1,0 +1,145 @@
+#include "controls/ParameterPicture.h"
+
+#include "app/Pictures.h"
+#include "controls/ControlText.h"
+#include "model/KwlVirCont.h"
+
+namespace {
+
+constexpr QRgb White = 0xFFFFFF;
+constexpr QRgb ValueBoxText = 0xFFB0B0;
+constexpr int FrameSize = 56;
+
+class ParameterImage : public KwlVirCont::Picture {
+public:
+    QImage ImageX;
+
+    void PaintCnt(const KwlVirCont &object) override;
+    void PaintCap(const KwlVirCont &object) override;
+
+private:
+    void fitTo(const KwlVirCont::Entry &e);
+};
+
+void ParameterImage::fitTo(const KwlVirCont::Entry &e)
+{
+    if (ImageX.width() != e.Width || ImageX.height() != e.Height) {
+        ImageX = QImage(e.Width, e.Height, QImage::Format_ARGB32_Premultiplied);
+        ImageX.fill(Qt::black);
+    }
+}
+
+void drawLed(QPainter &g, const QPixmap &led, int x, int y)
+{
+    g.drawPixmap(x, y, led, 0, 0, 21, 12);
+}
+
+void ParameterImage::PaintCnt(const KwlVirCont &object)
+{
+    const KwlVirCont::Entry &e = object.entry();
+    fitTo(e);
+    QPainter g(&ImageX);
+    g.drawPixmap(0, 0, Resources::ParGBack(), e.Left + object.ParentLeft, e.Top + object.ParentTop, e.Width,
+                 e.Height);
+    const int mWidth = static_cast<int>(object.centringWidth());
+    const int value = e.xValue;
+    switch (e.CntType) {
+    case 0: {
+        g.drawPixmap(0, 0, Resources::LabelBoxL(), 0, 0, mWidth, 16);
+        g.drawPixmap(mWidth - 14, 0, Resources::LabelBoxR(), 0, 0, 14, 16);
+        const QFont f = ControlText::arial(10);
+        const QString text = object.xCaption.toUpper();
+        ControlText::draw(g, f, ValueBoxText, ControlText::centred(f, text, object.centringWidth()), 12, text);
+        break;
+    }
+    case 3: {
+        g.drawPixmap(static_cast<int>((e.Width - 50) * 0.5), 0, Resources::KnobFilmStrip(),
+                     FrameSize * object.KnobIndex, 0, FrameSize, FrameSize);
+        const QFont f = ControlText::arial(10);
+        ControlText::draw(g, f, White, ControlText::centred(f, object.xCaption, object.centringWidth()), 48,
+                          object.xCaption);
+        break;
+    }
+    case 101:
+        if (value == 0 || value == 1 || value == 2)
+            drawLed(g, value == 0 ? Resources::LED_Rect0() : Resources::LED_Rect1(), (e.Width - 21) / 2, 3);
+        break;
+    case 102:
+        if (value >= 0 && value <= 2) {
+            const int x0 = (e.Width - 30) / 2;
+            drawLed(g, value == 1 ? Resources::LED_lphp1() : Resources::LED_lphp0(), x0, 0);
+            drawLed(g, value == 2 ? Resources::LED_lphp1() : Resources::LED_lphp0(), x0 + 20, 0);
+        }
+        break;
+    case 103:
+        if (value == 0 || value == 1)
+            drawLed(g, value == 0 ? Resources::LED_lphp0() : Resources::LED_lphp1(), (e.Width - 10) / 2, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void ParameterImage::PaintCap(const KwlVirCont &object)
+{
+    const KwlVirCont::Entry &e = object.entry();
+    fitTo(e);
+    QPainter g(&ImageX);
+    const QFont f = ControlText::arial(11);
+    const int a = ControlText::centred(f, e.Caption, object.centringWidth());
+    switch (e.CntType) {
+    case 0: ControlText::draw(g, f, White, a, 30, e.Caption); break;
+    case 3: ControlText::draw(g, f, White, a, 61, e.Caption); break;
+    case 101: ControlText::draw(g, f, White, a, 29, e.Caption); break;
+    case 103: ControlText::draw(g, f, White, a, 21, e.Caption); break;
+    case 102: {
+        const double d = (e.Width - 30) / 2.0;
+        const QFont small = ControlText::arial(10);
+        ControlText::draw(g, small, White, static_cast<int>(d - 6), 21, QStringLiteral("Half"));
+        ControlText::draw(g, small, White, static_cast<int>(d + 18), 21, QStringLiteral("Full"));
+        ControlText::draw(g, f, White, a, 35, e.Caption);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}
+
+namespace ParameterPicture {
+
+void install()
+{
+    KwlVirCont::setPictureMaker([](const KwlVirCont &) { return std::make_unique<ParameterImage>(); });
+}
+
+const QImage *image(KwlVirCont &object)
+{
+    const auto *picture = dynamic_cast<const ParameterImage *>(object.ImageX.get());
+    return picture ? &picture->ImageX : nullptr;
+}
+
+void GetImage(QPainter &painter, KwlVirCont &object)
+{
+    if (!object.entry().Visible)
+        return;
+    if (const QImage *picture = image(object))
+        painter.drawImage(object.entry().Left, object.entry().Top, *picture);
+}
+
+void GetImageLT(QPainter &painter, KwlVirCont &object, int left, int top)
+{
+    KwlVirCont::Entry &e = object.entry();
+    const int oldLeft = e.Left;
+    const int oldTop = e.Top;
+    e.Left = left;
+    e.Top = top;
+    object.setValueNS(e.xValue);
+    if (const QImage *picture = image(object))
+        painter.drawImage(left, top, *picture);
+    e.Left = oldLeft;
+    e.Top = oldTop;
+}
+
+}

@@ -1,0 +1,112 @@
+#include "controls/Single_Class.h"
+
+#include "controls/ParameterPicture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+Single_Class::Single_Class(QWidget *parent) : QWidget(parent)
+{
+}
+
+void Single_Class::InitializeMe(int byte, int group, const QString &caption, int left, int top, int width,
+                                int height, int min, int max, int kind, int format, int nrpn)
+{
+    XarV = std::make_unique<KwlVirCont>();
+    XarV->InitializeMe(byte, group, caption, left, top, width, height, min, max, kind, format, nrpn);
+}
+
+int Single_Class::tableValue() const
+{
+    return Zevivav_6_Module::ParV(XarV->entry().xIndex).xValue;
+}
+
+void Single_Class::Par_SetValueNS(int, int value)
+{
+    if (!XarV)
+        return;
+    XarV->setValueNS(value);
+    update();
+}
+
+void Single_Class::Par_SetValueWS(int, int value)
+{
+    if (!XarV)
+        return;
+    XarV->setValueWS(value);
+    update();
+}
+
+bool Single_Class::Event_MouseDown(int x, int y)
+{
+    if (!XarV)
+        return false;
+    const bool r = XarV->MouseDown(x - XarV->entry().Left, y - XarV->entry().Top);
+    Par_SetValueNS(0, tableValue());
+    emit Changed();
+    return r;
+}
+
+void Single_Class::Event_MouseDrag(int x, int y)
+{
+    if (!XarV)
+        return;
+    XarV->MouseDrag(x - XarV->entry().Left, y - XarV->entry().Top);
+    Par_SetValueNS(0, tableValue());
+    emit Changed();
+}
+
+void Single_Class::Event_MouseUp(int x, int y)
+{
+    if (!XarV)
+        return;
+    XarV->MouseUp(x - XarV->entry().Left, y - XarV->entry().Top);
+    Par_SetValueNS(0, tableValue());
+    emit Changed();
+}
+
+bool Single_Class::Event_MouseWheel(int, int, int, int deltaY)
+{
+    if (!XarV)
+        return false;
+    const bool r = XarV->MouseWheel(deltaY);
+    Par_SetValueNS(0, tableValue());
+    if (r)
+        emit Changed();
+    return r;
+}
+
+void Single_Class::paintEvent(QPaintEvent *)
+{
+    if (!XarV)
+        return;
+    QPainter g(this);
+    ParameterPicture::GetImage(g, *XarV);
+}
+
+void Single_Class::mousePressEvent(QMouseEvent *event)
+{
+    m_tracking = Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void Single_Class::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_tracking)
+        Event_MouseDrag(event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void Single_Class::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (m_tracking)
+        Event_MouseUp(event->position().toPoint().x(), event->position().toPoint().y());
+    m_tracking = false;
+}
+
+void Single_Class::wheelEvent(QWheelEvent *event)
+{
+    // Positive when the wheel turns towards the user.
+    const QPoint at = event->position().toPoint();
+    if (!Event_MouseWheel(at.x(), at.y(), -event->angleDelta().x(), -event->angleDelta().y()))
+        event->ignore();
+}

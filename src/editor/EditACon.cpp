@@ -1,0 +1,169 @@
+#include "editor/EditACon.h"
+
+#include "app/core/Declaration_Module.h"
+#include "editor/EditX.h"
+#include "editor/EnvelopeGraph.h"
+#include "editor/Group_Class.h"
+#include "editor/core/P6_FunctionsModule.h"
+#include "midi/protocol/VEV_Zip.h"
+
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+
+namespace {
+
+struct GridPlace {
+    int group;
+    int row;
+    int x;
+};
+
+// Each row's panels stand edge to edge from x 4 to x 1004.
+constexpr GridPlace grid[] = {
+    {1, 0, 4},   {4, 0, 442},  {10, 0, 622}, {2, 1, 4},   {11, 1, 622}, {6, 2, 4},
+    {5, 2, 344}, {12, 2, 442}, {13, 3, 4},   {3, 3, 344}, {7, 4, 4},    {16, 4, 572},
+    {14, 4, 756}, {9, 5, 4},   {8, 5, 390},  {15, 5, 756},
+};
+constexpr int RowHeight = 98;
+constexpr int HiddenArpLeft = -500;
+
+// Creation order of the panels; a later one lies over an earlier one.
+constexpr int creationOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 10, 15, 16, 21, 22};
+
+}
+
+EditACon::EditACon(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("EdP"));
+    setAcceptDrops(true);
+    for (int group : creationOrder) {
+        auto *panel = new Group_Class(group, this);
+        m_groups[group] = panel;
+        if (group == 21)
+            panel->move(403, -30);
+        else if (group == 22)
+            panel->move(20, -21);
+    }
+    m_envelope12 = new EnvelopeGraph(12, this);
+    m_envelope3 = new EnvelopeGraph(3, this);
+    m_groups[16]->raise();
+}
+
+Group_Class *EditACon::ParGroupA(int group) const
+{
+    const auto found = m_groups.find(group);
+    return found == m_groups.end() ? nullptr : found->second;
+}
+
+EnvelopeGraph *EditACon::EnvA(int group) const
+{
+    return group == 3 ? m_envelope3 : group == 12 ? m_envelope12 : nullptr;
+}
+
+void EditACon::setBounds(int left, int top, int width, int height)
+{
+    if (x() != left || y() != top)
+        move(left, top);
+    if (this->width() != width || this->height() != height)
+        resize(width, std::max(0, height));
+}
+
+void EditACon::ArrangeVoice(int displayIndex)
+{
+    Zevivav_6_Module::DispIndex = displayIndex;
+    const int top = Declaration_Module::EditResize ? Declaration_Module::EditTop : 0;
+    for (const GridPlace &place : grid) {
+        gLeft[place.group] = place.x;
+        gTop[place.group] = top + RowHeight * place.row;
+    }
+    gLeft[22] = 4;
+    gTop[22] = top + 20;
+    m_envelope12->hide();
+    m_envelope3->hide();
+    const int available = width();
+    for (int group = 1; group <= 16; ++group) {
+        Group_Class *panel = m_groups[group];
+        if (gLeft[group] > available)
+            panel->HideMe();
+        else
+            panel->ShowMe();
+        panel->setPosition(gLeft[group], gTop[group]);
+    }
+    if (m_groups[12]->isVisible) {
+        m_envelope12->setBounds(m_groups[12]->mLeft + 326, m_groups[12]->mTop + 13, 218, 80);
+        m_envelope12->show();
+        m_envelope12->raise();
+        SetEnvelopesFLT();
+    }
+    if (m_groups[3]->isVisible) {
+        m_envelope3->setBounds(m_groups[3]->mLeft + 424, m_groups[3]->mTop + 13, 218, 80);
+        m_envelope3->show();
+        m_envelope3->raise();
+        SetEnvelopesVCA();
+    }
+    EditX::repaintFrameAfterArrangement();
+}
+
+void EditACon::setEnvelope(EnvelopeGraph *graph, int attack, int decay, int sustain, int release)
+{
+    const P6_program *edit = Declaration_Module::EVL_EDIT.get();
+    if (!edit)
+        return;
+    graph->SetValueX(1, edit->byteAt(attack));
+    graph->SetValueX(2, edit->byteAt(decay));
+    graph->SetValueY(2, edit->byteAt(sustain));
+    graph->SetValueX(4, edit->byteAt(release));
+    graph->PaintMeP();
+}
+
+void EditACon::SetEnvelopesVCA()
+{
+    setEnvelope(m_envelope3, 36, 38, 40, 42);
+}
+
+void EditACon::SetEnvelopesFLT()
+{
+    setEnvelope(m_envelope12, 35, 37, 39, 41);
+}
+
+bool EditACon::dropProgramFile(const QString &path)
+{
+    // Only the lengths of one program file are read at all.
+    const qint64 size = path.isEmpty() ? 0 : QFileInfo(path).size();
+    const bool raw = size == P6_program::Size || size == P6_program::Size + 1;
+    if (!raw && (size < 1176 || size > 1179))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(size);
+    QByteArray data;
+    if (raw) {
+        data = bytes.left(P6_program::Size);
+    } else {
+        const qsizetype start = bytes.indexOf(char(0xF0));
+        const qsizetype end = start < 0 ? -1 : bytes.indexOf(char(0xF7), start);
+        if (end > start)
+            data = VEV_Zip::UnPackData(bytes.mid(start, end - start + 1));
+    }
+    if (data.size() != P6_program::Size || !Declaration_Module::EVL_EDIT)
+        return false;
+    EditX::loadEditProgram(data);
+    return true;
+}
+
+void EditACon::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void EditACon::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (!urls.isEmpty() && urls.first().isLocalFile())
+        dropProgramFile(urls.first().toLocalFile());
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <map>
+
+class EnvelopeGraph;
+class Group_Class;
+
+// The voice panel: the sixteen voice group panels on a grid of six rows of
+// 98 pixels, and the two envelope graphs inside panels 3 and 12.
+class EditACon : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit EditACon(QWidget *parent);
+
+    std::array<int, 29> gLeft {};
+    std::array<int, 29> gTop {};
+
+    // Group panel by group number (1-16, 21, 22), or nullptr.
+    Group_Class *ParGroupA(int group) const;
+    // Envelope graph 3 or 12, or nullptr.
+    EnvelopeGraph *EnvA(int group) const;
+
+    void setBounds(int left, int top, int width, int height);
+    void ArrangeVoice(int displayIndex);
+    void SetEnvelopesVCA();
+    void SetEnvelopesFLT();
+
+    // Loads a dropped single-program file into the edit buffer; false when
+    // the file was not taken.
+    static bool dropProgramFile(const QString &path);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void setEnvelope(EnvelopeGraph *graph, int attack, int decay, int sustain, int release);
+
+    std::map<int, Group_Class *> m_groups;
+    EnvelopeGraph *m_envelope3 = nullptr;
+    EnvelopeGraph *m_envelope12 = nullptr;
+};

@@ -1,0 +1,277 @@
+#include "editor/EditX.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/KeyPianoInput.h"
+#include "app/ModPop.h"
+#include "editor/EditACon.h"
+#include "editor/EnvelopeGraph.h"
+#include "editor/MenuCommands.h"
+#include "editor/MenuEdit.h"
+#include "editor/Group_Class.h"
+#include "editor/OLEDClass.h"
+#include "editor/P6_FunctionsModule.h"
+#include "editor/TopFrame.h"
+#include "editor/ViewPlaceholder.h"
+#include "editor/Wood_Class.h"
+#include "editor/core/P6_FunctionsModule.h"
+#include "midi/core/MidiWire.h"
+#include "midi/protocol/VEV_MIDI_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/ProgramEvents.h"
+#include "model/Zevivav_6_Module.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+EditX *theWindow = nullptr;
+EditX::ExitQuestion exitQuestion;
+
+constexpr int BuiltWidth = 1024;
+constexpr int WideWidth = 1074;
+constexpr int ContentHeight = 746;
+constexpr int ActivationDelayMs = 100;
+const QColor Background(0x20, 0x21, 0x24);
+
+bool askExit(const QString &text)
+{
+    if (exitQuestion)
+        return exitQuestion(text);
+    return QMessageBox::question(nullptr, QString(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+QString programNumberText()
+{
+    return QStringLiteral("000");
+}
+
+}
+
+EditX *EditX::instance()
+{
+    if (!theWindow) {
+        new EditX;
+        theWindow->Event_Open();
+        theWindow->show();
+    }
+    return theWindow;
+}
+
+bool EditX::exists()
+{
+    return theWindow != nullptr;
+}
+
+void EditX::setExitQuestion(ExitQuestion question)
+{
+    exitQuestion = std::move(question);
+}
+
+EditX::EditX()
+{
+    // Registered first: the open handler and the routines it calls reach
+    // the window through the getter while it is being built.
+    theWindow = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Zevivav 6 Tonecraft"));
+    MenuEdit = new QMenuBar(this);
+    MenuEdit::build(MenuEdit);
+    setMenuBar(MenuEdit);
+    MenuCommands::AddMenuHandlers();
+    MenuEdit::followUndoCaptions(MenuEdit);
+    KeyPianoInput::install();
+    Content = new QWidget(this);
+    Content->setAutoFillBackground(true);
+    QPalette palette = Content->palette();
+    palette.setColor(QPalette::Window, Background);
+    Content->setPalette(palette);
+    setCentralWidget(Content);
+    Content->setMinimumSize(380, 64);
+    Content->setMaximumSize(3000, 1050);
+    setSize(BuiltWidth, ContentHeight);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(ActivationDelayMs);
+    connect(Timer1, &QTimer::timeout, this, &EditX::Timer1_Action);
+
+    EdP = new EditACon(Content);
+    EdP->setGeometry(20, 231, 1024, 1200);
+    DSPL = new TopFrame(Content);
+    PRBK = new ViewPlaceholder(QStringLiteral("PRBK"), QStringLiteral("PROGRAM BANKS"), Content);
+    PRBK->setGeometry(-42, 219, 678, 628);
+    PRBK->hide();
+    SndMut = new ViewPlaceholder(QStringLiteral("SndMut"), QStringLiteral("SOUND MUTATOR"), Content);
+    SndMut->setGeometry(1036, -57, 172, 117);
+    SndMut->hide();
+    Morpher = new ViewPlaceholder(QStringLiteral("Morpher"), QStringLiteral("MORPHER"), Content);
+    Morpher->setGeometry(-52, -57, 162, 117);
+    Morpher->hide();
+    WoodL = new Wood_Class(0, Content);
+    WoodL->move(1189, 64);
+    WoodR = new Wood_Class(1, Content);
+    WoodR->move(1234, 64);
+
+    connect(&ProgramEvents::instance(), &ProgramEvents::programShown, this,
+            [this](const P6_program *program) { showProgram(*program); });
+    connect(&ProgramEvents::instance(), &ProgramEvents::parameterChanged, this, &EditX::showParameter);
+}
+
+int EditX::contentWidth() const
+{
+    return Content->width();
+}
+
+int EditX::contentHeight() const
+{
+    return Content->height();
+}
+
+void EditX::setSize(int width, int height)
+{
+    Content->resize(width, height);
+    resize(width, height + (menuBar() ? menuBar()->sizeHint().height() : 0));
+}
+
+void EditX::Event_Open()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().width() : BuiltWidth;
+    setSize(available > BuiltWidth ? WideWidth : BuiltWidth, ContentHeight);
+    for (int group = 1; group <= 16; ++group) {
+        Group_Class *panel = EdP->ParGroupA(group);
+        panel->HideMe();
+        panel->move(-3000, panel->y());
+    }
+    P6_FunctionsModule::ResizeAll();
+    if (Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT->Display_Sound();
+    P6_FunctionsModule::OrganizeEdit(2);
+}
+
+void EditX::Timer1_Action()
+{
+    setOnline(false);
+    MidiWire::send(VEV_MIDI_Module::RequestMessage(VEV_MIDI_Module::EditBufferRequest, 0, 0));
+}
+
+void EditX::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    Timer1->start();
+    setFocus();
+}
+
+void EditX::closeEvent(QCloseEvent *event)
+{
+    if (!askExit(QStringLiteral("Are you sure you want to exit?"))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    theWindow = nullptr;
+    QCoreApplication::exit(0);
+}
+
+void EditX::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        if (isFullScreen())
+            showNormal();
+        menuBar()->setVisible(!isFullScreen());
+    }
+    if (KeyPianoInput::keyDown(event, true)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void EditX::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    P6_FunctionsModule::ResizeAll();
+}
+
+void EditX::showProgram(const P6_program &program)
+{
+    const QString name = QString::fromLatin1(program.Data.mid(P6_program::NameByte, P6_program::NameLength));
+    DSPL->OLED->setLCD(name, QString(), programNumberText());
+    for (int group = 1; group <= 16; ++group) {
+        Group_Class *panel = EdP->ParGroupA(group);
+        if (panel->isVisible)
+            panel->ParamS_SetValueS();
+    }
+    for (int group = 17; group <= 19; ++group) {
+        Group_Class *panel = DSPL->ParGroupA(group);
+        if (panel->isVisible)
+            panel->ParamS_SetValueS();
+    }
+    if (EdP->ParGroupA(3)->isVisible)
+        EdP->SetEnvelopesVCA();
+    if (EdP->ParGroupA(12)->isVisible)
+        EdP->SetEnvelopesFLT();
+    DSPL->ParGroupA(18)->ParamS_SetValueS();
+}
+
+void EditX::showParameter(int byte, int value)
+{
+    static const int envelopePoint[] = {0, 0, 1, 1, 2, 2, 3, 3}; // bytes 35-42
+    const int group = Zevivav_6_Module::ParV(byte).Group;
+    if (byte >= 35 && byte <= 42) {
+        EnvelopeGraph *graph = EdP->EnvA(group);
+        const int point = envelopePoint[byte - 35];
+        if (point == 2)
+            graph->SetValueY(2, value);
+        else
+            graph->SetValueX(point == 0 ? 1 : point == 1 ? 2 : 4, value);
+        graph->PaintMeP();
+    }
+    if (group <= 0)
+        return;
+    Group_Class *panel = group == 17 || group == 19 ? DSPL->ParGroupA(group) : EdP->ParGroupA(group);
+    if (panel)
+        panel->Par_SetValue(byte, value);
+}
+
+void EditX::setOnline(bool online)
+{
+    DSPL->OLED->setONLINE(online);
+}
+
+void EditX::SendCommandMessage(int command)
+{
+    ModuleNew::SendCommandMessage(0, command, 0, 0);
+}
+
+void EditX::switchSequencer(int state)
+{
+    Zevivav_6_Module::Seq_ONOFF_Value = state;
+    if (Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT->SequencerState = state;
+    instance()->DSPL->SeqSwitch->PaintMe();
+}
+
+void EditX::loadEditProgram(const QByteArray &data)
+{
+    P6_program &edit = *Declaration_Module::EVL_EDIT;
+    edit.Data = data;
+    edit.Display_Sound();
+    MidiWire::send(ZZZZZ::Format_P6_program_Edit(edit));
+}
+
+void EditX::repaintFrameAfterArrangement()
+{
+    if (!theWindow || !theWindow->WoodL)
+        return;
+    theWindow->WoodL->update();
+    theWindow->DSPL->update();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+
+class EditACon;
+class P6_program;
+class QMenuBar;
+class QTimer;
+class TopFrame;
+class ViewPlaceholder;
+class Wood_Class;
+
+// The main editor window. Every control lies in content coordinates on the
+// central widget; the menu bar sits above them.
+class EditX : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The one main window, built on first use; while it is being built the
+    // window under construction is returned.
+    static EditX *instance();
+    // Whether the window has been built.
+    static bool exists();
+
+    QWidget *Content = nullptr;
+    QMenuBar *MenuEdit = nullptr;
+    QTimer *Timer1 = nullptr;
+    EditACon *EdP = nullptr;
+    TopFrame *DSPL = nullptr;
+    ViewPlaceholder *PRBK = nullptr;
+    ViewPlaceholder *SndMut = nullptr;
+    ViewPlaceholder *Morpher = nullptr;
+    Wood_Class *WoodL = nullptr;
+    Wood_Class *WoodR = nullptr;
+
+    // Width and height of the content area.
+    int contentWidth() const;
+    int contentHeight() const;
+    // Sets the content area's size (the window grows by the menu bar).
+    void setSize(int width, int height);
+
+    void Timer1_Action();
+
+    // The command numbers of the page tabs: 99 bank view, 991 sequencer
+    // window, 1000-1020 voice view.
+    static void SendCommandMessage(int command);
+    // The sequencer run switch was pressed: the new state.
+    static void switchSequencer(int state);
+    // A whole program (1024 bytes) becomes the edit buffer and goes to the instrument.
+    static void loadEditProgram(const QByteArray &data);
+    // Repaints the left side panel and the frame after a voice arrangement.
+    static void repaintFrameAfterArrangement();
+
+    // Shows the program in every control (the window half of Display_Sound).
+    void showProgram(const P6_program &program);
+    // Shows one changed byte (the window half of SetParamChange).
+    void showParameter(int byte, int value);
+    // The connection text of the display.
+    void setOnline(bool online);
+
+    // Answers the exit question; tests install one, the default asks the user.
+    using ExitQuestion = std::function<bool(const QString &text)>;
+    static void setExitQuestion(ExitQuestion question);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    EditX();
+    void Event_Open();
+};

@@ -1,0 +1,142 @@
+#include "app/Pictures.h"
+#include "editor/Group_Class.h"
+#include "editor/ParameterObjects.h"
+#include "model/Zevivav_6_Module.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+const QColor FrameColour(0xF0, 0xF0, 0xF0);
+const QColor LabelColour(0xFF, 0xFF, 0xFF);
+const QColor StepFill(0x0F, 0x0F, 0x0F);
+
+QFont arial(int size, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(size);
+    font.setBold(bold);
+    return font;
+}
+
+void roundedFrame(QPainter &painter, int left, int width, int height)
+{
+    painter.setPen(QPen(FrameColour, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawRoundedRect(QRectF(left + 0.5, 8.5, width, height), 5, 5);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+}
+
+void Group_Class::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintMe(painter);
+    if (GroupType == 18)
+        PaintSeqPlay(painter);
+}
+
+void Group_Class::PaintMe(QPainter &painter)
+{
+    if (!isVisible)
+        return;
+    switch (GroupType) {
+    case 3:
+    case 12: MakeENV(painter); break;
+    case 18: MakeTRACKS(painter); break;
+    case 1: MakeOsc1(painter); break;
+    default: PaintRect(painter); break;
+    }
+    for (int byte : CntNo)
+        ParameterObjects::GetImage(painter, byte);
+}
+
+void Group_Class::PaintRect(QPainter &painter)
+{
+    if (GroupType == 22) {
+        painter.fillRect(rect(), StepFill);
+        return;
+    }
+    painter.drawPixmap(0, 0, Resources::ParGBack());
+    roundedFrame(painter, 6, width() - 12, height() - 12);
+    PrintCap(painter);
+}
+
+// Redraws the background over the frame's top edge where a caption will stand.
+void Group_Class::captionGap(QPainter &painter, int left, int textWidth)
+{
+    painter.drawPixmap(left - 4, 0, textWidth + 8, 12, Resources::ParGBack(), left, 0, textWidth + 8, 13);
+}
+
+void Group_Class::PrintCap(QPainter &painter)
+{
+    const QString caption = Zevivav_6_Module::GrpName(GroupType);
+    painter.setFont(arial(12, true));
+    const int textWidth = QFontMetrics(painter.font()).horizontalAdvance(caption);
+    const int x = (width() - textWidth) / 2;
+    captionGap(painter, x, textWidth);
+    painter.setPen(FrameColour);
+    painter.drawText(x, 13, caption);
+
+    // Labels of the pairs of small LP/HP buttons.
+    int filterLabel = 0;
+    if (GroupType == 8)
+        filterLabel = 308;
+    else if (GroupType == 9)
+        filterLabel = 326;
+    else if (GroupType == 7)
+        filterLabel = 506;
+    if (filterLabel) {
+        painter.setFont(arial(11, false));
+        painter.setPen(LabelColour);
+        painter.drawText(filterLabel, 63, QStringLiteral("FILTER"));
+    }
+}
+
+void Group_Class::MakeOsc1(QPainter &painter)
+{
+    painter.drawPixmap(0, 0, Resources::ParGBack());
+    roundedFrame(painter, 6, 328, height() - 12);
+    roundedFrame(painter, 346, 86, height() - 12);
+    painter.setFont(arial(12, true));
+    const QFontMetrics metrics(painter.font());
+    const QString caption = Zevivav_6_Module::GrpName(1);
+    const int textWidth = metrics.horizontalAdvance(caption);
+    const int x = (340 - textWidth) / 2;
+    captionGap(painter, x, textWidth);
+    painter.setPen(FrameColour);
+    painter.drawText(x, 13, caption);
+    const QString slop = QStringLiteral("SLOP");
+    const int slopWidth = metrics.horizontalAdvance(slop);
+    painter.drawPixmap(367, 0, slopWidth + 8, 12, Resources::ParGBack(), 371, 0, slopWidth + 8, 13);
+    painter.drawText(371, 13, slop);
+}
+
+void Group_Class::MakeENV(QPainter &painter)
+{
+    PaintRect(painter);
+    painter.drawPixmap(GroupType == 12 ? 326 : 424, 15, Resources::EnvNew(), 0, 0, 216, 71);
+}
+
+void Group_Class::MakeTRACKS(QPainter &painter)
+{
+    PaintRect(painter);
+    painter.setFont(arial(11, false));
+    painter.setPen(LabelColour);
+    for (int i = 1; i <= 5; ++i)
+        painter.drawText(10, Zevivav_6_Module::ParV(398 + i).Top + 14,
+                         QStringLiteral("Track ") + QString::number(i + 1) + QLatin1Char(':'));
+}
+
+void Group_Class::PaintSeqPlay(QPainter &painter)
+{
+    if (!isVisible)
+        return;
+    painter.setFont(arial(11, false));
+    painter.setPen(LabelColour);
+    const QString play = QStringLiteral("PLAY");
+    painter.drawText((width() - QFontMetrics(painter.font()).horizontalAdvance(play)) / 2, 62, play);
+}

@@ -1,0 +1,227 @@
+#include "editor/Group_Class.h"
+
+#include "app/core/Declaration_Module.h"
+#include "editor/ParameterObjects.h"
+#include "editor/core/P6_FunctionsModule.h"
+#include "model/Zevivav_6_Module.h"
+
+#include <QMenu>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int StepGroup = 22;
+constexpr int MenuCornerWidth = 40;
+constexpr int MenuCornerHeight = 25;
+
+Group_Class::MenuHook menuHook;
+
+int popUpMenu(const QStringList &items, bool thirdChecked, QPoint at)
+{
+    if (menuHook)
+        return menuHook(items, thirdChecked, at);
+    QMenu menu;
+    for (int i = 0; i < items.size(); ++i) {
+        QAction *action = menu.addAction(items[i]);
+        action->setData(i);
+        if (i == 2) {
+            action->setCheckable(true);
+            action->setChecked(thirdChecked);
+        }
+    }
+    const QAction *chosen = menu.exec(at);
+    return chosen ? chosen->data().toInt() : -1;
+}
+
+QSize sizeOfGroup(int group)
+{
+    switch (group) {
+    case 1:
+    case 2: return {438, 98};
+    case 3: return {660, 98};
+    case 4: return {180, 196};
+    case 5: return {98, 98};
+    case 6:
+    case 13: return {340, 98};
+    case 7: return {568, 98};
+    case 8: return {366, 98};
+    case 9: return {386, 98};
+    case 10:
+    case 11: return {382, 98};
+    case 12: return {562, 98};
+    case 14:
+    case 15: return {248, 98};
+    case 16: return {184, 98};
+    case 17: return {180, 98};
+    case 18: return {141, 98};
+    case 19: return {241, 98};
+    case StepGroup: return {1126, 620};
+    default: return {};
+    }
+}
+
+}
+
+Group_Class::Group_Class(int groupType, QWidget *parent)
+    : QWidget(parent)
+    , GroupType(groupType)
+{
+    setObjectName(QStringLiteral("ParGroupA"));
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+    setSize();
+    InitializeMe();
+}
+
+void Group_Class::setMenuHook(MenuHook hook)
+{
+    menuHook = std::move(hook);
+}
+
+void Group_Class::setSize()
+{
+    const QSize size = sizeOfGroup(GroupType);
+    if (size.isValid())
+        resize(size);
+    mWidth = width();
+    mHeight = height();
+}
+
+void Group_Class::InitializeMe()
+{
+    CntNo.clear();
+    if (GroupType != StepGroup) {
+        for (int byte = 0; byte < 512; ++byte)
+            if (Zevivav_6_Module::ParV(byte).Group == GroupType)
+                CntNo.append(byte);
+    }
+    ParEnd = static_cast<int>(CntNo.size()) - 1;
+}
+
+int Group_Class::FindControl(int x, int y) const
+{
+    for (int byte : CntNo) {
+        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        if (entry.Left < x && x < entry.Left + entry.Width && entry.Top < y && y < entry.Top + entry.Height
+            && entry.Visible)
+            return byte;
+    }
+    return -1;
+}
+
+QRect Group_Class::parameterRect(int byte) const
+{
+    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+    // Captions and value texts stand a little outside the object's rectangle.
+    return QRect(entry.Left - 12, entry.Top - 2, entry.Width + 24, entry.Height + 6);
+}
+
+void Group_Class::Par_SetValue(int byte, int value)
+{
+    if (GroupType >= StepGroup)
+        return;
+    ParameterObjects::setValueNS(byte, value);
+    if (Zevivav_6_Module::ParV(byte).Visible)
+        update(parameterRect(byte));
+}
+
+void Group_Class::ParamS_SetValueS()
+{
+    const P6_program *edit = Declaration_Module::EVL_EDIT.get();
+    for (int byte : CntNo) {
+        ParameterObjects::setValueNS(byte, edit ? edit->byteAt(byte) : 0);
+        update(parameterRect(byte));
+    }
+}
+
+void Group_Class::ShowMe()
+{
+    show();
+    isVisible = true;
+    ParamS_SetValueS();
+}
+
+void Group_Class::HideMe()
+{
+    hide();
+    isVisible = false;
+}
+
+void Group_Class::setPosition(int left, int top)
+{
+    mLeft = left;
+    mTop = top;
+    if (x() != left || y() != top)
+        move(left, top);
+}
+
+void Group_Class::mousePressEvent(QMouseEvent *event)
+{
+    m_dragging = false;
+    const int x = event->position().toPoint().x();
+    const int y = event->position().toPoint().y();
+    if (x < MenuCornerWidth && y < MenuCornerHeight) {
+        PopParMenu(x, y);
+        return;
+    }
+    const int byte = FindControl(x, y);
+    if (byte < 0)
+        return;
+    CurControl = byte;
+    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+    m_dragging = ParameterObjects::MouseDown(byte, x - entry.Left, y - entry.Top);
+}
+
+void Group_Class::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_dragging)
+        return;
+    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(CurControl);
+    const QPoint at = event->position().toPoint();
+    ParameterObjects::MouseDrag(CurControl, at.x() - entry.Left, at.y() - entry.Top);
+}
+
+void Group_Class::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(CurControl);
+    const QPoint at = event->position().toPoint();
+    ParameterObjects::MouseUp(CurControl, at.x() - entry.Left, at.y() - entry.Top);
+}
+
+void Group_Class::wheelEvent(QWheelEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const int byte = FindControl(at.x(), at.y());
+    if (byte >= 0 && event->angleDelta().y() != 0)
+        ParameterObjects::MouseWheel(byte, event->angleDelta().y());
+    event->ignore();
+}
+
+void Group_Class::PopParMenu(int x, int y)
+{
+    const QString name = Zevivav_6_Module::GrpName(GroupType);
+    const QStringList items {QStringLiteral("Copy ") + name, QStringLiteral("Paste ") + name,
+                             QStringLiteral("Sync Layer Parameters")};
+    const QPoint at = mapToGlobal(QPoint(x, y)) - QPoint(x, 0);
+    const int chosen = popUpMenu(items, Zevivav_6_Module::PAR_SYNC, at);
+    P6_program *edit = Declaration_Module::EVL_EDIT.get();
+    switch (chosen) {
+    case 0:
+        if (edit)
+            edit->Copy_Group(GroupType);
+        break;
+    case 1:
+        if (edit)
+            edit->Paste_Group(GroupType, true, true);
+        break;
+    case 2:
+        Zevivav_6_Module::PAR_SYNC = !Zevivav_6_Module::PAR_SYNC;
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,241 @@
+#include "editor/MenuCommands.h"
+
+#include "app/About.h"
+#include "app/MessageBox.h"
+#include "app/ModPop.h"
+#include "app/PrefWin.h"
+#include "app/Declaration_Module_Windows.h"
+#include "app/renwin.h"
+#include "app/writesnd.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Key_Piano_Module.h"
+#include "app/core/WindowRegistry.h"
+#include "editor/EditX.h"
+#include "editor/MenuEdit.h"
+#include "editor/P6_FunctionsModule.h"
+#include "editor/ViewPlaceholder.h"
+#include "files/File_Manager.h"
+#include "files/Files_Module.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/Program_Module.h"
+#include "model/newUpdateModule.h"
+
+#include <QDesktopServices>
+#include <QMenuBar>
+
+namespace MenuCommands {
+
+namespace {
+
+using Command = MenuEdit::Command;
+
+bool bankViewShown()
+{
+    return EditX::instance()->PRBK->isVisible();
+}
+
+// A command that forwards and leaves the item to others.
+Command forward(std::function<void()> action)
+{
+    return [action] {
+        action();
+        return false;
+    };
+}
+
+// A command the application also answers: it takes the item so that it acts once.
+Command take(std::function<void()> action)
+{
+    return [action] {
+        action();
+        return true;
+    };
+}
+
+Command open(const QString &window, int argument = 0)
+{
+    return forward([window, argument] { WindowRegistry::open(window, argument); });
+}
+
+Command loadBank(int bank)
+{
+    return forward([bank] { File_Manager::Load_Single_Bank_As(bank); });
+}
+
+Command saveBank(int bank)
+{
+    return forward([bank] {
+        File_Manager::Save_Single_Bank_As(bank, QStringLiteral("Zevivav~6 Bank U") + QString::number(bank));
+    });
+}
+
+Command receiveBank(int job)
+{
+    return open(QStringLiteral("M_REC.ShowMe"), job);
+}
+
+Command transmitBank(int bank)
+{
+    return open(QStringLiteral("Window_Menus.Menu_Transmit_Bank"), bank);
+}
+
+void copyProgram()
+{
+    if (bankViewShown()) {
+        Declaration_Module::COPY_PROG_COUNT = 0;
+        ModPop::ProgramListMenu(1, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    } else {
+        ModPop::ProgramListMenu(2, 0, 0);
+    }
+}
+
+void pasteProgram()
+{
+    if (bankViewShown())
+        ModPop::ProgramListMenu(4, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    else
+        ModPop::ProgramListMenu(3, 0, 0);
+}
+
+void renameProgram()
+{
+    if (bankViewShown())
+        ModPop::ProgramListMenu(9, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    else
+        renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+}
+
+void pasteSequencer()
+{
+    if (Declaration_Module::SEQ_COPY)
+        Declaration_Module::EVL_EDIT->Paste_Sequencer(*Declaration_Module::SEQ_COPY, false, true, true);
+}
+
+void transmitFactoryCategorized()
+{
+    ZZZZZ::MOKBox(QStringLiteral("Factory Programs 500 to 999 will be replaced with categorized factory programs."),
+                  true, true, false);
+    if (Declaration_Module::OKSelect == 1)
+        WindowRegistry::open(QStringLiteral("Window_Menus.Menu_Transmit_All_Factory_Banks_Categorized"));
+}
+
+void toggleFullScreen()
+{
+    EditX *window = EditX::instance();
+    if (window->isFullScreen())
+        window->showNormal();
+    else
+        window->showFullScreen();
+    window->menuBar()->setVisible(!window->isFullScreen());
+}
+
+void showXYPad()
+{
+    // 1: the window opens for the first time, centred on the screen.
+    WindowRegistry::open(QStringLiteral("MousePad"), Declaration_Module::MousePad_ON ? 0 : 1);
+}
+
+void undo()
+{
+    newUpdateModule::UNDO_PARAM->Function_Undo();
+}
+
+void redo()
+{
+    newUpdateModule::UNDO_PARAM->Function_Redo();
+}
+
+}
+
+QUrl helpAddress()
+{
+    return QUrl(QStringLiteral("https://zevivav6.example.org/help"));
+}
+
+void AddMenuHandlers()
+{
+    const std::vector<std::pair<const char *, Command>> commands = {
+        {"FileLoadAllZar2Data", forward([] { Files_Module::F_LOAD(Files_Module::AllBanksData, QString(), 0); })},
+        {"FileSaveAllZar2Data", forward([] { Files_Module::F_SAVE(Files_Module::AllBanksData, QString()); })},
+        {"FileLoadSysexFile", forward([] {
+             Files_Module::F_LOAD(Files_Module::RawSysexData, QString(), Files_Module::SysexToBankLoader);
+         })},
+        {"FileSaveAllDataasSysexfile", forward([] { Files_Module::F_SAVE(Files_Module::RawSysexData, QString()); })},
+        {"ProgramLoadSingleProgram", forward([] { ModPop::ProgramListMenu(15, 0, 0); })},
+        {"ProgramSaveSingleProgram", forward([] { ModPop::ProgramListMenu(12, 0, 0); })},
+        {"LoadProgramBankToProgramBankU1", loadBank(0)},
+        {"LoadProgramBankToProgramBankU2", loadBank(1)},
+        {"LoadProgramBankToProgramBankU3", loadBank(2)},
+        {"LoadProgramBankToProgramBankU4", loadBank(3)},
+        {"LoadProgramBankToProgramBankU5", loadBank(4)},
+        {"SaveProgramBankProgramBankU1", saveBank(0)},
+        {"SaveProgramBankProgramBankU2", saveBank(1)},
+        {"SaveProgramBankProgramBankU3", saveBank(2)},
+        {"SaveProgramBankProgramBankU4", saveBank(3)},
+        {"SaveProgramBankProgramBankU5", saveBank(4)},
+        {"FileProgramBanks", forward([] { P6_FunctionsModule::OrganizeEdit(1); })},
+        {"FileZoz208BankManagerLibrarian", forward([] { ModPop::AccessPRO(501); })},
+        {"FilePhantomBanks", forward([] { ModPop::AccessPRO(508); })},
+        {"FilePreferences", forward([] { PrefWin::get()->show(); })},
+        {"FileQuit", forward([] { EditX::instance()->close(); })},
+        {"EditPasteProgram", forward(pasteProgram)},
+        {"EditCopyProgram", forward(copyProgram)},
+        {"EditWriteProgram", forward(writesnd::ShowMe)},
+        {"EditUndo", take(undo)},
+        {"EditRedo", take(redo)},
+        {"EditCopyArp", forward([] { Declaration_Module::EVL_EDIT->Copy_Arpeg(); })},
+        {"EditPasteArp", forward([] { Declaration_Module::EVL_EDIT->Paste_Arp(true, true); })},
+        {"EditCopySequencer", forward([] { Declaration_Module::EVL_EDIT->Copy_Sequencer_Data(); })},
+        {"EditPasteSequencer", forward(pasteSequencer)},
+        {"EditRenameProgram", forward(renameProgram)},
+        {"EditInitializeProgram", forward([] { ModPop::ProgramListMenu(8, 0, 0); })},
+        {"MIDIReceiveCurrentProgram", forward([] { ModPop::EditorsListMenu(QStringLiteral("Receive")); })},
+        {"MIDITransmitCurrentProgram", forward([] { ModPop::EditorsListMenu(QStringLiteral("Send")); })},
+        {"meuMIDISet", forward(MIDI_Module::Show_MIDI_Setup)},
+        {"mueMainSet", open(QStringLiteral("GlbX4"))},
+        {"ReceiveBankProgramBankU1", receiveBank(1)},
+        {"ReceiveBankProgramBankU2", receiveBank(2)},
+        {"ReceiveBankProgramBankU3", receiveBank(3)},
+        {"ReceiveBankProgramBankU4", receiveBank(4)},
+        {"ReceiveBankProgramBankU5", receiveBank(5)},
+        {"ReceiveBankAllBanks", receiveBank(11)},
+        {"ReceiveBankProgramBankF1", receiveBank(6)},
+        {"ReceiveBankProgramBankF2", receiveBank(7)},
+        {"ReceiveBankProgramBankF3", receiveBank(8)},
+        {"ReceiveBankProgramBankF4", receiveBank(9)},
+        {"ReceiveBankProgramBankF5", receiveBank(10)},
+        {"TransmitBankProgramBankU1", transmitBank(0)},
+        {"TransmitBankProgramBankU2", transmitBank(1)},
+        {"TransmitBankProgramBankU3", transmitBank(2)},
+        {"TransmitBankProgramBankU4", transmitBank(3)},
+        {"TransmitBankProgramBankU5", transmitBank(4)},
+        {"TransmitBankAllBanks", open(QStringLiteral("Window_Menus.Menu_Transmit_All_user"))},
+        {"TransmitBankProgramBankF5", transmitBank(5)},
+        {"TransmitBankProgramBankF6", transmitBank(6)},
+        {"TransmitBankProgramBankF7", transmitBank(7)},
+        {"TransmitBankProgramBankF8", transmitBank(8)},
+        {"TransmitBankProgramBankF9", transmitBank(9)},
+        {"TransmitBankAllFactoryBanksCategorized", forward(transmitFactoryCategorized)},
+        {"ParametersOscillators", forward([] { P6_FunctionsModule::OrganizeEdit(2); })},
+        {"ParametersSequencerA", forward([] { Key_Piano_Module::ShowSequencer(0); })},
+        {"ParametersSequencerOnOff", take(Key_Piano_Module::Turn_Sequencer_OffOn)},
+        {"ParametersArpAOnOff", take(Key_Piano_Module::Turn_Arp_OffOn)},
+        {"SnapShotAddSnapshot", forward([] { ModPop::AccessPRO(800); })},
+        {"SnapShotViewSnapShots", forward([] { ModPop::AccessPRO(506); })},
+        {"FileSequencerTemplates", open(QStringLiteral("Seq_Lib_Win"))},
+        {"FileArpTemplates", open(QStringLiteral("Arp_Lib_Win"))},
+        {"FileFilterTemplates", open(QStringLiteral("Flt_Lib_Win"))},
+        {"OptionsProgramGenetics", forward([] { ModPop::AccessPRO(503); })},
+        {"OptionsMorpher", forward([] { ModPop::AccessPRO(505); })},
+        {"SoundGeneratorsPatchMaker", open(QStringLiteral("PatchMaker.ShowMe"))},
+        {"DisplayFullScreen", forward(toggleFullScreen)},
+        {"OptionsVPiano", forward([] { ModPop::EditorsListMenu(QStringLiteral("Piano")); })},
+        {"OptionsXYPad", forward(showXYPad)},
+        {"AppleAbout", forward([] { About::get()->show(); })},
+        {"HelpHelpOnLine", forward([] { QDesktopServices::openUrl(helpAddress()); })},
+    };
+    for (const auto &[name, command] : commands)
+        MenuEdit::addHandler(QString::fromLatin1(name), command);
+}
+
+}

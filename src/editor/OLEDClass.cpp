@@ -1,0 +1,100 @@
+#include "editor/OLEDClass.h"
+
+#include "app/Pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+std::function<void()> renameAction;
+
+void drawText(QPainter &painter, int size, double x, double y, const QString &text)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(size);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QPointF(x, y), text);
+}
+
+}
+
+OLEDClass::OLEDClass(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("OLED"));
+    setGeometry(20, 9, 240, 70);
+    ScaleMe(1.0);
+}
+
+void OLEDClass::setRenameAction(std::function<void()> action)
+{
+    renameAction = std::move(action);
+}
+
+void OLEDClass::setLCD(const QString &name, const QString &category, const QString &number)
+{
+    CurSndT = name.trimmed();
+    CurSndC = category;
+    CurSndN = number;
+    update();
+}
+
+void OLEDClass::ScaleMe(double scale)
+{
+    if (scale == ScaleWN)
+        return;
+    ScaleWN = scale;
+    setGeometry(int(60 * scale), int(10 * scale), int(240 * scale), int(62 * scale));
+    update();
+}
+
+void OLEDClass::setProg(const QString &text)
+{
+    CurSndT = text;
+    update();
+}
+
+void OLEDClass::setCat(const QString &text)
+{
+    CurSndC = text;
+    update();
+}
+
+void OLEDClass::setNum(const QString &text)
+{
+    CurSndN = text;
+    update();
+}
+
+void OLEDClass::setONLINE(bool online)
+{
+    ONLINE_V = online;
+    update(180, 0, 60, 16);
+}
+
+void OLEDClass::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.drawPixmap(rect(), Resources::MoLCD(), QRect(0, 0, 240, 62));
+    painter.setPen(QColor(0xDD, 0xDD, 0xDD));
+    const double s = ScaleWN;
+    drawText(painter, 11, 76 * s, 52 * s, CurSndC);
+    drawText(painter, 14, 10 * s, 18 * s, CurSndN);
+    drawText(painter, 14, 10 * s, 36 * s, CurSndT);
+    if (!No_ONLINE)
+        drawText(painter, 10, 180, 16, ONLINE_V ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"));
+}
+
+void OLEDClass::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void OLEDClass::mouseReleaseEvent(QMouseEvent *)
+{
+    if (renameAction)
+        renameAction();
+}

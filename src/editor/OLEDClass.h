@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+// The simulated instrument display: program number, name, category and the
+// connection text.
+class OLEDClass : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit OLEDClass(QWidget *parent);
+
+    QString CurSndT;
+    QString CurSndC;
+    double ScaleWN = 0;
+    QString CurSndN;
+    bool ONLINE_V = false;
+    bool No_ONLINE = false;
+
+    void setLCD(const QString &name, const QString &category, const QString &number);
+    void ScaleMe(double scale);
+    void setProg(const QString &text);
+    void setCat(const QString &text);
+    void setNum(const QString &text);
+    void setONLINE(bool online);
+
+    // Opens the rename dialog for the edit buffer; installed by whoever owns it.
+    static void setRenameAction(std::function<void()> action);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};

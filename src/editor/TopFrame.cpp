@@ -1,0 +1,80 @@
+#include "editor/TopFrame.h"
+
+#include "editor/EditX.h"
+#include "app/Pictures.h"
+#include "editor/Group_Class.h"
+#include "editor/OLEDClass.h"
+#include "editor/ParBar.h"
+#include "model/Zevivav_6_Module.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+SeqSwitchClass::SeqSwitchClass(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SeqSwitch"));
+    setGeometry(918, 38, 28, 16);
+}
+
+void SeqSwitchClass::PaintMe()
+{
+    update();
+}
+
+void SeqSwitchClass::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0,
+                       Zevivav_6_Module::Seq_ONOFF_Value == 0 ? Resources::Seq_0_led() : Resources::Seq_1_led());
+}
+
+void SeqSwitchClass::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    EditX::switchSequencer(Zevivav_6_Module::Seq_ONOFF_Value == 0 ? 1 : 0);
+}
+
+TopFrame::TopFrame(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DSPL"));
+    setGeometry(6, 0, 992, 100);
+    OLED = new OLEDClass(this);
+    ParamBar = new ParBar(this);
+    for (int group : {17, 18, 19})
+        m_groups[group] = new Group_Class(group, this);
+    SeqSwitch = new SeqSwitchClass(this);
+
+    // Clock, arpeggiator and sequencer stand edge to edge from x 438.
+    int x = 438;
+    for (int group : {17, 19, 18}) {
+        Group_Class *panel = m_groups[group];
+        panel->ShowMe();
+        panel->setPosition(x, 2);
+        x += panel->width();
+    }
+    SeqSwitch->raise();
+    ScaleMe(1.0);
+}
+
+Group_Class *TopFrame::ParGroupA(int group) const
+{
+    const auto found = m_groups.find(group);
+    return found == m_groups.end() ? nullptr : found->second;
+}
+
+void TopFrame::ScaleMe(double scale)
+{
+    if (scale == ScaleWN)
+        return;
+    ScaleWN = scale;
+    OLED->ScaleMe(scale);
+}
+
+void TopFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, Resources::ParGBack());
+    painter.drawPixmap(950, 0, Resources::ParGBack());
+}

@@ -1,0 +1,84 @@
+#include "editor/Wood_Class.h"
+
+#include "app/core/Declaration_Module.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "app/Pictures.h"
+#include "editor/core/P6_FunctionsModule.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+constexpr int ScrollerTop = 100;
+constexpr int RowHeight = 98;
+}
+
+Wood_Class::Wood_Class(int type, QWidget *parent)
+    : QWidget(parent)
+    , woodType(type)
+{
+    setObjectName(type == 0 ? QStringLiteral("WoodL") : QStringLiteral("WoodR"));
+    resize(Declaration_Module::Wood_Width, 740);
+    LS = new QScrollBar(Qt::Vertical, this);
+    LS->setRange(0, 5);
+    LS->setPageStep(1);
+    LS->setGeometry(8, ScrollerTop, 16, 400);
+    LS->hide();
+    connect(LS, &QScrollBar::valueChanged, this, &Wood_Class::LS_Changed);
+}
+
+void Wood_Class::ScaleMe()
+{
+    QWidget *window = parentWidget();
+    const int left = woodType != 0 ? window->width() - Declaration_Module::Wood_Width : 0;
+    setGeometry(left, 0, Declaration_Module::Wood_Width, window->height());
+    if (Declaration_Module::EditTop == 0)
+        return;
+    Declaration_Module::EditTop = 0;
+    EditX::instance()->WoodR->LS->setValue(0);
+    EditACon *voice = EditX::instance()->EdP;
+    if (!voice->isHidden())
+        voice->ArrangeVoice(Zevivav_6_Module::DispIndex);
+}
+
+void Wood_Class::LS_Changed(int value)
+{
+    const int old = Declaration_Module::EditTop;
+    Declaration_Module::EditTop = -RowHeight * value;
+    EditACon *voice = EditX::instance()->EdP;
+    if (Declaration_Module::EditTop == old || voice->isHidden())
+        return;
+    voice->hide();
+    voice->ArrangeVoice(Zevivav_6_Module::DispIndex);
+    voice->show();
+}
+
+void Wood_Class::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPixmap &picture = woodType == 0 ? Resources::D12_Wood_L() : Resources::D12_Wood_R();
+    painter.drawPixmap(QRect(0, 0, Declaration_Module::Wood_Width, height()), picture, QRect(0, 0, 33, 740));
+}
+
+void Wood_Class::enterEvent(QEnterEvent *)
+{
+    if (woodType != 1 || EditX::instance()->EdP->isHidden())
+        return;
+    const int h = height() - ScrollerTop - 20;
+    if (h > 40) {
+        LS->resize(LS->width(), h);
+        LS->show();
+    } else {
+        LS->hide();
+    }
+    Declaration_Module::EditResize = !LS->isHidden();
+}
+
+void Wood_Class::leaveEvent(QEvent *)
+{
+    if (woodType != 1)
+        return;
+    LS->hide();
+    Declaration_Module::EditResize = false;
+}

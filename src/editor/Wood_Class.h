@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+class QScrollBar;
+
+// A wooden side panel of the main window. The right one carries the voice
+// view's scroller while the pointer is over it.
+class Wood_Class : public QWidget {
+    Q_OBJECT
+
+public:
+    Wood_Class(int woodType, QWidget *parent);
+
+    int woodType = 0; // 0 left, 1 right
+    QScrollBar *LS = nullptr;
+
+    void ScaleMe();
+    void LS_Changed(int value);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+};

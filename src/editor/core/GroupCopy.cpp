@@ -1,0 +1,58 @@
+#include "editor/core/P6_FunctionsModule.h"
+#include "midi/core/MidiWire.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/P6_program.h"
+
+namespace {
+
+constexpr int EffectA = 6;
+constexpr int EffectB = 13;
+
+bool isEffect(int group)
+{
+    return group == EffectA || group == EffectB;
+}
+
+// Where in the clipboard the value for target byte stands, or -1 when the
+// clipboard holds none for it. Between the two effects the values follow
+// their role; otherwise they are taken by position.
+int clipboardIndex(const QList<int> &sourceBytes, int targetByte, int position, bool byRole)
+{
+    if (!byRole)
+        return position;
+    return sourceBytes.indexOf(P6_FunctionsModule::effectCounterpart(targetByte));
+}
+
+}
+
+void P6_program::Copy_Group(int group)
+{
+    P6_FunctionsModule::GroupClipboard *clipboard = P6_FunctionsModule::clipboardOf(group);
+    if (!clipboard)
+        return;
+    clipboard->clear();
+    for (int byte : P6_FunctionsModule::groupBytes(group))
+        clipboard->append(byteAt(byte));
+    if (isEffect(group))
+        P6_FunctionsModule::Copy_fx_Group = group;
+}
+
+void P6_program::Paste_Group(int group, bool redisplay, bool send)
+{
+    const P6_FunctionsModule::GroupClipboard *clipboard = P6_FunctionsModule::clipboardOf(group);
+    if (!clipboard || clipboard->isEmpty())
+        return;
+    const bool byRole = isEffect(group) && P6_FunctionsModule::Copy_fx_Group != group;
+    const QList<int> sourceBytes = byRole ? P6_FunctionsModule::groupBytes(P6_FunctionsModule::Copy_fx_Group)
+                                          : QList<int>();
+    const QList<int> bytes = P6_FunctionsModule::groupBytes(group);
+    for (int position = 0; position < bytes.size(); ++position) {
+        const int index = clipboardIndex(sourceBytes, bytes[position], position, byRole);
+        if (index >= 0 && index < clipboard->size())
+            setByte(bytes[position], clipboard->at(index));
+    }
+    if (redisplay)
+        Display_Sound();
+    if (send)
+        MidiWire::send(ZZZZZ::Format_P6_program_Edit(*this));
+}

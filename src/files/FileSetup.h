@@ -1,0 +1,10 @@
+#pragma once
+
+// Connects the file code to the application: the file types at start-up,
+// the data files at quit, the message box for the file code's messages and
+// the library's save for "New Library".
+namespace FileSetup {
+
+void install();
+
+}

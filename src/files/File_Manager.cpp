@@ -1,0 +1,178 @@
+#include "files/File_Manager.h"
+
+#include "app/core/Declaration_Module.h"
+#include "files/FileDialogs.h"
+#include "files/core/FileMessages.h"
+#include "files/core/P6_FileTypes.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "files/core/WholeFile.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+
+namespace File_Manager {
+
+QString FILEMAN_FileName;
+
+namespace {
+
+constexpr int SmallestFile = 5;
+constexpr int SmallestImport = 200;
+constexpr int SmallestDrop = 10;
+
+QStringList programFilters()
+{
+    return P6_FileTypes::NameFilters({&P6_FileTypes::P6_SingleProgram(), &P6_FileTypes::RawSysex()});
+}
+
+QStringList bankFilters()
+{
+    return P6_FileTypes::NameFilters({&P6_FileTypes::P6_ProgramBank(), &P6_FileTypes::RawSysex()});
+}
+
+QStringList libraryFilters()
+{
+    return P6_FileTypes::NameFilters({&P6_FileTypes::P6_Library()});
+}
+
+QStringList importFilters()
+{
+    return P6_FileTypes::NameFilters({&P6_FileTypes::P6_Library(), &P6_FileTypes::P6_ProgramBank(),
+                                      &P6_FileTypes::P6_SingleProgram(), &P6_FileTypes::RawSysex()});
+}
+
+// The three library readers, each tried only when the one before did not
+// take the file.
+bool importToLibrary(const QByteArray &bytes)
+{
+    return VEV_FileL_Module::Load_Library_File(bytes) || VEV_FileL_Module::Load_LibrarySysex_File(bytes) ||
+           VEV_FileL_Module::Load_Program_Single_to_Lib(bytes);
+}
+
+bool saveFramed(const QByteArray &file, const QString &suggestedName)
+{
+    if (file.isEmpty()) {
+        FileMessages::tell(QStringLiteral("Nothing to save."));
+        return false;
+    }
+    return File_Save_As(file, QStringLiteral("Save Zevivav 6 Program Library"), libraryFilters(), suggestedName);
+}
+
+QString chooseFile(FileDialogs::Kind kind, const QString &title, const QStringList &filters,
+                   const QString &suggestedName)
+{
+    FILEMAN_FileName.clear();
+    FILEMAN_FileName = FileDialogs::choose({kind, title, filters, suggestedName});
+    return FILEMAN_FileName;
+}
+
+QByteArray loaded(const QString &title, const QStringList &filters)
+{
+    return File_Load_As(title, filters, QString()).value_or(QByteArray());
+}
+
+}
+
+std::optional<QByteArray> File_Load_As(const QString &title, const QStringList &filters, const QString &suggestedName)
+{
+    const QString path = chooseFile(FileDialogs::Kind::Open, title, filters, suggestedName);
+    if (path.isEmpty())
+        return QByteArray();
+    return Files_Module::Load_File(path);
+}
+
+bool File_Save_As(const QByteArray &bytes, const QString &title, const QStringList &filters,
+                  const QString &suggestedName)
+{
+    const QString path = File_SaveAs_FileName(title, filters, suggestedName);
+    return !path.isEmpty() && ZZZZZ::Save_File(path, bytes);
+}
+
+QString File_SaveAs_FileName(const QString &title, const QStringList &filters, const QString &suggestedName)
+{
+    return chooseFile(FileDialogs::Kind::Save, title, filters, suggestedName);
+}
+
+bool Save_Single_Program_As(const P6_program &program)
+{
+    QString suggested = program.Name().trimmed();
+    if (suggested.contains(QLatin1Char('/')))
+        suggested.clear();
+    const QString path = File_SaveAs_FileName(QStringLiteral("Save Zevivav 6 Program"), programFilters(), suggested);
+    if (path.size() < SmallestFile)
+        return false;
+    const bool asSysex = path.right(3).compare(QStringLiteral("syx"), Qt::CaseInsensitive) == 0;
+    return ZZZZZ::Save_File(path, asSysex ? ZZZZZ::Format_P6_program_Edit(program) : program.GetData());
+}
+
+bool Load_RAM_Program_As()
+{
+    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Program"), programFilters());
+    if (bytes.size() < SmallestFile || !VEV_FileL_Module::IsSingleProgramFileSize(bytes.size()))
+        return false;
+    VEV_FileL_Module::Load_Program_Single_File(bytes);
+    return true;
+}
+
+bool Load_Single_Bank_As(int bank)
+{
+    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Program Bank"), bankFilters());
+    return bytes.size() >= SmallestFile && VEV_FileL_Module::LoadBankMessages(bytes, bank);
+}
+
+bool Save_Single_Bank_As(int bank, const QString &suggestedName)
+{
+    const QByteArray content = VEV_FileL_Module::FormatBankDumps(bank);
+    if (content.isEmpty()) {
+        FileMessages::tell(QStringLiteral("Program Bank not complete!"));
+        return false;
+    }
+    return File_Save_As(content, QStringLiteral("Save Zevivav 6 Program Bank"), bankFilters(), suggestedName);
+}
+
+bool Load_Library_Import_As()
+{
+    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Programs"), importFilters());
+    return bytes.size() >= SmallestImport && importToLibrary(bytes);
+}
+
+bool Save_Library_As(const QString &suggestedName)
+{
+    return saveFramed(VEV_FileL_Module::Save_Library_File(), suggestedName);
+}
+
+bool Load_Snap_Shots()
+{
+    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Programs"), libraryFilters());
+    return bytes.size() >= SmallestImport && VEV_FileL_Module::Load_Snap_File(bytes);
+}
+
+bool Save_Snap_Shots(const QString &suggestedName)
+{
+    return saveFramed(VEV_FileL_Module::Save_Snap_File(), suggestedName);
+}
+
+void Drop_File(const QString &path, const QString &kind, int bank)
+{
+    if (path.isEmpty())
+        return;
+    const QByteArray bytes = ZZZZZ::Open_File(path);
+    if (bytes.size() < SmallestDrop)
+        return;
+    if (kind == QLatin1String("ProgEdit")) {
+        if (VEV_FileL_Module::IsSingleProgramFileSize(bytes.size()))
+            VEV_FileL_Module::Load_Program_Single_File(bytes);
+    } else if (kind == QLatin1String("BankData")) {
+        VEV_FileL_Module::LoadBankMessages(bytes, bank);
+    } else if (kind == QLatin1String("AllData")) {
+        VEV_FileL_Module::Load_Synth_All(bytes);
+    } else if (kind == QLatin1String("Library")) {
+        importToLibrary(bytes);
+    }
+}
+
+void InstallLibrarySave()
+{
+    PROG_Lib_Module::setSaveLibraryHook([] { return Save_Library_As(QString()); });
+}
+
+}

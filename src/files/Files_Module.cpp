@@ -1,0 +1,131 @@
+#include "files/Files_Module.h"
+
+#include "arp/core/Seq_Module.h"
+#include "files/FileDialogs.h"
+#include "files/core/VEV_FileL_Module.h"
+
+namespace Files_Module {
+
+QByteArray FILEMANData;
+QString DefExt;
+
+namespace {
+
+constexpr int LoadKind = 1;
+constexpr int SaveKind = 2;
+constexpr int SmallestLoadedFile = 10;
+
+const FileType *typeOf(int code)
+{
+    switch (code) {
+    case AllBanksData: return &P6_FileTypes::P6_AllData();
+    case SequencerTemplates: return &P6_FileTypes::P6_SequencerTemplates();
+    case RawSysexData: return &P6_FileTypes::RawSysex();
+    case ArpTemplates: return &P6_FileTypes::P6_ArpTemplates();
+    case FilterTemplates: return &P6_FileTypes::P6_FilterTemplates();
+    default: return nullptr;
+    }
+}
+
+void read(int code, int mode, const QByteArray &bytes)
+{
+    switch (code) {
+    case AllBanksData: VEV_FileL_Module::Load_Synth_All(bytes); break;
+    case SequencerTemplates: VEV_FileL_Module::Load_Sequencer_Templates(bytes); break;
+    case ArpTemplates: VEV_FileL_Module::Load_Arp_Templates(bytes); break;
+    case FilterTemplates: VEV_FileL_Module::Load_Flt_Templates(bytes); break;
+    case RawSysexData:
+        if (mode == SysexToBankLoader)
+            VEV_FileL_Module::LoadSysexFileToBanks(bytes);
+        else if (mode == SysexToLibrary)
+            VEV_FileL_Module::LoadSysexFileToLibrary(bytes);
+        break;
+    default: break;
+    }
+}
+
+// The bytes to save; empty when there is nothing (no template in the list).
+QByteArray written(int code)
+{
+    switch (code) {
+    case AllBanksData: return VEV_FileL_Module::Save_Synth_All_Banks();
+    case SequencerTemplates:
+        return Seq_Module::SEQ_COL_count != 0 ? VEV_FileL_Module::Save_Sequencer_Templates() : QByteArray();
+    case ArpTemplates:
+        return Seq_Module::ARP_COL_count != 0 ? VEV_FileL_Module::Save_Arp_Templates() : QByteArray();
+    case FilterTemplates:
+        return Seq_Module::FLT_COL_count != 0 ? VEV_FileL_Module::Save_Flt_Templates() : QByteArray();
+    case RawSysexData: return VEV_FileL_Module::SaveAllBanksasSysexFile();
+    default: return QByteArray();
+    }
+}
+
+}
+
+void F_LOAD(int code, const QString &suggestedName, int mode)
+{
+    if (!SetFileDial(code, LoadKind, suggestedName))
+        return;
+    if (FILEMANData.size() < SmallestLoadedFile)
+        return;
+    read(code, mode, FILEMANData);
+}
+
+void F_SAVE(int code, const QString &suggestedName)
+{
+    VEV_FileL_Module::FILEMANFileName.clear();
+    const QByteArray bytes = written(code);
+    if (bytes.isEmpty())
+        return;
+    FILEMANData = bytes;
+    SetFileDial(code, SaveKind, suggestedName);
+}
+
+bool SetFileDial(int code, int kind, const QString &suggestedName)
+{
+    const FileType *type = typeOf(code);
+    if (!type || (kind != LoadKind && kind != SaveKind))
+        return false;
+    DefExt = type->extension;
+    VEV_FileL_Module::FILEMANFileName = suggestedName;
+    if (kind == SaveKind) {
+        VEV_FileL_Module::FILEMANDialogTitle = QStringLiteral("Save %1 As").arg(type->name);
+        return ShowMeOpen(SaveKind, *type, suggestedName) &&
+               ZZZZZ::Save_File(VEV_FileL_Module::FILEMANFileName, FILEMANData);
+    }
+    VEV_FileL_Module::FILEMANDialogTitle = QStringLiteral("Load %1").arg(type->name);
+    FILEMANData = QByteArray();
+    if (!ShowMeOpen(LoadKind, *type, QString()))
+        return false;
+    FILEMANData = Load_File(VEV_FileL_Module::FILEMANFileName).value_or(QByteArray());
+    return true;
+}
+
+bool ShowMeOpen(int kind, const FileType &type, const QString &suggestedName)
+{
+    if (kind != LoadKind && kind != SaveKind)
+        return false;
+    const FileDialogs::Kind dialogKind = kind == SaveKind ? FileDialogs::Kind::Save : FileDialogs::Kind::Open;
+    const QString path = FileDialogs::choose(
+        {dialogKind, VEV_FileL_Module::FILEMANDialogTitle, {type.nameFilter()}, suggestedName});
+    if (path.isEmpty())
+        return false;
+    VEV_FileL_Module::FILEMANFileName = path;
+    // A saved name without one of the system's extensions gets the type's own,
+    // on every platform, so the file is found again by its type.
+    if (kind == SaveKind && !CheckExtensions(path.right(DefExt.size())))
+        VEV_FileL_Module::FILEMANFileName += DefExt;
+    return true;
+}
+
+bool CheckExtensions(const QString &text)
+{
+    static const QStringList known = {
+        QStringLiteral(".p6_p"), QStringLiteral(".m_m"),  QStringLiteral(".syx"),  QStringLiteral(".p6_l"),
+        QStringLiteral(".m_s"),  QStringLiteral(".ph_6"), QStringLiteral(".p6_b"), QStringLiteral(".p6sq"),
+        QStringLiteral(".p6ft"), QStringLiteral(".p6ap"),
+    };
+    return known.contains(text, Qt::CaseInsensitive);
+}
+
+}

@@ -1,0 +1,218 @@
+#include "files/core/VEV_FileL_Module.h"
+
+#include "app/core/AppFolders.h"
+#include "app/core/TextResources.h"
+#include "files/core/FileEvents.h"
+#include "files/core/FileMessages.h"
+#include "files/core/WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+namespace VEV_FileL_Module {
+
+namespace {
+
+constexpr int UserBanks = 0;
+constexpr int FactoryBanks = 5;
+constexpr int BanksPerFile = 5;
+
+// A data file that could not be used and could not be moved aside either is
+// not overwritten at quit: its content would otherwise be lost unseen.
+bool userFileProtected = false;
+bool factoryFileProtected = false;
+
+QByteArray defaultBody()
+{
+    return GET_DATA_FROM_FILE(DataStart, DataEnd, Resources::vi6d_user());
+}
+
+// Five banks from a data file's bytes, or from the built-in programs when
+// the file holds no whole set.
+void preload(const QByteArray &fileBytes, int firstBank)
+{
+    QByteArray body = GET_DATA_FROM_FILE(DataStart, DataEnd, fileBytes);
+    if (body.size() != AllBanksBodyBytes)
+        body = defaultBody();
+    for (int i = 0; i < BanksPerFile; ++i)
+        Load_Synth_Bank_Data(Declaration_Module::EVL_PROG, firstBank + i, body.mid(BankBytes * i, BankBytes));
+}
+
+// New program objects for a bank. Every slot holds a whole program: where
+// the bytes end, the init program.
+void fillBank(Declaration_Module::BankStore &store, int bank, const QByteArray &bankBytes)
+{
+    for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
+        auto program = std::make_shared<P6_program>();
+        if (!program->SetData(bankBytes.mid(P6_program::Size * p, P6_program::Size)))
+            program->INITIALIZE();
+        store[bank][p] = std::move(program);
+    }
+}
+
+QByteArray formatBanks(int firstBank)
+{
+    QByteArray records;
+    records.reserve(AllBanksBodyBytes);
+    for (int bank = firstBank; bank < firstBank + BanksPerFile; ++bank) {
+        for (const ProgramRef &program : Declaration_Module::EVL_PROG[bank]) {
+            if (program)
+                records += program->GetData();
+        }
+    }
+    return records;
+}
+
+// Banks that were never loaded (or lost a program) are not written: the
+// file on disk would otherwise lose programs it holds.
+bool isWholeSet(const QByteArray &file)
+{
+    return file.size() == AllBanksBodyBytes + DataStart.size() + DataEnd.size();
+}
+
+QString freeBackupPath(const QString &path)
+{
+    QString candidate = path + QStringLiteral(".bak");
+    for (int n = 2; QFile::exists(candidate); ++n)
+        candidate = QStringLiteral("%1.%2.bak").arg(path).arg(n);
+    return candidate;
+}
+
+// Reads one data file. One that exists but cannot be used is moved aside;
+// the returned text tells the user what happened to it (empty when fine).
+QString readDataFile(const QString &path, QByteArray &bytes, bool &isProtected)
+{
+    const std::optional<QByteArray> read = Files_Module::Load_File(path);
+    bytes = read.value_or(QByteArray());
+    const bool usable = read && (bytes.isEmpty() ||
+                                 GET_DATA_FROM_FILE(DataStart, DataEnd, bytes).size() == AllBanksBodyBytes);
+    isProtected = false;
+    if (usable)
+        return QString();
+    bytes.clear();
+    const QString backup = freeBackupPath(path);
+    if (QFile::rename(path, backup))
+        return QStringLiteral("%1 could not be used; it was kept as %2.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup));
+    isProtected = true;
+    return QStringLiteral("%1 could not be used and will not be overwritten.").arg(QDir::toNativeSeparators(path));
+}
+
+}
+
+QString UserDataPath()
+{
+    return AppFolders::applicationFolder() + QLatin1Char('/') + Declaration_Module::Data_User_File_Name();
+}
+
+QString FactoryDataPath()
+{
+    return AppFolders::applicationFolder() + QLatin1Char('/') + Declaration_Module::Data_Factory_File_Name();
+}
+
+void PreLoad_App(const QByteArray &userFile)
+{
+    preload(userFile, UserBanks);
+}
+
+void PreLoad_Factory(const QByteArray &factoryFile)
+{
+    preload(factoryFile, FactoryBanks);
+}
+
+void LoadDataFiles()
+{
+    QByteArray factory;
+    QByteArray user;
+    QStringList problems;
+    problems << readDataFile(FactoryDataPath(), factory, factoryFileProtected)
+             << readDataFile(UserDataPath(), user, userFileProtected);
+    problems.removeAll(QString());
+    PreLoad_Factory(factory);
+    PreLoad_App(user);
+    if (!problems.isEmpty())
+        FileMessages::tell(problems.join(QLatin1Char('\n')) +
+                           QStringLiteral("\nThe built-in programs were loaded instead."));
+}
+
+void Load_Synth_Bank_Data(Declaration_Module::BankStore &store, int bank, const QByteArray &bankBytes)
+{
+    fillBank(store, bank, bankBytes);
+    UpdateBanks(bank);
+}
+
+void Load_Synth_Data(const QByteArray &body)
+{
+    for (int bank = 0; bank < BanksPerFile; ++bank)
+        fillBank(Declaration_Module::EVL_PROG, bank, body.mid(BankBytes * bank, BankBytes));
+    for (int bank = 0; bank < BanksPerFile; ++bank)
+        UpdateBanks(bank);
+}
+
+void Load_Synth_All(const QByteArray &fileBytes)
+{
+    const QByteArray body = GET_DATA_FROM_FILE(DataStart, DataEnd, fileBytes);
+    if (body.size() != AllBanksBodyBytes)
+        return;
+    Load_Synth_Data(body);
+    if (FileMessages::ask(QStringLiteral("Send Programs 000-499 to Zevivav~6?"), false, true, true) == 1)
+        emit FileEvents::instance().transmitAllUserRequested();
+}
+
+QByteArray FormatMopho()
+{
+    return formatBanks(UserBanks);
+}
+
+QByteArray FormatFactory()
+{
+    return formatBanks(FactoryBanks);
+}
+
+QByteArray Save_Synth_All_Banks()
+{
+    return Frame(DataStart, FormatMopho(), DataEnd);
+}
+
+QByteArray Save_Synth_Factory_Banks()
+{
+    return Frame(DataStart, FormatFactory(), DataEnd);
+}
+
+bool Save_Synth(const QString &path, bool applicationFile)
+{
+    const QByteArray file = Save_Synth_All_Banks();
+    if (!isWholeSet(file))
+        return false;
+    const bool written = applicationFile ? ZZZZZ::Save_Settings(path, file) : ZZZZZ::Save_File(path, file);
+    if (written)
+        Declaration_Module::BULL = true;
+    return written;
+}
+
+bool Save_Factory(const QString &path)
+{
+    const QByteArray file = Save_Synth_Factory_Banks();
+    if (!isWholeSet(file) || !ZZZZZ::Save_Settings(path, file))
+        return false;
+    Declaration_Module::BULL = true;
+    return true;
+}
+
+bool PreSave_App()
+{
+    return !userFileProtected && Save_Synth(UserDataPath(), true);
+}
+
+bool PreSave_Factory()
+{
+    return !factoryFileProtected && Save_Factory(FactoryDataPath());
+}
+
+void UpdateBanks(int bank)
+{
+    emit FileEvents::instance().bankChanged(bank);
+}
+
+}

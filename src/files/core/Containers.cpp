@@ -1,0 +1,29 @@
+#include "files/core/VEV_FileL_Module.h"
+
+namespace VEV_FileL_Module {
+
+QString FILEMANFileName;
+QString FILEMANDialogTitle;
+
+QByteArray GET_DATA_FROM_FILE(const QByteArray &startMarker, const QByteArray &endMarker,
+                              const QByteArray &bytes)
+{
+    // The end marker is only looked for from the 15th byte on, so a marker
+    // that ends the start marker's own neighbourhood is never taken.
+    constexpr qsizetype firstEndPosition = 14;
+    const qsizetype start = bytes.indexOf(startMarker);
+    const qsizetype end = bytes.indexOf(endMarker, firstEndPosition);
+    if (start < 0 || end < 0 || start >= end)
+        return QByteArray();
+    const qsizetype bodyStart = start + startMarker.size();
+    if (end <= bodyStart)
+        return QByteArray();
+    return bytes.mid(bodyStart, end - bodyStart);
+}
+
+QByteArray Frame(const QByteArray &startMarker, const QByteArray &body, const QByteArray &endMarker)
+{
+    return startMarker + body + endMarker;
+}
+
+}

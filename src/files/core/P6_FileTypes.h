@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The nine file types of the system: the filters of every open and save
+// dialog and the kinds of file that windows accept by drop.
+struct FileType {
+    QString name;
+    QString extension;   // with its dot: ".p6_p"
+    QString macType;
+    QString macCreator;
+
+    // "Zevivav 6 Program (*.p6_p)", the form a dialog's name filter takes.
+    QString nameFilter() const;
+};
+
+namespace P6_FileTypes {
+
+// Creates the nine types; called once at start-up. The accessors create
+// them on first use when this was not called.
+void _Initialize();
+
+const FileType &P6_SingleProgram();
+const FileType &P6_MainSettings();
+const FileType &P6_ProgramBank();
+const FileType &P6_Library();
+const FileType &RawSysex();
+const FileType &P6_AllData();
+const FileType &P6_SequencerTemplates();
+const FileType &P6_FilterTemplates();
+const FileType &P6_ArpTemplates();
+
+// The name filters of several types, in the given order.
+QStringList NameFilters(std::initializer_list<const FileType *> types);
+
+}

@@ -1,0 +1,201 @@
+#include "files/core/VEV_FileL_Module.h"
+
+#include "files/core/FileEvents.h"
+#include "files/core/FileMessages.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "midi/core/MidiWire.h"
+#include "midi/protocol/SysexFormat.h"
+#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+
+#include <algorithm>
+
+namespace VEV_FileL_Module {
+
+QList<QByteArray> SysexCol;
+
+namespace {
+
+const QByteArray MessageStart = QByteArrayLiteral("\xF0");
+const QByteArray MessageEnd = QByteArrayLiteral("\xF7");
+const QString BankNotCompleteText = QStringLiteral("Program Bank not complete!");
+const QString NoProgramsText = QStringLiteral("No Zevivav~6 Programs Data found in this file!");
+
+bool isProgramDump(const QByteArray &message)
+{
+    return message.size() == SysexFormat::ProgramDumpLength;
+}
+
+bool holdsProgramDump()
+{
+    return std::any_of(SysexCol.cbegin(), SysexCol.cend(), isProgramDump);
+}
+
+// The edit buffer becomes the program, is shown and goes to the instrument.
+void sendEditProgram(const P6_program &program)
+{
+    if (Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT->CopyFrom(program);
+    emit FileEvents::instance().editProgramLoaded();
+    MidiWire::send(ZZZZZ::Format_P6_program_Edit(program));
+}
+
+}
+
+bool IsSingleProgramFileSize(qsizetype size)
+{
+    return size == P6_program::Size || size == P6_program::Size + 1 ||
+           (size >= SysexFormat::EditBufferDumpLength && size <= SysexFormat::ProgramDumpLength + 1);
+}
+
+int SortSysexFile(const QByteArray &bytes)
+{
+    SysexCol.clear();
+    qsizetype position = 0;
+    for (;;) {
+        const qsizetype start = bytes.indexOf(MessageStart, position);
+        if (start < 0)
+            break;
+        const qsizetype end = bytes.indexOf(MessageEnd, start + 1);
+        if (end < 0)
+            break;
+        SysexCol.append(bytes.mid(start, end - start + 1));
+        position = end + 1;
+    }
+    return SysexCol.size();
+}
+
+QByteArray PickSingleProgram(const QByteArray &fileBytes)
+{
+    if (fileBytes.size() == P6_program::Size)
+        return fileBytes;
+    const QByteArray inner = GET_DATA_FROM_FILE(MessageStart, MessageEnd, fileBytes);
+    if (inner.isEmpty())
+        return QByteArray();
+    const QByteArray message = MessageStart + inner + MessageEnd;
+    if (message.size() == P6_program::Size)
+        return message;
+    return VEV_Zip::UnPackData(message);
+}
+
+void Load_Program_Single_File(const QByteArray &fileBytes)
+{
+    P6_program program;
+    if (program.SetData(PickSingleProgram(fileBytes)))
+        sendEditProgram(program);
+}
+
+bool Load_Program_Single_to_Lib(const QByteArray &fileBytes)
+{
+    if (!IsSingleProgramFileSize(fileBytes.size()))
+        return false;
+    P6_program program;
+    if (!program.SetData(PickSingleProgram(fileBytes)))
+        return false;
+    return PROG_Lib_Module::Libra_AddItem(program, program.Cat());
+}
+
+bool Load_LibrarySysex_File(const QByteArray &fileBytes)
+{
+    if (SortSysexFile(fileBytes) == 0)
+        return false;
+    const int answer = FileMessages::ask(
+        QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
+    if (answer == 0)
+        return false;
+    FileEvents &events = FileEvents::instance();
+    emit events.libraryImportStarted();
+    int added = 0;
+    for (const QByteArray &message : std::as_const(SysexCol)) {
+        if (!isProgramDump(message))
+            continue;
+        P6_program program;
+        if (!program.SetData(VEV_Zip::UnPackData(message)))
+            continue;
+        const int category = answer == 1 ? program.Cat() : PROG_Lib_Module::Cur_Cat;
+        program.SetCat(category);
+        // A full category ends the import; the user has been told.
+        if (!PROG_Lib_Module::AppendRecord(program.GetData(), category))
+            break;
+        ++added;
+    }
+    PROG_Lib_Module::Libra_DispNumsInCat();
+    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
+    emit events.libraryImportFinished();
+    return added > 0;
+}
+
+QByteArray FormatBankDumps(int bank)
+{
+    QByteArray dumps;
+    for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
+        const ProgramRef &program = Declaration_Module::EVL_PROG[bank][p];
+        if (!program || !program->OK())
+            return QByteArray();
+        dumps += ZZZZZ::Format_P6_program(*program, bank, p);
+    }
+    return dumps;
+}
+
+QByteArray SaveAllBanksasSysexFile()
+{
+    QByteArray dumps;
+    for (int bank = 0; bank < 5; ++bank) {
+        const QByteArray bankDumps = FormatBankDumps(bank);
+        if (bankDumps.isEmpty()) {
+            FileMessages::tell(BankNotCompleteText);
+            return QByteArray();
+        }
+        dumps += bankDumps;
+    }
+    return dumps;
+}
+
+void LoadSysexFileToBanks(const QByteArray &fileBytes)
+{
+    SortSysexFile(fileBytes);
+    if (holdsProgramDump())
+        emit FileEvents::instance().bankLoaderRequested();
+    else
+        FileMessages::tell(NoProgramsText);
+}
+
+void LoadSysexFileToLibrary(const QByteArray &fileBytes)
+{
+    SortSysexFile(fileBytes);
+    if (holdsProgramDump())
+        Load_LibrarySysex_File(fileBytes);
+    else
+        FileMessages::tell(NoProgramsText);
+}
+
+bool LoadBankMessages(const QByteArray &fileBytes, int bank)
+{
+    if (SortSysexFile(fileBytes) != Declaration_Module::ProgramsPerBank)
+        return false;
+    for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
+        const QByteArray &message = SysexCol.at(p);
+        if (!isProgramDump(message))
+            continue;
+        ProgramRef &slot = Declaration_Module::EVL_PROG[bank][p];
+        if (!slot)
+            slot = std::make_shared<P6_program>();
+        slot->SetData(VEV_Zip::UnPackData(message));
+    }
+    UpdateBanks(bank);
+    return true;
+}
+
+QString GetFileName(const QString &path)
+{
+    constexpr int width = 16;
+    const qsizetype separator = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    QByteArray name = separator < 0 ? QByteArray() : path.mid(separator + 1).toUtf8();
+    // A three-letter extension goes; the system's longer ones stay.
+    if (name.size() > 4 && name.at(name.size() - 4) == '.')
+        name.chop(4);
+    name += QByteArray(width, ' ');
+    return QString::fromUtf8(name.left(width));
+}
+
+}

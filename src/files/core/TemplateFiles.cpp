@@ -1,0 +1,133 @@
+#include "files/core/VEV_FileL_Module.h"
+
+#include "app/core/AppFolders.h"
+#include "arp/core/Seq_Module.h"
+#include "files/core/FileEvents.h"
+#include "files/core/WholeFile.h"
+
+namespace VEV_FileL_Module {
+
+namespace {
+
+constexpr int AutomaticFileMinimum = 100;
+
+struct Family {
+    TemplateFamily family;
+    const QByteArray &start;
+    const QByteArray &end;
+    std::vector<ProgramRef> &list;
+    int &count;
+    const char *automaticFile;
+};
+
+Family family(TemplateFamily which)
+{
+    switch (which) {
+    case TemplateFamily::Arp:
+        return {which, ArpTemplatesStart, ArpTemplatesEnd, Seq_Module::ARP_COL, Seq_Module::ARP_COL_count,
+                "Zo6arplib.ini"};
+    case TemplateFamily::Filter:
+        return {which, FltTemplatesStart, FltTemplatesEnd, Seq_Module::FLT_COL, Seq_Module::FLT_COL_count,
+                "Zo6fltlib.ini"};
+    case TemplateFamily::Sequencer:
+        break;
+    }
+    return {which, SeqTemplatesStart, SeqTemplatesEnd, Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count,
+            "Ra2seqlib.ini"};
+}
+
+QString automaticPath(const Family &f)
+{
+    return AppFolders::applicationFolder() + QLatin1Char('/') + QLatin1String(f.automaticFile);
+}
+
+void loadBody(const Family &f, const QByteArray &body)
+{
+    const int records = body.size() / P6_program::Size;
+    if (records == 0)
+        return;
+    for (int k = 0; k < records; ++k) {
+        auto program = std::make_shared<P6_program>();
+        program->SetData(body.mid(P6_program::Size * k, P6_program::Size));
+        f.list.resize(f.count);
+        f.list.push_back(std::move(program));
+        ++f.count;
+    }
+    emit FileEvents::instance().templatesAdded(static_cast<int>(f.family));
+}
+
+void loadFile(const Family &f, const QByteArray &fileBytes)
+{
+    loadBody(f, GET_DATA_FROM_FILE(f.start, f.end, fileBytes));
+}
+
+QByteArray saveFile(const Family &f)
+{
+    QByteArray body;
+    for (int k = 0; k < f.count; ++k)
+        body += f.list[k]->GetData();
+    return Frame(f.start, body, f.end);
+}
+
+}
+
+void Load_Sequencer_Templates(const QByteArray &fileBytes)
+{
+    loadFile(family(TemplateFamily::Sequencer), fileBytes);
+}
+
+void Load_Arp_Templates(const QByteArray &fileBytes)
+{
+    loadFile(family(TemplateFamily::Arp), fileBytes);
+}
+
+void Load_Flt_Templates(const QByteArray &fileBytes)
+{
+    loadFile(family(TemplateFamily::Filter), fileBytes);
+}
+
+void Load_Sequencer_Templates_Data(const QByteArray &body)
+{
+    loadBody(family(TemplateFamily::Sequencer), body);
+}
+
+void Load_Arp_Templates_Data(const QByteArray &body)
+{
+    loadBody(family(TemplateFamily::Arp), body);
+}
+
+void Load_Flt_Templates_Data(const QByteArray &body)
+{
+    loadBody(family(TemplateFamily::Filter), body);
+}
+
+QByteArray Save_Sequencer_Templates()
+{
+    return saveFile(family(TemplateFamily::Sequencer));
+}
+
+QByteArray Save_Arp_Templates()
+{
+    return saveFile(family(TemplateFamily::Arp));
+}
+
+QByteArray Save_Flt_Templates()
+{
+    return saveFile(family(TemplateFamily::Filter));
+}
+
+void LoadTemplateAutomaticFile(TemplateFamily which)
+{
+    const Family f = family(which);
+    const QByteArray bytes = ZZZZZ::Open_File(automaticPath(f));
+    if (bytes.size() >= AutomaticFileMinimum)
+        loadFile(f, bytes);
+}
+
+bool SaveTemplateAutomaticFile(TemplateFamily which)
+{
+    const Family f = family(which);
+    return ZZZZZ::Save_File(automaticPath(f), saveFile(f));
+}
+
+}

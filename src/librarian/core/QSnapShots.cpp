@@ -1,0 +1,20 @@
+#include "librarian/core/QSnapShots.h"
+
+#include "files/core/FileEvents.h"
+
+namespace QSnapShots {
+
+std::vector<ProgramRef> SnapPrg;
+int SnapPrgCount = 0;
+
+void AddSnapShot(const P6_program &program)
+{
+    auto copy = std::make_shared<P6_program>();
+    copy->CopyFrom(program);
+    SnapPrg.resize(SnapPrgCount);
+    SnapPrg.push_back(std::move(copy));
+    ++SnapPrgCount;
+    emit FileEvents::instance().snapshotAdded(SnapPrgCount - 1);
+}
+
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+// What the MIDI logic tells the windows. The core never draws: it emits these
+// signals and the window layer repaints, shows or closes what they name.
+class MidiEvents : public QObject {
+    Q_OBJECT
+
+public:
+    static MidiEvents &instance();
+
+    // One entry of a pop-up menu: a separator, or a text with its tag (1-based).
+    struct MenuEntry {
+        QString text;
+        int tag = 0;
+        bool separator = false;
+    };
+    // Shows a modal message; the default writes it to the log so that
+    // nothing blocks where no window layer is installed (tests, tools).
+    using MessageHook = std::function<void(const QString &text)>;
+    // Pops up a menu at a screen point; answers the chosen tag, 0 for none.
+    using MenuHook = std::function<int(const std::vector<MenuEntry> &entries, int x, int y)>;
+
+    void setMessageHook(MessageHook hook);
+    void setMenuHook(MenuHook hook);
+    void showMessage(const QString &text);
+    int popUp(const std::vector<MenuEntry> &entries, int x, int y);
+
+signals:
+    // The on-line lamp of the main editor's display.
+    void onlineChanged(bool online);
+    // The status text of the MIDI Setup window.
+    void setupStatusChanged(const QString &text);
+    // The MIDI Setup window should be shown.
+    void setupWindowRequested();
+    // A program change sent with echo: the port layer emits it on its virtual output.
+    void programChangeEchoed(const QByteArray &message);
+
+    // Program lists: one slot of a bank changed, one Phantom row changed,
+    // a program was selected (other banks' lists lose their selection).
+    void bankSlotChanged(int bank, int program);
+    void phantomSlotChanged(int phantomBank, int program);
+    void programSelected(int bank, int program);
+
+    // The bank receive window: progress value, status text, the next
+    // request to schedule (type, bank, program) and its closing.
+    void receiveProgress(int value);
+    void receiveStatus(const QString &text);
+    void receiveRequest(int type, int bank, int program);
+    void receiveFinished();
+
+    // Global parameters: a whole dump received, or one value received
+    // (stored and shown while the re-entry guard is set).
+    void globalDumpReceived(const QByteArray &message);
+    void globalParameterReceived(int nrpn, int value);
+
+    // The sequencer switch of the top display shows a new run state.
+    void sequencerSwitchChanged(int value);
+    // The play position of the sequencer window's step ruler.
+    void runnerPulse(int step);
+    void runnerStopped();
+
+    // Keys of the on-screen piano lit or unlit by received notes.
+    void noteOn(int note);
+    void noteOff(int note);
+
+private:
+    MidiEvents() = default;
+
+    MessageHook m_message;
+    MenuHook m_menu;
+};

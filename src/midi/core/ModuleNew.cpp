@@ -1,0 +1,39 @@
+#include "midi/core/ModuleNew.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/SequencerSwitch.h"
+
+namespace ModuleNew {
+
+int CurParNo = 0;
+
+namespace {
+constexpr int ChooseFromMenu = 99;
+constexpr int ArpeggiatorSwitchByte = 91;
+
+ValueMenu valueMenu;
+}
+
+void setValueMenu(ValueMenu menu)
+{
+    valueMenu = std::move(menu);
+}
+
+void SendParamChange(int kind, int byte, int menu, int nrpn, int value, bool send)
+{
+    if (kind == ChooseFromMenu) {
+        value = valueMenu ? valueMenu(menu) : -1;
+        if (value < 0)
+            return;
+    }
+    // The arpeggiator and the sequencer exclude each other on the instrument.
+    if (byte == ArpeggiatorSwitchByte && value > 0)
+        Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, false);
+    Declaration_Module::EVL_EDIT->SetParamChange(byte, value);
+    if (!Declarations::GONOT && send)
+        MIDI_Module::Send_NRPN(nrpn, value);
+}
+
+}

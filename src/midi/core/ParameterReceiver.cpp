@@ -1,0 +1,80 @@
+#include "midi/core/ParameterReceiver.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/ReceiveFilter.h"
+#include "midi/core/SequencerSwitch.h"
+#include "model/Zevivav_6_Module.h"
+
+namespace {
+constexpr int FirstGlobalNrpn = 1024;
+constexpr int LastGlobalNrpn = 1044;
+}
+
+ParameterReceiver &ParameterReceiver::instance()
+{
+    static ParameterReceiver receiver;
+    return receiver;
+}
+
+ParameterReceiver::ParameterReceiver()
+{
+    PArMIDITimer.setSingleShot(true);
+    PArMIDITimer.setInterval(PeriodMs);
+    connect(&PArMIDITimer, &QTimer::timeout, this, &ParameterReceiver::PArMIDITimer_Action);
+}
+
+void ParameterReceiver::arm()
+{
+    if (!PArMIDITimer.isActive())
+        PArMIDITimer.start();
+}
+
+void ParameterReceiver::PArMIDITimer_Action()
+{
+    ColClass &queue = MIDI_Module::PRMC;
+    Declarations::GonotGuard guard;
+    while (queue.Count() > 0) {
+        const bool selection = queue.isSelection(0);
+        const int a = queue.A(0);
+        const int b = queue.B(0);
+        queue.Remove();
+        if (selection)
+            applySelection(a, b);
+        else
+            FirePar(a, b);
+    }
+    PArMIDITimer.stop();
+}
+
+void ParameterReceiver::FirePar(int nrpn, int value)
+{
+    if (nrpn == Zevivav_6_Module::SequencerRunNrpn) {
+        Zevivav_6_Module::Set_Sequencer_OnOff(0, value, false);
+        return;
+    }
+    if (nrpn >= 0 && nrpn < FirstGlobalNrpn) {
+        const int byte = Zevivav_6_Module::PAMP(nrpn);
+        if (byte == 0 && nrpn > 0)
+            return;
+        Declaration_Module::EVL_EDIT->SetParamChange(byte, value);
+        return;
+    }
+    if (nrpn >= FirstGlobalNrpn && nrpn <= LastGlobalNrpn) {
+        Declarations::GonotGuard guard;
+        emit MidiEvents::instance().globalParameterReceived(nrpn, value);
+    }
+}
+
+void ParameterReceiver::applySelection(int bank, int program)
+{
+    using namespace Declaration_Module;
+    if (bank < 0 || bank >= BankRows || program < 0 || program >= ProgramsPerBank)
+        return;
+    const ProgramRef &stored = EVL_PROG[bank][program];
+    if (!stored)
+        return;
+    EVL_EDIT->CopyFrom(*stored);
+    EVL_EDIT->Display_Sound();
+}

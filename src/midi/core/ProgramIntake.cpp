@@ -1,0 +1,106 @@
+#include "midi/core/Program_Module.h"
+
+#include "app/core/Declaration_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/protocol/SysexFormat.h"
+#include "midi/protocol/VEV_MIDI_Module.h"
+#include "midi/protocol/VEV_Zip.h"
+
+namespace Program_Module {
+
+namespace {
+
+constexpr int ShortDumpLimit = 15;
+constexpr int LastProgram = 99;
+constexpr int LastBank = 9;
+constexpr int LastUserBank = 4;
+constexpr int AllUserBanks = 11;
+
+// The bank store's entry, created when it is missing.
+P6_program &StoredProgram(int bank, int program)
+{
+    ProgramRef &entry = Declaration_Module::EVL_PROG[bank][program];
+    if (!entry)
+        entry = std::make_shared<P6_program>();
+    return *entry;
+}
+
+// The next step of a bank receive after program (bank, program) arrived.
+void ContinueReceive(int bank, int program)
+{
+    MidiEvents &events = MidiEvents::instance();
+    const int job = MIDI_Module::Receive_TYPE;
+    const bool userBank = (job >= 1 && job <= 5) || job == AllUserBanks;
+    const bool factoryBank = job >= 6 && job <= 10;
+    if (!userBank && !factoryBank)
+        return;
+    const QString letter = userBank ? QStringLiteral("U") : QStringLiteral("F");
+    if (program < LastProgram) {
+        emit events.receiveStatus(QStringLiteral("Receiving Programs %1%2 : %3").arg(letter).arg(bank).arg(program));
+        emit events.receiveRequest(VEV_MIDI_Module::ProgramRequest, bank, program + 1);
+        return;
+    }
+    if (job != AllUserBanks) {
+        emit events.receiveStatus(QStringLiteral("Bank %1%2 Received.").arg(letter).arg(job - 1));
+        emit events.receiveFinished();
+        return;
+    }
+    if (bank < LastUserBank) {
+        emit events.receiveStatus(QStringLiteral("Receiving Bank U%1 Program: %2").arg(bank).arg(program));
+        emit events.receiveRequest(VEV_MIDI_Module::ProgramRequest, bank + 1, 0);
+        return;
+    }
+    emit events.receiveStatus(QStringLiteral(" Bank Received."));
+    emit events.receiveFinished();
+}
+
+}
+
+void Sound_Dump(const QByteArray &message)
+{
+    using namespace Declaration_Module;
+    const qsizetype length = message.size();
+    if (length <= ShortDumpLimit) {
+        MidiEvents::instance().showMessage(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
+                                               .arg(length)
+                                               .arg(VEV_MIDI_Module::Display_Excl(message)));
+        return;
+    }
+    const bool programDump = length == SysexFormat::ProgramDumpLength;
+    if (!programDump && length != SysexFormat::EditBufferDumpLength)
+        return;
+    int bank = 0;
+    int program = 0;
+    if (programDump) {
+        bank = static_cast<unsigned char>(message.at(4));
+        program = static_cast<unsigned char>(message.at(5));
+        // Only the instrument's ten banks; row 10 belongs to the sound mutator.
+        if (bank > LastBank || program > LastProgram)
+            return;
+        if (!Receive_ON) {
+            Cur_SBn = bank;
+            Cur_SPr = program;
+        }
+    }
+    const QByteArray data = VEV_Zip::UnPackData(message);
+    if (data.size() != P6_program::Size)
+        return;
+    if (!Receive_ON) {
+        EVL_EDIT->SetData(data);
+        if (programDump) {
+            StoredProgram(bank, program).SetData(data);
+            BankList(bank, program);
+        }
+        EVL_EDIT->Display_Sound();
+        return;
+    }
+    if (!programDump)
+        return;
+    StoredProgram(bank, program).SetData(data);
+    emit MidiEvents::instance().receiveProgress(program + 1);
+    BankList(bank, program);
+    ContinueReceive(bank, program);
+}
+
+}

@@ -1,0 +1,30 @@
+#include "midi/core/Program_Module.h"
+
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/SysexDispatch.h"
+
+namespace Program_Module {
+
+int Cur_SBn = 0;
+int Cur_SPr = 0;
+bool Receive_ON = false;
+
+void SelectPrg(int bank, int program)
+{
+    if (program == -1)
+        return;
+    Cur_SBn = bank;
+    Cur_SPr = program;
+    emit MidiEvents::instance().programSelected(bank, program);
+    if (Declarations::GONOT)
+        return;
+    constexpr int BankSelectController = 32;
+    MIDI_Module::Send_CC(0xB0 + Key_Piano_Module::MIDI_CH, BankSelectController, bank);
+    MIDI_Module::Send_PR(true, 0xC0 + Key_Piano_Module::MIDI_CH, program);
+    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::ProgramRequest, bank, program);
+}
+
+}

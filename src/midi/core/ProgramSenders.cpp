@@ -1,0 +1,49 @@
+#include "midi/core/ProgramSenders.h"
+
+#include "app/core/Declaration_Module.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/Program_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/newUpdateModule.h"
+
+namespace ZZZZZ {
+
+namespace {
+constexpr int InstrumentBanks = 10;
+}
+
+void Send_Write_Program(const P6_program &program, int bank, int number)
+{
+    using namespace Declaration_Module;
+    if (bank < 0 || bank >= InstrumentBanks || number < 0 || number >= ProgramsPerBank)
+        return;
+    if (newUpdateModule::UNDO_PARAM)
+        newUpdateModule::UNDO_PARAM->ResetTotal();
+    MIDIOutXBuffer = Format_P6_program(program, bank, number);
+    PUSHpr(program, bank, number);
+    Program_Module::BankList(bank, number);
+    MIDI_Module::Send_sysex(MIDIOutXBuffer);
+}
+
+void Send_Edit_Program(const P6_program &program, bool update)
+{
+    using namespace Declaration_Module;
+    MIDIOutXBuffer = Format_P6_program_Edit(program);
+    if (update) {
+        EVL_EDIT->CopyFrom(program);
+        EVL_EDIT->Display_Sound();
+    }
+    MIDI_Module::Send_sysex(MIDIOutXBuffer);
+}
+
+void PUSHpr(const P6_program &program, int bank, int number)
+{
+    using namespace Declaration_Module;
+    if (bank < 0 || bank >= BankRows || number < 0 || number >= ProgramsPerBank)
+        return;
+    auto copy = std::make_shared<P6_program>();
+    copy->CopyFrom(program);
+    EVL_PROG[bank][number] = std::move(copy);
+}
+
+}

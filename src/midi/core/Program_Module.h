@@ -1,0 +1,34 @@
+#pragma once
+
+#include "model/P6_program.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+// The current program, program dumps received from the instrument, program
+// selection, and the refreshing of the program lists.
+namespace Program_Module {
+
+constexpr int DragCapacity = 10001;
+
+extern int Cur_SBn;        // bank last selected or received
+extern int Cur_SPr;        // program last selected or received
+extern bool Receive_ON;    // a bank receive is under way
+extern int drag_prg_count; // programs in Declaration_Module::drag_prg
+
+// Takes a program dump (1178 bytes) or edit-buffer dump (1176 bytes) into
+// the edit buffer, or into the bank store while a bank receive runs.
+void Sound_Dump(const QByteArray &message);
+// Makes (bank, program) current and, unless the re-entry guard is set,
+// selects it on the instrument and asks for its dump. Program -1 does nothing.
+void SelectPrg(int bank, int program);
+// One slot of a bank, or of a Phantom bank, changed: its list rows are refreshed.
+void BankList(int bank, int program);
+void PhanList(int phantomBank, int program);
+// Appends a copy of the program to the drag list; false when it is full.
+bool DragProgram(const P6_program *program);
+// Pops up the items ("-" a separator, empty texts skipped); answers the
+// index of the chosen item, or -1.
+int PopMenu(const QStringList &items, int x, int y);
+
+}

@@ -1,0 +1,34 @@
+#include "model/P6_program.h"
+
+#include "app/core/Declarations.h"
+#include "midi/core/ModuleNew.h"
+#include "model/ProgramEvents.h"
+#include "model/Zevivav_6_Module.h"
+
+#include <algorithm>
+
+ProgramEvents &ProgramEvents::instance()
+{
+    static ProgramEvents events;
+    return events;
+}
+
+void P6_program::Display_Sound()
+{
+    const Declarations::GonotGuard guard;
+    for (int byte = 0; byte < Size; ++byte)
+        Zevivav_6_Module::ParV(byte).xValue = byteAt(byte);
+    emit ProgramEvents::instance().programShown(this);
+}
+
+void P6_program::SetParamChange(int byte, int value)
+{
+    if (byte < 0 || byte >= Size)
+        return;
+    // A program byte holds 0-255; the wire coding of the value is the sender's.
+    setByte(byte, std::clamp(value, 0, 255));
+    Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+    entry.xValue = entry.Min <= entry.Max ? std::clamp(value, entry.Min, entry.Max) : value;
+    ModuleNew::CurParNo = entry.Group;
+    emit ProgramEvents::instance().parameterChanged(byte, value);
+}

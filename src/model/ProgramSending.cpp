@@ -1,0 +1,34 @@
+#include "model/P6_program.h"
+
+#include "app/core/Declaration_Module.h"
+#include "midi/core/MidiSend.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/newUpdateModule.h"
+
+QByteArray P6_program::Format_Program_ROM(int bank, int program) const
+{
+    return ZZZZZ::Format_P6_program(*this, bank, program);
+}
+
+void P6_program::Send_Edit_Program(const P6_program &source, bool copy)
+{
+    using namespace Declaration_Module;
+    MIDIOutXBuffer = ZZZZZ::Format_P6_program_Edit(source);
+    if (newUpdateModule::UNDO_PARAM)
+        newUpdateModule::UNDO_PARAM->ResetTotal();
+    if (copy) {
+        EVL_EDIT->CopyFrom(source);
+        EVL_EDIT->Display_Sound();
+    }
+    MIDI_Module::Send_sysex(MIDIOutXBuffer);
+}
+
+void P6_program::Send_Edit(const QString &label)
+{
+    using namespace Declaration_Module;
+    MIDIOutXBuffer = ZZZZZ::Format_P6_program_Edit(*this);
+    if (!label.isEmpty() && newUpdateModule::UNDO_PARAM)
+        newUpdateModule::UNDO_PARAM->Add_Data(label);
+    Display_Sound();
+    MIDI_Module::Send_sysex(MIDIOutXBuffer);
+}

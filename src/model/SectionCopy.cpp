@@ -1,0 +1,149 @@
+#include "model/P6_program.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/TextResources.h"
+#include "editor/core/P6_FunctionsModule.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/ModuleNew.h"
+#include "midi/core/SequencerSwitch.h"
+#include "model/Zevivav_6_Module.h"
+
+#include <array>
+
+namespace {
+
+constexpr int SequencerGroup = 18;
+constexpr int LastVoiceByte = 105;
+constexpr int ChangeKind = 1;
+
+// The arpeggiator bytes of the Edit menu's clipboard, by clipboard position.
+constexpr std::array<int, 6> ArpClipboardBytes = {281, 282, 283, 284, 285, 286};
+// Where Paste_Arp writes each clipboard position.
+constexpr std::array<int, 6> ArpPasteBytes = {281, 282, P6_program::ArpOnByte, 284, 285, 286};
+// The arpeggiator bytes of a template, byte 91 apart.
+constexpr std::array<int, 5> ArpTemplateBytes = {281, 282, 284, 285, 286};
+constexpr std::array<int, 27> FilterBytes = {85,  86,  98,  216, 217, 90,  91,  92,  93,  94,  95,  96,  97, 189,
+                                             190, 194, 195, 199, 200, 204, 205, 209, 210, 179, 180, 184, 185};
+
+// One byte of the edit buffer, sent under the NRPN the parameter table gives it.
+void changeParameter(int byte, int value)
+{
+    ModuleNew::SendParamChange(ChangeKind, byte, 0, Zevivav_6_Module::ParV(byte).NRPN, value, true);
+}
+
+ProgramRef &clipboardCopy(ProgramRef &clipboard, const P6_program &program)
+{
+    if (!clipboard) {
+        clipboard = std::make_shared<P6_program>();
+        clipboard->INITIALIZE();
+    }
+    clipboard->CopyFrom(program);
+    return clipboard;
+}
+
+template <typename Pick>
+void takeFromInitProgram(P6_program &program, Pick pick)
+{
+    P6_program init;
+    init.INITIALIZE();
+    for (int byte = 0; byte < P6_program::Size; ++byte) {
+        if (pick(byte))
+            program.setByte(byte, init.byteAt(byte));
+    }
+}
+
+bool isSequencerStep(int byte)
+{
+    return Zevivav_6_Module::ParV(byte).Group == Zevivav_6_Module::SequencerStepGroup;
+}
+
+}
+
+void P6_program::Copy_Sequencer_Data()
+{
+    clipboardCopy(Declaration_Module::SEQ_COPY, *this);
+}
+
+void P6_program::Copy_Arp_Data()
+{
+    clipboardCopy(Declaration_Module::ARP_COPY, *this);
+}
+
+void P6_program::Copy_Flt_Data()
+{
+    clipboardCopy(Declaration_Module::FLT_COPY, *this);
+}
+
+void P6_program::Paste_Sequencer(const P6_program &source, bool arpOff, bool redisplay, bool send)
+{
+    for (int byte = 0; byte < Size; ++byte) {
+        const int group = Zevivav_6_Module::ParV(byte).Group;
+        if (group == SequencerGroup || group == Zevivav_6_Module::SequencerStepGroup)
+            setByte(byte, source.byteAt(byte));
+    }
+    if (arpOff)
+        TurnOn_Seq();
+    if (send)
+        Send_Edit_Program(*this, redisplay);
+    else if (redisplay)
+        Display_Sound();
+}
+
+void P6_program::Paste_Arpegio(const P6_program &source, bool switchOn, bool, bool)
+{
+    if (switchOn) {
+        TurnOn_Arp();
+        Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, true);
+    }
+    for (int byte : ArpTemplateBytes)
+        changeParameter(byte, source.byteAt(byte));
+    // Stored directly: taking the template's switch must not stop the sequencer by itself.
+    const int arpOn = source.byteAt(ArpOnByte);
+    Declaration_Module::EVL_EDIT->SetParamChange(ArpOnByte, arpOn);
+    if (!Declarations::GONOT)
+        MIDI_Module::Send_NRPN(Zevivav_6_Module::ParV(ArpOnByte).NRPN, arpOn);
+}
+
+void P6_program::Paste_Filter(const P6_program &source, bool, bool, bool)
+{
+    for (int byte : FilterBytes)
+        changeParameter(byte, source.byteAt(byte));
+}
+
+void P6_program::Copy_Arpeg()
+{
+    P6_FunctionsModule::Copy_ARP.clear();
+    for (int byte : ArpClipboardBytes)
+        P6_FunctionsModule::Copy_ARP.append(byteAt(byte));
+}
+
+void P6_program::Paste_Arp(bool redisplay, bool send)
+{
+    const P6_FunctionsModule::GroupClipboard values = P6_FunctionsModule::Copy_ARP;
+    if (values.size() < static_cast<int>(ArpPasteBytes.size()))
+        return;
+    for (std::size_t position = 0; position < ArpPasteBytes.size(); ++position)
+        changeParameter(ArpPasteBytes[position], values.at(static_cast<int>(position)));
+    if (Declarations::GONOT)
+        return;
+    if (redisplay)
+        Display_Sound();
+    if (send)
+        Send_Edit_Program(*this, false);
+}
+
+void P6_program::Initialize_Seq()
+{
+    takeFromInitProgram(*this, isSequencerStep);
+}
+
+void P6_program::Initialize_Seq_OK()
+{
+    takeFromInitProgram(*this, isSequencerStep);
+}
+
+void P6_program::Initialize_Voice()
+{
+    takeFromInitProgram(*this, [](int byte) { return byte <= LastVoiceByte; });
+}

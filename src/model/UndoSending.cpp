@@ -1,0 +1,28 @@
+#include "model/UndoClass.h"
+
+#include "app/core/Declaration_Module.h"
+#include "midi/core/MidiWire.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/ControlLinks.h"
+
+void P6_program::Send_UNDO(const QByteArray &block)
+{
+    Data = block;
+    Declaration_Module::MIDIOutXBuffer = ZZZZZ::Format_P6_program_Edit(*this);
+    ControlLinks::showEditBuffer();
+    MidiWire::send(Declaration_Module::MIDIOutXBuffer);
+}
+
+void UndoClass::Function_Undo()
+{
+    const QByteArray snapshot = TakeUndoSnapshot();
+    if (!snapshot.isEmpty() && Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT->Send_UNDO(snapshot);
+}
+
+void UndoClass::Function_Redo()
+{
+    const QByteArray snapshot = TakeRedoSnapshot();
+    if (!snapshot.isEmpty() && Declaration_Module::EVL_EDIT)
+        Declaration_Module::EVL_EDIT->Send_UNDO(snapshot);
+}

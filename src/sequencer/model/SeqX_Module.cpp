@@ -1,0 +1,7 @@
+#include "sequencer/model/SeqX_Module.h"
+
+namespace SeqX_Module {
+
+std::unique_ptr<PolySeqClass> SEQ_EDIT;
+
+}

@@ -1,0 +1,419 @@
+#include "support/ControlsFixture.h"
+
+#include "app/Pictures.h"
+#include "app/core/Declaration_Module.h"
+#include "controls/ArrowButton.h"
+#include "controls/ControlMenus.h"
+#include "controls/EnvClass.h"
+#include "controls/GroupPrgClass.h"
+#include "controls/KwlBut.h"
+#include "controls/LedCheckBoxes.h"
+#include "controls/PM_lock_Class.h"
+#include "controls/ParameterPicture.h"
+#include "controls/ScrollBars.h"
+#include "controls/Single_Class.h"
+#include "model/KwlVirCont.h"
+#include "model/newUpdateModule.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace Zevivav_6_Module;
+
+namespace {
+
+QRgb pixel(const QPixmap &picture, int x, int y)
+{
+    return picture.toImage().pixel(x, y);
+}
+
+}
+
+class OwnerDrawnControlsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ParameterPicture::install(); }
+    void init() { ControlsFixture::reset(); }
+
+    void knobPictureShowsTheFrameOfItsValue()
+    {
+        KwlVirCont &knob = ParameterObject(7); // width 65: the frame stands at x 7
+        for (int value : {0, 127}) {
+            knob.setValueNS(value);
+            const QImage *picture = ParameterPicture::image(knob);
+            QVERIFY(picture);
+            QCOMPARE(picture->size(), QSize(65, 65));
+            QImage expected(56, 56, QImage::Format_ARGB32_Premultiplied);
+            {
+                QPainter g(&expected);
+                g.drawPixmap(0, 0, Resources::ParGBack(), knob.entry().Left + 7, knob.entry().Top, 56, 56);
+                g.drawPixmap(0, 0, Resources::KnobFilmStrip(), 56 * knob.KnobIndex, 0, 56, 56);
+            }
+            QCOMPARE(knob.KnobIndex, value == 0 ? 0 : 54);
+            QCOMPARE(picture->copy(7, 0, 56, 34).convertToFormat(QImage::Format_RGB32),
+                     expected.copy(0, 0, 56, 34).convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
+    void ledPictureIsLitByItsValue()
+    {
+        KwlVirCont &sync = ParameterObject(61); // on/off, width 40: LED at x 9, y 3
+        const QPoint inside(9 + 10, 3 + 6);
+        sync.setValueNS(1);
+        QCOMPARE(ParameterPicture::image(sync)->pixel(inside), pixel(Resources::LED_Rect1(), 10, 6));
+        sync.setValueNS(0);
+        QCOMPARE(ParameterPicture::image(sync)->pixel(inside), pixel(Resources::LED_Rect0(), 10, 6));
+    }
+
+    void invisibleObjectIsNotShown()
+    {
+        KwlVirCont &rate = ParameterObject(56); // hidden at set-up
+        rate.setValueNS(3);
+        QImage canvas(400, 200, QImage::Format_ARGB32);
+        canvas.fill(Qt::green);
+        QPainter g(&canvas);
+        ParameterPicture::GetImage(g, rate);
+        QCOMPARE(canvas.pixel(rate.entry().Left + 30, rate.entry().Top + 30), QColor(Qt::green).rgb());
+    }
+
+    void scrollBarGeometry()
+    {
+        LscrollClass bar;
+        bar.resize(16, 474);
+        bar.Max = 100;
+        bar.Value = 25;
+        QCOMPARE(bar.CalculateTop(), 116);
+        QVERIFY(bar.Mouse_Down(8, 158));
+        QVERIFY(!bar.Mouse_Down(8, 159));
+        QCOMPARE(bar.Value, 35);
+        bar.Value = 25;
+        QVERIFY(!bar.Mouse_Down(8, 115));
+        QCOMPARE(bar.Value, 15);
+        bar.Mouse_Drag(8, 237);
+        QCOMPARE(bar.Value, 50);
+        bar.resize(16, 400);
+        QCOMPARE(bar.ratio(), 3.26f);
+        QCOMPARE(bar.CalculateTop(), 178);
+    }
+
+    void sliderBarGeometryAndSilentPositions()
+    {
+        HorScrollClass bar;
+        bar.Orient = 1;
+        bar.resize(492, 15);
+        bar.Max = 100;
+        bar.Value = 10;
+        QCOMPARE(bar.CalculateTop(), 56);
+        QSignalSpy changed(&bar, &ScrollBarBase::Changed);
+        bar.Mouse_Drag(246, 7);
+        QCOMPARE(bar.Value, 50);
+        QCOMPARE(changed.size(), 1);
+        bar.SetPosition(60, false);
+        QCOMPARE(bar.Value, 60);
+        QCOMPARE(changed.size(), 1);
+        bar.SetValue(105);
+        QCOMPARE(bar.Value, 105);
+    }
+
+    void barsWithoutRoomOrRangeDrawAndStaySafe_data()
+    {
+        QTest::addColumn<int>("orient");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("max");
+        QTest::newRow("no range") << 0 << 16 << 474 << 0;
+        QTest::newRow("short vertical") << 0 << 16 << 32 << 100;
+        QTest::newRow("short horizontal") << 1 << 20 << 16 << 9;
+    }
+    void barsWithoutRoomOrRangeDrawAndStaySafe()
+    {
+        QFETCH(int, orient);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, max);
+        for (ScrollBarBase *bar : std::initializer_list<ScrollBarBase *> {new LscrollClass, new HorScrollClass}) {
+            std::unique_ptr<ScrollBarBase> owner(bar);
+            bar->Orient = orient;
+            bar->resize(width, height);
+            bar->Max = max;
+            bar->Mouse_Drag(10, 10);
+            QCOMPARE(bar->Value, 0);
+            QVERIFY(!bar->grab().isNull());
+        }
+    }
+
+    void scrollBarClicksAndWheel()
+    {
+        LscrollClass bar;
+        bar.resize(16, 474);
+        bar.LargeChange = 12;
+        bar.Value = 50;
+        QSignalSpy changed(&bar, &ScrollBarBase::Changed);
+        bar.Mouse_Down(8, 3);
+        QCOMPARE(bar.Value, 38);
+        QVERIFY(!bar.Mouse_Wheel(0, 0, 0, -1));
+        QCOMPARE(bar.Value, 39);
+        bar.Mouse_Wheel(0, 0, 0, 0);
+        bar.SetPosition(-5);
+        bar.SetPosition(-5);
+        QCOMPARE(bar.Value, 0);
+        QCOMPARE(changed.size(), 3);
+        LscrollClass horizontal;
+        horizontal.Orient = 1;
+        horizontal.resize(280, 16);
+        horizontal.Value = 50;
+        horizontal.Mouse_Down(3, 8);
+        QCOMPARE(horizontal.Value, 49);
+    }
+
+    void pickerLabelsAndCarries_data()
+    {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("events");
+        QTest::newRow("U2 250 + 250") << 2 << 50 << 250 << "U3 300" << 1;
+        QTest::newRow("U0 099 + 1") << 0 << 99 << 1 << "U1 100" << 1;
+        QTest::newRow("U1 100 - 1") << 1 << 0 << -1 << "U0 099" << 1;
+        QTest::newRow("U4 499 + 1") << 4 << 99 << 1 << "F5 500" << 1;
+        QTest::newRow("U3 347") << 3 << 47 << 0 << "U3 347" << 1;
+        QTest::newRow("no wrap at 999") << 9 << 99 << 1 << "F9 999" << 0;
+        QTest::newRow("no wrap at 000") << 0 << 0 << -1 << "U0 000" << 0;
+    }
+    void pickerLabelsAndCarries()
+    {
+        QFETCH(int, bank);
+        QFETCH(int, program);
+        QFETCH(int, delta);
+        QFETCH(QString, label);
+        QFETCH(int, events);
+        GroupPrgClass picker;
+        picker.gBank = bank;
+        picker.gProg = program;
+        QSignalSpy changed(&picker, &GroupPrgClass::Changed);
+        picker.Increment(delta);
+        QCOMPARE(picker.get_BankProg(), label);
+        QCOMPARE(changed.size(), events);
+    }
+
+    void pickerWheelAndMenu()
+    {
+        GroupPrgClass picker;
+        picker.resize(240, 22);
+        QSignalSpy changed(&picker, &GroupPrgClass::Changed);
+        QVERIFY(picker.Event_MouseWheel(220, 5, 0, 1));
+        QCOMPARE(picker.get_LayerName(), QStringLiteral("B"));
+        QCOMPARE(picker.get_BankProg(), QStringLiteral("U0 000"));
+        picker.Event_MouseWheel(100, 5, 0, 1);
+        QCOMPARE(picker.get_BankProg(), QStringLiteral("U0 001"));
+        ControlMenus::setChooser([](QMenu &menu, QPoint) {
+            QMenu *f7 = menu.actions().at(7)->menu();
+            return f7->actions().at(0);
+        });
+        picker.Event_MouseDown(5, 5);
+        ControlMenus::setChooser({});
+        QCOMPARE(picker.get_BankProg(), QStringLiteral("F7 700"));
+        QCOMPARE(changed.size(), 3);
+    }
+
+    void arrowReleaseEdges_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("action");
+        QTest::newRow("left column") << 0 << 5 << false;
+        QTest::newRow("top row") << 5 << 0 << false;
+        QTest::newRow("right edge") << 34 << 5 << false;
+        QTest::newRow("bottom edge") << 5 << 140 << false;
+        QTest::newRow("first inside") << 1 << 1 << true;
+        QTest::newRow("last inside") << 33 << 139 << true;
+    }
+    void arrowReleaseEdges()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, action);
+        ArrowButton arrow;
+        arrow.resize(34, 140);
+        QSignalSpy spy(&arrow, &ArrowButton::Action);
+        QVERIFY(arrow.Event_MouseDown(x, y));
+        arrow.Event_MouseUp(x, y);
+        QCOMPARE(spy.size(), action ? 1 : 0);
+        QVERIFY(!arrow.Arbdowm);
+    }
+
+    void buttonReleaseEdges_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("click");
+        QTest::newRow("x 0") << 0 << 5 << false;
+        QTest::newRow("y -1") << 5 << -1 << false;
+        QTest::newRow("x W") << 78 << 5 << true;
+        QTest::newRow("y H") << 5 << 15 << true;
+        QTest::newRow("y 0") << 5 << 0 << true;
+        QTest::newRow("beyond") << 79 << 5 << false;
+    }
+    void buttonReleaseEdges()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, click);
+        KwlBut changing;
+        changing.resize(78, 15);
+        changing.SetMe(QStringLiteral("OK"), 9999, 202);
+        QSignalSpy spy(&changing, &KwlBut::Changed);
+        QVERIFY(changing.Event_MouseDown(x, y));
+        QVERIFY(changing.Down);
+        changing.Event_MouseUp(x, y);
+        QCOMPARE(spy.size(), click ? 1 : 0);
+
+        QList<int> commands;
+        KwlBut::setDispatcher([&](int index, int command, int, int) { commands << index << command; });
+        KwlBut command(nullptr, 2);
+        command.resize(78, 15);
+        command.SetMe(QStringLiteral("VOICE"), 1000, 201);
+        command.Event_MouseDown(x, y);
+        command.Event_MouseUp(x, y);
+        KwlBut::setDispatcher({});
+        const QList<int> expected = click ? QList<int>({2, 1000}) : QList<int>();
+        QCOMPARE(commands, expected);
+    }
+
+    void menuButtonReportsThePosition()
+    {
+        KwlBut button;
+        button.AddMenuItem(QStringLiteral("Load"), true);
+        button.AddMenuItem(QStringLiteral("-"), false);
+        button.AddMenuItem(QStringLiteral("Save"), false);
+        QStringList ticks;
+        ControlMenus::setChooser([&](QMenu &menu, QPoint) {
+            for (QAction *item : menu.actions())
+                ticks << QString::number(item->isChecked());
+            return menu.actions().at(2);
+        });
+        QSignalSpy pop(&button, &KwlBut::PopMenu);
+        QVERIFY(!button.Event_MouseDown(3, 3));
+        ControlMenus::setChooser({});
+        QCOMPARE(pop.size(), 1);
+        QCOMPARE(pop[0][0].toInt(), 2);
+        QCOMPARE(ticks, QStringList({"1", "0", "0"}));
+        QVERIFY(!button.Down);
+    }
+
+    void buttonFacePixels()
+    {
+        KwlBut toggle;
+        toggle.resize(28, 14);
+        toggle.SetMe(QStringLiteral("1"), 9999, 77);
+        toggle.SetValue(true, 0x2D8CBA, 0xFFFFFF);
+        const QImage face = toggle.grab().toImage();
+        QCOMPARE(face.pixel(2, 2), QColor::fromRgb(0x2D8CBA).rgb());
+        QCOMPARE(face.pixel(0, 7), QColor::fromRgb(0xFFFFFF).rgb());
+    }
+
+    void ledCheckBoxes()
+    {
+        LedCheckClass box;
+        box.resize(146, 13);
+        box.show();
+        QCOMPARE(box.height(), 12);
+        QSignalSpy clicked(&box, &LedCheckClass::Clicked);
+        box.Event_MouseDown(100, 5);
+        QVERIFY(box.Value);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(pixel(box.grab(), 8, 6), pixel(Resources::LED_Ch1(), 8, 6));
+        box.SetValue(false);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(pixel(box.grab(), 8, 6), pixel(Resources::LED_Ch0(), 8, 6));
+
+        LedCheckClassLb labelled;
+        labelled.resize(120, 16);
+        labelled.Caption = QStringLiteral("Play Notes");
+        labelled.tSize = 10;
+        labelled.SetValue(true);
+        const QImage face = labelled.grab().toImage();
+        QCOMPARE(face.pixel(118, 1), QColor::fromRgb(0x282828).rgb());
+        QCOMPARE(face.pixel(8, 2 + 6), pixel(Resources::LED_Ch1(), 8, 6));
+    }
+
+    void lockToggles()
+    {
+        PM_lock_Class lock;
+        lock.resize(12, 12);
+        QVERIFY(!lock.Event_MouseDown(3, 3));
+        QVERIFY(lock.ON());
+        QCOMPARE(pixel(lock.grab(), 6, 8), pixel(Resources::lockBut(), 18, 8));
+        lock.Event_MouseDown(3, 3);
+        QVERIFY(!lock.ON());
+        QCOMPARE(pixel(lock.grab(), 6, 8), pixel(Resources::lockBut(), 6, 8));
+    }
+
+    void singleHostDragsLikeThePanelKnob()
+    {
+        Single_Class host;
+        host.resize(80, 90);
+        host.InitializeMe(7, 4, QStringLiteral("OSC 1"), 0, 20, 65, 65, 0, 127, 3, 0, 2);
+        QSignalSpy changed(&host, &Single_Class::Changed);
+        QVERIFY(host.Event_MouseDown(30, 40));
+        for (int step = 1; step <= 10; ++step)
+            host.Event_MouseDrag(30, 40 - step);
+        host.Event_MouseUp(30, 30);
+        QCOMPARE(ParV(7).xValue, 10);
+        QCOMPARE(host.XarV->entry().xValue, 10);
+        QCOMPARE(ControlsFixture::sent().size(), 40);
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(changed.size(), 12);
+        host.Event_MouseWheel(10, 10, 0, 1);
+        QCOMPARE(ParV(7).xValue, 11);
+        QCOMPARE(changed.size(), 12);
+    }
+
+    void envelopeAttackDrag_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("nrpn");
+        QTest::newRow("amplifier") << 36 << 67;
+        QTest::newRow("filter") << 35 << 78;
+    }
+    void envelopeAttackDrag()
+    {
+        QFETCH(int, first);
+        QFETCH(int, nrpn);
+        EnvClass graph;
+        graph.resize(218, 80);
+        graph.Initialize(10, 10, 200, 58, 3, true, true);
+        graph.InitializePar(first, first + 2, first + 4, first + 6);
+        graph.InitializeNR(nrpn, nrpn + 1, nrpn + 2, nrpn + 3);
+        graph.SetValueS(20, 30, 100, 40);
+        const int x = graph.XX[1] + graph.Eleft;
+        const int y = graph.YY[1] + graph.ETop;
+        QVERIFY(graph.Event_MouseDown(x, y));
+        QList<QByteArray> expected;
+        for (int step = 1; step <= 10; ++step) {
+            graph.Event_MouseDrag(x + step, y);
+            expected += ControlsFixture::nrpn(nrpn, 20 + step);
+        }
+        graph.Event_MouseUp(x + 10, y);
+        QCOMPARE(graph.ValueX[1], 30);
+        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(first), 30);
+        QCOMPARE(ControlsFixture::sent(), expected);
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(newUpdateModule::UNDO_PARAM->Description[0], QStringLiteral("Envelope"));
+        QVERIFY(!graph.Event_MouseDown(x + 100, y));
+    }
+
+    void lowEnvelopeDrawsNoGrid()
+    {
+        EnvClass graph;
+        graph.resize(60, 8);
+        graph.Initialize(0, 0, 60, 8, 3, false, true);
+        graph.PaintMe();
+        QVERIFY(!graph.grab().isNull());
+    }
+};
+
+QTEST_MAIN(OwnerDrawnControlsTest)
+#include "tst_owner_drawn_controls.moc"

@@ -1,0 +1,287 @@
+#include "support/EditorState.h"
+
+#include "app/core/Declaration_Module.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "editor/EnvelopeGraph.h"
+#include "editor/ViewPlaceholder.h"
+#include "editor/Group_Class.h"
+#include "editor/OLEDClass.h"
+#include "editor/P6_FunctionsModule.h"
+#include "editor/ParBar.h"
+#include "editor/TopFrame.h"
+#include "editor/Wood_Class.h"
+#include "editor/core/P6_FunctionsModule.h"
+#include "model/Zevivav_6_Module.h"
+
+#include <QAbstractButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using Declaration_Module::EVL_EDIT;
+
+namespace {
+
+QRect inContent(const QWidget *widget)
+{
+    return QRect(widget->mapTo(EditX::instance()->Content, QPoint(0, 0)), widget->size());
+}
+
+EditX *window()
+{
+    return EditX::instance();
+}
+
+// Lays the window out at a size and shows the voice view afresh.
+void voiceViewAt(int width, int height)
+{
+    window()->setSize(width, height);
+    P6_FunctionsModule::OrganizeEdit(1);
+    P6_FunctionsModule::OrganizeEdit(2);
+}
+
+}
+
+class MainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        EditorState::reset();
+        EditX::setExitQuestion([](const QString &) { return false; });
+        window();
+    }
+
+    void init() { EditorState::sent().clear(); }
+
+    void layoutAt1074x746()
+    {
+        voiceViewAt(1074, 746);
+        QCOMPARE(inContent(window()->WoodL), QRect(0, 0, 33, 746));
+        QCOMPARE(inContent(window()->WoodR), QRect(1041, 0, 33, 746));
+        QCOMPARE(inContent(window()->DSPL), QRect(37, 0, 1003, 100));
+        QCOMPARE(inContent(window()->DSPL->OLED), QRect(97, 10, 240, 62));
+        const ParBar *tabs = window()->DSPL->ParamBar;
+        QCOMPARE(inContent(tabs->BUTB), QRect(99, 80, 78, 15));
+        QCOMPARE(inContent(tabs->BUT0), QRect(178, 80, 78, 15));
+        QCOMPARE(inContent(tabs->BUT5), QRect(257, 80, 78, 15));
+        QCOMPARE(inContent(window()->DSPL->ParGroupA(17)), QRect(475, 2, 180, 98));
+        QCOMPARE(inContent(window()->DSPL->ParGroupA(19)), QRect(655, 2, 241, 98));
+        QCOMPARE(inContent(window()->DSPL->ParGroupA(18)), QRect(896, 2, 141, 98));
+        QCOMPARE(inContent(window()->EdP), QRect(33, 100, 1005, 700));
+    }
+
+    void voiceGrid_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<QRect>("place");
+        QTest::addRow("OSCILLATOR 1") << 1 << QRect(37, 100, 438, 98);
+        QTest::addRow("MIXER") << 4 << QRect(475, 100, 180, 196);
+        QTest::addRow("HIGH PASS FILTER") << 10 << QRect(655, 100, 382, 98);
+        QTest::addRow("OSCILLATOR 2") << 2 << QRect(37, 198, 438, 98);
+        QTest::addRow("LOW PASS FILTER") << 11 << QRect(655, 198, 382, 98);
+        QTest::addRow("EFFECT A") << 6 << QRect(37, 296, 340, 98);
+        QTest::addRow("DISTORT") << 5 << QRect(377, 296, 98, 98);
+        QTest::addRow("FILTER ENVELOPE") << 12 << QRect(475, 296, 562, 98);
+        QTest::addRow("EFFECT B") << 13 << QRect(37, 394, 340, 98);
+        QTest::addRow("AMPLIFIER ENVELOPE") << 3 << QRect(377, 394, 660, 98);
+        QTest::addRow("LFO") << 7 << QRect(37, 492, 568, 98);
+        QTest::addRow("UNISON") << 16 << QRect(605, 492, 184, 98);
+        QTest::addRow("GLIDE") << 14 << QRect(789, 492, 248, 98);
+        QTest::addRow("POLY MOD") << 9 << QRect(37, 590, 386, 98);
+        QTest::addRow("AFTERTOUCH") << 8 << QRect(423, 590, 366, 98);
+        QTest::addRow("MISCELLANEOUS") << 15 << QRect(789, 590, 248, 98);
+    }
+    void voiceGrid()
+    {
+        QFETCH(int, group);
+        QFETCH(QRect, place);
+        voiceViewAt(1074, 746);
+        const Group_Class *panel = window()->EdP->ParGroupA(group);
+        QVERIFY(panel->isVisible);
+        QCOMPARE(inContent(panel), place);
+    }
+
+    void envelopesLieInTheirPanels()
+    {
+        voiceViewAt(1074, 746);
+        QCOMPARE(window()->EdP->EnvA(12)->geometry(), QRect(768, 209, 218, 80));
+        QCOMPARE(window()->EdP->EnvA(3)->geometry(), QRect(768, 307, 218, 80));
+    }
+
+    void resizeTo1200x800()
+    {
+        voiceViewAt(1074, 746);
+        window()->setSize(1200, 800);
+        QCOMPARE(inContent(window()->WoodL), QRect(0, 0, 33, 800));
+        QCOMPARE(inContent(window()->WoodR), QRect(1167, 0, 33, 800));
+        QCOMPARE(ModuleNew::EditWidth, 1133);
+        QCOMPARE(inContent(window()->DSPL), QRect(37, 0, 1129, 100));
+        QCOMPARE(inContent(window()->EdP), QRect(33, 100, 1133, 700));
+    }
+
+    void tinyWindowClampsHeights()
+    {
+        voiceViewAt(1074, 746);
+        window()->setSize(400, 64);
+        QCOMPARE(window()->EdP->height(), 0);
+        voiceViewAt(1074, 746);
+    }
+
+    void narrowPanelHidesRightGroups_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addRow("600") << 600 << QList<int> {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 16};
+        QTest::addRow("622") << 622 << QList<int> {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16};
+        QTest::addRow("340") << 340 << QList<int> {1, 2, 6, 7, 9, 13};
+    }
+    void narrowPanelHidesRightGroups()
+    {
+        QFETCH(int, width);
+        QFETCH(QList<int>, shown);
+        voiceViewAt(1074, 746);
+        EditACon *voice = window()->EdP;
+        voice->setBounds(voice->x(), voice->y(), width, 700);
+        voice->ArrangeVoice(0);
+        for (int group = 1; group <= 16; ++group)
+            QCOMPARE(voice->ParGroupA(group)->isVisible, shown.contains(group));
+        QCOMPARE(voice->EnvA(3)->isHidden(), !shown.contains(3));
+        QCOMPARE(voice->EnvA(12)->isHidden(), !shown.contains(12));
+    }
+
+    void viewsSwitchAndPark()
+    {
+        voiceViewAt(1024, 746);
+        QTest::mouseClick(window()->DSPL->ParamBar->BUTB, Qt::LeftButton);
+        QCOMPARE(P6_FunctionsModule::Display_Type, 1);
+        QVERIFY(window()->EdP->isHidden());
+        QCOMPARE(window()->EdP->y(), P6_FunctionsModule::ParkedTop);
+        QCOMPARE(inContent(window()->PRBK), QRect(33, 100, 957, 646));
+        QTest::mouseClick(window()->DSPL->ParamBar->BUT0, Qt::LeftButton);
+        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+        QCOMPARE(inContent(window()->EdP), QRect(33, 100, 955, 700));
+        QVERIFY(window()->PRBK->isHidden());
+        QTest::mouseClick(window()->DSPL->ParamBar->BUT5, Qt::LeftButton);
+        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+    }
+
+    void scrollerMovesTheGridByRows()
+    {
+        voiceViewAt(1074, 746);
+        Declaration_Module::EditResize = true;
+        window()->WoodR->LS->setValue(2);
+        QCOMPARE(Declaration_Module::EditTop, -196);
+        QCOMPARE(window()->EdP->ParGroupA(6)->y(), 0);
+        QCOMPARE(window()->EdP->ParGroupA(1)->y(), -196);
+        window()->setSize(1074, 740);
+        QCOMPARE(Declaration_Module::EditTop, 0);
+        QCOMPARE(window()->WoodR->LS->value(), 0);
+        QCOMPARE(window()->EdP->ParGroupA(1)->y(), 0);
+        Declaration_Module::EditResize = false;
+    }
+
+    void groupMenuCopyLoadPaste()
+    {
+        voiceViewAt(1074, 746);
+        for (int byte = 0; byte < 128; ++byte)
+            EVL_EDIT->setByte(byte, byte % 100);
+        QStringList offered;
+        Group_Class::setMenuHook([&offered](const QStringList &items, bool, QPoint) {
+            offered = items;
+            return 0;
+        });
+        Group_Class *oscillator = window()->EdP->ParGroupA(1);
+        QTest::mouseClick(oscillator, Qt::LeftButton, {}, QPoint(39, 24));
+        QCOMPARE(offered.value(0), QStringLiteral("Copy OSCILLATOR 1"));
+        QCOMPARE(offered.value(1), QStringLiteral("Paste OSCILLATOR 1"));
+
+        for (int byte = 0; byte < 128; ++byte)
+            EVL_EDIT->setByte(byte, 7);
+        EVL_EDIT->Display_Sound();
+        Group_Class::setMenuHook([](const QStringList &, bool, QPoint) { return 1; });
+        QTest::mouseClick(oscillator, Qt::LeftButton, {}, QPoint(39, 24));
+        for (int byte : {0, 3, 5, 11, 18})
+            QCOMPARE(EVL_EDIT->byteAt(byte), byte);
+        QCOMPARE(EVL_EDIT->byteAt(1), 7);
+        QCOMPARE(Zevivav_6_Module::ParV(3).xValue, 3);
+        QCOMPARE(EditorState::sent().size(), 1);
+        QCOMPARE(EditorState::sent().first().size(), 1176);
+        Group_Class::setMenuHook({});
+    }
+
+    void menuCornerIsStrict()
+    {
+        voiceViewAt(1074, 746);
+        int menus = 0;
+        Group_Class::setMenuHook([&menus](const QStringList &, bool, QPoint) {
+            ++menus;
+            return -1;
+        });
+        Group_Class *effect = window()->EdP->ParGroupA(6);
+        const int before = EVL_EDIT->byteAt(46);
+        QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(menus, 1);
+        QCOMPARE(EVL_EDIT->byteAt(46), before);
+        QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(40, 24));
+        QCOMPARE(menus, 1);
+        QCOMPARE(EVL_EDIT->byteAt(46), before == 0 ? 1 : 0);
+        Group_Class::setMenuHook({});
+    }
+
+    void receivedValueRepaintsWithoutSending()
+    {
+        voiceViewAt(1074, 746);
+        EVL_EDIT->SetParamChange(87, 120);
+        QCOMPARE(Zevivav_6_Module::ParV(87).xValue, 120);
+        EVL_EDIT->SetParamChange(36, 90);
+        QCOMPARE(window()->EdP->EnvA(3)->attack(), 90);
+        QVERIFY(EditorState::sent().isEmpty());
+    }
+
+    void displayShowsProgramAndConnection()
+    {
+        const QByteArray name("  Warm Pad          ");
+        for (int k = 0; k < P6_program::NameLength; ++k)
+            EVL_EDIT->setByte(P6_program::NameByte + k, name[k]);
+        EVL_EDIT->Display_Sound();
+        const OLEDClass *display = window()->DSPL->OLED;
+        QCOMPARE(display->CurSndT, QStringLiteral("Warm Pad"));
+        window()->setOnline(true);
+        QVERIFY(display->ONLINE_V);
+    }
+
+    void activationRequestsTheEditBuffer()
+    {
+        window()->setOnline(true);
+        window()->activateWindow();
+        QApplication::setActiveWindow(window());
+        QTRY_VERIFY(!EditorState::sent().isEmpty());
+        QCOMPARE(EditorState::sent().first(), QByteArray::fromHex("F0012D06F7"));
+        QVERIFY(!window()->DSPL->OLED->ONLINE_V);
+    }
+
+    void closeAnsweredNoKeepsEverything()
+    {
+        voiceViewAt(1074, 746);
+        QString asked;
+        EditX::setExitQuestion([&asked](const QString &text) {
+            asked = text;
+            return false;
+        });
+        const QByteArray before = EVL_EDIT->Data;
+        QVERIFY(!window()->close());
+        QCOMPARE(asked, QStringLiteral("Are you sure you want to exit?"));
+        QVERIFY(EditX::exists());
+        QVERIFY(window()->isVisible());
+        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+        QCOMPARE(inContent(window()->EdP), QRect(33, 100, 1005, 700));
+        QCOMPARE(EVL_EDIT->Data, before);
+        QVERIFY(EditorState::sent().isEmpty());
+    }
+};
+
+QTEST_MAIN(MainWindow)
+#include "tst_main_window.moc"

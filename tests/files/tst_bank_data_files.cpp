@@ -1,0 +1,265 @@
+#include "support/FactoryDumps.h"
+#include "support/FileTestState.h"
+#include "support/TestEnvironment.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/TextResources.h"
+#include "files/core/FileEvents.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "midi/protocol/VEV_Zip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace VEV_FileL_Module;
+using Declaration_Module::EVL_PROG;
+
+namespace {
+
+constexpr int AllBanksFileBytes = 512026;
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray bankRecords(int firstBank)
+{
+    QByteArray records;
+    for (int bank = firstBank; bank < firstBank + 5; ++bank)
+        for (const ProgramRef &program : EVL_PROG[bank])
+            records += program->GetData();
+    return records;
+}
+
+// A valid data file whose programs differ from both the made-up banks and
+// the built-in set.
+QByteArray madeUpDataFile(int seed)
+{
+    QByteArray body;
+    for (int k = 0; k < 500; ++k)
+        body += FileTestState::programData(seed + k, k % 26);
+    return Frame(DataStart, body, DataEnd);
+}
+
+}
+
+class BankDataFilesTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QByteArray builtInSet()
+    {
+        return Resources::vi6d_user();
+    }
+
+    static bool haveBuiltInSet() { return builtInSet().size() == AllBanksFileBytes; }
+
+private slots:
+    void init() { FileTestState::reset(); }
+
+    void firstRunWritesTheBuiltInSetTwice()
+    {
+        if (!haveBuiltInSet())
+            QSKIP("the built-in program set is not in the resource file");
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        LoadDataFiles();
+        QVERIFY(PreSave_App());
+        QVERIFY(PreSave_Factory());
+        QCOMPARE(fileBytes(UserDataPath()), builtInSet());
+        QCOMPARE(fileBytes(FactoryDataPath()), builtInSet());
+
+        FileTestState::reset();
+        LoadDataFiles();
+        QVERIFY(PreSave_App());
+        QVERIFY(PreSave_Factory());
+        QCOMPARE(fileBytes(UserDataPath()), builtInSet());
+        QCOMPARE(fileBytes(FactoryDataPath()), builtInSet());
+        QVERIFY(messages.told.isEmpty());
+    }
+
+    void anUnchangedRestartRewritesBothFilesIdentically()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        const QByteArray user = madeUpDataFile(1000);
+        const QByteArray factory = madeUpDataFile(5000);
+        writeBytes(UserDataPath(), user);
+        writeBytes(FactoryDataPath(), factory);
+        LoadDataFiles();
+        QCOMPARE(bankRecords(0), GET_DATA_FROM_FILE(DataStart, DataEnd, user));
+        QCOMPARE(bankRecords(5), GET_DATA_FROM_FILE(DataStart, DataEnd, factory));
+        QVERIFY(PreSave_App());
+        QVERIFY(PreSave_Factory());
+        QCOMPARE(fileBytes(UserDataPath()), user);
+        QCOMPARE(fileBytes(FactoryDataPath()), factory);
+        QVERIFY(messages.told.isEmpty());
+    }
+
+    void anUnusableDataFileIsKeptAsBackup_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("499 records") << Frame(DataStart, madeUpDataFile(1).mid(13, 499 * 1024), DataEnd);
+        QTest::newRow("no container") << QByteArray("ten bytes!");
+        QTest::newRow("one record too many")
+            << Frame(DataStart, madeUpDataFile(1).mid(13, 500 * 1024) + FileTestState::programData(0, 0), DataEnd);
+    }
+
+    void anUnusableDataFileIsKeptAsBackup()
+    {
+        QFETCH(QByteArray, content);
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        writeBytes(UserDataPath(), content);
+        LoadDataFiles();
+        QCOMPARE(fileBytes(UserDataPath() + ".bak"), content);
+        QVERIFY(!QFile::exists(UserDataPath()));
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY(messages.told.first().contains("vi6d_user.dat.bak"));
+        if (haveBuiltInSet())
+            QCOMPARE(bankRecords(0), GET_DATA_FROM_FILE(DataStart, DataEnd, builtInSet()));
+        for (const ProgramRef &program : EVL_PROG[0])
+            QCOMPARE(program->Data.size(), builtInSet().isEmpty() ? 0 : 1024);
+
+        QVERIFY(PreSave_App());
+        QCOMPARE(fileBytes(UserDataPath() + ".bak"), content);
+    }
+
+    void twoUnusableFilesGiveOneMessageAndKeepOlderBackups()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        writeBytes(UserDataPath() + ".bak", "an older backup");
+        writeBytes(UserDataPath(), "broken user file");
+        writeBytes(FactoryDataPath(), "broken factory file");
+        LoadDataFiles();
+        QCOMPARE(messages.told.size(), 1);
+        QCOMPARE(fileBytes(UserDataPath() + ".bak"), QByteArray("an older backup"));
+        QCOMPARE(fileBytes(UserDataPath() + ".2.bak"), QByteArray("broken user file"));
+        QCOMPARE(fileBytes(FactoryDataPath() + ".bak"), QByteArray("broken factory file"));
+    }
+
+    void banksThatWereNeverLoadedAreNotWritten()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        const QByteArray user = madeUpDataFile(1000);
+        writeBytes(UserDataPath(), user);
+        EVL_PROG[2][5].reset();
+        QVERIFY(!PreSave_App());
+        QCOMPARE(fileBytes(UserDataPath()), user);
+        Declaration_Module::BULL = false;
+        QVERIFY(PreSave_Factory());
+        QVERIFY(Declaration_Module::BULL);
+    }
+
+    void everySlotHoldsAWholeProgramWhateverTheData()
+    {
+        Load_Synth_Bank_Data(EVL_PROG, 3, FileTestState::programData(1, 1) + QByteArray(7, 'x'));
+        QCOMPARE(EVL_PROG[3][0]->GetData(), FileTestState::programData(1, 1));
+        for (int p = 1; p < 100; ++p)
+            QCOMPARE(EVL_PROG[3][p]->Data, Resources::BasicProgram_P6());
+    }
+
+    void allBanksFileRoundTrip()
+    {
+        FileTestState::Messages messages(2);
+        QSignalSpy changed(&FileEvents::instance(), &FileEvents::bankChanged);
+        QSignalSpy transmit(&FileEvents::instance(), &FileEvents::transmitAllUserRequested);
+        const QByteArray saved = Save_Synth_All_Banks();
+        QCOMPARE(saved.size(), AllBanksFileBytes);
+        const QByteArray records = bankRecords(0);
+
+        Load_Synth_Data(GET_DATA_FROM_FILE(DataStart, DataEnd, madeUpDataFile(77)));
+        QVERIFY(bankRecords(0) != records);
+        changed.clear();
+        Load_Synth_All(saved);
+        QCOMPARE(bankRecords(0), records);
+        QCOMPARE(Save_Synth_All_Banks(), saved);
+        QCOMPARE(changed.size(), 5);
+        QCOMPARE(messages.asked, QStringList{"Send Programs 000-499 to Zevivav~6?"});
+        QCOMPARE(transmit.size(), 0);
+
+        messages.setAnswer(1);
+        Load_Synth_All(saved);
+        QCOMPARE(transmit.size(), 1);
+    }
+
+    void aWrongAllBanksFileChangesNothing()
+    {
+        FileTestState::Messages messages;
+        const QByteArray records = bankRecords(0);
+        Load_Synth_All(Frame(DataStart, madeUpDataFile(3).mid(13, 1024 * 499), DataEnd));
+        QCOMPARE(bankRecords(0), records);
+        QVERIFY(messages.asked.isEmpty());
+    }
+
+    void factoryProgramsLoadIntoTheLibraryByCategory()
+    {
+        ZV_REQUIRE_FIXTURE(path, FactoryDumps::FileName);
+        FileTestState::Messages messages(1);
+        const QByteArray file = fileBytes(path);
+        LoadSysexFileToLibrary(file);
+        QCOMPARE(messages.asked.size(), 1);
+
+        std::array<QList<QByteArray>, 26> expected;
+        for (const QByteArray &dump : FactoryDumps::read(path)) {
+            P6_program program;
+            QVERIFY(program.SetData(VEV_Zip::UnPackData(dump)));
+            expected[program.Cat()] << program.GetData();
+        }
+        int total = 0;
+        for (int category = 0; category < 26; ++category) {
+            QCOMPARE(PROG_Lib_Module::LIB_SIZE[category], expected[category].size());
+            for (int k = 0; k < expected[category].size(); ++k)
+                QCOMPARE(PROG_Lib_Module::LIB_PRG[category][k]->GetData(), expected[category][k]);
+            total += PROG_Lib_Module::LIB_SIZE[category];
+        }
+        QCOMPARE(total, FactoryDumps::Count);
+    }
+
+    void factoryProgramsLoadIntoTheBanksAndSaveBackTheSameBytes()
+    {
+        ZV_REQUIRE_FIXTURE(path, FactoryDumps::FileName);
+        const QByteArray file = fileBytes(path);
+        QCOMPARE(file.size(), 589000);
+        constexpr int bankFileBytes = 117800;
+        for (int bank = 0; bank < 5; ++bank)
+            QVERIFY(LoadBankMessages(file.mid(bankFileBytes * bank, bankFileBytes), bank));
+        QCOMPARE(SaveAllBanksasSysexFile(), file);
+    }
+
+    void allBanksAsSysexNumbersEveryDump()
+    {
+        const QByteArray dumps = SaveAllBanksasSysexFile();
+        QCOMPARE(dumps.size(), 589000);
+        QCOMPARE(dumps.left(6), QByteArray::fromHex("F0012D020000"));
+        QCOMPARE(dumps.mid(589000 - 1178, 6), QByteArray::fromHex("F0012D020463"));
+    }
+
+    void aSysexFileWithoutProgramsIsRefusedWithAMessage()
+    {
+        FileTestState::Messages messages;
+        QSignalSpy loader(&FileEvents::instance(), &FileEvents::bankLoaderRequested);
+        LoadSysexFileToBanks(QByteArray::fromHex("F0012D0E F7"));
+        QCOMPARE(messages.told, QStringList{"No Zevivav~6 Programs Data found in this file!"});
+        QCOMPARE(loader.size(), 0);
+        LoadSysexFileToBanks(Save_Synth_All_Banks().left(13) + SaveAllBanksasSysexFile().left(1178));
+        QCOMPARE(loader.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(BankDataFilesTest)
+#include "tst_bank_data_files.moc"

@@ -1,0 +1,201 @@
+#include "support/FileTestState.h"
+#include "support/TestEnvironment.h"
+
+#include "app/core/Declarations.h"
+#include "files/core/FileMessages.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "files/core/WholeFile.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace VEV_FileL_Module;
+
+namespace {
+
+QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(text);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+}
+
+class ContainerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void extractsTheBody_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("body");
+        const QByteArray s = DataStart;
+        const QByteArray e = DataEnd;
+        QTest::newRow("one byte") << s + "X" + e << QByteArray("X");
+        QTest::newRow("surrounded") << "junk" + s + "body bytes" + e + "tail" << QByteArray("body bytes");
+        QTest::newRow("empty body") << s + e << QByteArray();
+        QTest::newRow("no end marker") << s + "body" << QByteArray();
+        QTest::newRow("no start marker") << "0123456789abcdef" + e << QByteArray();
+        QTest::newRow("end before start") << "0123456789abcdef" + e + s + "body" << QByteArray();
+        QTest::newRow("end marker inside the body cuts it") << s + "first" + e + "second" + e << QByteArray("first");
+        QTest::newRow("start marker twice") << s + "a" + s + "b" + e << "a" + s + "b";
+        QTest::newRow("library markers are not data markers") << LibraryStart + "body" + LibraryEnd << QByteArray();
+    }
+
+    void extractsTheBody()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, body);
+        QCOMPARE(GET_DATA_FROM_FILE(DataStart, DataEnd, bytes), body);
+    }
+
+    void oneByteMarkersFindADumpButNotAnEarlyEnd()
+    {
+        const QByteArray f0 = hex("F0");
+        const QByteArray f7 = hex("F7");
+        QByteArray dump = f0 + QByteArray(1174, 'a') + f7;
+        QCOMPARE(GET_DATA_FROM_FILE(f0, f7, dump).size(), 1174);
+        // An F7 before the 15th byte is not an end marker.
+        QCOMPARE(GET_DATA_FROM_FILE(f0, f7, hex("F0 01 02 F7 00")), QByteArray());
+    }
+
+    void splitsIntoMessages_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<QByteArray>>("messages");
+        QTest::newRow("two messages") << hex("F001F7F002F7") << QList<QByteArray>{hex("F001F7"), hex("F002F7")};
+        QTest::newRow("F0 inside a message") << hex("F001F002F7") << QList<QByteArray>{hex("F001F002F7")};
+        QTest::newRow("no end") << hex("F00102") << QList<QByteArray>{};
+        QTest::newRow("bytes around") << hex("F7F005F70000") << QList<QByteArray>{hex("F005F7")};
+        QTest::newRow("shortest") << hex("F0F7") << QList<QByteArray>{hex("F0F7")};
+        QTest::newRow("nothing") << QByteArray() << QList<QByteArray>{};
+    }
+
+    void splitsIntoMessages()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<QByteArray>, messages);
+        SortSysexFile(hex("F001F7F001F7F001F7"));
+        QCOMPARE(SortSysexFile(bytes), messages.size());
+        QCOMPARE(SysexCol, messages);
+    }
+
+    void picksTheProgramOfASingleProgramFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("found");
+        const QByteArray data = FileTestState::programData(7, 3);
+        const QByteArray edit = ZZZZZ::Format_P6_program_Edit(data);
+        const QByteArray dump = ZZZZZ::Format_P6_program(data, 2, 5);
+        QTest::newRow("raw") << data << true;
+        QTest::newRow("edit-buffer dump") << edit << true;
+        QTest::newRow("program dump") << dump << true;
+        QTest::newRow("edit-buffer dump and a byte") << edit + '\0' << true;
+        QTest::newRow("program dump and a byte") << dump + '\0' << true;
+        QTest::newRow("1177-byte message") << edit.left(1175) + hex("00F7") << false;
+        QTest::newRow("no message") << QByteArray(1100, 'a') << false;
+    }
+
+    void picksTheProgramOfASingleProgramFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, found);
+        const QByteArray picked = PickSingleProgram(file);
+        QCOMPARE(picked == FileTestState::programData(7, 3), found);
+        QCOMPARE(picked.isEmpty(), !found);
+    }
+
+    void rawProgramDataMayHoldSysexBytes()
+    {
+        QByteArray data = FileTestState::programData(1, 0);
+        data[0] = '\xF0';
+        data[500] = '\xF7';
+        QCOMPARE(PickSingleProgram(data), data);
+    }
+
+    void displayNameOfAPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("three-letter extension goes") << "/a/b/My Bank.syx" << "My Bank         ";
+        QTest::newRow("longer extension stays") << "/a/Bank.p6_b" << "Bank.p6_b       ";
+        QTest::newRow("long name cut") << "/x/" + QString(32, 'n') + ".syx" << QString(16, 'n');
+        QTest::newRow("ends with separator") << "/a/b/" << QString(16, ' ');
+        QTest::newRow("no separator") << "name.syx" << QString(16, ' ');
+        QTest::newRow("backslash") << "C:\\dir\\x.syx" << "x               ";
+    }
+
+    void displayNameOfAPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QCOMPARE(GetFileName(path), name);
+    }
+
+    void readsWholeFiles()
+    {
+        TestEnvironment::TemporaryHome home;
+        const QString missing = home.path() + "/missing";
+        QCOMPARE(ZZZZZ::Open_File(missing), QByteArray());
+        QCOMPARE(Files_Module::Load_File(missing), std::optional<QByteArray>(QByteArray()));
+        const QString empty = home.path() + "/empty";
+        writeBytes(empty, QByteArray());
+        QCOMPARE(Files_Module::Load_File(empty), std::optional<QByteArray>(QByteArray()));
+        QCOMPARE(ZZZZZ::Open_File(QString()), QByteArray());
+    }
+
+    void aWriteReplacesTheWholeFile()
+    {
+        TestEnvironment::TemporaryHome home;
+        const QString path = home.path() + "/file";
+        writeBytes(path, QByteArray(1000, 'o'));
+        QVERIFY(ZZZZZ::Save_File(path, "0123456789"));
+        QCOMPARE(fileBytes(path), QByteArray("0123456789"));
+    }
+
+    void aWriteThatFailsHalfWayKeepsTheOldFile()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        const QString path = home.path() + "/file";
+        const QByteArray old(5000, 'o');
+        writeBytes(path, old);
+        WholeFile::failWritesAfter(1000);
+        const bool written = ZZZZZ::Save_File(path, QByteArray(4000, 'n'));
+        WholeFile::failWritesAfter(-1);
+        QVERIFY(!written);
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(messages.told.size(), 1);
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{"file"});
+    }
+
+    void aWriteThatCannotCommitKeepsTheOldFile()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        // A folder in the way: the new file can be written but not put in place.
+        const QString path = home.path() + "/taken";
+        QVERIFY(QDir(home.path()).mkdir("taken"));
+        writeBytes(path + "/inside", "old");
+        QVERIFY(!ZZZZZ::Save_Settings(path, "new"));
+        QCOMPARE(fileBytes(path + "/inside"), QByteArray("old"));
+        QCOMPARE(messages.told.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(ContainerTest)
+#include "tst_containers.moc"

@@ -1,0 +1,361 @@
+#include "support/FileTestState.h"
+#include "support/TestEnvironment.h"
+
+#include "app/core/Declaration_Module.h"
+#include "arp/core/Seq_Module.h"
+#include "files/FileDialogs.h"
+#include "files/File_Manager.h"
+#include "files/Files_Module.h"
+#include "files/core/FileEvents.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "midi/core/MidiWire.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using Declaration_Module::EVL_PROG;
+using FileTestState::programData;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Answers every dialog with one path and remembers what it was asked.
+class Chooser {
+public:
+    explicit Chooser(const QString &answer) : m_answer(answer)
+    {
+        FileDialogs::setChooser([this](const FileDialogs::Request &request) {
+            requests << request;
+            return m_answer;
+        });
+    }
+    ~Chooser() { FileDialogs::setChooser({}); }
+    Chooser(const Chooser &) = delete;
+    Chooser &operator=(const Chooser &) = delete;
+
+    QList<FileDialogs::Request> requests;
+
+private:
+    QString m_answer;
+};
+
+QByteArray bankFile(int firstSeed)
+{
+    QByteArray file;
+    for (int p = 0; p < 100; ++p)
+        file += ZZZZZ::Format_P6_program(programData(firstSeed + p, 1), 7, p);
+    return file;
+}
+
+}
+
+class FileManagerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FileTestState::reset(); }
+
+    void savesWithTheTypesExtension_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("all banks, bare") << 6 << "Banks" << "Banks.ph_6";
+        QTest::newRow("all banks, own extension") << 6 << "Banks.ph_6" << "Banks.ph_6";
+        QTest::newRow("all banks, upper case") << 6 << "BANKS.PH_6" << "BANKS.PH_6";
+        QTest::newRow("all banks, other extension") << 6 << "Banks.p6_b" << "Banks.p6_b";
+        QTest::newRow("sysex kept") << 15 << "Dump.syx" << "Dump.syx";
+        QTest::newRow("sysex bare") << 15 << "Dump" << "Dump.syx";
+        QTest::newRow("sysex, five-letter extension") << 15 << "Dump.p6_b" << "Dump.p6_b.syx";
+        QTest::newRow("templates") << 12 << "Bass.p6sq" << "Bass.p6sq";
+        QTest::newRow("templates bare") << 12 << "Bass" << "Bass.p6sq";
+    }
+
+    void savesWithTheTypesExtension()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        TestEnvironment::TemporaryHome home;
+        Seq_Module::SEQ_COL_count = 0;
+        VEV_FileL_Module::Load_Sequencer_Templates_Data(programData(1, 1));
+        Chooser chooser(home.path() + "/" + typed);
+        Files_Module::F_SAVE(code, QString());
+        QCOMPARE(chooser.requests.size(), 1);
+        QCOMPARE(chooser.requests[0].kind, FileDialogs::Kind::Save);
+        QVERIFY(QFile::exists(home.path() + "/" + written));
+        QCOMPARE(VEV_FileL_Module::FILEMANFileName, home.path() + "/" + written);
+    }
+
+    void typeCodedDialogsAreTitledAndFiltered_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("loadTitle");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("all banks") << 6 << "Load Zevivav 6 All Banks Data" << "Zevivav 6 All Banks Data (*.ph_6)";
+        QTest::newRow("sequencer") << 12 << "Load Zevivav 6 Sequencer Templates"
+                                   << "Zevivav 6 Sequencer Templates (*.p6sq)";
+        QTest::newRow("sysex") << 15 << "Load Raw Sysex Data" << "Raw Sysex Data (*.syx)";
+        QTest::newRow("arp") << 16 << "Load Zevivav 6 Arp Templates" << "Zevivav 6 Arp Templates (*.p6ap)";
+        QTest::newRow("filter") << 17 << "Load Zevivav 6 Filter Templates" << "Zevivav 6 Filter Templates (*.p6ft)";
+    }
+
+    void typeCodedDialogsAreTitledAndFiltered()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, loadTitle);
+        QFETCH(QString, filter);
+        Files_Module::FILEMANData = "old bytes";
+        Chooser chooser{QString()};
+        Files_Module::F_LOAD(code, QString(), 0);
+        QCOMPARE(chooser.requests.size(), 1);
+        QCOMPARE(chooser.requests[0].title, loadTitle);
+        QCOMPARE(chooser.requests[0].nameFilters, QStringList{filter});
+        QVERIFY(Files_Module::FILEMANData.isEmpty());
+        QCOMPARE(VEV_FileL_Module::FILEMANDialogTitle, loadTitle);
+    }
+
+    void emptyTemplateListsOpenNoSaveDialog()
+    {
+        Chooser chooser("/nowhere/x.p6ap");
+        Files_Module::F_SAVE(16, QString());
+        QVERIFY(chooser.requests.isEmpty());
+    }
+
+    void loadingByTypeCodeReachesTheReader()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages(2);
+        const QByteArray saved = VEV_FileL_Module::Save_Synth_All_Banks();
+        writeBytes(home.path() + "/all.ph_6", saved);
+        writeBytes(home.path() + "/nine", "123456789");
+        FileTestState::reset();
+        for (ProgramRef &program : EVL_PROG[2])
+            program->SetData(programData(0, 0));
+        {
+            Chooser chooser(home.path() + "/nine");
+            Files_Module::F_LOAD(6, QString(), 0);
+        }
+        QVERIFY(messages.asked.isEmpty());
+        Chooser chooser(home.path() + "/all.ph_6");
+        Files_Module::F_LOAD(6, QString(), 0);
+        QCOMPARE(messages.asked.size(), 1);
+        QCOMPARE(VEV_FileL_Module::Save_Synth_All_Banks(), saved);
+
+        Files_Module::F_LOAD(15, QString(), 0);
+        QCOMPARE(Files_Module::FILEMANData, saved);
+    }
+
+    void sysexIntoTheLibraryReallyLoads()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages(1);
+        writeBytes(home.path() + "/x.syx", ZZZZZ::Format_P6_program(programData(1, 6), 0, 0));
+        Chooser chooser(home.path() + "/x.syx");
+        Files_Module::F_LOAD(15, QString(), Files_Module::SysexToLibrary);
+        QCOMPARE(PROG_Lib_Module::LIB_SIZE[6], 1);
+    }
+
+    void savesAProgramByTheNameItIsGiven_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("size");
+        QTest::newRow("syx") << "a.syx" << 1176;
+        QTest::newRow("SyX") << "a.SyX" << 1176;
+        QTest::newRow("program") << "a.p6_p" << 1024;
+        QTest::newRow("no extension") << "program" << 1024;
+    }
+
+    void savesAProgramByTheNameItIsGiven()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, size);
+        TestEnvironment::TemporaryHome home;
+        const QString path = home.path() + "/" + name;
+        Chooser chooser(path);
+        P6_program program;
+        program.SetData(programData(3, 3));
+        QVERIFY(File_Manager::Save_Single_Program_As(program));
+        const QByteArray written = fileBytes(path);
+        QCOMPARE(written.size(), size);
+        QCOMPARE(VEV_FileL_Module::PickSingleProgram(written), program.GetData());
+        QCOMPARE(chooser.requests[0].title, QStringLiteral("Save Zevivav 6 Program"));
+        QCOMPARE(chooser.requests[0].suggestedName, QStringLiteral("Program 3"));
+        QCOMPARE(chooser.requests[0].nameFilters,
+                 (QStringList{"Zevivav 6 Program (*.p6_p)", "Raw Sysex Data (*.syx)"}));
+    }
+
+    void aProgramNameWithASlashIsNotSuggested()
+    {
+        Chooser chooser{QString()};
+        P6_program program;
+        program.SetData(programData(3, 3));
+        program.SetNameA(" A/B ");
+        QVERIFY(!File_Manager::Save_Single_Program_As(program));
+        QCOMPARE(chooser.requests[0].suggestedName, QString());
+    }
+
+    void loadsAProgramIntoTheEditBuffer()
+    {
+        TestEnvironment::TemporaryHome home;
+        QList<QByteArray> sent;
+        MidiWire::setOutput([&](const QByteArray &message) {
+            sent << message;
+            return true;
+        });
+        QSignalSpy shown(&FileEvents::instance(), &FileEvents::editProgramLoaded);
+        writeBytes(home.path() + "/p.syx", ZZZZZ::Format_P6_program(programData(5, 5), 1, 1) + 'x');
+        writeBytes(home.path() + "/wrong", QByteArray(1100, 'x'));
+        {
+            Chooser chooser(home.path() + "/wrong");
+            QVERIFY(!File_Manager::Load_RAM_Program_As());
+        }
+        Chooser chooser(home.path() + "/p.syx");
+        QVERIFY(File_Manager::Load_RAM_Program_As());
+        MidiWire::setOutput({});
+        QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), programData(5, 5));
+        QCOMPARE(sent, QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(programData(5, 5))});
+        QCOMPARE(shown.size(), 1);
+    }
+
+    void bankFilesRoundTripAndLoadByPosition()
+    {
+        TestEnvironment::TemporaryHome home;
+        const QString path = home.path() + "/bank.p6_b";
+        Chooser chooser(path);
+        QVERIFY(File_Manager::Save_Single_Bank_As(3, "Bank"));
+        const QByteArray saved = fileBytes(path);
+        QCOMPARE(saved.size(), 117800);
+        QCOMPARE(saved.mid(1178 * 99, 6), QByteArray::fromHex("F0012D020363"));
+
+        QByteArray file = bankFile(400);
+        file.replace(1178 * 4, 1178, ZZZZZ::Format_P6_program_Edit(programData(0, 0)) + "xx");
+        writeBytes(path, file);
+        const QByteArray kept = EVL_PROG[8][4]->GetData();
+        QVERIFY(File_Manager::Load_Single_Bank_As(8));
+        QCOMPARE(EVL_PROG[8][0]->GetData(), programData(400, 1));
+        QCOMPARE(EVL_PROG[8][99]->GetData(), programData(499, 1));
+        QCOMPARE(EVL_PROG[8][4]->GetData(), kept);
+        QCOMPARE(chooser.requests.last().title, QStringLiteral("Load Zevivav 6 Program Bank"));
+    }
+
+    void aBankFileOfAnotherCountChangesNothing_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("99") << 99;
+        QTest::newRow("101") << 101;
+    }
+
+    void aBankFileOfAnotherCountChangesNothing()
+    {
+        QFETCH(int, count);
+        TestEnvironment::TemporaryHome home;
+        const QString path = home.path() + "/bank.p6_b";
+        QByteArray file = bankFile(0);
+        file = count < 100 ? file.left(1178 * count) : file + file.left(1178);
+        writeBytes(path, file);
+        const QByteArray kept = EVL_PROG[2][0]->GetData();
+        Chooser chooser(path);
+        QVERIFY(!File_Manager::Load_Single_Bank_As(2));
+        QCOMPARE(EVL_PROG[2][0]->GetData(), kept);
+    }
+
+    void anIncompleteBankIsRefused()
+    {
+        FileTestState::Messages messages;
+        EVL_PROG[1][50] = std::make_shared<P6_program>();
+        Chooser chooser("/somewhere/bank.p6_b");
+        QVERIFY(!File_Manager::Save_Single_Bank_As(1, QString()));
+        QCOMPARE(messages.told, QStringList{"Program Bank not complete!"});
+        QVERIFY(chooser.requests.isEmpty());
+    }
+
+    void libraryFilesThroughTheirDialogs()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages(1);
+        const QString path = home.path() + "/lib.p6_l";
+        Chooser chooser(path);
+        QVERIFY(!File_Manager::Save_Library_As(QString()));
+        QCOMPARE(messages.told, QStringList{"Nothing to save."});
+        QVERIFY(chooser.requests.isEmpty());
+
+        P6_program program;
+        program.SetData(programData(1, 3));
+        PROG_Lib_Module::Libra_AddItem(program, 3);
+        QVERIFY(File_Manager::Save_Library_As(QString()));
+        QCOMPARE(chooser.requests[0].title, QStringLiteral("Save Zevivav 6 Program Library"));
+        QCOMPARE(fileBytes(path).size(), 26 + 1024);
+
+        QVERIFY(File_Manager::Load_Library_Import_As());
+        QCOMPARE(PROG_Lib_Module::LIB_SIZE[3], 2);
+        QCOMPARE(chooser.requests[1].nameFilters.size(), 4);
+
+        File_Manager::InstallLibrarySave();
+        PROG_Lib_Module::Libra_NewLibrary();
+        PROG_Lib_Module::setSaveLibraryHook({});
+        QCOMPARE(PROG_Lib_Module::LIB_SIZE[3], 0);
+        QCOMPARE(fileBytes(path).size(), 26 + 2 * 1024);
+    }
+
+    void aFailedSaveKeepsTheOldFileAndSaysSo()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        const QString path = home.path() + "/prog.p6_p";
+        Chooser chooser(path);
+        writeBytes(path, "previous content");
+        WholeFile::failWritesAfter(512);
+        P6_program program;
+        program.SetData(programData(1, 1));
+        const bool saved = File_Manager::Save_Single_Program_As(program);
+        WholeFile::failWritesAfter(-1);
+        QVERIFY(!saved);
+        QCOMPARE(fileBytes(path), QByteArray("previous content"));
+        QCOMPARE(messages.told.size(), 1);
+    }
+
+    void droppedFiles()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages(1);
+        const auto drop = [&](const QString &name, const QByteArray &bytes, const QString &kind, int bank) {
+            writeBytes(home.path() + "/" + name, bytes);
+            File_Manager::Drop_File(home.path() + "/" + name, kind, bank);
+        };
+        drop("p", programData(8, 8), "ProgEdit", 0);
+        QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), programData(8, 8));
+        drop("b", bankFile(600), "BankData", 6);
+        QCOMPARE(EVL_PROG[6][10]->GetData(), programData(610, 1));
+        const QByteArray all = VEV_FileL_Module::Save_Synth_All_Banks();
+        FileTestState::reset();
+        drop("a", all, "AllData", 0);
+        QCOMPARE(VEV_FileL_Module::Save_Synth_All_Banks(), all);
+        // No 200-byte minimum for a drop on the library list.
+        drop("l", VEV_FileL_Module::Frame(VEV_FileL_Module::LibraryStart, QByteArray(120, 'x'),
+                                          VEV_FileL_Module::LibraryEnd), "Library", 0);
+        drop("l2", programData(9, 9), "Library", 0);
+        QCOMPARE(PROG_Lib_Module::LIB_SIZE[9], 1);
+        drop("nine", QByteArray(9, 'x'), "Library", 0);
+        drop("other", programData(10, 10), "Something", 0);
+        QCOMPARE(PROG_Lib_Module::LIB_SIZE[10], 0);
+    }
+};
+
+QTEST_MAIN(FileManagerTest)
+#include "tst_file_manager.moc"

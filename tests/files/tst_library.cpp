@@ -1,0 +1,318 @@
+#include "support/FileTestState.h"
+#include "support/TestEnvironment.h"
+
+#include "app/core/Declaration_Module.h"
+#include "arp/core/Seq_Module.h"
+#include "files/core/FileEvents.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "files/core/WholeFile.h"
+#include "librarian/core/QSnapShots.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace VEV_FileL_Module;
+using namespace PROG_Lib_Module;
+using FileTestState::programData;
+
+namespace {
+
+P6_program programOf(const QByteArray &data)
+{
+    P6_program program;
+    program.SetData(data);
+    return program;
+}
+
+QByteArray libraryFile(const QList<QByteArray> &records)
+{
+    QByteArray body;
+    for (const QByteArray &record : records)
+        body += record;
+    return Frame(LibraryStart, body, LibraryEnd);
+}
+
+QByteArray at(int category, int position)
+{
+    return LIB_PRG[category][position]->GetData();
+}
+
+}
+
+class LibraryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FileTestState::reset(); }
+
+    void savesCategoryZeroFirstAndLoadingAppends()
+    {
+        QVERIFY(Libra_AddItem(programOf(programData(1, 3)), 3));
+        QVERIFY(Libra_AddItem(programOf(programData(2, 3)), 3));
+        QVERIFY(Libra_AddItem(programOf(programData(3, 0)), 0));
+        const QByteArray file = Save_Library_File();
+        QCOMPARE(file.size(), 3098);
+        QCOMPARE(file, libraryFile({programData(3, 0), programData(1, 3), programData(2, 3)}));
+
+        QVERIFY(Load_Library_File(file));
+        QCOMPARE(LIB_SIZE[0], 2);
+        QCOMPARE(LIB_SIZE[3], 4);
+        QCOMPARE(at(3, 2), programData(1, 3));
+        QCOMPARE(at(3, 3), programData(2, 3));
+    }
+
+    void addingSetsTheCategoryByteAndTellsTheWindows()
+    {
+        QSignalSpy shown(&FileEvents::instance(), &FileEvents::libraryCategoryShown);
+        QSignalSpy counted(&FileEvents::instance(), &FileEvents::libraryCountChanged);
+        QVERIFY(Libra_AddItem(programOf(programData(1, 9)), 4));
+        QCOMPARE(at(4, 0).at(P6_program::CategoryByte), char(4));
+        QCOMPARE(shown.size(), 0);
+        QCOMPARE(counted.size(), 1);
+        QCOMPARE(CounterText(4), QStringLiteral("(1)"));
+        QCOMPARE(CounterText(5), QStringLiteral("-"));
+        Libra_AddCurrent();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(LIB_SIZE[Cur_Cat], 1);
+        QVERIFY(!Libra_AddItem(P6_program(), 0));
+    }
+
+    void theReaderPlacesRecordsByTheirCategoryByte()
+    {
+        QSignalSpy shown(&FileEvents::instance(), &FileEvents::libraryCategoryShown);
+        Libra_AddItem(programOf(programData(0, 5)), 5);
+        shown.clear();
+        QVERIFY(Load_Library_File(libraryFile({programData(1, 5), programData(2, 0), programData(3, 5)})));
+        QCOMPARE(LIB_SIZE[5], 3);
+        QCOMPARE(at(5, 1), programData(1, 5));
+        QCOMPARE(at(5, 2), programData(3, 5));
+        QCOMPARE(at(0, 0), programData(2, 0));
+        QCOMPARE(shown.size(), 1);
+    }
+
+    void noRecordIsLost()
+    {
+        const QList<QByteArray> records = {programData(1, 27), programData(2, 40), programData(3, 2)};
+        QVERIFY(Load_Library_File(libraryFile(records)));
+        QCOMPARE(LIB_SIZE[27], 1);
+        QCOMPARE(LIB_SIZE[0], 1);
+        QCOMPARE(at(0, 0), programData(2, 40));
+        QCOMPARE(LIB_SIZE[2], 1);
+        const QByteArray saved = Save_Library_File();
+        QCOMPARE(saved.size(), 26 + 3 * 1024);
+        FileTestState::reset();
+        QVERIFY(Load_Library_File(saved));
+        QCOMPARE(Save_Library_File(), saved);
+    }
+
+    void bodiesAreCutIntoWholeRecords()
+    {
+        QByteArray named = programData(1, 1);
+        named.replace(P6_program::NameByte, 13, LibraryEnd);
+        QVERIFY(Load_Library_File(libraryFile({programData(2, 1), named, programData(3, 1)})));
+        QCOMPARE(LIB_SIZE[1], 1);
+
+        FileTestState::reset();
+        QVERIFY(Load_Library_File(Frame(LibraryStart, programData(4, 6) + QByteArray(476, 'x'), LibraryEnd)));
+        QCOMPARE(LIB_SIZE[6], 1);
+        QVERIFY(Load_Library_File(Frame(LibraryStart, QByteArray(500, 'x'), LibraryEnd)));
+        QCOMPARE(LIB_SIZE[6], 1);
+        QVERIFY(!Load_Library_File(QByteArray(500, 'x')));
+    }
+
+    void aFullCategoryStopsWithAMessage()
+    {
+        FileTestState::Messages messages;
+        const QByteArray record = programData(1, 2);
+        for (int k = 0; k < CategoryCapacity; ++k)
+            QVERIFY(AppendRecord(record, 2));
+        QVERIFY(messages.told.isEmpty());
+        QVERIFY(!Libra_AddItem(programOf(record), 2));
+        QCOMPARE(LIB_SIZE[2], CategoryCapacity);
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY(Load_Library_File(libraryFile({programData(2, 7), record, programData(3, 7)})));
+        QCOMPARE(LIB_SIZE[7], 1);
+        QCOMPARE(LIB_SIZE[2], CategoryCapacity);
+    }
+
+    void deletingKeepsTheOthersInOrder()
+    {
+        for (int k = 0; k < 6; ++k)
+            Libra_AddItem(programOf(programData(k, 8)), 8);
+        Libra_DeleteItem(1, 8);
+        QCOMPARE(LIB_SIZE[8], 5);
+        QCOMPARE(at(8, 1), programOf(programData(2, 8)).GetData());
+        Libra_DeleteItemS({4, 0, 4, 17}, 8);
+        QCOMPARE(LIB_SIZE[8], 3);
+        QCOMPARE(at(8, 0).mid(0, 100), programData(2, 8).mid(0, 100));
+        QCOMPARE(at(8, 1).mid(0, 100), programData(3, 8).mid(0, 100));
+        QCOMPARE(at(8, 2).mid(0, 100), programData(4, 8).mid(0, 100));
+        for (int k = 0; k < 3; ++k)
+            QVERIFY(!LIB_PRG[8][k]->Dirty);
+        Libra_ClearCat(8);
+        QCOMPARE(CounterText(8), QStringLiteral("-"));
+    }
+
+    void newLibraryClearsOnlyAfterASaveOrNo_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveWrites");
+        QTest::addColumn<bool>("cleared");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("cancel") << 0 << true << false << 0;
+        QTest::newRow("ok, saved") << 1 << true << true << 1;
+        QTest::newRow("ok, save cancelled") << 1 << false << false << 1;
+        QTest::newRow("no") << 2 << true << true << 0;
+    }
+
+    void newLibraryClearsOnlyAfterASaveOrNo()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, saveWrites);
+        QFETCH(bool, cleared);
+        QFETCH(int, saves);
+        FileTestState::Messages messages(answer);
+        int saveCalls = 0;
+        setSaveLibraryHook([&] {
+            ++saveCalls;
+            return saveWrites;
+        });
+        Libra_AddItem(programOf(programData(1, 3)), 3);
+        AppendRecord(programData(2, 28), 28);
+        Libra_NewLibrary();
+        setSaveLibraryHook({});
+        QCOMPARE(messages.asked, QStringList{"Would you like to save changes to the library?"});
+        QCOMPARE(saveCalls, saves);
+        QCOMPARE(LIB_SIZE[3] == 0 && LIB_SIZE[28] == 0, cleared);
+        QCOMPARE(LIB_SIZE[3] == 1 && LIB_SIZE[28] == 1, !cleared);
+    }
+
+    void newLibraryOnAnEmptyLibraryAsksNothing()
+    {
+        FileTestState::Messages messages;
+        Libra_NewLibrary();
+        QCOMPARE(messages.told, QStringList{"Nothing in the Library!"});
+        QVERIFY(messages.asked.isEmpty());
+    }
+
+    void importsProgramDumpsOfASysexFile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("cancel") << 0 << false;
+        QTest::newRow("ok: own categories") << 1 << true;
+        QTest::newRow("no: shown category") << 2 << true;
+    }
+
+    void importsProgramDumpsOfASysexFile()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, result);
+        FileTestState::Messages messages(answer);
+        Libra_DisplayCat(9);
+        const QByteArray file = ZZZZZ::Format_P6_program(programData(1, 4), 3, 7) +
+                                ZZZZZ::Format_P6_program_Edit(programData(2, 5)) +
+                                ZZZZZ::Format_P6_program(programData(3, 30), 0, 0) +
+                                ZZZZZ::Format_P6_program_Edit(programData(4, 5)) +
+                                ZZZZZ::Format_P6_program(programData(5, 4), 1, 1);
+        QCOMPARE(Load_LibrarySysex_File(file), result);
+        QCOMPARE(messages.asked.size(), 1);
+        if (answer == 0) {
+            QVERIFY(LibraryBody().isEmpty());
+        } else if (answer == 1) {
+            QCOMPARE(LIB_SIZE[4], 2);
+            QCOMPARE(at(4, 0), programData(1, 4));
+            QCOMPARE(at(4, 1), programData(5, 4));
+            QCOMPARE(LIB_SIZE[0], 1);
+            QCOMPARE(at(0, 0), programData(3, 0));
+        } else {
+            QCOMPARE(LIB_SIZE[9], 3);
+            QCOMPARE(at(9, 1), programData(3, 9));
+        }
+    }
+
+    void aSysexFileOfEditBuffersAddsNothing()
+    {
+        FileTestState::Messages messages(1);
+        QVERIFY(!Load_LibrarySysex_File(ZZZZZ::Format_P6_program_Edit(programData(2, 5))));
+        QCOMPARE(messages.asked.size(), 1);
+        QVERIFY(!Load_LibrarySysex_File(QByteArray(300, 'x')));
+        QCOMPARE(messages.asked.size(), 1);
+    }
+
+    void singleProgramFilesGoToTheirCategory()
+    {
+        QVERIFY(Load_Program_Single_to_Lib(programData(1, 12)));
+        QVERIFY(Load_Program_Single_to_Lib(ZZZZZ::Format_P6_program_Edit(programData(2, 40))));
+        QVERIFY(!Load_Program_Single_to_Lib(QByteArray(1100, 'x')));
+        QCOMPARE(at(12, 0), programData(1, 12));
+        QCOMPARE(at(0, 0), programData(2, 0));
+    }
+
+    void snapshotFilesRoundTrip()
+    {
+        QSignalSpy added(&FileEvents::instance(), &FileEvents::snapshotAdded);
+        QVERIFY(Save_Snap_File().isEmpty());
+        const QByteArray file = libraryFile({programData(1, 40), programData(2, 3)});
+        QVERIFY(Load_Snap_File(file));
+        QCOMPARE(QSnapShots::SnapPrgCount, 2);
+        QCOMPARE(added.size(), 2);
+        QCOMPARE(Save_Snap_File(), file);
+        QVERIFY(!Load_Snap_File(QByteArray(300, 'x')));
+    }
+
+    void templateFilesRoundTrip_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::newRow("sequencer") << int(TemplateFamily::Sequencer);
+        QTest::newRow("arpeggiator") << int(TemplateFamily::Arp);
+        QTest::newRow("filter") << int(TemplateFamily::Filter);
+    }
+
+    void templateFilesRoundTrip()
+    {
+        QFETCH(int, family);
+        using Load = void (*)(const QByteArray &);
+        using Save = QByteArray (*)();
+        const Load loads[] = {Load_Sequencer_Templates, Load_Arp_Templates, Load_Flt_Templates};
+        const Save saves[] = {Save_Sequencer_Templates, Save_Arp_Templates, Save_Flt_Templates};
+        const int *counts[] = {&Seq_Module::SEQ_COL_count, &Seq_Module::ARP_COL_count, &Seq_Module::FLT_COL_count};
+        const QByteArray starts[] = {SeqTemplatesStart, ArpTemplatesStart, FltTemplatesStart};
+        const QByteArray ends[] = {SeqTemplatesEnd, ArpTemplatesEnd, FltTemplatesEnd};
+
+        QCOMPARE(saves[family](), starts[family] + ends[family]);
+        const QByteArray file = Frame(starts[family], programData(1, 1) + programData(2, 2), ends[family]);
+        loads[family](file);
+        QCOMPARE(*counts[family], 2);
+        QCOMPARE(saves[family](), file);
+        loads[family](file);
+        QCOMPARE(*counts[family], 4);
+        loads[(family + 1) % 3](file);
+        QCOMPARE(*counts[(family + 1) % 3], 0);
+
+        TestEnvironment::TemporaryHome home;
+        const auto which = static_cast<TemplateFamily>(family);
+        QVERIFY(SaveTemplateAutomaticFile(which));
+        LoadTemplateAutomaticFile(which);
+        QCOMPARE(*counts[family], 8);
+    }
+
+    void theLibraryAutomaticFileIsKeptWhenTheLibraryIsEmpty()
+    {
+        TestEnvironment::TemporaryHome home;
+        const QString path = home.path() + "/Zo6lib.ini";
+        const QByteArray old = libraryFile({programData(1, 1)});
+        QVERIFY(ZZZZZ::Save_File(path, old));
+        QVERIFY(!SaveLibraryAutomaticFile());
+        QCOMPARE(ZZZZZ::Open_File(path), old);
+        LoadLibraryAutomaticFile();
+        QCOMPARE(LIB_SIZE[1], 1);
+        QVERIFY(SaveLibraryAutomaticFile());
+        QCOMPARE(ZZZZZ::Open_File(path), old);
+    }
+};
+
+QTEST_GUILESS_MAIN(LibraryTest)
+#include "tst_library.moc"

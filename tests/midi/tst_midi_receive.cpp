@@ -1,0 +1,236 @@
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "midi/core/ClockFollower.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/ParameterReceiver.h"
+#include "midi/core/Program_Module.h"
+#include "midi/core/ReceiveFilter.h"
+#include "midi/core/SequencerSwitch.h"
+#include "model/ProgramEvents.h"
+#include "model/Zevivav_6_Module.h"
+#include "support/MidiTestBench.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Declaration_Module;
+
+namespace {
+// NRPN on the wire, as the instrument sends it: CC 99, 98, 6, 38 on channel 1.
+QList<QByteArray> nrpnBlocks(int nrpn, int value)
+{
+    auto cc = [](int controller, int data) {
+        const char message[] = {char(0xB0), char(controller), char(data)};
+        return QByteArray(message, 3);
+    };
+    return {cc(99, nrpn >> 7), cc(98, nrpn & 0x7F), cc(6, value >> 7), cc(38, value & 0x7F)};
+}
+}
+
+class MidiReceiveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nrpnAsFourBlocksOrOneQueuesOnePair();
+    void runningStatusIsReadInGroupsOfThree();
+    void burstAppliesTheLastValueInOneRunAndSendsNothing();
+    void receiveTimerFiresByItself();
+    void nrpnNumbersReachTheirTargets_data();
+    void nrpnNumbersReachTheirTargets();
+    void globalParameterIsReportedUnderTheGuard();
+    void programSelectionLoadsTheStoredProgram();
+    void selectionsAndParametersApplyInArrivalOrder();
+    void bankSelectInsideALongerBlock();
+    void fullQueueDropsNewPairs();
+    void notesOnThePianoChannelOnly();
+};
+
+void MidiReceiveTest::nrpnAsFourBlocksOrOneQueuesOnePair()
+{
+    MidiTestBench bench;
+    const QList<QByteArray> blocks = nrpnBlocks(320, 1);
+    for (const QByteArray &block : blocks)
+        MIDI_Module::SysexFilter(block);
+    QCOMPARE(MIDI_Module::PRMC.Count(), 1);
+    QCOMPARE(MIDI_Module::PRMC.A(0), 320);
+    QCOMPARE(MIDI_Module::PRMC.B(0), 1);
+    QVERIFY(ParameterReceiver::instance().PArMIDITimer.isActive());
+
+    MIDI_Module::PRMC.Clear();
+    MIDI_Module::SysexFilter(blocks.join());
+    QCOMPARE(MIDI_Module::PRMC.Count(), 1);
+    QCOMPARE(MIDI_Module::PRMC.A(0), 320);
+    QCOMPARE(MIDI_Module::PRMC.B(0), 1);
+}
+
+void MidiReceiveTest::runningStatusIsReadInGroupsOfThree()
+{
+    MidiTestBench bench;
+    MIDI_Module::SysexFilter(hexBytes("B0 63 02 62 40 06 00 26 01"));
+    QCOMPARE(MIDI_Module::PRMC.Count(), 1);
+    QCOMPARE(MIDI_Module::PRMC.A(0), 2 * 128 + 255);
+    QCOMPARE(MIDI_Module::PRMC.B(0), 1);
+}
+
+void MidiReceiveTest::burstAppliesTheLastValueInOneRunAndSendsNothing()
+{
+    MidiTestBench bench;
+    QSignalSpy changed(&ProgramEvents::instance(), &ProgramEvents::parameterChanged);
+    const int nrpn = Zevivav_6_Module::ParV(59).NRPN;
+    for (int value = 1; value <= 10; ++value)
+        for (const QByteArray &block : nrpnBlocks(nrpn, value * 20))
+            MIDI_Module::SysexFilter(block);
+    QCOMPARE(MIDI_Module::PRMC.Count(), 10);
+
+    MidiTestBench::runReceiveTimer();
+
+    QCOMPARE(EVL_EDIT->byteAt(59), 200);
+    QCOMPARE(changed.size(), 10);
+    QCOMPARE(changed.last().at(1).toInt(), 200);
+    QCOMPARE(MIDI_Module::PRMC.Count(), 0);
+    QVERIFY(!ParameterReceiver::instance().PArMIDITimer.isActive());
+    QVERIFY(bench.sent.isEmpty());
+    QVERIFY(!Declarations::GONOT);
+}
+
+void MidiReceiveTest::receiveTimerFiresByItself()
+{
+    MidiTestBench bench;
+    for (const QByteArray &block : nrpnBlocks(Zevivav_6_Module::ParV(59).NRPN, 123))
+        MIDI_Module::SysexFilter(block);
+    QTRY_COMPARE(EVL_EDIT->byteAt(59), 123);
+    QVERIFY(bench.sent.isEmpty());
+}
+
+void MidiReceiveTest::nrpnNumbersReachTheirTargets_data()
+{
+    QTest::addColumn<int>("nrpn");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("byte");
+
+    QTest::newRow("NRPN 0 reaches byte 0") << 0 << 33 << 0;
+    QTest::newRow("sequencer step") << 300 << 64 << 172;
+    QTest::newRow("shared name/velocity number goes to the velocity") << 343 << 9 << 215;
+    QTest::newRow("unused program number") << 12 << 9 << -1;
+    QTest::newRow("unused 1050") << 1050 << 5 << -1;
+    QTest::newRow("unused 2000") << 2000 << 1 << -1;
+    QTest::newRow("before any number was received") << 32895 << 1 << -1;
+}
+
+void MidiReceiveTest::nrpnNumbersReachTheirTargets()
+{
+    QFETCH(int, nrpn);
+    QFETCH(int, value);
+    QFETCH(int, byte);
+    MidiTestBench bench;
+    const QByteArray before = EVL_EDIT->Data;
+
+    ParameterReceiver::instance().FirePar(nrpn, value);
+
+    QByteArray expected = before;
+    if (byte >= 0)
+        expected[byte] = char(value);
+    QCOMPARE(EVL_EDIT->Data, expected);
+    QVERIFY(bench.sent.isEmpty());
+}
+
+void MidiReceiveTest::globalParameterIsReportedUnderTheGuard()
+{
+    MidiTestBench bench;
+    bool guardSeen = false;
+    QObject context;
+    connect(&MidiEvents::instance(), &MidiEvents::globalParameterReceived, &context, [&](int nrpn, int value) {
+        guardSeen = Declarations::GONOT && nrpn == 1026 && value == 3;
+    });
+    bool guardAfterGlobal = false;
+    connect(&ProgramEvents::instance(), &ProgramEvents::parameterChanged, &context,
+            [&] { guardAfterGlobal = Declarations::GONOT; });
+
+    QList<QByteArray> blocks = nrpnBlocks(1026, 3);
+    blocks += nrpnBlocks(Zevivav_6_Module::ParV(59).NRPN, 5);
+    MidiTestBench::receive(blocks);
+
+    QVERIFY(guardSeen);
+    QVERIFY(guardAfterGlobal);
+    QVERIFY(!Declarations::GONOT);
+    QVERIFY(bench.sent.isEmpty());
+}
+
+void MidiReceiveTest::programSelectionLoadsTheStoredProgram()
+{
+    MidiTestBench bench;
+    QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
+
+    MidiTestBench::receive({hexBytes("B0 20 03"), hexBytes("C0 2A")});
+
+    QCOMPARE(Program_Module::Cur_SBn, 3);
+    QCOMPARE(Program_Module::Cur_SPr, 42);
+    QCOMPARE(EVL_EDIT->Data, EVL_PROG[3][42]->Data);
+    QVERIFY(EVL_EDIT != EVL_PROG[3][42]);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(bench.sent.isEmpty());
+
+    // A bank that names no stored row leaves the edit buffer alone.
+    const QByteArray before = EVL_EDIT->Data;
+    MidiTestBench::receive({hexBytes("B0 20 0C")});
+    QCOMPARE(EVL_EDIT->Data, before);
+}
+
+void MidiReceiveTest::selectionsAndParametersApplyInArrivalOrder()
+{
+    MidiTestBench bench;
+    const int nrpn = Zevivav_6_Module::ParV(59).NRPN;
+
+    // A knob move, then a program change: the move applies first, not later to the new program.
+    QList<QByteArray> blocks = nrpnBlocks(nrpn, 77);
+    blocks << hexBytes("C0 05");
+    MidiTestBench::receive(blocks);
+    QCOMPARE(EVL_EDIT->Data, EVL_PROG[0][5]->Data);
+    QCOMPARE(MIDI_Module::PRMC.Count(), 0);
+
+    // A program change, then a knob move: the move applies to the new program.
+    blocks = {hexBytes("C0 06")};
+    blocks += nrpnBlocks(nrpn, 78);
+    MidiTestBench::receive(blocks);
+    QByteArray expected = EVL_PROG[0][6]->Data;
+    expected[59] = char(78);
+    QCOMPARE(EVL_EDIT->Data, expected);
+    QCOMPARE(EVL_PROG[0][6]->byteAt(59), int(static_cast<unsigned char>(MidiTestBench::programData(6)[59])));
+    QVERIFY(bench.sent.isEmpty());
+}
+
+void MidiReceiveTest::bankSelectInsideALongerBlock()
+{
+    MidiTestBench bench;
+    MIDI_Module::SysexFilter(hexBytes("B0 07 64 B0 20 03"));
+    QCOMPARE(Program_Module::Cur_SBn, 3);
+}
+
+void MidiReceiveTest::fullQueueDropsNewPairs()
+{
+    MidiTestBench bench;
+    for (int i = 0; i < ColClass::Capacity + 1; ++i)
+        MIDI_Module::SysexFilter(hexBytes("B0 26 01"));
+    QCOMPARE(MIDI_Module::PRMC.Count(), ColClass::Capacity);
+    MIDI_Module::PRMC.Remove();
+    MIDI_Module::SysexFilter(hexBytes("B0 26 02"));
+    QCOMPARE(MIDI_Module::PRMC.Count(), ColClass::Capacity);
+    QCOMPARE(MIDI_Module::PRMC.B(ColClass::Capacity - 1), 2);
+}
+
+void MidiReceiveTest::notesOnThePianoChannelOnly()
+{
+    MidiTestBench bench;
+    QSignalSpy on(&MidiEvents::instance(), &MidiEvents::noteOn);
+    QSignalSpy off(&MidiEvents::instance(), &MidiEvents::noteOff);
+    MIDI_Module::SysexFilter(hexBytes("90 3C 00"));
+    MIDI_Module::SysexFilter(hexBytes("91 3D 40"));
+    MIDI_Module::SysexFilter(hexBytes("80 3C 00"));
+    MIDI_Module::SysexFilter(hexBytes("90"));
+    QCOMPARE(on.size(), 1);
+    QCOMPARE(on.at(0).at(0).toInt(), 60);
+    QCOMPARE(off.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(MidiReceiveTest)
+#include "tst_midi_receive.moc"

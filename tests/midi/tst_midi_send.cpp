@@ -1,0 +1,296 @@
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/ModuleNew.h"
+#include "midi/core/ProgramSenders.h"
+#include "midi/core/Program_Module.h"
+#include "midi/core/SequencerSwitch.h"
+#include "midi/core/ClockFollower.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "support/MidiTestBench.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Declaration_Module;
+
+class MidiSendTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nrpnOnTheWire_data();
+    void nrpnOnTheWire();
+    void programSelectionSendsBankProgramAndRequest();
+    void programSelectionUnderGuardSendsNothing();
+    void programMinusOneChangesNothing();
+    void writeProgramOutsideTheBanksDoesNothing();
+    void writeProgramStoresACopyAndSendsTheDump();
+    void editProgramWithUpdateReplacesTheEditBuffer();
+    void sysexGoesOutWhole();
+    void paramChange_data();
+    void paramChange();
+    void arpeggiatorOnStopsTheSequencerWithoutItsNrpn();
+    void valueMenuChoice();
+    void sequencerSwitchSendsOnlyWhenAsked();
+    void dragListKeepsIndependentCopies();
+    void popMenuSkipsEmptyItemsAndMapsTheChoice();
+};
+
+void MidiSendTest::nrpnOnTheWire_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("nrpn");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QByteArray>("wire");
+
+    QTest::newRow("320 = 1") << 0 << 320 << 1 << hexBytes("B06302 B06240 B00600 B02601");
+    QTest::newRow("1088 = 0") << 0 << 1088 << 0 << hexBytes("B06308 B06240 B00600 B02600");
+    QTest::newRow("511") << 0 << 5 << 511 << hexBytes("B06300 B06205 B00603 B0267F");
+    QTest::newRow("512 goes out as 0/0") << 0 << 5 << 512 << hexBytes("B06300 B06205 B00600 B02600");
+    QTest::newRow("-1 goes out as 0/0") << 0 << 5 << -1 << hexBytes("B06300 B06205 B00600 B02600");
+    QTest::newRow("channel 10") << 9 << 200 << 300 << hexBytes("B96301 B96248 B90602 B9262C");
+}
+
+void MidiSendTest::nrpnOnTheWire()
+{
+    QFETCH(int, channel);
+    QFETCH(int, nrpn);
+    QFETCH(int, value);
+    QFETCH(QByteArray, wire);
+    MidiTestBench bench;
+    Key_Piano_Module::MIDI_CH = channel;
+
+    MIDI_Module::Send_NRPN(nrpn, value);
+
+    QCOMPARE(bench.sent.size(), 4);
+    for (const QByteArray &message : bench.sent)
+        QCOMPARE(message.size(), 3);
+    QCOMPARE(bench.sent.join(), wire);
+}
+
+void MidiSendTest::programSelectionSendsBankProgramAndRequest()
+{
+    MidiTestBench bench;
+    QSignalSpy echoed(&MidiEvents::instance(), &MidiEvents::programChangeEchoed);
+    QSignalSpy selected(&MidiEvents::instance(), &MidiEvents::programSelected);
+
+    Program_Module::SelectPrg(3, 7);
+
+    const QList<QByteArray> expected {hexBytes("B0 20 03"), hexBytes("C0 07"), hexBytes("F0 01 2D 05 03 07 F7")};
+    QCOMPARE(bench.sent, expected);
+    QCOMPARE(Program_Module::Cur_SBn, 3);
+    QCOMPARE(Program_Module::Cur_SPr, 7);
+    QCOMPARE(echoed.size(), 1);
+    QCOMPARE(echoed.at(0).at(0).toByteArray(), hexBytes("C0 07"));
+    QCOMPARE(selected.size(), 1);
+}
+
+void MidiSendTest::programSelectionUnderGuardSendsNothing()
+{
+    MidiTestBench bench;
+    QSignalSpy selected(&MidiEvents::instance(), &MidiEvents::programSelected);
+    {
+        Declarations::GonotGuard guard;
+        Program_Module::SelectPrg(3, 0);
+    }
+    QVERIFY(bench.sent.isEmpty());
+    QCOMPARE(Program_Module::Cur_SBn, 3);
+    QCOMPARE(Program_Module::Cur_SPr, 0);
+    QCOMPARE(selected.size(), 1);
+    QVERIFY(!Declarations::GONOT);
+}
+
+void MidiSendTest::programMinusOneChangesNothing()
+{
+    MidiTestBench bench;
+    Program_Module::Cur_SBn = 4;
+    Program_Module::Cur_SPr = 5;
+    Program_Module::SelectPrg(2, -1);
+    QVERIFY(bench.sent.isEmpty());
+    QCOMPARE(Program_Module::Cur_SBn, 4);
+    QCOMPARE(Program_Module::Cur_SPr, 5);
+}
+
+void MidiSendTest::writeProgramOutsideTheBanksDoesNothing()
+{
+    MidiTestBench bench;
+    const QByteArray before = MidiTestBench::bankStoreSnapshot();
+    P6_program program;
+    program.Data = MidiTestBench::programData(7);
+    ZZZZZ::Send_Write_Program(program, 10, 0);
+    ZZZZZ::Send_Write_Program(program, 0, 100);
+    ZZZZZ::Send_Write_Program(program, -1, 0);
+    QVERIFY(bench.sent.isEmpty());
+    QCOMPARE(MidiTestBench::bankStoreSnapshot(), before);
+}
+
+void MidiSendTest::writeProgramStoresACopyAndSendsTheDump()
+{
+    MidiTestBench bench;
+    QSignalSpy slotChanges(&MidiEvents::instance(), &MidiEvents::bankSlotChanged);
+    P6_program program;
+    program.Data = MidiTestBench::programData(4242);
+
+    ZZZZZ::Send_Write_Program(program, 3, 42);
+
+    QCOMPARE(bench.sent.size(), 1);
+    QCOMPARE(bench.sent.at(0), ZZZZZ::Format_P6_program(program, 3, 42));
+    QCOMPARE(bench.sent.at(0).left(6), hexBytes("F0 01 2D 02 03 2A"));
+    QCOMPARE(EVL_PROG[3][42]->Data, program.Data);
+    QVERIFY(EVL_PROG[3][42].get() != &program);
+    program.Data[0] = 99;
+    QCOMPARE(EVL_PROG[3][42]->Data, MidiTestBench::programData(4242));
+    QCOMPARE(slotChanges.size(), 1);
+}
+
+void MidiSendTest::editProgramWithUpdateReplacesTheEditBuffer()
+{
+    MidiTestBench bench;
+    P6_program program;
+    program.Data = MidiTestBench::programData(5);
+
+    ZZZZZ::Send_Edit_Program(program, false);
+    QVERIFY(EVL_EDIT->Data != program.Data);
+    ZZZZZ::Send_Edit_Program(program, true);
+    QCOMPARE(EVL_EDIT->Data, program.Data);
+
+    QCOMPARE(bench.sent.size(), 2);
+    QCOMPARE(bench.sent.at(1).size(), 1176);
+    QCOMPARE(bench.sent.at(1).left(4), hexBytes("F0 01 2D 03"));
+}
+
+void MidiSendTest::sysexGoesOutWhole()
+{
+    MidiTestBench bench;
+    const QByteArray dump = ZZZZZ::Format_P6_program_Edit(*EVL_EDIT);
+    MIDI_Module::Send_sysex(dump);
+    QCOMPARE(bench.sent, QList<QByteArray> {dump});
+}
+
+void MidiSendTest::paramChange_data()
+{
+    QTest::addColumn<bool>("guard");
+    QTest::addColumn<bool>("send");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QByteArray>("wire");
+
+    QTest::newRow("sent") << false << true << 77 << 77 << hexBytes("B06300 B06214 B00600 B0264D");
+    QTest::newRow("send false") << false << false << 77 << 77 << QByteArray();
+    QTest::newRow("guard set") << true << true << 77 << 77 << QByteArray();
+    QTest::newRow("above a byte: clamped in store, 0/0 on the wire")
+        << false << true << 600 << 255 << hexBytes("B06300 B06214 B00600 B02600");
+    QTest::newRow("negative: clamped in store, 0/0 on the wire")
+        << false << true << -3 << 0 << hexBytes("B06300 B06214 B00600 B02600");
+    QTest::newRow("high value in range") << false << true << 300 << 255 << hexBytes("B06300 B06214 B00602 B0262C");
+}
+
+void MidiSendTest::paramChange()
+{
+    QFETCH(bool, guard);
+    QFETCH(bool, send);
+    QFETCH(int, value);
+    QFETCH(int, stored);
+    QFETCH(QByteArray, wire);
+    MidiTestBench bench;
+    const int byte = 10;
+    const int nrpn = 20;
+
+    if (guard) {
+        Declarations::GonotGuard set;
+        ModuleNew::SendParamChange(1, byte, 0, nrpn, value, send);
+    } else {
+        ModuleNew::SendParamChange(1, byte, 0, nrpn, value, send);
+    }
+
+    QCOMPARE(EVL_EDIT->byteAt(byte), stored);
+    QCOMPARE(bench.sent.join(), wire);
+}
+
+void MidiSendTest::arpeggiatorOnStopsTheSequencerWithoutItsNrpn()
+{
+    MidiTestBench bench;
+    Zevivav_6_Module::Set_Sequencer_OnOff(0, 1, false);
+    QVERIFY(MIDI_Module::running_A);
+
+    ModuleNew::SendParamChange(1, 91, 0, 160, 1, true);
+
+    QCOMPARE(Zevivav_6_Module::Seq_ONOFF_Value, 0);
+    QCOMPARE(EVL_EDIT->SequencerState, 0);
+    QVERIFY(!MIDI_Module::running_A);
+    QCOMPARE(bench.sent.join(), hexBytes("B06301 B06220 B00600 B02601"));
+}
+
+void MidiSendTest::valueMenuChoice()
+{
+    MidiTestBench bench;
+    const int before = EVL_EDIT->byteAt(86);
+    ModuleNew::SendParamChange(99, 86, 32, 158, 0, true);
+    QCOMPARE(EVL_EDIT->byteAt(86), before);
+    QVERIFY(bench.sent.isEmpty());
+
+    int askedFormat = -1;
+    ModuleNew::setValueMenu([&](int format) {
+        askedFormat = format;
+        return 4;
+    });
+    ModuleNew::SendParamChange(99, 86, 32, 158, 0, true);
+    QCOMPARE(askedFormat, 32);
+    QCOMPARE(EVL_EDIT->byteAt(86), 4);
+    QCOMPARE(bench.sent.join(), hexBytes("B06301 B0621E B00600 B02604"));
+}
+
+void MidiSendTest::sequencerSwitchSendsOnlyWhenAsked()
+{
+    MidiTestBench bench;
+    QSignalSpy switched(&MidiEvents::instance(), &MidiEvents::sequencerSwitchChanged);
+    Zevivav_6_Module::Set_Sequencer_OnOff(0, 5, false);
+    QVERIFY(bench.sent.isEmpty());
+    QCOMPARE(EVL_EDIT->SequencerState, 5);
+    QVERIFY(MIDI_Module::running_A);
+
+    Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, true);
+    Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, true);
+    QCOMPARE(bench.sent.join(), hexBytes("B06308 B06240 B00600 B02600").repeated(2));
+    QCOMPARE(switched.size(), 3);
+    QVERIFY(!MIDI_Module::running_A);
+}
+
+void MidiSendTest::dragListKeepsIndependentCopies()
+{
+    MidiTestBench bench;
+    Program_Module::drag_prg_count = 0;
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(Program_Module::DragProgram(EVL_PROG[0][i].get()));
+    QVERIFY(!Program_Module::DragProgram(nullptr));
+    QCOMPARE(Program_Module::drag_prg_count, 3);
+    EVL_PROG[0][1]->Data[0] = 1;
+    QCOMPARE(drag_prg[1]->Data, MidiTestBench::programData(1));
+
+    Program_Module::drag_prg_count = Program_Module::DragCapacity;
+    QVERIFY(!Program_Module::DragProgram(EVL_PROG[0][0].get()));
+    Program_Module::drag_prg_count = 0;
+}
+
+void MidiSendTest::popMenuSkipsEmptyItemsAndMapsTheChoice()
+{
+    MidiTestBench bench;
+    std::vector<MidiEvents::MenuEntry> shown;
+    MidiEvents::instance().setMenuHook([&](const std::vector<MidiEvents::MenuEntry> &entries, int, int) {
+        shown = entries;
+        return entries.back().tag;
+    });
+    QCOMPARE(Program_Module::PopMenu({"Copy", "-", "", "Paste"}, 10, 20), 3);
+    QCOMPARE(shown.size(), size_t(3));
+    QCOMPARE(shown[0].text, QStringLiteral("Copy"));
+    QVERIFY(shown[1].separator);
+    QCOMPARE(shown[2].text, QStringLiteral("Paste"));
+
+    MidiEvents::instance().setMenuHook([](const std::vector<MidiEvents::MenuEntry> &, int, int) { return 0; });
+    QCOMPARE(Program_Module::PopMenu({"Copy"}, 0, 0), -1);
+}
+
+QTEST_GUILESS_MAIN(MidiSendTest)
+#include "tst_midi_send.moc"

@@ -1,0 +1,255 @@
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "banks/core/Bank_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/Program_Module.h"
+#include "midi/core/ReceiveFilter.h"
+#include "midi/core/SysexDispatch.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/ProgramEvents.h"
+#include "support/MidiTestBench.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Declaration_Module;
+
+namespace {
+QByteArray programDump(int seed, int bank, int program)
+{
+    return ZZZZZ::Format_P6_program(MidiTestBench::programData(seed), bank, program);
+}
+
+// Splits a message into blocks of at most size bytes, as a port may deliver it.
+QList<QByteArray> blocksOf(const QByteArray &message, int size)
+{
+    QList<QByteArray> blocks;
+    for (int offset = 0; offset < message.size(); offset += size)
+        blocks << message.mid(offset, size);
+    return blocks;
+}
+}
+
+class SysexDispatchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editBufferDumpLoadsAndGoesOnLine();
+    void programDumpLoadsEditBufferAndStore();
+    void dumpSplitIntoBlocksIsDispatchedOnce();
+    void bankReceive_data();
+    void bankReceive();
+    void editBufferRequestGoesOffLine();
+    void identityReplies_data();
+    void identityReplies();
+    void shortDumpShowsItsBytes();
+    void exchangeEchoIsSwallowedOnce();
+    void globalDumpReportsOnLineOnlyToAnOpenedSetupWindow();
+    void pollAsksForTheGlobalDump();
+};
+
+void SysexDispatchTest::editBufferDumpLoadsAndGoesOnLine()
+{
+    MidiTestBench bench;
+    QSignalSpy lamp(&MidiEvents::instance(), &MidiEvents::onlineChanged);
+    QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
+    const QByteArray data = MidiTestBench::programData(77);
+
+    MIDI_Module::SysexFilter(ZZZZZ::Format_P6_program_Edit(data));
+
+    QCOMPARE(EVL_EDIT->Data, data);
+    QVERIFY(Declaration_Module::offline);
+    QCOMPARE(lamp.size(), 1);
+    QCOMPARE(lamp.at(0).at(0).toBool(), true);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(bench.sent.isEmpty());
+    QVERIFY(!Declarations::GONOT);
+}
+
+void SysexDispatchTest::programDumpLoadsEditBufferAndStore()
+{
+    MidiTestBench bench;
+    QSignalSpy slotChanged(&MidiEvents::instance(), &MidiEvents::bankSlotChanged);
+
+    MIDI_Module::SysexFilter(programDump(5, 2, 17));
+
+    QCOMPARE(Program_Module::Cur_SBn, 2);
+    QCOMPARE(Program_Module::Cur_SPr, 17);
+    QCOMPARE(EVL_EDIT->Data, MidiTestBench::programData(5));
+    QCOMPARE(EVL_PROG[2][17]->Data, MidiTestBench::programData(5));
+    QVERIFY(EVL_EDIT != EVL_PROG[2][17]);
+    QCOMPARE(slotChanged.size(), 1);
+    QCOMPARE(slotChanged.at(0), (QList<QVariant> {2, 17}));
+    QVERIFY(bench.sent.isEmpty());
+}
+
+void SysexDispatchTest::dumpSplitIntoBlocksIsDispatchedOnce()
+{
+    MidiTestBench bench;
+    QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
+    const QList<QByteArray> blocks = blocksOf(programDump(6, 1, 2), 256);
+    QCOMPARE(blocks.size(), 5);
+    for (int i = 0; i < blocks.size(); ++i) {
+        MIDI_Module::SysexFilter(blocks[i]);
+        QCOMPARE(shown.size(), i == blocks.size() - 1 ? 1 : 0);
+    }
+    QCOMPARE(EVL_PROG[1][2]->Data, MidiTestBench::programData(6));
+
+    // Bytes after the finished message are no continuation of it.
+    MIDI_Module::SysexFilter(hexBytes("01 02 F7"));
+    QCOMPARE(shown.size(), 1);
+}
+
+void SysexDispatchTest::bankReceive_data()
+{
+    QTest::addColumn<int>("job");
+    QTest::addColumn<int>("bank");
+    QTest::addColumn<int>("program");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QList<int>>("request");
+    QTest::addColumn<bool>("finished");
+
+    QTest::newRow("user bank, program 17") << 3 << 2 << 17 << "Receiving Programs U2 : 17" << QList<int> {5, 2, 18} << false;
+    QTest::newRow("user bank, last program") << 3 << 2 << 99 << "Bank U2 Received." << QList<int>() << true;
+    QTest::newRow("factory bank, last program") << 8 << 7 << 99 << "Bank F7 Received." << QList<int>() << true;
+    QTest::newRow("factory bank, program 0") << 6 << 5 << 0 << "Receiving Programs F5 : 0" << QList<int> {5, 5, 1} << false;
+    QTest::newRow("all user banks, end of bank 1") << 11 << 1 << 99 << "Receiving Bank U1 Program: 99" << QList<int> {5, 2, 0} << false;
+    QTest::newRow("all user banks, end of bank 4") << 11 << 4 << 99 << " Bank Received." << QList<int>() << true;
+    QTest::newRow("no job") << 0 << 4 << 3 << QString() << QList<int>() << false;
+}
+
+void SysexDispatchTest::bankReceive()
+{
+    QFETCH(int, job);
+    QFETCH(int, bank);
+    QFETCH(int, program);
+    QFETCH(QString, status);
+    QFETCH(QList<int>, request);
+    QFETCH(bool, finished);
+    MidiTestBench bench;
+    MidiEvents &events = MidiEvents::instance();
+    QSignalSpy progress(&events, &MidiEvents::receiveProgress);
+    QSignalSpy statusSpy(&events, &MidiEvents::receiveStatus);
+    QSignalSpy requestSpy(&events, &MidiEvents::receiveRequest);
+    QSignalSpy finishedSpy(&events, &MidiEvents::receiveFinished);
+    Program_Module::Receive_ON = true;
+    MIDI_Module::Receive_TYPE = job;
+    const QByteArray editBefore = EVL_EDIT->Data;
+
+    MIDI_Module::SysexFilter(programDump(9, bank, program));
+
+    QCOMPARE(EVL_PROG[bank][program]->Data, MidiTestBench::programData(9));
+    QCOMPARE(EVL_EDIT->Data, editBefore);
+    QCOMPARE(Program_Module::Cur_SBn, 0);
+    QCOMPARE(Program_Module::Cur_SPr, 0);
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.at(0).at(0).toInt(), program + 1);
+    QCOMPARE(statusSpy.isEmpty() ? QString() : statusSpy.last().at(0).toString(), status);
+    QList<int> requested;
+    if (!requestSpy.isEmpty())
+        for (const QVariant &v : requestSpy.last())
+            requested << v.toInt();
+    QCOMPARE(requested, request);
+    QCOMPARE(!finishedSpy.isEmpty(), finished);
+}
+
+void SysexDispatchTest::editBufferRequestGoesOffLine()
+{
+    MidiTestBench bench;
+    Declaration_Module::offline = true;
+    VEV_MIDI_Module::Dump_Reqest(6, 3, 3);
+    QVERIFY(!Declaration_Module::offline);
+    QCOMPARE(bench.sent, QList<QByteArray> {hexBytes("F0 01 2D 06 F7")});
+}
+
+void SysexDispatchTest::identityReplies_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("keyboard") << hexBytes("F0 7E 00 06 02 01 2D 00 00 00 23 05 01 00 F7")
+                              << " VEV - Zevivav~6 Kbd- Main Software version: 2.3 Voice Software version: 1.5"
+                              << true << false;
+    QTest::newRow("module") << hexBytes("F0 7E 00 06 02 01 4C 00 00 00 10 00 01 00 F7")
+                            << "This version of the editor will not work with Zevivav~6 module!" << true << true;
+    QTest::newRow("another device") << hexBytes("F0 7E 00 06 02 41 10 00 00 00 10 00 01 00 F7")
+                                    << "Connected - Device Unknown" << false << false;
+}
+
+void SysexDispatchTest::identityReplies()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, text);
+    QFETCH(bool, online);
+    QFETCH(bool, warned);
+    MidiTestBench bench;
+    QSignalSpy status(&MidiEvents::instance(), &MidiEvents::setupStatusChanged);
+
+    MIDI_Module::SysexFilter(reply);
+
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.at(0).at(0).toString(), text);
+    QCOMPARE(Declaration_Module::offline, online);
+    QCOMPARE(bench.messages, warned ? QStringList {text} : QStringList());
+
+    // Too short to hold the versions: ignored.
+    status.clear();
+    MIDI_Module::SysexFilter(reply.left(8) + char(0xF7));
+    QVERIFY(status.isEmpty());
+}
+
+void SysexDispatchTest::shortDumpShowsItsBytes()
+{
+    MidiTestBench bench;
+    MIDI_Module::SysexFilter(hexBytes("F0 01 2D 03 F7"));
+    QCOMPARE(bench.messages, QStringList {"PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 2D 3 F7"});
+}
+
+void SysexDispatchTest::exchangeEchoIsSwallowedOnce()
+{
+    MidiTestBench bench;
+    Bank_Module::EXCH_ENA = true;
+    const QByteArray dump = ZZZZZ::Format_P6_program_Edit(MidiTestBench::programData(8));
+    const QByteArray before = EVL_EDIT->Data;
+    MIDI_Module::SysexFilter(dump);
+    QCOMPARE(EVL_EDIT->Data, before);
+    QVERIFY(!Bank_Module::EXCH_ENA);
+    MIDI_Module::SysexFilter(dump);
+    QCOMPARE(EVL_EDIT->Data, MidiTestBench::programData(8));
+}
+
+void SysexDispatchTest::globalDumpReportsOnLineOnlyToAnOpenedSetupWindow()
+{
+    MidiTestBench bench;
+    QSignalSpy status(&MidiEvents::instance(), &MidiEvents::setupStatusChanged);
+    QSignalSpy dump(&MidiEvents::instance(), &MidiEvents::globalDumpReceived);
+    const QByteArray message = hexBytes("F0 01 2D 0F") + QByteArray(42, 1) + char(0xF7);
+
+    MIDI_Module::SysexFilter(message);
+    QVERIFY(status.isEmpty());
+    MIDI_Module::Win_MIDI_IO = 1;
+    MIDI_Module::SysexFilter(message);
+    QCOMPARE(status.size(), 1);
+    QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("TARVEN INSTRUMENTS:  Zevivav 6 ON-LINE"));
+    QCOMPARE(dump.size(), 2);
+    QCOMPARE(dump.at(0).at(0).toByteArray(), message);
+    QVERIFY(!Declaration_Module::offline);
+}
+
+void SysexDispatchTest::pollAsksForTheGlobalDump()
+{
+    MidiTestBench bench;
+    QSignalSpy status(&MidiEvents::instance(), &MidiEvents::setupStatusChanged);
+    Declaration_Module::offline = true;
+    MIDI_Module::Poll();
+    QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Not Connected"));
+    QVERIFY(!Declaration_Module::offline);
+    QCOMPARE(bench.sent, QList<QByteArray> {hexBytes("F0 01 2D 0E F7")});
+}
+
+QTEST_GUILESS_MAIN(SysexDispatchTest)
+#include "tst_sysex_dispatch.moc"

@@ -1,0 +1,177 @@
+// Sequencer, arpeggiator and filter copy and paste, and the whole-program sends.
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "editor/core/P6_FunctionsModule.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Zevivav_6_Module.h"
+#include "model/newUpdateModule.h"
+#include "support/MenusTestState.h"
+
+#include <QtTest>
+
+namespace {
+
+// The NRPN messages among the sent ones, as (number, value) pairs.
+QList<QPair<int, int>> nrpns(const QList<QByteArray> &sent)
+{
+    QList<QPair<int, int>> pairs;
+    for (int i = 0; i + 3 < sent.size(); i += 4)
+        pairs << qMakePair(uchar(sent[i][2]) * 128 + uchar(sent[i + 1][2]), uchar(sent[i + 2][2]) * 128 + uchar(sent[i + 3][2]));
+    return pairs;
+}
+
+const QList<int> FilterBytes = {85, 86, 98, 216, 217, 90, 91, 92, 93, 94, 95, 96, 97, 189,
+                                190, 194, 195, 199, 200, 204, 205, 209, 210, 179, 180, 184, 185};
+
+P6_program programFrom(int seed)
+{
+    P6_program program;
+    program.Data = MenusTestState::programData(seed);
+    // Values inside every parameter's range, so that none is clamped.
+    for (int byte = 0; byte < P6_program::Size; ++byte)
+        program.setByte(byte, Zevivav_6_Module::ParV(byte).Min);
+    program.setByte(91, 0);
+    return program;
+}
+
+}
+
+class SectionPasteTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filterPasteSendsEachByteUnderItsOwnNrpn()
+    {
+        MenusTestState state;
+        P6_program source = programFrom(5);
+        for (int byte : FilterBytes)
+            source.setByte(byte, Zevivav_6_Module::ParV(byte).Max);
+        source.setByte(91, 0);
+        Declaration_Module::EVL_EDIT->Paste_Filter(source, false, false, false);
+        QList<QPair<int, int>> expected;
+        for (int byte : FilterBytes)
+            expected << qMakePair(Zevivav_6_Module::ParV(byte).NRPN, source.byteAt(byte));
+        QCOMPARE(nrpns(state.sent), expected);
+        for (int byte : FilterBytes)
+            QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(byte), source.byteAt(byte));
+
+        state.sent.clear();
+        const Declarations::GonotGuard guard;
+        Declaration_Module::EVL_EDIT->Paste_Filter(programFrom(6), false, false, false);
+        QVERIFY(state.sent.isEmpty());
+        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(85), Zevivav_6_Module::ParV(85).Min);
+    }
+
+    void arpPasteNeedsSixValues()
+    {
+        MenusTestState state;
+        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+        Declaration_Module::EVL_EDIT->Paste_Arp(true, true);
+        Declaration_Module::EVL_EDIT->Copy_Group(19);
+        Declaration_Module::EVL_EDIT->Paste_Arp(true, true);
+        QVERIFY(state.sent.isEmpty());
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+    }
+
+    void arpCopyAndPaste()
+    {
+        MenusTestState state;
+        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        edit.setByte(281, 2);
+        edit.setByte(282, 3);
+        edit.setByte(283, 1);
+        edit.setByte(284, 4);
+        edit.setByte(285, 5);
+        edit.setByte(286, 6);
+        edit.Copy_Arpeg();
+        QCOMPARE(P6_FunctionsModule::Copy_ARP, (QList<int>{2, 3, 1, 4, 5, 6}));
+        for (int byte : {281, 282, 284, 285, 286, 91})
+            edit.setByte(byte, 0);
+        edit.Paste_Arp(true, true);
+        QCOMPARE(edit.byteAt(91), 1);
+        QCOMPARE(edit.byteAt(284), 4);
+        QCOMPARE(nrpns(state.sent.mid(0, 24)),
+                 (QList<QPair<int, int>>{{Zevivav_6_Module::ParV(281).NRPN, 2}, {Zevivav_6_Module::ParV(282).NRPN, 3},
+                                         {160, 1}, {Zevivav_6_Module::ParV(284).NRPN, 4},
+                                         {Zevivav_6_Module::ParV(285).NRPN, 5}, {Zevivav_6_Module::ParV(286).NRPN, 6}}));
+        QCOMPARE(state.sent.size(), 25);
+        QCOMPARE(state.sent.last(), ZZZZZ::Format_P6_program_Edit(edit));
+    }
+
+    void arpTemplatePasteSwitchesTheSequencerOff()
+    {
+        MenusTestState state;
+        P6_program source = programFrom(3);
+        source.setByte(91, 0);
+        Declaration_Module::EVL_EDIT->SequencerState = 1;
+        Declaration_Module::EVL_EDIT->Paste_Arpegio(source, true, false, false);
+        const QList<QPair<int, int>> sent = nrpns(state.sent);
+        QCOMPARE(sent.first(), qMakePair(1088, 0));
+        QCOMPARE(sent.last(), qMakePair(160, 0));
+        QCOMPARE(sent.size(), 7);
+        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(91), 0);
+    }
+
+    void sequencerCopyAndPaste()
+    {
+        MenusTestState state;
+        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        const QByteArray copied = edit.Data;
+        edit.Copy_Sequencer_Data();
+        edit.Data = MenusTestState::programData(555);
+        const QByteArray loaded = edit.Data;
+        edit.Paste_Sequencer(*Declaration_Module::SEQ_COPY, false, true, true);
+        QCOMPARE(edit.Data.mid(128, 768), copied.mid(128, 768));
+        QCOMPARE(edit.Data.left(128), loaded.left(128));
+        QCOMPARE(edit.Data.mid(896), loaded.mid(896));
+        QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(edit)});
+    }
+
+    void initializeVoiceKeepsNameCategoryAndSequencer()
+    {
+        MenusTestState state;
+        P6_program init;
+        init.INITIALIZE();
+        P6_program program;
+        program.Data = MenusTestState::programData(9);
+        const QByteArray before = program.Data;
+        program.Initialize_Voice();
+        QCOMPARE(program.Data.left(106), init.Data.left(106));
+        QCOMPARE(program.Data.mid(106), before.mid(106));
+        program.Data = before;
+        program.Initialize_Seq();
+        QCOMPARE(program.Data.mid(128, 768), init.Data.mid(128, 768));
+        QCOMPARE(program.Data.left(128), before.left(128));
+        QVERIFY(state.sent.isEmpty());
+    }
+
+    void wholeProgramSends()
+    {
+        MenusTestState state;
+        P6_program program;
+        program.Data = MenusTestState::programData(3);
+        const QByteArray dump = program.Format_Program_ROM(3, 42);
+        QCOMPARE(dump.size(), 1178);
+        QCOMPARE(dump.left(6), hexBytes("F0 01 2D 02 03 2A"));
+        QCOMPARE(dump.right(1), hexBytes("F7"));
+
+        newUpdateModule::UNDO_PARAM->Add_Param(3);
+        const QByteArray edit = Declaration_Module::EVL_EDIT->Data;
+        program.Send_Edit_Program(program, false);
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, edit);
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(state.sent.last().left(4), hexBytes("F0 01 2D 03"));
+        QCOMPARE(state.sent.last().size(), 1176);
+        program.Send_Edit_Program(program, true);
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, program.Data);
+
+        Declaration_Module::EVL_EDIT->Send_Edit(QString());
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 0);
+        Declaration_Module::EVL_EDIT->Send_Edit(QStringLiteral("Randomize"));
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoText, QStringLiteral("Undo Randomize"));
+        QCOMPARE(state.sent.size(), 4);
+    }
+};
+
+QTEST_MAIN(SectionPasteTest)
+#include "tst_section_paste.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+// A fresh MIDI state for one test: parameter table, an edit buffer, a bank
+// store whose programs all differ, and an output that records every message.
+class MidiTestBench {
+public:
+    MidiTestBench();
+    ~MidiTestBench();
+    MidiTestBench(const MidiTestBench &) = delete;
+    MidiTestBench &operator=(const MidiTestBench &) = delete;
+
+    // Feeds blocks to the receive filter, then lets the receive timer run once.
+    static void receive(const QList<QByteArray> &blocks);
+    static void runReceiveTimer();
+
+    // The stored program data of banks 0-10, in order.
+    static QByteArray bankStoreSnapshot();
+    // A recognisable program: every byte derived from seed.
+    static QByteArray programData(int seed);
+
+    QList<QByteArray> sent;
+    QStringList messages;
+};
+
+// Bytes written as hexadecimal pairs, blanks allowed: "F0 01 2D 06 F7".
+QByteArray hexBytes(const char *text);

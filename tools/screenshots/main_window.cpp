@@ -1,0 +1,46 @@
+// Saves a picture of the main editor window with one program of a sysex file
+// loaded: editor-screenshot <programs.syx> <index> <out.png>
+#include "app/core/Declaration_Module.h"
+#include "editor/EditX.h"
+#include "midi/protocol/VEV_Zip.h"
+#include "model/Zevivav_6_Module.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: editor-screenshot <programs.syx> <index> <out.png>\n");
+        return 2;
+    }
+    QFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    constexpr int DumpLength = 1178;
+    const QByteArray dump = file.read(qint64(DumpLength) * (QByteArray(argv[2]).toInt() + 1)).right(DumpLength);
+    const QByteArray data = VEV_Zip::UnPackData(dump);
+    if (data.size() != P6_program::Size) {
+        std::fprintf(stderr, "no program at index %s\n", argv[2]);
+        return 1;
+    }
+    Zevivav_6_Module::Load_P6_Parameters();
+    Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
+    Declaration_Module::EVL_EDIT->Data = data;
+    EditX *window = EditX::instance();
+    window->setSize(1074, 746);
+    Declaration_Module::EVL_EDIT->Display_Sound();
+    const QString out = QString::fromLocal8Bit(argv[3]);
+    QTimer::singleShot(500, [window, out] {
+        const bool saved = window->grab().save(out);
+        std::fprintf(stderr, saved ? "saved %s\n" : "cannot write %s\n", qPrintable(out));
+        QCoreApplication::exit(saved ? 0 : 1);
+    });
+    return app.exec();
+}

@@ -1,0 +1,96 @@
+// Shows the write dialog, the rename dialog, the piano's status pop-up and
+// two menus of the main window, and saves a picture of each into the folder
+// given as the first argument.
+#include "app/StatWin.h"
+#include "app/renwin.h"
+#include "app/writesnd.h"
+#include "app/core/AppFolders.h"
+#include "app/core/CategoryNames.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "editor/EditX.h"
+#include "midi/core/Program_Module.h"
+#include "model/Zevivav_6_Module.h"
+#include "model/newUpdateModule.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+
+QString folder;
+
+void save(QWidget *window, const QString &name)
+{
+    window->show();
+    window->raise();
+    QApplication::processEvents();
+    window->grab().save(folder + QLatin1Char('/') + name);
+}
+
+void fillBanks()
+{
+    using namespace Declaration_Module;
+    for (int bank = 0; bank < BankRows; ++bank) {
+        for (int slot = 0; slot < ProgramsPerBank; ++slot) {
+            auto program = std::make_shared<P6_program>();
+            program->INITIALIZE();
+            program->SetNameA(QStringLiteral("Program ") + FormatPrg(bank, slot));
+            EVL_PROG[bank][slot] = program;
+        }
+    }
+    EVL_EDIT = std::make_shared<P6_program>();
+    EVL_EDIT->INITIALIZE();
+    EVL_EDIT->SetNameA(QStringLiteral("Glass Bells"));
+    EVL_EDIT->SetCat(3);
+}
+
+// Opens the menu of that name from the main window's bar and saves it.
+void saveMenu(const QString &menuName, const QString &file)
+{
+    QMenu *menu = EditX::instance()->MenuEdit->findChild<QMenu *>(menuName);
+    menu->popup(EditX::instance()->mapToGlobal(QPoint(40, 20)));
+    QApplication::processEvents();
+    menu->grab().save(folder + QLatin1Char('/') + file);
+    menu->hide();
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(folder);
+    Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
+    Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
+    newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+    Zevivav_6_Module::Load_P6_Parameters();
+    CategoryNames::storeDefaults();
+    CategoryNames::setFixedNames();
+    fillBanks();
+    Program_Module::Cur_SBn = 2;
+    Program_Module::Cur_SPr = 37;
+    EditX::setExitQuestion([](const QString &) { return true; });
+
+    QTimer::singleShot(500, &app, [&] {
+        save(EditX::instance(), QStringLiteral("main-window.png"));
+        saveMenu(QStringLiteral("EditMenu"), QStringLiteral("menu-edit.png"));
+        saveMenu(QStringLiteral("FileMenu"), QStringLiteral("menu-file.png"));
+        writesnd::ShowMe();
+        save(writesnd::current(), QStringLiteral("write-dialog.png"));
+        writesnd::current()->close();
+        StatWin::ShowStatus(QStringLiteral("Octave 1"));
+        save(StatWin::current(), QStringLiteral("status-popup.png"));
+        QTimer::singleShot(300, &app, [&] {
+            save(renwin::current(), QStringLiteral("rename-dialog.png"));
+            renwin::current()->PushButton1_Action();
+            app.quit();
+        });
+        renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+    });
+    return app.exec();
+}
