@@ -4,6 +4,7 @@
 #include "app/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiPortTables.h"
+#include "midi/core/SysexDispatch.h"
 #include "midi/ports/MIDI_Port_Module.h"
 
 #include <QCheckBox>
@@ -201,10 +202,14 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     Event_Open();
 }
 
-MIDI_IO::~MIDI_IO() = default;
+MIDI_IO::~MIDI_IO()
+{
+    Win_MIDI_IO = 0;
+}
 
 void MIDI_IO::Event_Open()
 {
+    Win_MIDI_IO = 1;
     if (!OnWindows && QSysInfo::productType() == QLatin1String("macos"))
         Stat->setText(QStringLiteral("Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup"));
     {

@@ -1,10 +1,15 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiSend.h"
 #include "midi/core/MidiWire.h"
+#include "midi/core/ModuleNew.h"
+#include "midi/core/ParameterReceiver.h"
+#include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortNames.h"
 #include "midi/ports/RtMidiBackend.h"
+#include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
 
 #include <QProcess>
@@ -23,17 +28,17 @@ QByteArray bytes(std::initializer_list<int> values)
     return b;
 }
 
-const QByteArray GlobalRequest = bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7});
-
 }
 
-// The port layer on a real JACK server with the test instrument running as a
-// program of its own: the layer finds it by name and requests round-trip.
+// The editor's MIDI layer on a real JACK server with the test instrument
+// running as a program of its own: the port layer finds it by name, requests
+// round-trip, and changes travel both ways without echo.
 class PortsOnJackTest : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
+    std::unique_ptr<MidiTestBench> bench;
     QProcess emulator;
     QByteArray emulatorLog;
     QList<QByteArray> received;
@@ -62,15 +67,19 @@ private slots:
         QVERIFY2(emulator.waitForStarted(), qPrintable(emulator.errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(emulatorLogged("ready"), 10000);
 
-        MIDI_Port_Module::setReceiver([this](const QByteArray &m) { received.append(m); });
-        MIDI_Port_Module::setPoll([] { MidiWire::send(GlobalRequest); });
-        Declaration_Module::offline = false;
+        bench = std::make_unique<MidiTestBench>();
+        MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
+            received.append(m);
+            MIDI_Module::SysexFilter(m);
+        });
+        MIDI_Port_Module::setPoll(MIDI_Module::Poll);
         MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
     }
 
     void cleanupTestCase()
     {
         MIDI_Port_Module::KillMIDI();
+        bench.reset();
         if (emulator.state() != QProcess::NotRunning) {
             emulator.closeWriteChannel(); // the emulator quits when its input ends
             if (!emulator.waitForFinished(5000))
@@ -88,24 +97,42 @@ private slots:
         QVERIFY(received.first().startsWith(bytes({0xF0, 0x01, 0x2D, 0x0F})));
     }
 
-    void editBufferDumpArrivesWhole()
+    void editBufferDumpArrivesWholeAndPutsTheEditorOnLine()
     {
         received.clear();
+        Declaration_Module::EVL_EDIT->Data[59] = char(17);
         QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x06, 0xF7})));
         QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 5000);
         QCOMPARE(received.first().size(), 1176);
-        QCOMPARE(quint8(received.first().back()), quint8(0xF7));
+        QVERIFY(Declaration_Module::offline); // on-line, despite the name
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data.at(59), '\0'); // the emulator's empty edit buffer
     }
 
-    void nrpnGoesOutAsFourControlChanges()
+    void knobChangeGoesOutAsFourControlChanges()
     {
-        for (const QByteArray &m : {bytes({0xB0, 0x63, 0x02}), bytes({0xB0, 0x62, 0x40}), bytes({0xB0, 0x06, 0x00}),
-                                    bytes({0xB0, 0x26, 0x01})})
-            QVERIFY(MidiWire::send(m));
-        QTRY_VERIFY_WITH_TIMEOUT(emulatorLogged("recv B0 63 02\nrecv B0 62 40\nrecv B0 06 00\nrecv B0 26 01"), 5000);
+        ModuleNew::SendParamChange(0, 59, 10, 88, 200, true);
+        QTRY_VERIFY_WITH_TIMEOUT(emulatorLogged("recv B0 63 00\nrecv B0 62 58\nrecv B0 06 01\nrecv B0 26 48"), 5000);
     }
 
-    void instrumentNrpnAndClockArrive()
+    void instrumentNrpnChangesTheEditBufferWithoutEcho()
+    {
+        emulatorLog += emulator.readAllStandardOutput();
+        const qsizetype receivedBefore = emulatorLog.count("recv ");
+        command("nrpn 88 100");
+        QTRY_COMPARE_WITH_TIMEOUT(quint8(Declaration_Module::EVL_EDIT->Data.at(59)), quint8(100), 5000);
+        command("clock 1"); // a message that comes back after anything echoed
+        QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty() && received.last() == bytes({0xF8}), 5000);
+        emulatorLog += emulator.readAllStandardOutput();
+        QCOMPARE(emulatorLog.count("recv "), receivedBefore); // nothing went back
+    }
+
+    void programSelectedOnTheInstrumentIsLoaded()
+    {
+        command("program 2 5");
+        QTRY_VERIFY_WITH_TIMEOUT(Declaration_Module::EVL_EDIT->Data == Declaration_Module::EVL_PROG[2][5]->Data, 5000);
+    }
+
+    void instrumentMessagesArriveWholeAndInOrder()
     {
         received.clear();
         command("nrpn 320 1");
