@@ -2,6 +2,7 @@
 
 #include "app/core/WindowRegistry.h"
 #include "files/core/FileEvents.h"
+#include "midi/MIDI_IO.h"
 #include "midi/core/MidiEvents.h"
 #include "transfer/GlbX4.h"
 #include "transfer/Global_Setup.h"
@@ -10,6 +11,7 @@
 #include "transfer/Window_Menus.h"
 #include "transfer/core/PGlobals_Module.h"
 
+#include <QComboBox>
 #include <QObject>
 
 #include <memory>
@@ -40,6 +42,14 @@ void install()
         window->raise();
     });
     WindowRegistry::install(QStringLiteral("VEV_FileL_Module.OSUPDATER"), [](int) { VEV_FileL_Module::OSUPDATER(); });
+
+    // The MIDI Setup window's channel pop-up and its help button.
+    MIDI_IO::SetMidiChan = PGlobals_Module::SetMidiChan;
+    MIDI_IO::ShowGlobalSetup = [] { WindowRegistry::open(QStringLiteral("Global_Setup")); };
+    PGlobals_Module::setSetupChannelView([](int row) {
+        if (MIDI_IO::exists())
+            MIDI_IO::get()->qSc->setCurrentIndex(row <= 16 ? row : -1);
+    });
 
     connections = std::make_unique<QObject>();
     QObject *context = connections.get();
