@@ -26,12 +26,13 @@ constexpr int LocalControlIndex = 10;
 constexpr int TransposeCentre = 12;
 constexpr int FineTuneCentre = 50;
 constexpr int PopUpWidth = 120;
-constexpr int PopUpHeight = 16;
+constexpr int PopUpHeight = 20; // room for the row text under X11 styles
 
+// Sizes in pixels, so that the labels fit their places on every screen.
 QFont systemFont(int size)
 {
     QFont font;
-    font.setPointSize(size);
+    font.setPixelSize(size);
     return font;
 }
 
@@ -118,7 +119,10 @@ GlbX4::GlbX4()
     m_controls[FineTuneIndex] = gFineTune;
 
     for (const Row &row : popUpRows) {
-        label(row.label, row.labelPlace);
+        // Each label may use the room up to its control.
+        QRect place = row.labelPlace;
+        place.setWidth(std::max(place.width(), row.controlPlace.x() - place.x() - 2));
+        label(row.label, place);
         auto *popUp = new QComboBox(this);
         popUp->setGeometry(QRect(row.controlPlace, QSize(PopUpWidth, PopUpHeight)));
         popUp->addItems(PGlobals_Module::parameter(row.index).rows);

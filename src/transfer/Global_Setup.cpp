@@ -12,10 +12,11 @@ QPointer<Global_Setup> openInstance;
 
 constexpr int FieldTop = 27;
 
+// Sizes in pixels, so that the texts fit their places on every screen.
 QFont systemFont(int size)
 {
     QFont font;
-    font.setPointSize(size);
+    font.setPixelSize(size);
     return font;
 }
 
@@ -48,7 +49,7 @@ Global_Setup::Global_Setup()
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EditField1->setTabChangesFocus(true);
-    EditField1->setPlainText(QString::fromUtf8(ResourceFile::bytes(QStringLiteral("text/GlobalSettingsHelp"))));
+    EditField1->setPlainText(QString::fromUtf8(ResourceFile::bytes(QStringLiteral("help/GlobalSettingsHelp"))));
 }
 
 // The field fills the window below the label.

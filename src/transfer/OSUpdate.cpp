@@ -12,10 +12,11 @@ namespace {
 
 constexpr int StartPause = 500;
 
+// Sizes in pixels, so that the texts fit their places on every screen.
 QFont systemFont(int size)
 {
     QFont font;
-    font.setPointSize(size);
+    font.setPixelSize(size);
     return font;
 }
 
@@ -32,6 +33,7 @@ QLabel *text(const QString &content, QWidget *parent, const QRect &place)
 {
     auto *label = new QLabel(content, parent);
     label->setGeometry(place);
+    label->setFont(systemFont(12));
     return label;
 }
 
@@ -80,7 +82,9 @@ M_UP::M_UP()
     Stat11 = text(QStringLiteral("Monitor Zevivav~6 LED display. It should count from 999 to 0."), this,
                   {18, 70, 443, 20});
     Stat1 = text(QStringLiteral("If you are using USB cable, you may have to restart the editor after Zevivav~6 reboots."),
-                 this, {20, 91, 443, 20});
+                 this, {20, 91, 458, 20});
+    // The long hint needs a smaller size to fit the window.
+    Stat1->setFont(systemFont(10));
     for (QTimer *timer : {&Timer1, &TimerWait, &TimerE})
         timer->setSingleShot(true);
     Timer1.setInterval(StartPause);
