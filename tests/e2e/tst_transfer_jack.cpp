@@ -46,9 +46,21 @@ QByteArray instrumentProgram(int bank, int program)
     return MidiTestBench::programData(3000 + bank * 100 + program);
 }
 
+// A modal window still open after the time closes, so that a lost first
+// reply fails the test instead of hanging it.
+void closeLeftOpenAfter(int milliseconds)
+{
+    QTimer::singleShot(milliseconds, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->isModal())
+                widget->close();
+    });
+}
+
 void pressStartSoon(TransferWindow *(*window)())
 {
     QTimer::singleShot(0, [window] { window()->StartCom->click(); });
+    closeLeftOpenAfter(60000);
 }
 
 TransferWindow *receiveWindow()
@@ -258,6 +270,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(window->TimerClose.isActive(), 20000);
             endStatus = window->Stat->text();
         });
+        closeLeftOpenAfter(60000);
         Window_Menus::Menu_Transmit_Bank(0);
         QCOMPARE(interval, 501);
         QCOMPARE(endStatus, QStringLiteral("Program Bank U:0 Sent!"));
@@ -320,6 +333,7 @@ private slots:
                 if (auto *sender = qobject_cast<M_UP *>(widget); sender && sender->isVisible())
                     sender->StartCom->click();
         });
+        closeLeftOpenAfter(30000);
         VEV_FileL_Module::OSUPDATER();
         FileDialogs::setChooser({});
         QTRY_COMPARE_WITH_TIMEOUT(receivedByInstrument(from).join(), update, 5000);
