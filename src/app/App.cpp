@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "app/Intr.h"
-#include "app/MainWindowProvider.h"
 #include "app/MenuBarApp.h"
 #include "app/core/AppFolders.h"
 #include "app/Pictures.h"
@@ -13,6 +12,7 @@
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/Pref_Module.h"
 #include "app/core/PreferenceFiles.h"
+#include "editor/EditX.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "model/Zevivav_6_Module.h"
@@ -65,6 +65,7 @@ void App::Event_Open()
         InitCat();
     CategoryNames::setFixedNames();
     Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
+    AppSteps::run(steps.loadBankStore);
     AppSteps::run(steps.openMidi);
 }
 
@@ -140,7 +141,7 @@ bool App::_EditRedo_Action()
 
 bool App::_VoiceMenu_Action()
 {
-    MainWindowProvider::showEditX();
+    EditX::showInFront();
     return true;
 }
 

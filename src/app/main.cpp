@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
 #include "files/FileSetup.h"
 #include "midi/core/MidiCoreSetup.h"
@@ -9,5 +10,6 @@ int main(int argc, char *argv[])
     Key_Piano_Module::installAppCommands();
     MIDI_Module::installCoreSteps();
     FileSetup::install();
+    WindowSetup::install();
     return app.run();
 }

@@ -17,6 +17,7 @@ struct Startup {
     Step createReceivedParameterQueue; // MIDI_Module::PRMC
     Step loadInitProgram;              // EVL_EDIT->INITIALIZE()
     Step createSequenceModel;          // Declaration_Module::EVL_SEQ
+    Step loadBankStore;                // the bank pane's opening: VEV_FileL_Module::PreLoad_Factory, PreLoad_App
     Step openMidi;                     // MIDI_OSX_Module::Initialize_MIDI_OSX (reads the MIDI settings file first)
 };
 
