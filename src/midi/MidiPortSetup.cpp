@@ -1,0 +1,60 @@
+#include "midi/MidiPortSetup.h"
+
+#include "app/MessageBox.h"
+#include "app/core/AppSteps.h"
+#include "app/core/Key_Piano_Module.h"
+#include "midi/MIDI_IO.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/ReceiveFilter.h"
+#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/RtMidiBackend.h"
+
+#include <QLabel>
+
+namespace MidiPortSetup {
+
+namespace {
+
+constexpr int GlobalChannelNrpn = 1026;
+
+void connectMidiEvents()
+{
+    MidiEvents &events = MidiEvents::instance();
+    QObject::connect(&events, &MidiEvents::programChangeEchoed, &events,
+                     [](const QByteArray &message) { MIDI_Port_Module::SendVirtual(message); });
+    QObject::connect(&events, &MidiEvents::setupStatusChanged, &events,
+                     [](const QString &text) { MIDI_IO::get()->Stat->setText(text); });
+    QObject::connect(&events, &MidiEvents::setupWindowRequested, &events, [] {
+        MIDI_IO *window = MIDI_IO::get();
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
+}
+
+}
+
+void installPortSteps()
+{
+    MIDI_Port_Module::setMessageBox([](const QString &text) { ZZZZZ::MOKBox(text, false, true, false); });
+    MIDI_Port_Module::setReceiver(MIDI_Module::SysexFilter);
+    MIDI_Port_Module::setPoll(MIDI_Module::Poll);
+    // The instrument's global channel, and the editor's channel with it.
+    MIDI_IO::SetMidiChan = [](int row) {
+        MIDI_Module::Send_NRPN(GlobalChannelNrpn, row);
+        Key_Piano_Module::MIDI_CH = row > 0 ? row - 1 : 0;
+    };
+    AppSteps::startup().openMidi = [] {
+        connectMidiEvents();
+        MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
+        MIDI_IO::get(); // exists, hidden, from start-up on
+    };
+    AppSteps::shutdown().closeMidi = [] {
+        MIDI_Port_Module::KillMIDI();
+        if (MIDI_IO::exists())
+            delete MIDI_IO::get();
+    };
+}
+
+}

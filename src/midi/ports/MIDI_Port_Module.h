@@ -1,0 +1,67 @@
+#pragma once
+
+#include "midi/ports/MidiPortBackend.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+// The port layer: lists the platform's ports into the MIDI_Module tables,
+// finds the saved ports again by name, opens and closes the instrument input,
+// the controller-keyboard input and the output, and routes what arrives.
+// Everything the MIDI logic sends goes out through MidiWire, which is pointed
+// at the open output here.
+namespace MIDI_Port_Module {
+
+inline const QString NoClientText = QStringLiteral("Couldn't create a MIDI Client...");
+
+// Start-up: reads the MIDI settings file, publishes the editor's virtual
+// ports, lists the ports, reopens the saved ones by name and arms the port
+// auto-search. Without a client, "Couldn't create a MIDI Client..." is shown
+// (once per run) and the editor works off-line.
+void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client);
+
+// Quit: writes the MIDI settings file, then closes every port.
+void KillMIDI();
+
+// Refills MIDIPORT_IN_NAME and MIDIPORT_OUT_NAME; the editor's own ports are
+// left out. Open ports stay open.
+void GetDeviceNames();
+
+// Each opens the port whose index is in MIDI_IN_NUMBER, MIDI_OUT_NUMBER or
+// MIDI_KBD_NUMBER after closing the previous one of its role, and on success
+// remembers the port's name. A negative index only closes.
+void MIDI_IN_ACTIVATE();
+void MIDI_OUT_ACTIVATE();
+void MIDI_KBD_ACTIVATE();
+void MIDI_IN_DEACTIVATE();
+void MIDI_OUT_DEACTIVATE();
+void MIDI_KBD_DEACTIVATE();
+
+// Emits a message from "Zevivav 6 V-Output Port" (program changes sent with echo).
+bool SendVirtual(const QByteArray &message);
+
+// The one-second single-shot timer of the port auto-search; null before
+// start-up and after quit.
+QTimer *SearchForIF();
+
+// Unless the instrument has answered already, opens the last input and the
+// first output whose names belong to the instrument and polls it.
+void SearchForIF_Action();
+
+// Runs the poll hook: the instrument is asked to answer.
+void Poll();
+
+// The open client, or null.
+MidiPortBackend *client();
+
+// Hooks to the rest of the editor, replaceable by tests.
+void setReceiver(std::function<void(const QByteArray &message)> receiver); // every instrument message
+void setPoll(std::function<void()> poll);                                   // asks the instrument to answer
+void setMessageBox(std::function<void(const QString &text)> messageBox);
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Names of the editor's own ports and the rule that tells the instrument's
+// ports from the others.
+namespace PortNames {
+
+inline const QString VirtualOutput = QStringLiteral("Zevivav 6 V-Output Port");
+inline const QString VirtualInput = QStringLiteral("Zevivav 6 V-Input Port");
+// Client name of the editor's connections to the instrument and keyboard.
+inline const QString EditorClient = QStringLiteral("Zevivav 6 Editor");
+
+// The client part of a port name (before the first ':'), lower-cased,
+// without the ALSA client:port numbers at the end and without the "-NN"
+// that JACK appends to a repeated client name.
+QString clientPart(const QString &portName);
+
+// True for ports of the instrument: client part "zevivav 6".
+bool isInstrumentPort(const QString &portName);
+
+// True for the editor's own ports, which are never offered as the
+// instrument's (they would loop the editor's output back to itself).
+bool isOwnPort(const QString &portName);
+
+}

@@ -1,0 +1,242 @@
+#include "midi/ports/RtMidiBackend.h"
+
+#include "midi/ports/PortNames.h"
+
+#include <QtGlobal>
+
+#include <rtmidi/RtMidi.h>
+
+namespace {
+
+const QString InstrumentInLabel = QStringLiteral("Instrument In");
+const QString KeyboardInLabel = QStringLiteral("Keyboard In");
+const QString InstrumentOutLabel = QStringLiteral("Instrument Out");
+
+std::string text(const QString &s)
+{
+    return s.toStdString();
+}
+
+std::vector<RtMidi::Api> candidateApis()
+{
+    const QByteArray chosen = qgetenv("ZEVIVAV6_MIDI_API").trimmed().toLower();
+    if (!chosen.isEmpty())
+        return {RtMidi::getCompiledApiByName(chosen.toStdString())};
+#if defined(Q_OS_WIN)
+    return {RtMidi::WINDOWS_MM};
+#elif defined(Q_OS_MACOS)
+    return {RtMidi::MACOSX_CORE};
+#else
+    return {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK};
+#endif
+}
+
+// Position of the port of that name in the object's own list, or -1.
+template <typename Port>
+int portIndex(Port &port, const QString &name)
+{
+    const unsigned count = port.getPortCount();
+    for (unsigned i = 0; i < count; ++i) {
+        if (QString::fromStdString(port.getPortName(i)) == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+template <typename Port>
+QStringList portNames(Port *port)
+{
+    QStringList names;
+    if (!port)
+        return names;
+    const unsigned count = port->getPortCount();
+    for (unsigned i = 0; i < count; ++i)
+        names.append(QString::fromStdString(port->getPortName(i)));
+    return names;
+}
+
+}
+
+std::unique_ptr<RtMidiBackend> RtMidiBackend::create()
+{
+    for (const RtMidi::Api api : candidateApis()) {
+        if (api == RtMidi::UNSPECIFIED)
+            continue;
+        std::unique_ptr<RtMidiBackend> backend(new RtMidiBackend(api));
+        if (backend->m_sourceList)
+            return backend;
+    }
+    return nullptr;
+}
+
+RtMidiBackend::RtMidiBackend(int api) : m_api(api)
+{
+    for (size_t i = 0; i < m_inputs.size(); ++i) {
+        m_inputs[i].owner = this;
+        m_inputs[i].role = static_cast<MidiInputRole>(i);
+    }
+    // JACK connects lazily and only reports a missing server as a warning,
+    // so the first listing is what proves that the client works.
+    try {
+        m_sourceList = std::make_unique<RtMidiIn>(static_cast<RtMidi::Api>(m_api), text(PortNames::EditorClient));
+        watchErrors(*m_sourceList);
+        m_failed = false;
+        m_sourceList->getPortCount();
+        if (m_failed)
+            m_sourceList.reset();
+        else
+            m_destinationList = newOutput(PortNames::EditorClient);
+    } catch (const RtMidiError &) {
+        m_sourceList.reset();
+    }
+    if (!m_destinationList)
+        m_sourceList.reset();
+}
+
+RtMidiBackend::~RtMidiBackend() = default;
+
+// Errors come back through the callback instead of exceptions, so that a
+// failed call can be answered with false.
+template <typename Port>
+void RtMidiBackend::watchErrors(Port &port)
+{
+    port.setErrorCallback(
+        [](RtMidiError::Type, const std::string &message, void *backend) {
+            static_cast<RtMidiBackend *>(backend)->m_failed = true;
+            qWarning("MIDI: %s", message.c_str());
+        },
+        this);
+}
+
+std::unique_ptr<RtMidiIn> RtMidiBackend::newInput(const QString &clientName, Input &input)
+{
+    try {
+        auto port = std::make_unique<RtMidiIn>(static_cast<RtMidi::Api>(m_api), text(clientName));
+        watchErrors(*port);
+        // Sysex and timing clock are wanted; active sensing is not.
+        port->ignoreTypes(false, false, true);
+#if defined(Q_OS_WIN)
+        port->setBufferSize(65536, 4);
+#endif
+        port->setCallback(&RtMidiBackend::received, &input);
+        return port;
+    } catch (const RtMidiError &) {
+        return nullptr;
+    }
+}
+
+std::unique_ptr<RtMidiOut> RtMidiBackend::newOutput(const QString &clientName)
+{
+    try {
+        auto port = std::make_unique<RtMidiOut>(static_cast<RtMidi::Api>(m_api), text(clientName));
+        watchErrors(*port);
+        return port;
+    } catch (const RtMidiError &) {
+        return nullptr;
+    }
+}
+
+void RtMidiBackend::received(double, std::vector<unsigned char> *message, void *input)
+{
+    // Runs on RtMidi's thread: copy the bytes and hand them to the GUI thread.
+    auto *in = static_cast<Input *>(input);
+    const QByteArray bytes(reinterpret_cast<const char *>(message->data()), static_cast<qsizetype>(message->size()));
+    RtMidiBackend *owner = in->owner;
+    const MidiInputRole role = in->role;
+    QMetaObject::invokeMethod(
+        &owner->m_context, [owner, role, bytes] { owner->deliver(role, bytes); }, Qt::QueuedConnection);
+}
+
+QStringList RtMidiBackend::inputPortNames()
+{
+    return portNames(m_sourceList.get());
+}
+
+QStringList RtMidiBackend::outputPortNames()
+{
+    return portNames(m_destinationList.get());
+}
+
+bool RtMidiBackend::openInput(MidiInputRole role, const QString &portName)
+{
+    closeInput(role);
+    Input &in = input(role);
+    if (!in.port)
+        in.port = newInput(PortNames::EditorClient, in);
+    if (!in.port)
+        return false;
+    const int index = portIndex(*in.port, portName);
+    if (index < 0)
+        return false;
+    m_failed = false;
+    in.port->openPort(static_cast<unsigned>(index),
+                      text(role == MidiInputRole::Controller ? KeyboardInLabel : InstrumentInLabel));
+    return !m_failed && in.port->isPortOpen();
+}
+
+void RtMidiBackend::closeInput(MidiInputRole role)
+{
+    Input &in = input(role);
+    if (in.port && in.port->isPortOpen())
+        in.port->closePort();
+}
+
+bool RtMidiBackend::openOutput(const QString &portName)
+{
+    closeOutput();
+    if (!m_output)
+        m_output = newOutput(PortNames::EditorClient);
+    if (!m_output)
+        return false;
+    const int index = portIndex(*m_output, portName);
+    if (index < 0)
+        return false;
+    m_failed = false;
+    m_output->openPort(static_cast<unsigned>(index), text(InstrumentOutLabel));
+    return !m_failed && m_output->isPortOpen();
+}
+
+void RtMidiBackend::closeOutput()
+{
+    if (m_output && m_output->isPortOpen())
+        m_output->closePort();
+}
+
+bool RtMidiBackend::send(const QByteArray &message)
+{
+    if (!m_output || !m_output->isPortOpen() || message.isEmpty())
+        return false;
+    m_failed = false;
+    m_output->sendMessage(reinterpret_cast<const unsigned char *>(message.constData()), size_t(message.size()));
+    return !m_failed;
+}
+
+bool RtMidiBackend::openVirtualPorts()
+{
+    closeVirtualPorts();
+    m_failed = false;
+    m_virtualOutput = newOutput(PortNames::VirtualOutput);
+    if (m_virtualOutput)
+        m_virtualOutput->openVirtualPort(text(PortNames::VirtualOutput));
+    Input &in = input(MidiInputRole::Virtual);
+    in.port = newInput(PortNames::VirtualInput, in);
+    if (in.port)
+        in.port->openVirtualPort(text(PortNames::VirtualInput));
+    return !m_failed && m_virtualOutput && in.port;
+}
+
+void RtMidiBackend::closeVirtualPorts()
+{
+    m_virtualOutput.reset();
+    input(MidiInputRole::Virtual).port.reset();
+}
+
+bool RtMidiBackend::sendVirtual(const QByteArray &message)
+{
+    if (!m_virtualOutput || message.isEmpty())
+        return false;
+    m_failed = false;
+    m_virtualOutput->sendMessage(reinterpret_cast<const unsigned char *>(message.constData()),
+                                 size_t(message.size()));
+    return !m_failed;
+}

@@ -1,0 +1,231 @@
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "midi/MIDI_IO.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiPortTables.h"
+#include "midi/core/MidiWire.h"
+#include "midi/ports/LoopbackBackend.h"
+#include "midi/ports/MIDI_Port_Module.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace MIDI_Module;
+
+namespace {
+
+const QString Instrument = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 20:0");
+const QString Keyboard = QStringLiteral("Keystation:Keystation MIDI 1 24:0");
+const QString Other = QStringLiteral("Midi Through:Midi Through Port-0 14:0");
+
+void choose(QTreeWidget *list, int row)
+{
+    list->clearSelection();
+    list->topLevelItem(row)->setSelected(true);
+}
+
+}
+
+class MidiSetupWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment::TemporaryHome> home;
+    std::unique_ptr<LoopbackBus> bus;
+    QList<QByteArray> atInstrument;
+    int polls = 0;
+    QList<int> channels;
+
+    MIDI_IO *window() { return MIDI_IO::get(); }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<TestEnvironment::TemporaryHome>();
+        Declarations::App_App_Path = home->path() + QLatin1Char('/');
+        bus = std::make_unique<LoopbackBus>();
+        bus->addSource(Instrument);
+        bus->addSource(Keyboard);
+        bus->addDestination(Other, [](const QByteArray &) {});
+        bus->addDestination(Instrument, [this](const QByteArray &m) { atInstrument.append(m); });
+        atInstrument.clear();
+        polls = 0;
+        channels.clear();
+        MIDI_IN_STRING.clear();
+        MIDI_OUT_STRING = Instrument;
+        MIDI_KBD_STRING.clear();
+        ClockOn = false;
+        Key_Piano_Module::MIDI_CH = 0;
+        MIDI_Port_Module::setPoll([this] { ++polls; });
+        MIDI_IO::SetMidiChan = [this](int row) { channels.append(row); };
+        MIDI_Port_Module::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
+        MIDI_Port_Module::SearchForIF()->stop();
+    }
+
+    void cleanup()
+    {
+        if (MIDI_IO::exists())
+            delete MIDI_IO::get();
+        MIDI_Port_Module::KillMIDI();
+        bus.reset();
+        home.reset();
+    }
+
+    void showsTheTextsOfTheLayout()
+    {
+        MIDI_IO *w = window();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("MIDI Setup"));
+        QCOMPARE(w->size(), QSize(589, 317));
+        QCOMPARE(w->Stat->text(), QStringLiteral("-"));
+        QCOMPARE(w->TabPanel1->count(), 2);
+        QCOMPARE(w->TabPanel1->tabText(0), QStringLiteral("MIDI PORTS"));
+        QCOMPARE(w->TabPanel1->tabText(1), QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"));
+        QCOMPARE(w->cbi->headerItem()->text(1), QStringLiteral("MIDI IN PORT"));
+        QCOMPARE(w->Cbo->headerItem()->text(1), QStringLiteral("MIDI OUT PORT "));
+        QCOMPARE(w->cbk->headerItem()->text(1), QStringLiteral("MIDI IN (Midi Controller) "));
+        QVERIFY(!w->cbi->header()->sectionsClickable());
+        QVERIFY(w->StaticText1->text().startsWith(QStringLiteral("Important : In order for the editor")));
+        QCOMPARE(w->StaticText2->text(), QStringLiteral("To control the Zevivav 6 in real-time:\n\nMIDI Controller Enable:: ON\n"
+                                                        "MIDI Parameter Send: NRPN\nMIDI Parameter Receive:: NRPN\n\n"));
+        QCOMPARE(w->StaticText4->text(), QStringLiteral("For data communication:\n\nMIDI Sysex Enable: ON\n"
+                                                        "MIDI Sysex Cable: USB or MIDI (depending on the connection)\n\n"));
+        QCOMPARE(w->StaticText3->text(), QStringLiteral("MIDI Global Channel:"));
+        QCOMPARE(w->Gtt->text(), QStringLiteral("Poll"));
+        QCOMPARE(w->Gtt1->text(), QStringLiteral("Global Settings"));
+        QCOMPARE(w->Welcl->text(), QStringLiteral("OK"));
+        QVERIFY(w->Welcl->isDefault());
+        QCOMPARE(w->ChKbd->text(), QStringLiteral("Activate MIDI Controller port"));
+        QCOMPARE(w->MIDIClock1->text(), QStringLiteral("Enable MIDI Clock Thru to Midi Out"));
+        QVERIFY(w->RealCheck->geometry().left() >= w->width()); // kept, never seen
+        QVERIFY(w->SysChk->geometry().left() >= w->width());
+    }
+
+    void channelRowsShowTheChannelInUse()
+    {
+        MIDI_IO *w = window();
+        QCOMPARE(w->qSc->count(), 17);
+        QCOMPARE(w->qSc->itemText(0), QStringLiteral("All Channels"));
+        QCOMPARE(w->qSc->itemText(1), QStringLiteral("Channel 1"));
+        QCOMPARE(w->qSc->itemText(16), QStringLiteral("Channel 16"));
+        QCOMPARE(w->qSc->currentIndex(), 1); // channel 0 in use: the first single channel
+        QVERIFY(channels.isEmpty());
+        w->qSc->setCurrentIndex(0);
+        QCOMPARE(channels, QList<int>({0}));
+    }
+
+    void pagesShowTheirOwnControls()
+    {
+        MIDI_IO *w = window();
+        w->show();
+        QVERIFY(w->cbi->isVisible());
+        QVERIFY(!w->cbk->isVisible());
+        w->TabPanel1->setCurrentIndex(1);
+        QVERIFY(!w->cbi->isVisible());
+        QVERIFY(w->cbk->isVisible());
+        QVERIFY(w->ChKbd->isVisible());
+        QVERIFY(w->MIDIClock1->isVisible());
+        QVERIFY(!w->XP_Check->isVisible());
+    }
+
+    void activationListsThePortsAndPolls()
+    {
+        MIDI_IO *w = window();
+        w->Event_Activate();
+        QCOMPARE(polls, 1);
+        QCOMPARE(w->cbi->topLevelItemCount(), 2);
+        QCOMPARE(w->cbi->topLevelItem(0)->text(0), QStringLiteral("1"));
+        QCOMPARE(w->cbi->topLevelItem(0)->text(1), Instrument);
+        QCOMPARE(w->cbk->topLevelItem(1)->text(1), Keyboard);
+        QCOMPARE(w->Cbo->topLevelItemCount(), 2); // the editor's own ports are not listed
+        QVERIFY(w->Cbo->topLevelItem(1)->isSelected()); // the output opened by name at start
+        QVERIFY(!w->ChKbd->isChecked());
+        QVERIFY(atInstrument.isEmpty()); // reselection opened nothing new
+    }
+
+    void choosingAnOutputOpensItAtOnce()
+    {
+        MIDI_IO *w = window();
+        w->Event_Activate();
+        polls = 0;
+        choose(w->Cbo, 0);
+        QCOMPARE(MIDI_OUT_STRING, Other);
+        QCOMPARE(polls, 1);
+        choose(w->Cbo, 1);
+        QVERIFY(MidiWire::send(QByteArray("\xF0\x01\x2D\x0E\xF7", 5)));
+        QTRY_COMPARE(atInstrument.size(), 1);
+    }
+
+    void keyboardAndInstrumentInputCannotShareAPort()
+    {
+        MIDI_IO *w = window();
+        w->Event_Activate();
+        w->TabPanel1->setCurrentIndex(1);
+        choose(w->cbi, 0);
+        QCOMPARE(MIDI_IN_STRING, Instrument);
+        choose(w->cbk, 1);
+        w->ChKbd->click();
+        QVERIFY(w->ChKbd->isChecked());
+        QCOMPARE(MIDI_KBD_STRING, Keyboard);
+
+        choose(w->cbk, 0); // the instrument's input: ignored
+        QCOMPARE(MIDI_KBD_NUMBER, 1);
+        QCOMPARE(MIDI_KBD_STRING, Keyboard);
+
+        choose(w->cbk, 1);
+        choose(w->cbi, 1); // the keyboard's port taken for the instrument
+        QVERIFY(!w->ChKbd->isChecked());
+        QVERIFY(MIDI_KBD_STRING.isEmpty());
+        QCOMPARE(MIDI_IN_STRING, Keyboard);
+    }
+
+    void tickingTheKeyboardBoxWithoutPortsUnticksIt()
+    {
+        MIDI_IO *w = window();
+        w->cbi->clearSelection();
+        w->cbk->clearSelection();
+        w->ChKbd->click();
+        QVERIFY(!w->ChKbd->isChecked());
+    }
+
+    void switchesTakeEffectAtOnce()
+    {
+        MIDI_IO *w = window();
+        w->MIDIClock1->click();
+        QVERIFY(ClockOn);
+        w->SysChk->setChecked(true);
+        QVERIFY(VsysexOn);
+        w->RealCheck->setChecked(false);
+        QVERIFY(!RealTmCnt);
+        polls = 0;
+        w->Gtt->click();
+        QCOMPARE(polls, 1);
+    }
+
+    void okHidesAndCloseReallyCloses()
+    {
+        MIDI_IO *w = window();
+        w->show();
+        w->Welcl->click();
+        QVERIFY(!w->isVisible());
+        QVERIFY(MIDI_IO::exists());
+        w->show();
+        w->close();
+        QTRY_VERIFY(!MIDI_IO::exists());
+        QVERIFY(!window()->isVisible()); // the getter makes a new, hidden one
+    }
+};
+
+QTEST_MAIN(MidiSetupWindowTest)
+#include "tst_midi_setup_window.moc"

@@ -1,0 +1,349 @@
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiPortTables.h"
+#include "midi/core/MidiWire.h"
+#include "midi/ports/LoopbackBackend.h"
+#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/PortNames.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+
+using namespace MIDI_Module;
+
+namespace {
+
+const QString InstrumentOut = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 20:0");
+const QString InstrumentIn = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 20:0");
+const QString OtherOut = QStringLiteral("Midi Through:Midi Through Port-0 14:0");
+const QString Keyboard = QStringLiteral("Keystation:Keystation MIDI 1 24:0");
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray b;
+    for (int v : values)
+        b.append(char(v));
+    return b;
+}
+
+}
+
+class PortLayerTest : public QObject {
+    Q_OBJECT
+
+private:
+    LoopbackBus *bus = nullptr;
+    QList<QByteArray> atInstrument; // what reached the instrument's input
+    QList<QByteArray> atOther;
+    QList<QByteArray> received;     // what the editor's receive filter got
+    QList<QByteArray> atVirtualListener;
+    int polls = 0;
+    QStringList messages;
+    std::unique_ptr<TestEnvironment::TemporaryHome> home;
+
+    QString settingsPath() const { return Declarations::App_App_Path + QStringLiteral("kwlvevp6.ini"); }
+
+    void start() { MIDI_Port_Module::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus)); }
+
+private slots:
+    void init()
+    {
+        bus = new LoopbackBus;
+        atInstrument.clear();
+        atOther.clear();
+        received.clear();
+        atVirtualListener.clear();
+        polls = 0;
+        messages.clear();
+        home = std::make_unique<TestEnvironment::TemporaryHome>();
+        Declarations::App_App_Path = home->path() + QLatin1Char('/');
+        bus->addSource(Keyboard);
+        bus->addDestination(OtherOut, [this](const QByteArray &m) { atOther.append(m); });
+        bus->addSource(InstrumentIn);
+        bus->addDestination(InstrumentOut, [this](const QByteArray &m) { atInstrument.append(m); });
+        MIDI_IN_STRING.clear();
+        MIDI_OUT_STRING.clear();
+        MIDI_KBD_STRING.clear();
+        ClockOn = false;
+        VsysexOn = false;
+        Declaration_Module::offline = false;
+        MIDI_Port_Module::setReceiver([this](const QByteArray &m) { received.append(m); });
+        MIDI_Port_Module::setPoll([this] { ++polls; });
+        MIDI_Port_Module::setMessageBox([this](const QString &t) { messages.append(t); });
+    }
+
+    void cleanup()
+    {
+        MIDI_Port_Module::KillMIDI();
+        delete bus;
+        bus = nullptr;
+        home.reset();
+    }
+
+    void instrumentNameRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("instrument");
+        QTest::newRow("alsa") << "Zevivav 6:Zevivav 6 MIDI 1 20:0" << true;
+        QTest::newRow("jack repeated client") << "zevivav 6-01" << true;
+        QTest::newRow("jack port") << "Zevivav 6-01:Zevivav 6 MIDI 1" << true;
+        QTest::newRow("windows capitals") << "ZEVIVAV 6" << true;
+        QTest::newRow("mac model and name") << "Zevivav 6:Zevivav 6" << true;
+        QTest::newRow("alsa numbers without port") << "Zevivav 6 20:0" << true;
+        QTest::newRow("own virtual output") << "Zevivav 6 V-Output Port" << false;
+        QTest::newRow("own virtual input, jack") << "Zevivav 6 V-Input Port:Zevivav 6 V-Input Port" << false;
+        QTest::newRow("editor's own client") << "Zevivav 6 Editor:Instrument In" << false;
+        QTest::newRow("longer model number") << "Zevivav 60:Zevivav 60 MIDI 1 20:0" << false;
+        QTest::newRow("something after the name") << "Zevivav 6 Module" << false;
+        QTest::newRow("another device") << "Midi Through:Midi Through Port-0 14:0" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void instrumentNameRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, instrument);
+        QCOMPARE(PortNames::isInstrumentPort(name), instrument);
+    }
+
+    void ownPortsAreNeverOffered()
+    {
+        start();
+        QVERIFY(bus->sources().contains(PortNames::VirtualOutput));
+        QVERIFY(bus->destinations().contains(PortNames::VirtualInput));
+        QCOMPARE(MIDIPORT_IN_NAME, QStringList({Keyboard, InstrumentIn}));
+        QCOMPARE(MIDIPORT_OUT_NAME, QStringList({OtherOut, InstrumentOut}));
+    }
+
+    void savedPortsReopenByNameAfterTheirIndexesMoved()
+    {
+        MIDI_IN_NUMBER = 0; // stale numbers from the file are not used
+        MIDI_OUT_NUMBER = 0;
+        MIDI_IN_STRING = InstrumentIn;
+        MIDI_OUT_STRING = InstrumentOut;
+        MIDI_KBD_STRING = QStringLiteral("Gone:Gone 1 30:0");
+        start();
+        QCOMPARE(MIDI_IN_NUMBER, 1);
+        QCOMPARE(MIDI_OUT_NUMBER, 1);
+        QCOMPARE(MIDI_KBD_NUMBER, -1);
+        QCOMPARE(MIDI_KBD_STRING, QStringLiteral("Gone:Gone 1 30:0")); // written back unchanged
+
+        QVERIFY(MidiWire::send(bytes({0xB0, 0x63, 0x02})));
+        QTRY_COMPARE(atInstrument.size(), 1);
+        QVERIFY(atOther.isEmpty());
+
+        bus->emitFrom(InstrumentIn, bytes({0xF0, 0x01, 0x2D, 0x06, 0xF7}));
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.first(), bytes({0xF0, 0x01, 0x2D, 0x06, 0xF7}));
+    }
+
+    void activationOpensTheChosenIndexAndRemembersItsName()
+    {
+        start();
+        MIDI_OUT_NUMBER = 1;
+        MIDI_Port_Module::MIDI_OUT_ACTIVATE();
+        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+        const QByteArray dump(1178, '\x10');
+        QVERIFY(MidiWire::send(dump));
+        QTRY_COMPARE(atInstrument.size(), 1);
+        QCOMPARE(atInstrument.first(), dump); // a whole message, never in pieces
+
+        MIDI_OUT_NUMBER = 5; // beyond the list: nothing changes
+        MIDI_Port_Module::MIDI_OUT_ACTIVATE();
+        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+
+        MIDI_OUT_NUMBER = -1;
+        MIDI_Port_Module::MIDI_OUT_ACTIVATE();
+        QVERIFY(!MidiWire::send(bytes({0xC0, 0x01})));
+        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+    }
+
+    void aPortThatVanishedKeepsTheSavedName()
+    {
+        start();
+        bus->removePort(InstrumentIn);
+        MIDI_IN_NUMBER = 1;
+        MIDI_Port_Module::MIDI_IN_ACTIVATE();
+        QVERIFY(MIDI_IN_STRING.isEmpty());
+    }
+
+    void noClientShowsTheMessageOnceAndStaysOffline()
+    {
+        MIDI_Port_Module::Initialize_MIDI(nullptr);
+        MIDI_Port_Module::KillMIDI();
+        MIDI_Port_Module::Initialize_MIDI(nullptr);
+        QCOMPARE(messages, QStringList({"Couldn't create a MIDI Client..."}));
+        QVERIFY(!MidiWire::hasOutput());
+        QVERIFY(!MIDI_Port_Module::SearchForIF());
+    }
+
+    void restartReopensThePortsByNameFromTheSettingsFile()
+    {
+        start();
+        MIDI_IN_NUMBER = 1;
+        MIDI_Port_Module::MIDI_IN_ACTIVATE();
+        MIDI_OUT_NUMBER = 1;
+        MIDI_Port_Module::MIDI_OUT_ACTIVATE();
+        MIDI_KBD_NUMBER = 0;
+        MIDI_Port_Module::MIDI_KBD_ACTIVATE();
+        MIDI_Port_Module::KillMIDI();
+        QVERIFY(!MidiWire::hasOutput());
+        QVERIFY(!bus->sources().contains(PortNames::VirtualOutput));
+
+        QFile file(settingsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QRegularExpression("\\r?\\n"));
+        QVERIFY(lines.size() >= 10);
+        QCOMPARE(lines.mid(0, 6), QStringList({"1", "1", "0", InstrumentIn, Keyboard, InstrumentOut}));
+
+        // Next run: other ports came first and the numbers in the file are stale.
+        MIDI_IN_STRING.clear();
+        MIDI_OUT_STRING.clear();
+        MIDI_KBD_STRING.clear();
+        bus->removePort(Keyboard);
+        bus->addDestination(QStringLiteral("New:New 1 40:0"), [](const QByteArray &) {});
+        bus->addSource(Keyboard);
+        start();
+        QCOMPARE(MIDI_IN_STRING, InstrumentIn);
+        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+        QCOMPARE(MIDI_KBD_NUMBER, 1);
+        QCOMPARE(MIDI_IN_NUMBER, 0);
+        QCOMPARE(MIDI_OUT_NUMBER, 1);
+        QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7})));
+        QTRY_COMPARE(atInstrument.size(), 1);
+    }
+
+    void autoSearchIsArmedOnceForOneSecond()
+    {
+        start();
+        QTimer *timer = MIDI_Port_Module::SearchForIF();
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QVERIFY(timer->isSingleShot());
+        QCOMPARE(timer->interval(), 1000);
+        QTRY_COMPARE(polls, 1);
+        QCOMPARE(MIDI_IN_STRING, InstrumentIn);
+        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+    }
+
+    void autoSearchFindsTheInstrumentByName_data()
+    {
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QStringList>("destinations");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("polls");
+        const QString jackIn = "Zevivav 6-01:Zevivav 6 MIDI 1";
+        const QString jackOut = "Zevivav 6:Zevivav 6 MIDI 1";
+        QTest::newRow("jack") << QStringList{jackIn} << QStringList{jackOut} << jackIn << jackOut << 1;
+        QTest::newRow("last input, first output")
+            << QStringList{"Zevivav 6:A 20:0", "Zevivav 6:B 20:1"} << QStringList{"Zevivav 6:A 20:0", "Zevivav 6:B 20:1"}
+            << "Zevivav 6:B 20:1" << "Zevivav 6:A 20:0" << 1;
+        QTest::newRow("no instrument") << QStringList{"Synth:Synth 1 30:0"} << QStringList{"Synth:Synth 1 30:0"}
+                                       << QString() << QString() << 0;
+        QTest::newRow("input only") << QStringList{jackIn} << QStringList{} << jackIn << QString() << 0;
+    }
+
+    void autoSearchFindsTheInstrumentByName()
+    {
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, destinations);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(int, polls);
+        delete bus;
+        bus = new LoopbackBus;
+        for (const QString &s : sources)
+            bus->addSource(s);
+        for (const QString &d : destinations)
+            bus->addDestination(d, [](const QByteArray &) {});
+        start();
+        MIDI_Port_Module::SearchForIF()->stop();
+        MIDI_Port_Module::SearchForIF_Action();
+        QCOMPARE(MIDI_IN_STRING, input);
+        QCOMPARE(MIDI_OUT_STRING, output);
+        QCOMPARE(this->polls, polls);
+    }
+
+    void autoSearchLeavesAnAnsweringInstrumentAlone()
+    {
+        MIDI_OUT_STRING = OtherOut;
+        start();
+        MIDI_Port_Module::SearchForIF()->stop();
+        Declaration_Module::offline = true; // on-line, despite the name
+        MIDI_Port_Module::SearchForIF_Action();
+        QCOMPARE(MIDI_OUT_STRING, OtherOut);
+        QCOMPARE(polls, 0);
+    }
+
+    void thruFromKeyboardAndVirtualInput_data()
+    {
+        QTest::addColumn<bool>("fromKeyboard");
+        QTest::addColumn<bool>("clockOn");
+        QTest::addColumn<bool>("sysexOn");
+        QTest::addColumn<QList<QByteArray>>("in");
+        QTest::addColumn<QList<QByteArray>>("out");
+        const QByteArray note = bytes({0x90, 0x3C, 0x00});
+        const QByteArray program = bytes({0xC0, 0x2A});
+        const QByteArray clock = bytes({0xF8});
+        const QByteArray sysex = bytes({0xF0, 0x01, 0x2D, 0x06, 0xF7});
+        const QByteArray head = bytes({0xF0, 0x01});
+        const QByteArray tail = bytes({0x2D, 0x06, 0xF7});
+        using L = QList<QByteArray>;
+        QTest::newRow("keyboard note") << true << false << false << L{note} << L{note};
+        QTest::newRow("keyboard program change at its length") << true << false << false << L{program} << L{program};
+        QTest::newRow("keyboard clock, thru off") << true << false << false << L{clock} << L{};
+        QTest::newRow("keyboard clock, thru on") << true << true << false << L{clock} << L{clock};
+        QTest::newRow("keyboard sysex never") << true << true << true << L{sysex} << L{};
+        QTest::newRow("virtual program change") << false << false << false << L{program} << L{program};
+        QTest::newRow("virtual clock, thru off") << false << false << false << L{clock} << L{};
+        QTest::newRow("virtual sysex, switch off") << false << false << false << L{sysex} << L{};
+        QTest::newRow("virtual sysex, switch on") << false << false << true << L{sysex} << L{sysex};
+        QTest::newRow("virtual sysex in two pieces") << false << false << true << L{head, tail} << L{sysex};
+        QTest::newRow("virtual data after a complete sysex")
+            << false << false << true << L{sysex, tail} << L{sysex};
+        QTest::newRow("virtual two notes in order") << false << false << false << L{note, program} << L{note, program};
+    }
+
+    void thruFromKeyboardAndVirtualInput()
+    {
+        QFETCH(bool, fromKeyboard);
+        QFETCH(bool, clockOn);
+        QFETCH(bool, sysexOn);
+        QFETCH(QList<QByteArray>, in);
+        QFETCH(QList<QByteArray>, out);
+        MIDI_OUT_STRING = InstrumentOut;
+        MIDI_KBD_STRING = Keyboard;
+        start();
+        ClockOn = clockOn;
+        VsysexOn = sysexOn;
+        const QByteArray end = bytes({0x80, 0x7F, 0x7F}); // always passed on, after the others
+        in.append(end);
+        for (const QByteArray &m : in) {
+            if (fromKeyboard)
+                bus->emitFrom(Keyboard, m);
+            else
+                bus->sendTo(PortNames::VirtualInput, m);
+        }
+        QTRY_VERIFY(!atInstrument.isEmpty() && atInstrument.last() == end);
+        atInstrument.removeLast();
+        QCOMPARE(atInstrument, out);
+        QVERIFY(received.isEmpty()); // nothing reaches the receive filter
+    }
+
+    void echoGoesOutOfTheVirtualOutput()
+    {
+        start();
+        bus->listen(PortNames::VirtualOutput, [this](const QByteArray &m) { atVirtualListener.append(m); });
+        QVERIFY(MIDI_Port_Module::SendVirtual(bytes({0xC0, 0x07})));
+        QTRY_COMPARE(atVirtualListener, QList<QByteArray>{bytes({0xC0, 0x07})});
+    }
+};
+
+QTEST_GUILESS_MAIN(PortLayerTest)
+#include "tst_port_layer.moc"

@@ -1,0 +1,60 @@
+// Shows the MIDI Setup window over an in-memory MIDI system with a few ports
+// and saves a picture of each of its pages into the folder given as the
+// first argument.
+#include "app/core/AppFolders.h"
+#include "app/core/Declarations.h"
+#include "midi/MIDI_IO.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/ports/LoopbackBackend.h"
+#include "midi/ports/MIDI_Port_Module.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+void save(QWidget *window, const QString &folder, const QString &name)
+{
+    QApplication::processEvents();
+    window->grab().save(folder + QLatin1Char('/') + name);
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(folder);
+    Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
+
+    LoopbackBus bus;
+    const QString instrument = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 20:0");
+    const QString keyboard = QStringLiteral("Keystation 49:Keystation 49 MIDI 1 24:0");
+    bus.addSource(QStringLiteral("Midi Through:Midi Through Port-0 14:0"));
+    bus.addSource(instrument);
+    bus.addSource(keyboard);
+    bus.addDestination(QStringLiteral("Midi Through:Midi Through Port-0 14:0"), [](const QByteArray &) {});
+    bus.addDestination(instrument, [](const QByteArray &) {});
+    MIDI_Module::MIDI_IN_STRING = instrument;
+    MIDI_Module::MIDI_OUT_STRING = instrument;
+    MIDI_Module::MIDI_KBD_STRING = keyboard;
+    MIDI_Port_Module::Initialize_MIDI(std::make_unique<LoopbackBackend>(bus));
+    MIDI_Port_Module::SearchForIF()->stop();
+
+    MIDI_IO *window = MIDI_IO::get();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    QTimer::singleShot(600, &app, [&] {
+        window->Event_Activate();
+        save(window, folder, QStringLiteral("midi-setup-ports.png"));
+        window->TabPanel1->setCurrentIndex(1);
+        save(window, folder, QStringLiteral("midi-setup-keyboard.png"));
+        MIDI_Port_Module::KillMIDI();
+        app.quit();
+    });
+    return app.exec();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class InstrumentEmulator;
+
+// The test instrument's control language, one command a line:
+//   nrpn NUMBER VALUE [VALUE...]   an NRPN, once per value (a burst)
+//   program BANK NUMBER            bank select and program change
+//   identity FAMILY MAIN VMINOR VMAJOR   a universal identity reply
+//   clock TICKS                    timing clock bytes
+//   edit [LENGTH]                  the edit-buffer dump, cut to LENGTH bytes
+//   raw BYTE...                    any bytes as one message (hexadecimal)
+//   drop COUNT                     the next COUNT replies are not sent
+//   delay MILLISECONDS             replies are held back that long
+// Numbers are decimal, or hexadecimal with 0x, except raw bytes.
+namespace EmulatorCommands {
+
+// Runs one command; false with a reason in error when it is not understood.
+bool run(InstrumentEmulator &emulator, const QString &line, QString *error);
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class RtMidiIn;
+class RtMidiOut;
+
+// The test instrument's own MIDI ports on a real MIDI system: a client named
+// "Zevivav 6" with one input and one output, as the instrument shows itself.
+class JackInstrumentPorts {
+public:
+    using Receiver = std::function<void(const QByteArray &message)>;
+
+    // api: "jack" or "alsa". Received messages reach the receiver on the
+    // thread that made the ports.
+    JackInstrumentPorts(const QString &api, Receiver receiver);
+    ~JackInstrumentPorts();
+
+    bool isOpen() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    bool send(const QByteArray &message);
+
+private:
+    static void received(double timeStamp, std::vector<unsigned char> *message, void *ports);
+
+    Receiver m_receiver;
+    QString m_error;
+    QObject m_context;
+    std::unique_ptr<RtMidiIn> m_input;
+    std::unique_ptr<RtMidiOut> m_output;
+};

@@ -1,0 +1,86 @@
+// The test instrument on real ports: answers the editor like the instrument
+// and takes commands on standard input (see EmulatorCommands.h). Every
+// message received and sent is logged on standard output.
+
+#include "EmulatorCommands.h"
+#include "InstrumentEmulator.h"
+#include "JackInstrumentPorts.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <iostream>
+
+#include <unistd.h>
+
+namespace {
+
+void logLine(const char *direction, const QByteArray &message)
+{
+    std::cout << direction << ' ' << message.toHex(' ').toUpper().toStdString() << std::endl;
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Zevivav 6 test instrument"));
+    options.addHelpOption();
+    options.addOption({QStringLiteral("syx"), QStringLiteral("Load the program dumps of a .syx file."),
+                       QStringLiteral("file")});
+    options.addOption({QStringLiteral("api"), QStringLiteral("MIDI system: jack (default) or alsa."),
+                       QStringLiteral("name"), QStringLiteral("jack")});
+    options.process(app);
+
+    InstrumentEmulator emulator;
+    if (options.isSet(QStringLiteral("syx"))) {
+        const int loaded = emulator.loadSyx(options.value(QStringLiteral("syx")));
+        if (loaded < 0) {
+            std::cerr << "cannot read " << options.value(QStringLiteral("syx")).toStdString() << std::endl;
+            return 1;
+        }
+        std::cout << "loaded " << loaded << " programs" << std::endl;
+    }
+
+    JackInstrumentPorts ports(options.value(QStringLiteral("api")), [&emulator](const QByteArray &message) {
+        logLine("recv", message);
+        emulator.receive(message);
+    });
+    if (!ports.isOpen()) {
+        std::cerr << "no MIDI ports: " << ports.error().toStdString() << std::endl;
+        return 1;
+    }
+    emulator.setSender([&ports](const QByteArray &message) {
+        logLine("sent", message);
+        ports.send(message);
+    });
+
+    QByteArray pending;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&emulator, &input, &pending] {
+        char buffer[4096];
+        const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (count <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit(); // the controlling side has gone
+            return;
+        }
+        pending.append(buffer, count);
+        for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+            const QString line = QString::fromUtf8(pending.left(end)).trimmed();
+            pending.remove(0, end + 1);
+            if (line == QLatin1String("quit")) {
+                QCoreApplication::quit();
+                return;
+            }
+            QString error;
+            if (!EmulatorCommands::run(emulator, line, &error))
+                std::cout << "error " << error.toStdString() << std::endl;
+        }
+    });
+    std::cout << "ready" << std::endl;
+    return app.exec();
+}
