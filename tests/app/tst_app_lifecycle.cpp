@@ -12,6 +12,8 @@
 #include "editor/EditX.h"
 #include "files/FileSetup.h"
 #include "files/core/VEV_FileL_Module.h"
+#include "app/MessageBox.h"
+#include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
 #include "midi/core/MidiWire.h"
 #include "files/core/PROG_Lib_Module.h"
@@ -98,6 +100,16 @@ private slots:
         });
         wrap(startup.openMidi, QStringLiteral("open MIDI"),
              [] { QVERIFY(Declaration_Module::EVL_PROG[9][99]); });
+        // Whatever ports this machine has, what goes out is recorded.
+        startup.openMidi = [&, open = startup.openMidi] {
+            open();
+            MidiWire::setOutput([&sent](const QByteArray &message) {
+                sent << message;
+                return true;
+            });
+        };
+        // A machine without MIDI says so in a box; it is answered at once.
+        ZZZZZ::setMOKBoxHook([](MesQ &box) { box.cmdOK_Action(1); });
 
         AppSteps::Shutdown &shutdown = AppSteps::shutdown();
         wrap(shutdown.sequencerOff, QStringLiteral("sequencer off"), [&] {
@@ -136,6 +148,7 @@ private slots:
 
         QCOMPARE(App::get()->run(), 0);
         MidiWire::setOutput({});
+        ZZZZZ::setMOKBoxHook({});
 
         QCOMPARE(order,
                  (QStringList {"file types", "undo", "sequencer view", "received queue", "init program",
@@ -248,6 +261,7 @@ int main(int argc, char *argv[])
     // The same owners as the application's own start.
     Key_Piano_Module::installAppCommands();
     MIDI_Module::installCoreSteps();
+    MidiPortSetup::installPortSteps();
     FileSetup::install();
     WindowSetup::install();
     AppLifecycleTest test;
