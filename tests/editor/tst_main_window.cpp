@@ -3,6 +3,7 @@
 #include "app/core/Declaration_Module.h"
 #include "controls/EnvClass.h"
 #include "controls/KwlBut.h"
+#include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
@@ -55,6 +56,7 @@ private slots:
     void initTestCase()
     {
         EditorState::reset();
+        ParameterPicture::install();
         EditX::setExitQuestion([](const QString &) { return false; });
         window();
     }
