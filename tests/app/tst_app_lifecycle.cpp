@@ -16,6 +16,9 @@
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
 #include "midi/core/MidiWire.h"
+#include "model/Zevivav_6_Module.h"
+#include "model/newUpdateModule.h"
+#include "sequencer/model/SeqX_Module.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "support/TestEnvironment.h"
@@ -76,14 +79,16 @@ private slots:
 
         AppSteps::Startup &startup = AppSteps::startup();
         wrap(startup.registerFileTypes, QStringLiteral("file types"));
-        wrap(startup.createUndoHistory, QStringLiteral("undo"), [] {
+        wrap(startup.createReceivedParameterQueue, QStringLiteral("received queue"), [] {
             QVERIFY(Declarations::NL == QStringLiteral("\n"));
+            QVERIFY(newUpdateModule::UNDO_PARAM);
+            QVERIFY(SeqX_Module::SEQ_EDIT);
+            QCOMPARE(Zevivav_6_Module::ParV(87).Caption, QStringLiteral("BPM"));
             QVERIFY(!Declaration_Module::LIVEEDIT);
         });
-        wrap(startup.createSequencerViewState, QStringLiteral("sequencer view"));
-        wrap(startup.createReceivedParameterQueue, QStringLiteral("received queue"));
-        wrap(startup.loadInitProgram, QStringLiteral("init program"), [] {
+        wrap(startup.createSequenceModel, QStringLiteral("sequence model"), [] {
             QVERIFY(Declaration_Module::EVL_EDIT);
+            QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), Resources::BasicProgram_P6());
             QCOMPARE(Key_Piano_Module::MIDIVolume, 100);
             QCOMPARE(Key_Piano_Module::octave, 36);
             QCOMPARE(Pref_Module::Pref_Control[0], 1);
@@ -91,7 +96,6 @@ private slots:
             QVERIFY(Declaration_Module::LIVEEDIT);
             QVERIFY(Declarations::QHEAD.isEmpty());
         });
-        wrap(startup.createSequenceModel, QStringLiteral("sequence model"));
         wrap(startup.loadBankStore, QStringLiteral("bank store"), [] {
             QCOMPARE(Declarations::QHEAD, QByteArray("\xF0\x01\x2D", 3));
             QCOMPARE(PROG_Lib_Module::CatLabel[0], QStringLiteral("- Not Assigned -"));
@@ -151,8 +155,7 @@ private slots:
         ZZZZZ::setMOKBoxHook({});
 
         QCOMPARE(order,
-                 (QStringList {"file types", "undo", "sequencer view", "received queue", "init program",
-                               "sequence model", "bank store", "open MIDI", "main window", "sequencer off",
+                 (QStringList {"file types", "received queue", "sequence model", "bank store", "open MIDI", "main window", "sequencer off",
                                "close MIDI", "save user banks", "save factory banks"}));
         QVERIFY(EditX::instance()->isVisible());
         QVERIFY(!splashAtHandOver); // closed and gone

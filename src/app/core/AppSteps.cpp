@@ -1,26 +1,11 @@
 #include "app/core/AppSteps.h"
 
-#include "app/core/Declaration_Module.h"
-#include "model/UndoClass.h"
-#include "model/newUpdateModule.h"
 
 namespace AppSteps {
 
-namespace {
-
-Startup makeStartup()
-{
-    Startup steps;
-    steps.createUndoHistory = [] { newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>(); };
-    steps.loadInitProgram = [] { Declaration_Module::EVL_EDIT->INITIALIZE(); };
-    return steps;
-}
-
-}
-
 Startup &startup()
 {
-    static Startup steps = makeStartup();
+    static Startup steps;
     return steps;
 }
 
