@@ -279,7 +279,7 @@ private slots:
     }
 
     // The switch sends its new state at once; a state received from the
-    // instrument shows on the switch and is not sent back.
+    // instrument shows on the switch and is not sent back; key 9 toggles it.
     void sequencerSwitchSendsAndFollowsTheInstrument()
     {
         SeqSwitchClass *seqSwitch = window()->DSPL->SeqSwitch;
@@ -301,7 +301,12 @@ private slots:
         QCOMPARE(EVL_EDIT->SequencerState, 1);
         QVERIFY(seqSwitch->grab().toImage() != off);
         QVERIFY(EditorState::sent().isEmpty());
-        Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, false);
+
+        // The window's keys reach the shortcuts: 9 switches the sequencer.
+        QTest::keyClick(window(), Qt::Key_9);
+        QCOMPARE(Zevivav_6_Module::Seq_ONOFF_Value, 0);
+        QCOMPARE(EditorState::sent().last(), QByteArray::fromHex("B02600"));
+        QCOMPARE(seqSwitch->grab().toImage(), off);
     }
 
     void closeAnsweredNoKeepsEverything()
