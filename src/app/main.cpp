@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
@@ -11,5 +12,6 @@ int main(int argc, char *argv[])
     MIDI_Module::installCoreSteps();
     MidiPortSetup::installPortSteps();
     FileSetup::install();
+    WindowSetup::install();
     return app.run();
 }

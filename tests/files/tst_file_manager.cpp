@@ -11,6 +11,7 @@
 #include "files/core/VEV_FileL_Module.h"
 #include "midi/core/MidiWire.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/ProgramEvents.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -218,7 +219,7 @@ private slots:
             sent << message;
             return true;
         });
-        QSignalSpy shown(&FileEvents::instance(), &FileEvents::editProgramLoaded);
+        QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
         writeBytes(home.path() + "/p.syx", ZZZZZ::Format_P6_program(programData(5, 5), 1, 1) + 'x');
         writeBytes(home.path() + "/wrong", QByteArray(1100, 'x'));
         {
