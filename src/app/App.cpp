@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include "app/Intr.h"
-#include "app/MainWindowProvider.h"
 #include "app/MenuBarApp.h"
 #include "app/core/AppFolders.h"
 #include "app/Pictures.h"
@@ -13,9 +12,13 @@
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/Pref_Module.h"
 #include "app/core/PreferenceFiles.h"
+#include "editor/EditX.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/MIDI_Module.h"
+#include "model/UndoClass.h"
 #include "model/Zevivav_6_Module.h"
+#include "model/newUpdateModule.h"
+#include "sequencer/model/SeqX_Module.h"
 
 #include <QElapsedTimer>
 
@@ -47,8 +50,8 @@ void App::Event_Open()
 {
     const AppSteps::Startup &steps = AppSteps::startup();
     Declarations::NL = QStringLiteral("\n");
-    AppSteps::run(steps.createUndoHistory);
-    AppSteps::run(steps.createSequencerViewState);
+    newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+    SeqX_Module::SEQ_EDIT = std::make_unique<PolySeqClass>();
     Zevivav_6_Module::Load_P6_Parameters();
     Declaration_Module::COPY_Layer = QByteArray();
     AppSteps::run(steps.createReceivedParameterQueue);
@@ -59,12 +62,13 @@ void App::Event_Open()
     MIDI_Module::Receive_TYPE = -1;
     StartMeUp();
     Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
-    AppSteps::run(steps.loadInitProgram);
+    Declaration_Module::EVL_EDIT->INITIALIZE();
     AppSteps::run(steps.createSequenceModel);
     if (PROG_Lib_Module::CatLabel[0].isEmpty())
         InitCat();
     CategoryNames::setFixedNames();
     Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
+    AppSteps::run(steps.loadBankStore);
     AppSteps::run(steps.openMidi);
 }
 
@@ -140,7 +144,7 @@ bool App::_EditRedo_Action()
 
 bool App::_VoiceMenu_Action()
 {
-    MainWindowProvider::showEditX();
+    EditX::showInFront();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #include "app/Intr.h"
 
-#include "app/MainWindowProvider.h"
 #include "app/SplashArt.h"
 #include "app/core/Declaration_Module.h"
+#include "editor/EditX.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -119,7 +119,7 @@ void Intr::Timer3_Action()
     ++g3;
     if (g3 != 6)
         return;
-    MainWindowProvider::showEditX();
+    EditX::showInFront();
     Timer3->stop();
     TimerCr->stop();
     TimerClose->start();

@@ -1,7 +1,6 @@
 #include "app/ModPop.h"
 
 #include "app/Declaration_Module_Windows.h"
-#include "app/MainWindowProvider.h"
 #include "app/renwin.h"
 #include "app/writesnd.h"
 #include "app/core/Declaration_Module.h"
@@ -13,6 +12,7 @@
 #include "files/core/PROG_Lib_Module.h"
 #include "librarian/core/QSnapShots.h"
 #include "app/core/ProgramLocations.h"
+#include "editor/EditX.h"
 #include "midi/core/MidiSend.h"
 #include "midi/core/ProgramSenders.h"
 #include "midi/core/Program_Module.h"
@@ -114,7 +114,7 @@ void EditorsListMenu(const QString &name)
     } else if (name == QLatin1String("Write")) {
         writesnd::ShowMe();
     } else if (name == QLatin1String("Layer A")) {
-        MainWindowProvider::showEditX();
+        EditX::showInFront();
     } else if (name == QLatin1String("Global")) {
         WindowRegistry::open(QStringLiteral("GlbX4"));
     } else if (name == QLatin1String("Piano")) {

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     MIDI_Module::installCoreSteps();
     MidiPortSetup::installPortSteps();
     FileSetup::install();
+    WindowSetup::install();
     TransferSetup::install();
     return app.run();
 }

@@ -2,7 +2,7 @@
 
 #include "app/Pictures.h"
 #include "controls/ControlText.h"
-#include "model/ControlLinks.h"
+#include "midi/core/ModuleNew.h"
 #include "model/newUpdateModule.h"
 
 #include <QMouseEvent>
@@ -179,17 +179,17 @@ void EnvClass::SetValueS(int attack, int decay, int sustain, int release)
 void EnvClass::ValueChangedX(int p, int v)
 {
     if (p == 1)
-        ControlLinks::SendParamChange(1, Par1, -1, NRPN1, v, true);
+        ModuleNew::SendParamChange(1, Par1, -1, NRPN1, v, true);
     else if (p == 2)
-        ControlLinks::SendParamChange(1, Par2, -1, NRPN2, v, true);
+        ModuleNew::SendParamChange(1, Par2, -1, NRPN2, v, true);
     else if (p == 4)
-        ControlLinks::SendParamChange(1, Par4, -1, NRPN4, v, true);
+        ModuleNew::SendParamChange(1, Par4, -1, NRPN4, v, true);
 }
 
 void EnvClass::ValueChangedY(int p, int v)
 {
     if (p == 2)
-        ControlLinks::SendParamChange(1, Par3, -1, NRPN3, v, true);
+        ModuleNew::SendParamChange(1, Par3, -1, NRPN3, v, true);
 }
 
 bool EnvClass::Event_MouseDown(int x, int y)

@@ -1,5 +1,6 @@
 #include "controls/KwlBut.h"
 
+#include "app/ModPop.h"
 #include "app/Pictures.h"
 #include "controls/ControlMenus.h"
 #include "controls/ControlText.h"
@@ -104,6 +105,8 @@ void KwlBut::Clicked()
         emit Changed();
     else if (dispatcher)
         dispatcher(Index, CommandFlag, 0, 0);
+    else
+        ModuleNew::SendCommandMessage(Index, CommandFlag, 0, 0);
 }
 
 QImage KwlBut::ChangeBrightnessAbsolute(const QImage &picture, double amount)

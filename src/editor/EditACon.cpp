@@ -1,15 +1,13 @@
 #include "editor/EditACon.h"
 
 #include "app/core/Declaration_Module.h"
+#include "controls/EnvClass.h"
 #include "editor/EditX.h"
-#include "editor/EnvelopeGraph.h"
 #include "editor/Group_Class.h"
 #include "editor/core/P6_FunctionsModule.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "files/File_Manager.h"
 
 #include <QDragEnterEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QMimeData>
 
 namespace {
@@ -32,6 +30,19 @@ constexpr int HiddenArpLeft = -500;
 // Creation order of the panels; a later one lies over an earlier one.
 constexpr int creationOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 10, 15, 16, 21, 22};
 
+// An envelope graph over the given bytes (attack, decay, sustain, release)
+// and their NRPN numbers; hidden until the voice view is arranged.
+EnvClass *makeEnvelope(QWidget *parent, const std::array<int, 4> &bytes, const std::array<int, 4> &nrpns)
+{
+    auto *graph = new EnvClass(parent);
+    graph->Initialize(10, 10, 200, 58, 3, true, true);
+    graph->PaintMeP();
+    graph->InitializePar(bytes[0], bytes[1], bytes[2], bytes[3]);
+    graph->InitializeNR(nrpns[0], nrpns[1], nrpns[2], nrpns[3]);
+    graph->hide();
+    return graph;
+}
+
 }
 
 EditACon::EditACon(QWidget *parent)
@@ -47,8 +58,8 @@ EditACon::EditACon(QWidget *parent)
         else if (group == 22)
             panel->move(20, -21);
     }
-    m_envelope12 = new EnvelopeGraph(12, this);
-    m_envelope3 = new EnvelopeGraph(3, this);
+    m_envelope12 = makeEnvelope(this, {35, 37, 39, 41}, {78, 79, 80, 81});
+    m_envelope3 = makeEnvelope(this, {36, 38, 40, 42}, {67, 68, 69, 70});
     m_groups[16]->raise();
 }
 
@@ -58,7 +69,7 @@ Group_Class *EditACon::ParGroupA(int group) const
     return found == m_groups.end() ? nullptr : found->second;
 }
 
-EnvelopeGraph *EditACon::EnvA(int group) const
+EnvClass *EditACon::EnvA(int group) const
 {
     return group == 3 ? m_envelope3 : group == 12 ? m_envelope12 : nullptr;
 }
@@ -107,16 +118,12 @@ void EditACon::ArrangeVoice(int displayIndex)
     EditX::repaintFrameAfterArrangement();
 }
 
-void EditACon::setEnvelope(EnvelopeGraph *graph, int attack, int decay, int sustain, int release)
+void EditACon::setEnvelope(EnvClass *graph, int attack, int decay, int sustain, int release)
 {
     const P6_program *edit = Declaration_Module::EVL_EDIT.get();
     if (!edit)
         return;
-    graph->SetValueX(1, edit->byteAt(attack));
-    graph->SetValueX(2, edit->byteAt(decay));
-    graph->SetValueY(2, edit->byteAt(sustain));
-    graph->SetValueX(4, edit->byteAt(release));
-    graph->PaintMeP();
+    graph->SetValueS(edit->byteAt(attack), edit->byteAt(decay), edit->byteAt(sustain), edit->byteAt(release));
 }
 
 void EditACon::SetEnvelopesVCA()
@@ -129,32 +136,6 @@ void EditACon::SetEnvelopesFLT()
     setEnvelope(m_envelope12, 35, 37, 39, 41);
 }
 
-bool EditACon::dropProgramFile(const QString &path)
-{
-    // Only the lengths of one program file are read at all.
-    const qint64 size = path.isEmpty() ? 0 : QFileInfo(path).size();
-    const bool raw = size == P6_program::Size || size == P6_program::Size + 1;
-    if (!raw && (size < 1176 || size > 1179))
-        return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(size);
-    QByteArray data;
-    if (raw) {
-        data = bytes.left(P6_program::Size);
-    } else {
-        const qsizetype start = bytes.indexOf(char(0xF0));
-        const qsizetype end = start < 0 ? -1 : bytes.indexOf(char(0xF7), start);
-        if (end > start)
-            data = VEV_Zip::UnPackData(bytes.mid(start, end - start + 1));
-    }
-    if (data.size() != P6_program::Size || !Declaration_Module::EVL_EDIT)
-        return false;
-    EditX::loadEditProgram(data);
-    return true;
-}
-
 void EditACon::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData()->hasUrls())
@@ -165,5 +146,5 @@ void EditACon::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (!urls.isEmpty() && urls.first().isLocalFile())
-        dropProgramFile(urls.first().toLocalFile());
+        File_Manager::Drop_File(urls.first().toLocalFile(), QStringLiteral("ProgEdit"), 0);
 }

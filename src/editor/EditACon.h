@@ -5,7 +5,7 @@
 #include <array>
 #include <map>
 
-class EnvelopeGraph;
+class EnvClass;
 class Group_Class;
 
 // The voice panel: the sixteen voice group panels on a grid of six rows of
@@ -22,25 +22,21 @@ public:
     // Group panel by group number (1-16, 21, 22), or nullptr.
     Group_Class *ParGroupA(int group) const;
     // Envelope graph 3 or 12, or nullptr.
-    EnvelopeGraph *EnvA(int group) const;
+    EnvClass *EnvA(int group) const;
 
     void setBounds(int left, int top, int width, int height);
     void ArrangeVoice(int displayIndex);
     void SetEnvelopesVCA();
     void SetEnvelopesFLT();
 
-    // Loads a dropped single-program file into the edit buffer; false when
-    // the file was not taken.
-    static bool dropProgramFile(const QString &path);
-
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void setEnvelope(EnvelopeGraph *graph, int attack, int decay, int sustain, int release);
+    void setEnvelope(EnvClass *graph, int attack, int decay, int sustain, int release);
 
     std::map<int, Group_Class *> m_groups;
-    EnvelopeGraph *m_envelope3 = nullptr;
-    EnvelopeGraph *m_envelope12 = nullptr;
+    EnvClass *m_envelope3 = nullptr;
+    EnvClass *m_envelope12 = nullptr;
 };

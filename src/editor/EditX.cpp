@@ -2,9 +2,8 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/KeyPianoInput.h"
-#include "app/ModPop.h"
+#include "controls/EnvClass.h"
 #include "editor/EditACon.h"
-#include "editor/EnvelopeGraph.h"
 #include "editor/MenuCommands.h"
 #include "editor/MenuEdit.h"
 #include "editor/Group_Class.h"
@@ -14,9 +13,10 @@
 #include "editor/ViewPlaceholder.h"
 #include "editor/Wood_Class.h"
 #include "editor/core/P6_FunctionsModule.h"
-#include "midi/core/MidiWire.h"
-#include "midi/protocol/VEV_MIDI_Module.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/Program_Module.h"
+#include "midi/core/SequencerSwitch.h"
+#include "midi/core/SysexDispatch.h"
 #include "model/ProgramEvents.h"
 #include "model/Zevivav_6_Module.h"
 
@@ -46,11 +46,6 @@ bool askExit(const QString &text)
         == QMessageBox::Yes;
 }
 
-QString programNumberText()
-{
-    return QStringLiteral("000");
-}
-
 }
 
 EditX *EditX::instance()
@@ -66,6 +61,14 @@ EditX *EditX::instance()
 bool EditX::exists()
 {
     return theWindow != nullptr;
+}
+
+void EditX::showInFront()
+{
+    EditX *window = instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void EditX::setExitQuestion(ExitQuestion question)
@@ -119,8 +122,10 @@ EditX::EditX()
     WoodR->move(1234, 64);
 
     connect(&ProgramEvents::instance(), &ProgramEvents::programShown, this,
-            [this](const P6_program *program) { showProgram(*program); });
+            [this](P6_program *program) { showProgram(*program); });
     connect(&ProgramEvents::instance(), &ProgramEvents::parameterChanged, this, &EditX::showParameter);
+    connect(&MidiEvents::instance(), &MidiEvents::onlineChanged, this, &EditX::setOnline);
+    connect(&MidiEvents::instance(), &MidiEvents::sequencerSwitchChanged, DSPL->SeqSwitch, &SeqSwitchClass::PaintMe);
 }
 
 int EditX::contentWidth() const
@@ -157,8 +162,7 @@ void EditX::Event_Open()
 
 void EditX::Timer1_Action()
 {
-    setOnline(false);
-    MidiWire::send(VEV_MIDI_Module::RequestMessage(VEV_MIDI_Module::EditBufferRequest, 0, 0));
+    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0);
 }
 
 void EditX::changeEvent(QEvent *event)
@@ -201,10 +205,10 @@ void EditX::resizeEvent(QResizeEvent *event)
     P6_FunctionsModule::ResizeAll();
 }
 
-void EditX::showProgram(const P6_program &program)
+void EditX::showProgram(P6_program &program)
 {
-    const QString name = QString::fromLatin1(program.Data.mid(P6_program::NameByte, P6_program::NameLength));
-    DSPL->OLED->setLCD(name, QString(), programNumberText());
+    DSPL->OLED->setLCD(program.Name(), program.Category(),
+                       Declaration_Module::FormatPrg(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
     for (int group = 1; group <= 16; ++group) {
         Group_Class *panel = EdP->ParGroupA(group);
         if (panel->isVisible)
@@ -227,13 +231,7 @@ void EditX::showParameter(int byte, int value)
     static const int envelopePoint[] = {0, 0, 1, 1, 2, 2, 3, 3}; // bytes 35-42
     const int group = Zevivav_6_Module::ParV(byte).Group;
     if (byte >= 35 && byte <= 42) {
-        EnvelopeGraph *graph = EdP->EnvA(group);
-        const int point = envelopePoint[byte - 35];
-        if (point == 2)
-            graph->SetValueY(2, value);
-        else
-            graph->SetValueX(point == 0 ? 1 : point == 1 ? 2 : 4, value);
-        graph->PaintMeP();
+        EdP->EnvA(group)->SetValue(envelopePoint[byte - 35], value);
     }
     if (group <= 0)
         return;
@@ -247,25 +245,10 @@ void EditX::setOnline(bool online)
     DSPL->OLED->setONLINE(online);
 }
 
-void EditX::SendCommandMessage(int command)
-{
-    ModuleNew::SendCommandMessage(0, command, 0, 0);
-}
-
 void EditX::switchSequencer(int state)
 {
     Zevivav_6_Module::Seq_ONOFF_Value = state;
-    if (Declaration_Module::EVL_EDIT)
-        Declaration_Module::EVL_EDIT->SequencerState = state;
-    instance()->DSPL->SeqSwitch->PaintMe();
-}
-
-void EditX::loadEditProgram(const QByteArray &data)
-{
-    P6_program &edit = *Declaration_Module::EVL_EDIT;
-    edit.Data = data;
-    edit.Display_Sound();
-    MidiWire::send(ZZZZZ::Format_P6_program_Edit(edit));
+    Zevivav_6_Module::Set_Sequencer_OnOff(0, state, true);
 }
 
 void EditX::repaintFrameAfterArrangement()

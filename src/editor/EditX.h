@@ -23,6 +23,8 @@ public:
     static EditX *instance();
     // Whether the window has been built.
     static bool exists();
+    // Builds the window when needed, shows it and brings it to the front.
+    static void showInFront();
 
     QWidget *Content = nullptr;
     QMenuBar *MenuEdit = nullptr;
@@ -43,18 +45,13 @@ public:
 
     void Timer1_Action();
 
-    // The command numbers of the page tabs: 99 bank view, 991 sequencer
-    // window, 1000-1020 voice view.
-    static void SendCommandMessage(int command);
     // The sequencer run switch was pressed: the new state.
     static void switchSequencer(int state);
-    // A whole program (1024 bytes) becomes the edit buffer and goes to the instrument.
-    static void loadEditProgram(const QByteArray &data);
     // Repaints the left side panel and the frame after a voice arrangement.
     static void repaintFrameAfterArrangement();
 
     // Shows the program in every control (the window half of Display_Sound).
-    void showProgram(const P6_program &program);
+    void showProgram(P6_program &program);
     // Shows one changed byte (the window half of SetParamChange).
     void showParameter(int byte, int value);
     // The connection text of the display.

@@ -1,6 +1,7 @@
 #include "app/Pictures.h"
+#include "controls/ParameterPicture.h"
 #include "editor/Group_Class.h"
-#include "editor/ParameterObjects.h"
+#include "model/KwlVirCont.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <QFontMetrics>
@@ -51,7 +52,7 @@ void Group_Class::PaintMe(QPainter &painter)
     default: PaintRect(painter); break;
     }
     for (int byte : CntNo)
-        ParameterObjects::GetImage(painter, byte);
+        ParameterPicture::GetImage(painter, Zevivav_6_Module::ParameterObject(byte));
 }
 
 void Group_Class::PaintRect(QPainter &painter)

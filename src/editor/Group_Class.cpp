@@ -1,8 +1,8 @@
 #include "editor/Group_Class.h"
 
 #include "app/core/Declaration_Module.h"
-#include "editor/ParameterObjects.h"
 #include "editor/core/P6_FunctionsModule.h"
+#include "model/KwlVirCont.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <QMenu>
@@ -121,7 +121,7 @@ void Group_Class::Par_SetValue(int byte, int value)
 {
     if (GroupType >= StepGroup)
         return;
-    ParameterObjects::setValueNS(byte, value);
+    Zevivav_6_Module::ParameterObject(byte).setValueNS(value);
     if (Zevivav_6_Module::ParV(byte).Visible)
         update(parameterRect(byte));
 }
@@ -130,7 +130,7 @@ void Group_Class::ParamS_SetValueS()
 {
     const P6_program *edit = Declaration_Module::EVL_EDIT.get();
     for (int byte : CntNo) {
-        ParameterObjects::setValueNS(byte, edit ? edit->byteAt(byte) : 0);
+        Zevivav_6_Module::ParameterObject(byte).setValueNS(edit ? edit->byteAt(byte) : 0);
         update(parameterRect(byte));
     }
 }
@@ -170,7 +170,7 @@ void Group_Class::mousePressEvent(QMouseEvent *event)
         return;
     CurControl = byte;
     const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
-    m_dragging = ParameterObjects::MouseDown(byte, x - entry.Left, y - entry.Top);
+    m_dragging = Zevivav_6_Module::ParameterObject(byte).MouseDown(x - entry.Left, y - entry.Top);
 }
 
 void Group_Class::mouseMoveEvent(QMouseEvent *event)
@@ -179,7 +179,7 @@ void Group_Class::mouseMoveEvent(QMouseEvent *event)
         return;
     const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(CurControl);
     const QPoint at = event->position().toPoint();
-    ParameterObjects::MouseDrag(CurControl, at.x() - entry.Left, at.y() - entry.Top);
+    Zevivav_6_Module::ParameterObject(CurControl).MouseDrag(at.x() - entry.Left, at.y() - entry.Top);
 }
 
 void Group_Class::mouseReleaseEvent(QMouseEvent *event)
@@ -189,7 +189,7 @@ void Group_Class::mouseReleaseEvent(QMouseEvent *event)
     m_dragging = false;
     const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(CurControl);
     const QPoint at = event->position().toPoint();
-    ParameterObjects::MouseUp(CurControl, at.x() - entry.Left, at.y() - entry.Top);
+    Zevivav_6_Module::ParameterObject(CurControl).MouseUp(at.x() - entry.Left, at.y() - entry.Top);
 }
 
 void Group_Class::wheelEvent(QWheelEvent *event)
@@ -197,7 +197,7 @@ void Group_Class::wheelEvent(QWheelEvent *event)
     const QPoint at = event->position().toPoint();
     const int byte = FindControl(at.x(), at.y());
     if (byte >= 0 && event->angleDelta().y() != 0)
-        ParameterObjects::MouseWheel(byte, event->angleDelta().y());
+        Zevivav_6_Module::ParameterObject(byte).MouseWheel(event->angleDelta().y());
     event->ignore();
 }
 

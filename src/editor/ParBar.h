@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QAbstractButton;
+class KwlBut;
 
 // The page tabs "BANKS", "VOICE" and "SEQUENCER" under the display. Each
 // tab hands its command number to the editor's command dispatcher.
@@ -12,7 +12,7 @@ class ParBar : public QWidget {
 public:
     explicit ParBar(QWidget *parent);
 
-    QAbstractButton *BUTB = nullptr;  // "BANKS", command 99
-    QAbstractButton *BUT0 = nullptr;  // "VOICE", command 1000
-    QAbstractButton *BUT5 = nullptr;  // "SEQUENCER", command 991
+    KwlBut *BUTB = nullptr;  // "BANKS", command 99
+    KwlBut *BUT0 = nullptr;  // "VOICE", command 1000
+    KwlBut *BUT5 = nullptr;  // "SEQUENCER", command 991
 };

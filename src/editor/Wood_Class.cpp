@@ -4,10 +4,10 @@
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
 #include "app/Pictures.h"
+#include "controls/ScrollBars.h"
 #include "editor/core/P6_FunctionsModule.h"
 
 #include <QPainter>
-#include <QScrollBar>
 
 namespace {
 constexpr int ScrollerTop = 100;
@@ -20,12 +20,13 @@ Wood_Class::Wood_Class(int type, QWidget *parent)
 {
     setObjectName(type == 0 ? QStringLiteral("WoodL") : QStringLiteral("WoodR"));
     resize(Declaration_Module::Wood_Width, 740);
-    LS = new QScrollBar(Qt::Vertical, this);
-    LS->setRange(0, 5);
-    LS->setPageStep(1);
+    LS = new LscrollClass(this);
+    LS->Orient = 0;
+    LS->Max = 5;
+    LS->LargeChange = 1;
     LS->setGeometry(8, ScrollerTop, 16, 400);
     LS->hide();
-    connect(LS, &QScrollBar::valueChanged, this, &Wood_Class::LS_Changed);
+    connect(LS, &LscrollClass::Changed, this, &Wood_Class::LS_Changed);
 }
 
 void Wood_Class::ScaleMe()
@@ -36,16 +37,16 @@ void Wood_Class::ScaleMe()
     if (Declaration_Module::EditTop == 0)
         return;
     Declaration_Module::EditTop = 0;
-    EditX::instance()->WoodR->LS->setValue(0);
+    EditX::instance()->WoodR->LS->SetPosition(0);
     EditACon *voice = EditX::instance()->EdP;
     if (!voice->isHidden())
         voice->ArrangeVoice(Zevivav_6_Module::DispIndex);
 }
 
-void Wood_Class::LS_Changed(int value)
+void Wood_Class::LS_Changed()
 {
     const int old = Declaration_Module::EditTop;
-    Declaration_Module::EditTop = -RowHeight * value;
+    Declaration_Module::EditTop = -RowHeight * LS->Value;
     EditACon *voice = EditX::instance()->EdP;
     if (Declaration_Module::EditTop == old || voice->isHidden())
         return;

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class QScrollBar;
+class LscrollClass;
 
 // A wooden side panel of the main window. The right one carries the voice
 // view's scroller while the pointer is over it.
@@ -13,10 +13,10 @@ public:
     Wood_Class(int woodType, QWidget *parent);
 
     int woodType = 0; // 0 left, 1 right
-    QScrollBar *LS = nullptr;
+    LscrollClass *LS = nullptr;
 
     void ScaleMe();
-    void LS_Changed(int value);
+    void LS_Changed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

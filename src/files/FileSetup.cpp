@@ -12,9 +12,10 @@ namespace FileSetup {
 
 void install()
 {
-    AppSteps::startup().registerFileTypes = [] { P6_FileTypes::_Initialize(); };
-    AppSteps::shutdown().saveUserBanks = [] { VEV_FileL_Module::PreSave_App(); };
-    AppSteps::shutdown().saveFactoryBanks = [] { VEV_FileL_Module::PreSave_Factory(); };
+    AppSteps::startup().registerFileTypes = P6_FileTypes::_Initialize;
+    AppSteps::startup().loadBankStore = VEV_FileL_Module::LoadDataFiles;
+    AppSteps::shutdown().saveUserBanks = VEV_FileL_Module::PreSave_App;
+    AppSteps::shutdown().saveFactoryBanks = VEV_FileL_Module::PreSave_Factory;
     FileMessages::setTellHook([](const QString &text) { ZZZZZ::MOKBox(text, false, true, false); });
     FileMessages::setAskHook([](const QString &text, bool showCancel, bool showOK, bool showNo) {
         ZZZZZ::MOKBox(text, showCancel, showOK, showNo);

@@ -1,6 +1,7 @@
 #include "model/KwlVirCont.h"
 
-#include "model/ControlLinks.h"
+#include "app/core/Pref_Module.h"
+#include "midi/core/ModuleNew.h"
 #include "model/newUpdateModule.h"
 
 #include <array>
@@ -135,14 +136,14 @@ void KwlVirCont::setValue_p(int value, bool send)
 {
     showValue(value);
     if (send)
-        ControlLinks::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, value, true);
+        ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, value, true);
 }
 
 void KwlVirCont::setValueWS(int value)
 {
     setValueNS(entry().xValue);
     recordUndo(entry().xIndex);
-    ControlLinks::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, value, true);
+    ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, value, true);
 }
 
 void KwlVirCont::Send_Change()
@@ -152,7 +153,7 @@ void KwlVirCont::Send_Change()
         return;
     CallType = 1;
     recordUndo(entry().xIndex);
-    ControlLinks::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, chValue, true);
+    ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, chValue, true);
     if (entry().xIndex == EffectATypeByte)
         setFX_1(chValue);
     else if (entry().xIndex == EffectBTypeByte)
@@ -160,8 +161,7 @@ void KwlVirCont::Send_Change()
     else if (entry().xIndex == LfoSyncByte) {
         // The frequency's text follows the sync switch.
         const Entry &frequency = Zevivav_6_Module::ParV(LfoFrequencyByte);
-        ControlLinks::SendParamChange(1, LfoFrequencyByte, frequency.Param, frequency.NRPN, frequency.xValue,
-                                      false);
+        ModuleNew::SendParamChange(1, LfoFrequencyByte, frequency.Param, frequency.NRPN, frequency.xValue, false);
     }
 }
 
@@ -184,7 +184,7 @@ void KwlVirCont::ValueChanging(int value, const QString &text)
 
 void KwlVirCont::passThroughPath(bool send, int value)
 {
-    ControlLinks::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, value, send);
+    ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, value, send);
 }
 
 void KwlVirCont::SetCaption(const QString &text)
@@ -277,7 +277,7 @@ void KwlVirCont::MouseDrag(int x, int y)
     if (!DragOn || entry().CntType != Knob)
         return;
     const int p = entry().Max < FineDragLimit ? FineDragLimit : 1;
-    switch (ControlLinks::dragMode()) {
+    switch (Pref_Module::Pref_Control[1]) {
     case 1:
         chValue = bValue - (y - Y_onMouseDown) / p;
         Send_Change();
@@ -339,7 +339,7 @@ void KwlVirCont::MouseUp(int, int y)
     if (entry().CntType == ValueBox && DownOn && y < ValueBoxPressRows) {
         CallType = 99;
         recordUndo(entry().xIndex);
-        ControlLinks::SendParamChange(99, entry().xIndex, entry().Param, entry().NRPN, entry().Max, true);
+        ModuleNew::SendParamChange(99, entry().xIndex, entry().Param, entry().NRPN, entry().Max, true);
     }
     DragOn = false;
     DownOn = false;
@@ -349,7 +349,7 @@ bool KwlVirCont::MouseWheel(int delta)
 {
     if (delta == 0)
         return false;
-    const int step = ControlLinks::wheelStep();
+    const int step = Pref_Module::Pref_Control[0];
     chValue = delta < 0 ? entry().xValue - step : entry().xValue + step;
     Send_Change();
     return false;

@@ -2,6 +2,7 @@
 
 #include "app/core/Declarations.h"
 #include "midi/core/ModuleNew.h"
+#include "model/KwlVirCont.h"
 #include "model/ProgramEvents.h"
 #include "model/Zevivav_6_Module.h"
 
@@ -27,8 +28,7 @@ void P6_program::SetParamChange(int byte, int value)
         return;
     // A program byte holds 0-255; the wire coding of the value is the sender's.
     setByte(byte, std::clamp(value, 0, 255));
-    Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
-    entry.xValue = entry.Min <= entry.Max ? std::clamp(value, entry.Min, entry.Max) : value;
-    ModuleNew::CurParNo = entry.Group;
+    Zevivav_6_Module::ParameterObject(byte).setValueNS(value);
+    ModuleNew::CurParNo = Zevivav_6_Module::ParV(byte).Group;
     emit ProgramEvents::instance().parameterChanged(byte, value);
 }

@@ -16,7 +16,7 @@ signals:
     // One byte changed; its control and group panel show the value.
     void parameterChanged(int byte, int value);
     // The whole program is shown again (the re-entry guard is set meanwhile).
-    void programShown(const P6_program *program);
+    void programShown(P6_program *program);
 
 private:
     ProgramEvents() = default;

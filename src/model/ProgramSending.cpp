@@ -2,6 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MidiSend.h"
+#include "midi/core/ProgramSenders.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/newUpdateModule.h"
 
@@ -12,15 +13,10 @@ QByteArray P6_program::Format_Program_ROM(int bank, int program) const
 
 void P6_program::Send_Edit_Program(const P6_program &source, bool copy)
 {
-    using namespace Declaration_Module;
-    MIDIOutXBuffer = ZZZZZ::Format_P6_program_Edit(source);
+    // Unlike the plain edit-buffer send, this one starts a new undo history.
     if (newUpdateModule::UNDO_PARAM)
         newUpdateModule::UNDO_PARAM->ResetTotal();
-    if (copy) {
-        EVL_EDIT->CopyFrom(source);
-        EVL_EDIT->Display_Sound();
-    }
-    MIDI_Module::Send_sysex(MIDIOutXBuffer);
+    ZZZZZ::Send_Edit_Program(source, copy);
 }
 
 void P6_program::Send_Edit(const QString &label)

@@ -1,16 +1,15 @@
 #include "model/UndoClass.h"
 
 #include "app/core/Declaration_Module.h"
-#include "midi/core/MidiWire.h"
+#include "midi/core/MidiSend.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/ControlLinks.h"
 
 void P6_program::Send_UNDO(const QByteArray &block)
 {
     Data = block;
     Declaration_Module::MIDIOutXBuffer = ZZZZZ::Format_P6_program_Edit(*this);
-    ControlLinks::showEditBuffer();
-    MidiWire::send(Declaration_Module::MIDIOutXBuffer);
+    Display_Sound();
+    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }
 
 void UndoClass::Function_Undo()

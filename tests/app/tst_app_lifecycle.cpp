@@ -1,6 +1,5 @@
 #include "app/App.h"
 #include "app/Intr.h"
-#include "app/MainWindowProvider.h"
 #include "app/MenuBarApp.h"
 #include "app/PlatformMessage.h"
 #include "app/core/AppSteps.h"
@@ -8,6 +7,18 @@
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/Pref_Module.h"
+#include "app/core/TextResources.h"
+#include "app/WindowSetup.h"
+#include "editor/EditX.h"
+#include "files/FileSetup.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "app/MessageBox.h"
+#include "midi/MidiPortSetup.h"
+#include "midi/core/MidiCoreSetup.h"
+#include "midi/core/MidiWire.h"
+#include "model/Zevivav_6_Module.h"
+#include "model/newUpdateModule.h"
+#include "sequencer/model/SeqX_Module.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "support/TestEnvironment.h"
@@ -19,6 +30,12 @@
 #include <QTimer>
 
 namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 int lineCount(const QString &path)
 {
@@ -35,86 +52,127 @@ class AppLifecycleTest : public QObject {
 
 private slots:
     // One whole run in an empty application folder: start, hand over from the
-    // splash to the main window, quit. The later modules' steps are recorded.
+    // splash to the main window, quit. The steps are recorded around the
+    // functions their owners installed.
     void startAndQuitInOrder()
     {
         TestEnvironment::TemporaryHome home;
         const QString mainFile = home.path() + QStringLiteral("/zo6pro.ini");
         const QString midiFile = home.path() + QStringLiteral("/kwlvevp6.ini");
+        const QString userFile = home.path() + QStringLiteral("/vi6d_user.dat");
+        const QString factoryFile = home.path() + QStringLiteral("/z6a_factory.dat");
         QStringList order;
-        const auto record = [&order](const QString &name) { return [&order, name] { order << name; }; };
+        QList<QByteArray> sent;
+        MidiWire::setOutput([&sent](const QByteArray &message) {
+            sent << message;
+            return true;
+        });
+        // Records the step's name, checks the state it expects and runs the owner's function.
+        const auto wrap = [&order](AppSteps::Step &step, const QString &name, std::function<void()> check = {}) {
+            step = [&order, name, check, owner = step] {
+                order << name;
+                if (check)
+                    check();
+                AppSteps::run(owner);
+            };
+        };
 
         AppSteps::Startup &startup = AppSteps::startup();
-        startup.registerFileTypes = record(QStringLiteral("file types"));
-        startup.createUndoHistory = [&] {
-            order << QStringLiteral("undo");
+        wrap(startup.registerFileTypes, QStringLiteral("file types"));
+        wrap(startup.createReceivedParameterQueue, QStringLiteral("received queue"), [] {
             QVERIFY(Declarations::NL == QStringLiteral("\n"));
+            QVERIFY(newUpdateModule::UNDO_PARAM);
+            QVERIFY(SeqX_Module::SEQ_EDIT);
+            QCOMPARE(Zevivav_6_Module::ParV(87).Caption, QStringLiteral("BPM"));
             QVERIFY(!Declaration_Module::LIVEEDIT);
-        };
-        startup.createSequencerViewState = record(QStringLiteral("sequencer view"));
-        startup.createReceivedParameterQueue = record(QStringLiteral("received queue"));
-        startup.loadInitProgram = [&] {
-            order << QStringLiteral("init program");
+        });
+        wrap(startup.createSequenceModel, QStringLiteral("sequence model"), [] {
             QVERIFY(Declaration_Module::EVL_EDIT);
+            QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), Resources::BasicProgram_P6());
             QCOMPARE(Key_Piano_Module::MIDIVolume, 100);
             QCOMPARE(Key_Piano_Module::octave, 36);
             QCOMPARE(Pref_Module::Pref_Control[0], 1);
             QCOMPARE(MIDI_Module::Receive_TYPE, -1);
             QVERIFY(Declaration_Module::LIVEEDIT);
             QVERIFY(Declarations::QHEAD.isEmpty());
-        };
-        startup.createSequenceModel = record(QStringLiteral("sequence model"));
-        const AppSteps::Step openMidi = startup.openMidi;
-        startup.openMidi = [&, openMidi] {
-            order << QStringLiteral("open MIDI");
+        });
+        wrap(startup.loadBankStore, QStringLiteral("bank store"), [] {
             QCOMPARE(Declarations::QHEAD, QByteArray("\xF0\x01\x2D", 3));
             QCOMPARE(PROG_Lib_Module::CatLabel[0], QStringLiteral("- Not Assigned -"));
             QCOMPARE(PROG_Lib_Module::CatLabel[24], QStringLiteral("Pads"));
             QCOMPARE(PROG_Lib_Module::CatLabel[25], QStringLiteral("Arpeggiator"));
-            openMidi();
+        });
+        wrap(startup.openMidi, QStringLiteral("open MIDI"),
+             [] { QVERIFY(Declaration_Module::EVL_PROG[9][99]); });
+        // Whatever ports this machine has, what goes out is recorded.
+        startup.openMidi = [&, open = startup.openMidi] {
+            open();
+            MidiWire::setOutput([&sent](const QByteArray &message) {
+                sent << message;
+                return true;
+            });
         };
+        // A machine without MIDI says so in a box; it is answered at once.
+        ZZZZZ::setMOKBoxHook([](MesQ &box) { box.cmdOK_Action(1); });
 
         AppSteps::Shutdown &shutdown = AppSteps::shutdown();
-        shutdown.sequencerOff = [&] {
-            order << QStringLiteral("NRPN 1088 = 0");
+        wrap(shutdown.sequencerOff, QStringLiteral("sequencer off"), [&] {
+            sent.clear();
             QVERIFY(!QFile::exists(midiFile));
-        };
-        const AppSteps::Step closeMidi = shutdown.closeMidi;
-        shutdown.closeMidi = [&, closeMidi] {
-            order << QStringLiteral("close MIDI");
-            closeMidi();
-        };
-        shutdown.saveUserBanks = [&] {
-            order << QStringLiteral("save user banks");
+        });
+        wrap(shutdown.closeMidi, QStringLiteral("close MIDI"), [&] {
+            QCOMPARE(sent, (QList<QByteArray> {QByteArray::fromHex("B06308"), QByteArray::fromHex("B06240"),
+                                               QByteArray::fromHex("B00600"), QByteArray::fromHex("B02600")}));
+            QVERIFY(!QFile::exists(userFile));
+        });
+        wrap(shutdown.saveUserBanks, QStringLiteral("save user banks"), [&] {
             QCOMPARE(lineCount(midiFile), 10);
+            QVERIFY(!QFile::exists(factoryFile));
+        });
+        wrap(shutdown.saveFactoryBanks, QStringLiteral("save factory banks"), [&] {
+            QVERIFY(QFile::exists(userFile));
+            QVERIFY(!QFile::exists(factoryFile));
             QVERIFY(!QFile::exists(mainFile));
-        };
-        shutdown.saveFactoryBanks = [&] {
-            order << QStringLiteral("save factory banks");
-            QVERIFY(!QFile::exists(mainFile));
-        };
+        });
 
-        QWidget mainWindow;
+        const QByteArray builtIn = Resources::vi6d_user();
+        EditX::setExitQuestion([](const QString &) { return false; });
         QPointer<Intr> splashAtHandOver;
-        MainWindowProvider::setGetter([&]() -> QWidget * {
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, App::get(), [&] {
+            if (!EditX::exists())
+                return;
+            watch.stop();
             order << QStringLiteral("main window");
             splashAtHandOver = Intr::get();
             // Quit once the splash has gone.
             QTimer::singleShot(400, App::get(), [] { App::get()->exit(0); });
-            return &mainWindow;
         });
+        watch.start(20);
 
         QCOMPARE(App::get()->run(), 0);
+        MidiWire::setOutput({});
+        ZZZZZ::setMOKBoxHook({});
 
         QCOMPARE(order,
-                 (QStringList { "file types", "undo", "sequencer view", "received queue", "init program",
-                                "sequence model", "open MIDI", "main window", "NRPN 1088 = 0", "close MIDI",
-                                "save user banks", "save factory banks" }));
-        QVERIFY(mainWindow.isVisible());
+                 (QStringList {"file types", "received queue", "sequence model", "bank store", "open MIDI", "main window", "sequencer off",
+                               "close MIDI", "save user banks", "save factory banks"}));
+        QVERIFY(EditX::instance()->isVisible());
         QVERIFY(!splashAtHandOver); // closed and gone
         QCOMPARE(lineCount(mainFile), 49);
         QCOMPARE(lineCount(midiFile), 10);
-        // The user and factory bank data files come with the file formats.
+
+        // Both data files hold the built-in set.
+        QCOMPARE(builtIn.size(), 512026);
+        QCOMPARE(readAll(userFile), builtIn);
+        QCOMPARE(readAll(factoryFile), builtIn);
+
+        // An unchanged restart and quit writes the same bytes again.
+        VEV_FileL_Module::LoadDataFiles();
+        QVERIFY(VEV_FileL_Module::PreSave_App());
+        QVERIFY(VEV_FileL_Module::PreSave_Factory());
+        QCOMPARE(readAll(userFile), builtIn);
+        QCOMPARE(readAll(factoryFile), builtIn);
     }
 
     void menuBarItems_data()
@@ -203,6 +261,12 @@ private slots:
 int main(int argc, char *argv[])
 {
     App app(argc, argv);
+    // The same owners as the application's own start.
+    Key_Piano_Module::installAppCommands();
+    MIDI_Module::installCoreSteps();
+    MidiPortSetup::installPortSteps();
+    FileSetup::install();
+    WindowSetup::install();
     AppLifecycleTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,12 +1,13 @@
 #include "app/About.h"
 #include "app/Intr.h"
-#include "app/MainWindowProvider.h"
 #include "app/MessageBox.h"
 #include "app/PrefWin.h"
 #include "app/core/AppFolders.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/Pref_Module.h"
+#include "editor/EditX.h"
+#include "support/EditorState.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -87,15 +88,17 @@ private slots:
 
     void splashHandsOverOnTheSixthTick()
     {
-        QWidget mainWindow;
+        EditorState::reset();
+        EditX::setExitQuestion([](const QString &) { return false; });
         int shown = 0;
         int ticksAtHandOver = -1;
-        MainWindowProvider::setGetter([&]() -> QWidget * {
-            ++shown;
-            ticksAtHandOver = Intr::get()->g3;
-            return &mainWindow;
-        });
         QPointer<Intr> splash = Intr::get();
+        connect(splash->Timer3, &QTimer::timeout, this, [&] {
+            if (EditX::exists() && shown == 0) {
+                ++shown;
+                ticksAtHandOver = splash->g3;
+            }
+        });
         splash->show();
         QCOMPARE(splash->NSS.size(), 13);
         QVERIFY(splash->TimerCr->isActive());
@@ -103,14 +106,13 @@ private slots:
         QCOMPARE(shown, 0);
         QTRY_COMPARE_WITH_TIMEOUT(shown, 1, 5000);
         QCOMPARE(ticksAtHandOver, 6);
-        QVERIFY(mainWindow.isVisible());
+        QVERIFY(EditX::instance()->isVisible());
         if (splash) {
             QVERIFY(!splash->Timer3->isActive());
             QVERIFY(!splash->TimerCr->isActive());
         }
         QTRY_VERIFY_WITH_TIMEOUT(!splash, 2000);
         QCOMPARE(shown, 1);
-        MainWindowProvider::setGetter({});
     }
 
     void splashCreditsScrollWithoutWrapping()

@@ -1,10 +1,14 @@
 #include "support/ControlsFixture.h"
 
 #include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "support/TestEnvironment.h"
 #include "model/KwlVirCont.h"
 #include "model/ValueMenus.h"
 #include "model/newUpdateModule.h"
 
+#include <QFile>
 #include <QtTest>
 
 using namespace Zevivav_6_Module;
@@ -196,6 +200,27 @@ private slots:
         QCOMPARE(ParV(Osc1Byte).xValue, 60);
         QCOMPARE(ControlsFixture::sent().size(), 1);
         QCOMPARE(ControlsFixture::sent()[0].size(), 1176);
+    }
+
+    // The channel of a knob's NRPN is the global channel of the main settings
+    // file (line 29, 0 = channel 1), whatever the control.
+    void knobSendsOnTheChannelOfTheSettings()
+    {
+        TestEnvironment::TemporaryHome home;
+        Declarations::App_App_Path = home.path() + QLatin1Char('/');
+        QFile file(Declarations::App_App_Path + QStringLiteral("zo6pro.ini"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\n").repeated(29) + "6\n");
+        file.close();
+        Declaration_Module::ReadWriteIni(QStringLiteral("R"));
+        KwlVirCont &knob = ParameterObject(Osc1Byte);
+        knob.chValue = 9;
+        knob.Send_Change();
+        Key_Piano_Module::MIDI_CH = 0;
+        QCOMPARE(ControlsFixture::sent(),
+                 (QList<QByteArray> {QByteArray::fromHex("B66300"), QByteArray::fromHex("B66202"),
+                                     QByteArray::fromHex("B60600"), QByteArray::fromHex("B62609")}));
+        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), 9);
     }
 
     void changeToTheSameValueRecordsAndSendsNothing()

@@ -1,9 +1,12 @@
 #include "support/EditorState.h"
 
 #include "app/core/Declaration_Module.h"
+#include "controls/EnvClass.h"
+#include "controls/KwlBut.h"
+#include "controls/ParameterPicture.h"
+#include "controls/ScrollBars.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "editor/EnvelopeGraph.h"
 #include "editor/ViewPlaceholder.h"
 #include "editor/Group_Class.h"
 #include "editor/OLEDClass.h"
@@ -12,10 +15,13 @@
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
 #include "editor/core/P6_FunctionsModule.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "midi/core/Program_Module.h"
+#include "midi/core/ReceiveFilter.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/SequencerSwitch.h"
 #include "model/Zevivav_6_Module.h"
 
-#include <QAbstractButton>
-#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,6 +56,7 @@ private slots:
     void initTestCase()
     {
         EditorState::reset();
+        ParameterPicture::install();
         EditX::setExitQuestion([](const QString &) { return false; });
         window();
     }
@@ -172,13 +179,13 @@ private slots:
     {
         voiceViewAt(1074, 746);
         Declaration_Module::EditResize = true;
-        window()->WoodR->LS->setValue(2);
+        window()->WoodR->LS->SetPosition(2);
         QCOMPARE(Declaration_Module::EditTop, -196);
         QCOMPARE(window()->EdP->ParGroupA(6)->y(), 0);
         QCOMPARE(window()->EdP->ParGroupA(1)->y(), -196);
         window()->setSize(1074, 740);
         QCOMPARE(Declaration_Module::EditTop, 0);
-        QCOMPARE(window()->WoodR->LS->value(), 0);
+        QCOMPARE(window()->WoodR->LS->Value, 0);
         QCOMPARE(window()->EdP->ParGroupA(1)->y(), 0);
         Declaration_Module::EditResize = false;
     }
@@ -225,7 +232,8 @@ private slots:
         QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(menus, 1);
         QCOMPARE(EVL_EDIT->byteAt(46), before);
-        QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(40, 24));
+        // On the lamp in the middle of the ON/OFF control.
+        QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(53, 24));
         QCOMPARE(menus, 1);
         QCOMPARE(EVL_EDIT->byteAt(46), before == 0 ? 1 : 0);
         Group_Class::setMenuHook({});
@@ -237,20 +245,27 @@ private slots:
         EVL_EDIT->SetParamChange(87, 120);
         QCOMPARE(Zevivav_6_Module::ParV(87).xValue, 120);
         EVL_EDIT->SetParamChange(36, 90);
-        QCOMPARE(window()->EdP->EnvA(3)->attack(), 90);
+        QCOMPARE(window()->EdP->EnvA(3)->ValueX[1], 90);
+        EVL_EDIT->SetParamChange(39, 70);
+        QCOMPARE(window()->EdP->EnvA(12)->ValueY[2], 70);
         QVERIFY(EditorState::sent().isEmpty());
     }
 
     void displayShowsProgramAndConnection()
     {
-        const QByteArray name("  Warm Pad          ");
-        for (int k = 0; k < P6_program::NameLength; ++k)
-            EVL_EDIT->setByte(P6_program::NameByte + k, name[k]);
+        EVL_EDIT->SetNameA(QStringLiteral("  Warm Pad"));
+        EVL_EDIT->SetCat(24);
+        Program_Module::Cur_SBn = 3;
+        Program_Module::Cur_SPr = 7;
         EVL_EDIT->Display_Sound();
         const OLEDClass *display = window()->DSPL->OLED;
         QCOMPARE(display->CurSndT, QStringLiteral("Warm Pad"));
-        window()->setOnline(true);
+        QCOMPARE(display->CurSndC, PROG_Lib_Module::CatLabel[24]);
+        QCOMPARE(display->CurSndN, QStringLiteral("307"));
+        emit MidiEvents::instance().onlineChanged(true);
         QVERIFY(display->ONLINE_V);
+        Program_Module::Cur_SBn = 0;
+        Program_Module::Cur_SPr = 0;
     }
 
     void activationRequestsTheEditBuffer()
@@ -261,6 +276,37 @@ private slots:
         QTRY_VERIFY(!EditorState::sent().isEmpty());
         QCOMPARE(EditorState::sent().first(), QByteArray::fromHex("F0012D06F7"));
         QVERIFY(!window()->DSPL->OLED->ONLINE_V);
+    }
+
+    // The switch sends its new state at once; a state received from the
+    // instrument shows on the switch and is not sent back; key 9 toggles it.
+    void sequencerSwitchSendsAndFollowsTheInstrument()
+    {
+        SeqSwitchClass *seqSwitch = window()->DSPL->SeqSwitch;
+        Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, false);
+        const QImage off = seqSwitch->grab().toImage();
+        QTest::mouseClick(seqSwitch, Qt::LeftButton);
+        QTest::mouseClick(seqSwitch, Qt::LeftButton);
+        QCOMPARE(EditorState::sent(), (QList<QByteArray> {
+                                          QByteArray::fromHex("B06308"), QByteArray::fromHex("B06240"),
+                                          QByteArray::fromHex("B00600"), QByteArray::fromHex("B02601"),
+                                          QByteArray::fromHex("B06308"), QByteArray::fromHex("B06240"),
+                                          QByteArray::fromHex("B00600"), QByteArray::fromHex("B02600")}));
+        QCOMPARE(seqSwitch->grab().toImage(), off);
+
+        EditorState::sent().clear();
+        MIDI_Module::resetReceiveState();
+        MIDI_Module::SysexFilter(QByteArray::fromHex("B06308B06240B00600B02601"));
+        QTRY_COMPARE(Zevivav_6_Module::Seq_ONOFF_Value, 1);
+        QCOMPARE(EVL_EDIT->SequencerState, 1);
+        QVERIFY(seqSwitch->grab().toImage() != off);
+        QVERIFY(EditorState::sent().isEmpty());
+
+        // The window's keys reach the shortcuts: 9 switches the sequencer.
+        QTest::keyClick(window(), Qt::Key_9);
+        QCOMPARE(Zevivav_6_Module::Seq_ONOFF_Value, 0);
+        QCOMPARE(EditorState::sent().last(), QByteArray::fromHex("B02600"));
+        QCOMPARE(seqSwitch->grab().toImage(), off);
     }
 
     void closeAnsweredNoKeepsEverything()

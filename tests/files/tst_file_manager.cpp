@@ -11,6 +11,7 @@
 #include "files/core/VEV_FileL_Module.h"
 #include "midi/core/MidiWire.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/ProgramEvents.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -218,7 +219,7 @@ private slots:
             sent << message;
             return true;
         });
-        QSignalSpy shown(&FileEvents::instance(), &FileEvents::editProgramLoaded);
+        QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
         writeBytes(home.path() + "/p.syx", ZZZZZ::Format_P6_program(programData(5, 5), 1, 1) + 'x');
         writeBytes(home.path() + "/wrong", QByteArray(1100, 'x'));
         {
@@ -242,6 +243,16 @@ private slots:
         const QByteArray saved = fileBytes(path);
         QCOMPARE(saved.size(), 117800);
         QCOMPARE(saved.mid(1178 * 99, 6), QByteArray::fromHex("F0012D020363"));
+
+        // Read back into its own bank after the bank changed, it saves again byte for byte.
+        const QByteArray first = EVL_PROG[3][0]->GetData();
+        for (const ProgramRef &program : EVL_PROG[3])
+            program->SetData(programData(77, 7));
+        QVERIFY(File_Manager::Load_Single_Bank_As(3));
+        QCOMPARE(EVL_PROG[3][0]->GetData(), first);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(File_Manager::Save_Single_Bank_As(3, "Bank"));
+        QCOMPARE(fileBytes(path), saved);
 
         QByteArray file = bankFile(400);
         file.replace(1178 * 4, 1178, ZZZZZ::Format_P6_program_Edit(programData(0, 0)) + "xx");

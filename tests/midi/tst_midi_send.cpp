@@ -9,6 +9,7 @@
 #include "midi/core/SequencerSwitch.h"
 #include "midi/core/ClockFollower.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/ValueMenus.h"
 #include "support/MidiTestBench.h"
 
 #include <QSignalSpy>
@@ -231,13 +232,18 @@ void MidiSendTest::valueMenuChoice()
     QCOMPARE(EVL_EDIT->byteAt(86), before);
     QVERIFY(bench.sent.isEmpty());
 
-    int askedFormat = -1;
-    ModuleNew::setValueMenu([&](int format) {
-        askedFormat = format;
+    QStringList offered;
+    int offset = -1;
+    Zevivav_6_Module::setMenuPopUp([&](const Zevivav_6_Module::MenuNode &root, int xOffset) {
+        for (const auto &item : root.items)
+            offered << item.text;
+        offset = xOffset;
         return 4;
     });
     ModuleNew::SendParamChange(99, 86, 32, 158, 0, true);
-    QCOMPARE(askedFormat, 32);
+    QCOMPARE(offset, 0);
+    QCOMPARE(offered.size(), int(Zevivav_6_Module::valueMenu(32).items.size()));
+    QCOMPARE(offered.value(4), Zevivav_6_Module::SndValDes(32, 4));
     QCOMPARE(EVL_EDIT->byteAt(86), 4);
     QCOMPARE(bench.sent.join(), hexBytes("B06301 B0621E B00600 B02604"));
 }

@@ -8,7 +8,7 @@
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
-#include "midi/core/ModuleNew.h"
+#include "model/ValueMenus.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/ReceiveFilter.h"
@@ -64,7 +64,7 @@ MidiTestBench::~MidiTestBench()
     MidiWire::setOutput({});
     MidiEvents::instance().setMessageHook({});
     MidiEvents::instance().setMenuHook({});
-    ModuleNew::setValueMenu({});
+    Zevivav_6_Module::setMenuPopUp({});
     MidiEvents::instance().disconnect();
 }
 

@@ -1,5 +1,7 @@
 // Saves a picture of the main editor window with one program of a sysex file
 // loaded: editor-screenshot <programs.syx> <index> <out.png>
+#include "app/WindowSetup.h"
+#include "app/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "editor/EditX.h"
 #include "midi/protocol/VEV_Zip.h"
@@ -30,7 +32,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no program at index %s\n", argv[2]);
         return 1;
     }
+    WindowSetup::install();
     Zevivav_6_Module::Load_P6_Parameters();
+    CategoryNames::storeDefaults();
+    CategoryNames::setFixedNames();
     Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
     Declaration_Module::EVL_EDIT->Data = data;
     EditX *window = EditX::instance();

@@ -12,11 +12,9 @@ using Step = std::function<void()>;
 
 struct Startup {
     Step registerFileTypes;            // P6_FileTypes::_Initialize
-    Step createUndoHistory;            // newUpdateModule::UNDO_PARAM
-    Step createSequencerViewState;     // SeqX_Module::SEQ_EDIT
     Step createReceivedParameterQueue; // MIDI_Module::PRMC
-    Step loadInitProgram;              // EVL_EDIT->INITIALIZE()
     Step createSequenceModel;          // Declaration_Module::EVL_SEQ
+    Step loadBankStore;                // the bank pane's opening: VEV_FileL_Module::PreLoad_Factory, PreLoad_App
     Step openMidi;                     // MIDI_OSX_Module::Initialize_MIDI_OSX (reads the MIDI settings file first)
 };
 

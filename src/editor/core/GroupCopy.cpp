@@ -1,6 +1,4 @@
 #include "editor/core/P6_FunctionsModule.h"
-#include "midi/core/MidiWire.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/P6_program.h"
 
 namespace {
@@ -54,5 +52,5 @@ void P6_program::Paste_Group(int group, bool redisplay, bool send)
     if (redisplay)
         Display_Sound();
     if (send)
-        MidiWire::send(ZZZZZ::Format_P6_program_Edit(*this));
+        Send_Edit_Program(*this, false);
 }

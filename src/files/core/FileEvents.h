@@ -20,8 +20,6 @@ signals:
     // A library import is about to add many programs (hide the list) or is done.
     void libraryImportStarted();
     void libraryImportFinished();
-    // The edit buffer was replaced by a loaded program.
-    void editProgramLoaded();
     // A snapshot was appended to the snapshot list.
     void snapshotAdded(int index);
     // Templates were appended to a template list (a TemplateFamily value).

@@ -3,7 +3,7 @@
 #include "files/core/FileEvents.h"
 #include "files/core/FileMessages.h"
 #include "files/core/PROG_Lib_Module.h"
-#include "midi/core/MidiWire.h"
+#include "midi/core/ProgramSenders.h"
 #include "midi/protocol/SysexFormat.h"
 #include "midi/protocol/VEV_Zip.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
@@ -29,15 +29,6 @@ bool isProgramDump(const QByteArray &message)
 bool holdsProgramDump()
 {
     return std::any_of(SysexCol.cbegin(), SysexCol.cend(), isProgramDump);
-}
-
-// The edit buffer becomes the program, is shown and goes to the instrument.
-void sendEditProgram(const P6_program &program)
-{
-    if (Declaration_Module::EVL_EDIT)
-        Declaration_Module::EVL_EDIT->CopyFrom(program);
-    emit FileEvents::instance().editProgramLoaded();
-    MidiWire::send(ZZZZZ::Format_P6_program_Edit(program));
 }
 
 }
@@ -82,7 +73,7 @@ void Load_Program_Single_File(const QByteArray &fileBytes)
 {
     P6_program program;
     if (program.SetData(PickSingleProgram(fileBytes)))
-        sendEditProgram(program);
+        ZZZZZ::Send_Edit_Program(program, true);
 }
 
 bool Load_Program_Single_to_Lib(const QByteArray &fileBytes)

@@ -6,14 +6,12 @@
 #include "midi/core/ReceiveFilter.h"
 #include "midi/core/SequencerSwitch.h"
 #include "model/P6_program.h"
-#include "sequencer/model/SeqX_Module.h"
 
 namespace MIDI_Module {
 
 void installCoreSteps()
 {
-    AppSteps::startup().createSequencerViewState = [] { SeqX_Module::SEQ_EDIT = std::make_unique<PolySeqClass>(); };
-    AppSteps::startup().createReceivedParameterQueue = [] { resetReceiveState(); };
+    AppSteps::startup().createReceivedParameterQueue = resetReceiveState;
     AppSteps::shutdown().sequencerOff = [] { Send_NRPN(Zevivav_6_Module::SequencerRunNrpn, 0); };
     // A new clock division takes effect on the instrument when its sequencer restarts.
     P6_program::clockDivisionChanged = [] {

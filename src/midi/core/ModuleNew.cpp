@@ -4,6 +4,7 @@
 #include "app/core/Declarations.h"
 #include "midi/core/MidiSend.h"
 #include "midi/core/SequencerSwitch.h"
+#include "model/ValueMenus.h"
 
 namespace ModuleNew {
 
@@ -12,19 +13,12 @@ int CurParNo = 0;
 namespace {
 constexpr int ChooseFromMenu = 99;
 constexpr int ArpeggiatorSwitchByte = 91;
-
-ValueMenu valueMenu;
-}
-
-void setValueMenu(ValueMenu menu)
-{
-    valueMenu = std::move(menu);
 }
 
 void SendParamChange(int kind, int byte, int menu, int nrpn, int value, bool send)
 {
     if (kind == ChooseFromMenu) {
-        value = valueMenu ? valueMenu(menu) : -1;
+        value = Zevivav_6_Module::Menu_Parameter(menu, 0, 0);
         if (value < 0)
             return;
     }
