@@ -3,42 +3,24 @@
 // than its input allows, or when a slot of the bank store loses its whole
 // program.
 
-#include "app/core/Declaration_Module.h"
-#include "files/core/FileMessages.h"
+#include "FuzzSupport.h"
+
 #include "files/core/VEV_FileL_Module.h"
 
-#include <QCoreApplication>
-
-#include <cstddef>
-#include <cstdint>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-}
+using FuzzSupport::check;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    FileMessages::setTellHook([](const QString &) {});
+    FuzzSupport::startApplication(argc, argv);
     FileMessages::setAskHook([](const QString &, bool, bool, bool) { return 2; });
-    for (auto &bank : Declaration_Module::EVL_PROG)
-        for (ProgramRef &program : bank) {
-            program = std::make_shared<P6_program>();
-            program->Data = QByteArray(P6_program::Size, '\0');
-        }
+    FuzzSupport::fillBankStore('\0');
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace VEV_FileL_Module;
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = FuzzSupport::bytesOf(data, size);
     const QByteArray pairs[][2] = {{DataStart, DataEnd},
                                    {LibraryStart, LibraryEnd},
                                    {SeqTemplatesStart, SeqTemplatesEnd},

@@ -2,38 +2,25 @@
 // writes the library again. Traps when a record is lost or changed on the way
 // back, or when a stored program is not whole.
 
+#include "FuzzSupport.h"
+
 #include "arp/core/Seq_Module.h"
-#include "files/core/FileMessages.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "librarian/core/QSnapShots.h"
 
-#include <QCoreApplication>
-
-#include <cstddef>
-#include <cstdint>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-}
+using FuzzSupport::check;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    FileMessages::setTellHook([](const QString &) {});
+    FuzzSupport::startApplication(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace VEV_FileL_Module;
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = FuzzSupport::bytesOf(data, size);
     PROG_Lib_Module::LIB_SIZE.fill(0);
     const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd, bytes);
     const qsizetype records = body.size() / 1024;

@@ -3,7 +3,8 @@
 // (nothing received may be echoed), when the re-entry guard is left set, or
 // when a program of the edit buffer or the bank store loses its size.
 
-#include "app/core/Declaration_Module.h"
+#include "FuzzSupport.h"
+
 #include "app/core/Declarations.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
@@ -12,40 +13,23 @@
 #include "model/Zevivav_6_Module.h"
 #include "sequencer/model/SeqX_Module.h"
 
-#include <QCoreApplication>
-
-#include <cstddef>
-#include <cstdint>
 #include <memory>
 
 namespace {
 
 bool sentSomething = false;
 
-ProgramRef newProgram(int seed)
-{
-    auto program = std::make_shared<P6_program>();
-    program->Data = QByteArray(P6_program::Size, static_cast<char>(seed));
-    return program;
 }
 
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-}
+using FuzzSupport::check;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication application(*argc, *argv);
+    FuzzSupport::startApplication(argc, argv);
     Zevivav_6_Module::Load_P6_Parameters();
     Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
-    Declaration_Module::EVL_EDIT = newProgram(0);
-    for (auto &bank : Declaration_Module::EVL_PROG)
-        for (ProgramRef &program : bank)
-            program = newProgram(1);
+    Declaration_Module::EVL_EDIT = FuzzSupport::newProgram(0);
+    FuzzSupport::fillBankStore(1);
     SeqX_Module::SEQ_EDIT = std::make_unique<PolySeqClass>();
     SeqX_Module::SEQ_EDIT->SeqLen_A = 15;
     MidiWire::setOutput([](const QByteArray &) {
@@ -63,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (offset < size) {
         const size_t length = data[offset++];
         const size_t taken = length < size - offset ? length : size - offset;
-        MIDI_Module::SysexFilter(QByteArray(reinterpret_cast<const char *>(data + offset), static_cast<qsizetype>(taken)));
+        MIDI_Module::SysexFilter(FuzzSupport::bytesOf(data + offset, taken));
         offset += taken;
     }
     ParameterReceiver &receiver = ParameterReceiver::instance();

@@ -3,43 +3,25 @@
 // message does not run from F0 to F7, when more bytes come out than went in,
 // or when a program that was stored is not whole.
 
-#include "app/core/Declaration_Module.h"
-#include "files/core/FileMessages.h"
+#include "FuzzSupport.h"
+
 #include "files/core/PROG_Lib_Module.h"
 #include "files/core/VEV_FileL_Module.h"
 
-#include <QCoreApplication>
-
-#include <cstddef>
-#include <cstdint>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        __builtin_trap();
-}
-
-}
+using FuzzSupport::check;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication application(*argc, *argv);
-    FileMessages::setTellHook([](const QString &) {});
+    FuzzSupport::startApplication(argc, argv);
     FileMessages::setAskHook([](const QString &, bool, bool, bool) { return 1; });
-    for (auto &bank : Declaration_Module::EVL_PROG)
-        for (ProgramRef &program : bank) {
-            program = std::make_shared<P6_program>();
-            program->Data = QByteArray(P6_program::Size, '\0');
-        }
+    FuzzSupport::fillBankStore('\0');
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace VEV_FileL_Module;
-    const QByteArray bytes(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const QByteArray bytes = FuzzSupport::bytesOf(data, size);
     const int count = SortSysexFile(bytes);
     check(count == SysexCol.size());
     qsizetype total = 0;
