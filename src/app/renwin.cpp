@@ -1,5 +1,6 @@
 #include "app/renwin.h"
 
+#include "app/CategoryLabels.h"
 #include "app/Declaration_Module_Windows.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/ProgramLocations.h"
@@ -33,16 +34,7 @@ renwin::renwin()
     Categ1->setGeometry(14, 44, 120, 18);
     Categ = new QLabel(QStringLiteral("Category"), this);
     Categ->setGeometry(134, 44, 150, 18);
-    QFont bold = Categ->font();
-    bold.setBold(true);
-    Categ->setFont(bold);
-    QPalette dark = Categ->palette();
-    dark.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x40));
-    Categ->setPalette(dark);
-    for (QLabel *label : {Categ1, Categ}) {
-        label->setCursor(Qt::PointingHandCursor);
-        label->installEventFilter(this);
-    }
+    CategoryLabels::setUp(Categ1, Categ, this);
 
     const QFont arial(QStringLiteral("Arial"), 11);
     PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
@@ -116,17 +108,13 @@ void renwin::PushButton2_Action()
 
 void renwin::setCategory(int category)
 {
-    categX = category >= 0 && category < P6_program::CategoryCount ? category : 0;
-    Categ->setText(PROG_Lib_Module::CatLabel[categX]);
+    categX = CategoryLabels::show(Categ, category);
 }
 
 bool renwin::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && (watched == Categ || watched == Categ1)) {
-        Declaration_Module::PopCatMenu(QStringLiteral("RN"), 0, 0);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    return CategoryLabels::popMenuOnPress(watched, event, Categ1, Categ, QStringLiteral("RN"))
+        || QDialog::eventFilter(watched, event);
 }
 
 void renwin::keyPressEvent(QKeyEvent *event)

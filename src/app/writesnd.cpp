@@ -1,9 +1,9 @@
 #include "app/writesnd.h"
 
+#include "app/CategoryLabels.h"
 #include "app/Declaration_Module_Windows.h"
 #include "app/KeyPianoInput.h"
 #include "app/core/Declaration_Module.h"
-#include "files/core/PROG_Lib_Module.h"
 #include "midi/core/ProgramSenders.h"
 #include "midi/core/Program_Module.h"
 
@@ -81,16 +81,7 @@ writesnd::writesnd()
     Categ11->setGeometry(20, 64, 140, 20);
     Categ = new QLabel(QStringLiteral("Category"), this);
     Categ->setGeometry(166, 64, 230, 20);
-    QFont bold = Categ->font();
-    bold.setBold(true);
-    Categ->setFont(bold);
-    QPalette dark = Categ->palette();
-    dark.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x40));
-    Categ->setPalette(dark);
-    for (QLabel *label : {Categ11, Categ}) {
-        label->setCursor(Qt::PointingHandCursor);
-        label->installEventFilter(this);
-    }
+    CategoryLabels::setUp(Categ11, Categ, this);
 
     BankCombo = new QTableWidget(0, 3, this);
     BankCombo->setGeometry(20, ListTop, 368, 180);
@@ -196,8 +187,7 @@ void writesnd::scl_Action()
 
 void writesnd::setCategory(int category)
 {
-    categX = category >= 0 && category < P6_program::CategoryCount ? category : 0;
-    Categ->setText(PROG_Lib_Module::CatLabel[categX]);
+    categX = CategoryLabels::show(Categ, category);
 }
 
 void writesnd::changeEvent(QEvent *event)
@@ -209,11 +199,8 @@ void writesnd::changeEvent(QEvent *event)
 
 bool writesnd::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && (watched == Categ || watched == Categ11)) {
-        Declaration_Module::PopCatMenu(QStringLiteral("WR"), 0, 0);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    return CategoryLabels::popMenuOnPress(watched, event, Categ11, Categ, QStringLiteral("WR"))
+        || QDialog::eventFilter(watched, event);
 }
 
 void writesnd::keyPressEvent(QKeyEvent *event)
