@@ -9,28 +9,17 @@
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortNames.h"
 #include "midi/ports/RtMidiBackend.h"
+#include "support/ByteList.h"
+#include "support/EmulatorProcess.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
-
-}
 
 // The editor's MIDI layer on a real JACK server with the test instrument
 // running as a program of its own: the port layer finds it by name, requests
@@ -41,33 +30,19 @@ class PortsOnJackTest : public QObject {
 private:
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
     std::unique_ptr<MidiTestBench> bench;
-    QProcess emulator;
-    QByteArray emulatorLog;
+    EmulatorProcess emulator;
     QList<QByteArray> received;
-
-    void command(const QByteArray &line) { emulator.write(line + '\n'); }
-
-    bool emulatorLogged(const QByteArray &line)
-    {
-        emulatorLog += emulator.readAllStandardOutput();
-        return emulatorLog.contains(line + '\n');
-    }
 
 private slots:
     void initTestCase()
     {
-        qputenv("ZEVIVAV6_MIDI_API", "jack");
-        qputenv("JACK_NO_START_SERVER", "1");
-        if (!RtMidiBackend::create())
+        if (!EmulatorProcess::useJack())
             QSKIP("no JACK server reachable: run the tests through ./test or tools/jack-session");
         home = std::make_unique<TestEnvironment::TemporaryHome>();
         Declarations::App_App_Path = home->path() + QLatin1Char('/');
 
-        emulator.setProgram(QStringLiteral(ZEVIVAV6_BINARY_DIR "/zevivav-emulator"));
-        emulator.setArguments({QStringLiteral("--api"), QStringLiteral("jack")});
-        emulator.start();
-        QVERIFY2(emulator.waitForStarted(), qPrintable(emulator.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(emulatorLogged("ready"), 10000);
+        QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("ready"), 10000);
 
         bench = std::make_unique<MidiTestBench>();
         MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
@@ -82,18 +57,14 @@ private slots:
     {
         MIDI_Port_Module::KillMIDI();
         bench.reset();
-        if (emulator.state() != QProcess::NotRunning) {
-            emulator.closeWriteChannel(); // the emulator quits when its input ends
-            if (!emulator.waitForFinished(5000))
-                emulator.kill();
-        }
+        emulator.stop();
     }
 
     void autoSearchFindsTheInstrumentByNameAndPollIsAnswered()
     {
         QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
         QVERIFY(PortNames::isInstrumentPort(MIDI_Module::MIDI_IN_STRING));
-        QTRY_VERIFY_WITH_TIMEOUT(emulatorLogged("recv F0 01 2D 0E F7"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("recv F0 01 2D 0E F7"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 5000);
         QCOMPARE(received.first().size(), 47);
         QVERIFY(received.first().startsWith(bytes({0xF0, 0x01, 0x2D, 0x0F})));
@@ -113,32 +84,30 @@ private slots:
     void knobChangeGoesOutAsFourControlChanges()
     {
         ModuleNew::SendParamChange(0, 59, 10, 88, 200, true);
-        QTRY_VERIFY_WITH_TIMEOUT(emulatorLogged("recv B0 63 00\nrecv B0 62 58\nrecv B0 06 01\nrecv B0 26 48"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("recv B0 63 00\nrecv B0 62 58\nrecv B0 06 01\nrecv B0 26 48"), 5000);
     }
 
     void instrumentNrpnChangesTheEditBufferWithoutEcho()
     {
-        emulatorLog += emulator.readAllStandardOutput();
-        const qsizetype receivedBefore = emulatorLog.count("recv ");
-        command("nrpn 88 100");
+        const qsizetype receivedBefore = emulator.log().count("recv ");
+        emulator.command("nrpn 88 100");
         QTRY_COMPARE_WITH_TIMEOUT(quint8(Declaration_Module::EVL_EDIT->Data.at(59)), quint8(100), 5000);
-        command("clock 1"); // a message that comes back after anything echoed
+        emulator.command("clock 1"); // a message that comes back after anything echoed
         QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty() && received.last() == bytes({0xF8}), 5000);
-        emulatorLog += emulator.readAllStandardOutput();
-        QCOMPARE(emulatorLog.count("recv "), receivedBefore); // nothing went back
+        QCOMPARE(emulator.log().count("recv "), receivedBefore); // nothing went back
     }
 
     void programSelectedOnTheInstrumentIsLoaded()
     {
-        command("program 2 5");
+        emulator.command("program 2 5");
         QTRY_VERIFY_WITH_TIMEOUT(Declaration_Module::EVL_EDIT->Data == Declaration_Module::EVL_PROG[2][5]->Data, 5000);
     }
 
     void instrumentMessagesArriveWholeAndInOrder()
     {
         received.clear();
-        command("nrpn 320 1");
-        command("clock 1");
+        emulator.command("nrpn 320 1");
+        emulator.command("clock 1");
         QTRY_COMPARE_WITH_TIMEOUT(received.size(), 5, 5000);
         QCOMPARE(received, (QList<QByteArray>{bytes({0xB0, 0x63, 0x02}), bytes({0xB0, 0x62, 0x40}),
                                               bytes({0xB0, 0x06, 0x00}), bytes({0xB0, 0x26, 0x01}), bytes({0xF8})}));

@@ -15,6 +15,7 @@
 #include "midi/ports/RtMidiBackend.h"
 #include "midi/protocol/VEV_Zip.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "support/EmulatorProcess.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
 #include "transfer/GlbX4.h"
@@ -28,7 +29,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
@@ -78,29 +78,21 @@ class TransferOnJackTest : public QObject {
 private:
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
     std::unique_ptr<MidiTestBench> bench;
-    QProcess emulator;
-    QByteArray emulatorLog;
+    EmulatorProcess emulator;
     QList<QByteArray> programDumps; // the program dumps the instrument sent
     QStringList boxes;
-
-    void command(const QByteArray &line) { emulator.write(line + '\n'); }
 
     // The messages the instrument logged as received since the mark.
     QList<QByteArray> receivedByInstrument(qsizetype from = 0)
     {
-        emulatorLog += emulator.readAllStandardOutput();
         QList<QByteArray> messages;
-        for (const QByteArray &line : emulatorLog.mid(from).split('\n'))
+        for (const QByteArray &line : emulator.log().mid(from).split('\n'))
             if (line.startsWith("recv "))
                 messages << QByteArray::fromHex(line.mid(5).replace(' ', ""));
         return messages;
     }
 
-    qsizetype mark()
-    {
-        emulatorLog += emulator.readAllStandardOutput();
-        return emulatorLog.size();
-    }
+    qsizetype mark() { return emulator.log().size(); }
 
     QList<QPair<int, int>> requestsSince(qsizetype from)
     {
@@ -114,9 +106,7 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("ZEVIVAV6_MIDI_API", "jack");
-        qputenv("JACK_NO_START_SERVER", "1");
-        if (!RtMidiBackend::create())
+        if (!EmulatorProcess::useJack())
             QSKIP("no JACK server reachable: run the tests through ./test or tools/jack-session");
         home = std::make_unique<TestEnvironment::TemporaryHome>();
         Declarations::App_App_Path = home->path() + QLatin1Char('/');
@@ -130,11 +120,8 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(programs) == programs.size());
         file.close();
 
-        emulator.setProgram(QStringLiteral(ZEVIVAV6_BINARY_DIR "/zevivav-emulator"));
-        emulator.setArguments({QStringLiteral("--api"), QStringLiteral("jack"), QStringLiteral("--syx"), syx});
-        emulator.start();
-        QVERIFY2(emulator.waitForStarted(), qPrintable(emulator.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(mark() && emulatorLog.contains("ready\n"), 10000);
+        QVERIFY2(emulator.start({QStringLiteral("--syx"), syx}), qPrintable(emulator.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("ready"), 10000);
 
         bench = std::make_unique<MidiTestBench>();
         MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
@@ -164,11 +151,7 @@ private slots:
         PlatformMessage::setHook({});
         MIDI_Port_Module::KillMIDI();
         bench.reset();
-        if (emulator.state() != QProcess::NotRunning) {
-            emulator.closeWriteChannel(); // the emulator quits when its input ends
-            if (!emulator.waitForFinished(5000))
-                emulator.kill();
-        }
+        emulator.stop();
     }
 
     void receiveFactoryBank()
@@ -203,7 +186,7 @@ private slots:
                                                  [this, &watchdog](int value) {
             if (value == 40) {
                 M_REC::instance()->HScroll1->setValue(50);
-                command("drop 1");
+                emulator.command("drop 1");
             } else if (value == 41) {
                 watchdog = M_REC::instance()->TimerREC.interval();
                 M_REC::instance()->HScroll1->setValue(1);

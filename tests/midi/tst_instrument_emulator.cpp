@@ -1,6 +1,7 @@
 #include "EmulatorCommands.h"
 #include "support/FactoryDumps.h"
 #include "support/LoopbackInstrument.h"
+#include "support/ByteList.h"
 #include "support/TestEnvironment.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
@@ -19,14 +20,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
 
 QByteArray patternProgram(int seed)
 {

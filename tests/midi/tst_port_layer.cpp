@@ -7,6 +7,7 @@
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortNames.h"
 
+#include "support/ByteList.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -22,14 +23,6 @@ const QString InstrumentOut = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 20:0");
 const QString InstrumentIn = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 20:0");
 const QString OtherOut = QStringLiteral("Midi Through:Midi Through Port-0 14:0");
 const QString Keyboard = QStringLiteral("Keystation:Keystation MIDI 1 24:0");
-
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray b;
-    for (int v : values)
-        b.append(char(v));
-    return b;
-}
 
 }
 
