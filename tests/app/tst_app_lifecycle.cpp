@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/Intr.h"
 #include "app/MenuBarApp.h"
+#include "app/ModuleSetup.h"
 #include "app/PlatformMessage.h"
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
@@ -8,13 +9,9 @@
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/Pref_Module.h"
 #include "app/core/TextResources.h"
-#include "app/WindowSetup.h"
 #include "editor/EditX.h"
-#include "files/FileSetup.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "app/MessageBox.h"
-#include "midi/MidiPortSetup.h"
-#include "midi/core/MidiCoreSetup.h"
 #include "midi/core/MidiWire.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
@@ -30,12 +27,6 @@
 #include <QTimer>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 int lineCount(const QString &path)
 {
@@ -164,15 +155,15 @@ private slots:
 
         // Both data files hold the built-in set.
         QCOMPARE(builtIn.size(), 512026);
-        QCOMPARE(readAll(userFile), builtIn);
-        QCOMPARE(readAll(factoryFile), builtIn);
+        QCOMPARE(TestEnvironment::fileBytes(userFile), builtIn);
+        QCOMPARE(TestEnvironment::fileBytes(factoryFile), builtIn);
 
         // An unchanged restart and quit writes the same bytes again.
         VEV_FileL_Module::LoadDataFiles();
         QVERIFY(VEV_FileL_Module::PreSave_App());
         QVERIFY(VEV_FileL_Module::PreSave_Factory());
-        QCOMPARE(readAll(userFile), builtIn);
-        QCOMPARE(readAll(factoryFile), builtIn);
+        QCOMPARE(TestEnvironment::fileBytes(userFile), builtIn);
+        QCOMPARE(TestEnvironment::fileBytes(factoryFile), builtIn);
     }
 
     void menuBarItems_data()
@@ -262,11 +253,7 @@ int main(int argc, char *argv[])
 {
     App app(argc, argv);
     // The same owners as the application's own start.
-    Key_Piano_Module::installAppCommands();
-    MIDI_Module::installCoreSteps();
-    MidiPortSetup::installPortSteps();
-    FileSetup::install();
-    WindowSetup::install();
+    installModules();
     AppLifecycleTest test;
     return QTest::qExec(&test, argc, argv);
 }

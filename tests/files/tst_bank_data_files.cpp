@@ -17,22 +17,12 @@
 using namespace VEV_FileL_Module;
 using Declaration_Module::EVL_PROG;
 
+using TestEnvironment::fileBytes;
+using TestEnvironment::writeBytes;
+
 namespace {
 
 constexpr int AllBanksFileBytes = 512026;
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QByteArray bankRecords(int firstBank)
 {

@@ -20,20 +20,10 @@
 using Declaration_Module::EVL_PROG;
 using FileTestState::programData;
 
+using TestEnvironment::fileBytes;
+using TestEnvironment::writeBytes;
+
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Answers every dialog with one path and remembers what it was asked.
 class Chooser {

@@ -1,6 +1,8 @@
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTest>
 
 namespace TestEnvironment {
 
@@ -25,6 +27,19 @@ QString fixturePath(const QString &name)
         return {};
     const QFileInfo info(folder + QLatin1Char('/') + name);
     return info.isFile() ? info.absoluteFilePath() : QString();
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
 }
 
 }

@@ -24,6 +24,11 @@ private:
 // an empty string when that folder is not beside the project.
 QString fixturePath(const QString &name);
 
+// The whole file, or nothing when it cannot be read.
+QByteArray fileBytes(const QString &path);
+// Writes the file; the running test fails when it cannot be opened.
+void writeBytes(const QString &path, const QByteArray &bytes);
+
 }
 
 // Skips the running test when the shared data file is not there.

@@ -1,0 +1,18 @@
+#include "app/ModuleSetup.h"
+
+#include "app/WindowSetup.h"
+#include "app/core/Key_Piano_Module.h"
+#include "files/FileSetup.h"
+#include "midi/MidiPortSetup.h"
+#include "midi/core/MidiCoreSetup.h"
+#include "transfer/TransferSetup.h"
+
+void installModules()
+{
+    Key_Piano_Module::installAppCommands();
+    MIDI_Module::installCoreSteps();
+    MidiPortSetup::installPortSteps();
+    FileSetup::install();
+    WindowSetup::install();
+    TransferSetup::install();
+}
