@@ -5,6 +5,7 @@
 #include "files/core/PROG_Lib_Module.h"
 
 #include "app/Pictures.h"
+#include "controls/ControlMenus.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -52,7 +53,7 @@ void PopCatMenu(const QString &mode, int bank, int program)
     BaseMenu = new QMenu;
     for (int i = 0; i < CategoryNames::ListedCount; ++i)
         BaseMenu->addAction(PROG_Lib_Module::CatLabel[i])->setData(i);
-    const QAction *chosen = BaseMenu->exec(QCursor::pos());
+    const QAction *chosen = ControlMenus::exec(*BaseMenu, QCursor::pos());
     if (!chosen)
         return;
     CategoryMenuActions::apply(mode, chosen->data().toInt(), bank, program);

@@ -6,6 +6,7 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "controls/ControlMenus.h"
 #include "editor/P6_FunctionsModule.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
@@ -25,11 +26,9 @@ namespace ModPop {
 
 namespace {
 
-PopUpHook popUpHook;
-
 QAction *popUp(QMenu &menu)
 {
-    return popUpHook ? popUpHook(menu) : menu.exec(QCursor::pos());
+    return ControlMenus::exec(menu, QCursor::pos());
 }
 
 QMenu &newBaseMenu()
@@ -96,11 +95,6 @@ QString trimmedName(const ProgramRef &program)
     return program ? program->Name().trimmed() : QString();
 }
 
-}
-
-void setPopUpHook(PopUpHook hook)
-{
-    popUpHook = std::move(hook);
 }
 
 void EditorsListMenu(const QString &name)

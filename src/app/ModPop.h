@@ -2,11 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
-class QAction;
-class QMenu;
-
 // The shared dispatchers of buttons, menus and program lists: actions by
 // name, librarian windows by access code, program-list commands on a program
 // given by bank and position, and the program and category pop-up menus.
@@ -22,11 +17,6 @@ int SetCategory();
 
 // Places of the program clipboard.
 constexpr int ClipboardPlaces = 10001;
-
-// Shows a pop-up menu and answers the chosen item (nullptr when dismissed).
-// Tests install one; by default the menu pops up at the mouse.
-using PopUpHook = std::function<QAction *(QMenu &menu)>;
-void setPopUpHook(PopUpHook hook);
 
 }
 

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-// Every pop-up menu of the owner-drawn controls opens here: blocking, at a
-// screen point, answering the chosen action or none. Tests install a chooser
-// so that no menu blocks them.
+// Every pop-up menu of the windows opens here: blocking, at a screen point,
+// answering the chosen action or none. Tests install a chooser so that no
+// menu blocks them.
 namespace ControlMenus {
 
 using Chooser = std::function<QAction *(QMenu &menu, QPoint at)>;

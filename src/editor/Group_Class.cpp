@@ -1,12 +1,14 @@
 #include "editor/Group_Class.h"
 
 #include "app/core/Declaration_Module.h"
+#include "controls/ControlMenus.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "model/KwlVirCont.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QWheelEvent>
 
 namespace {
@@ -15,12 +17,9 @@ constexpr int StepGroup = 22;
 constexpr int MenuCornerWidth = 40;
 constexpr int MenuCornerHeight = 25;
 
-Group_Class::MenuHook menuHook;
-
+// The group menu: items in order, the third checkable; answers the chosen position or -1.
 int popUpMenu(const QStringList &items, bool thirdChecked, QPoint at)
 {
-    if (menuHook)
-        return menuHook(items, thirdChecked, at);
     QMenu menu;
     for (int i = 0; i < items.size(); ++i) {
         QAction *action = menu.addAction(items[i]);
@@ -30,7 +29,7 @@ int popUpMenu(const QStringList &items, bool thirdChecked, QPoint at)
             action->setChecked(thirdChecked);
         }
     }
-    const QAction *chosen = menu.exec(at);
+    const QAction *chosen = ControlMenus::exec(menu, at);
     return chosen ? chosen->data().toInt() : -1;
 }
 
@@ -72,11 +71,6 @@ Group_Class::Group_Class(int groupType, QWidget *parent)
     hide();
     setSize();
     InitializeMe();
-}
-
-void Group_Class::setMenuHook(MenuHook hook)
-{
-    menuHook = std::move(hook);
 }
 
 void Group_Class::setSize()

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QList>
-#include <QStringList>
 #include <QWidget>
-
-#include <functional>
 
 // A parameter group panel: draws the frame and caption of one parameter group
 // and the parameter objects of that group, and hands them the mouse. It owns
@@ -34,11 +31,6 @@ public:
     void setSize();
     void InitializeMe();
     void PopParMenu(int x, int y);
-
-    // The group menu: items in order, the checked state of the third, the
-    // screen point of its top-left corner; answers the chosen position or -1.
-    using MenuHook = std::function<int(const QStringList &items, bool thirdChecked, QPoint at)>;
-    static void setMenuHook(MenuHook hook);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

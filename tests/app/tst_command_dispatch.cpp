@@ -1,6 +1,7 @@
 // Command numbers, the program context menu and the program-list commands.
 #include "app/Declaration_Module_Windows.h"
 #include "app/ModPop.h"
+#include "controls/ControlMenus.h"
 #include "app/writesnd.h"
 #include "app/core/Declaration_Module.h"
 #include "editor/EditX.h"
@@ -25,7 +26,7 @@ QList<MenuRow> shownRows;
 void showContextMenu(const QString &name, int bank, int position, int tag)
 {
     shownRows.clear();
-    ModPop::setPopUpHook([tag](QMenu &menu) -> QAction * {
+    ControlMenus::setChooser([tag](QMenu &menu, QPoint) -> QAction * {
         QAction *chosen = nullptr;
         for (QAction *action : menu.actions()) {
             shownRows.append({action->isSeparator() ? QStringLiteral("-") : action->text(),
@@ -130,12 +131,12 @@ private slots:
     {
         MenusTestState state;
         showContextMenu(QString(), 0, 0, -5); // nothing chosen: no write
-        ModPop::setPopUpHook([](QMenu &menu) -> QAction * {
+        ControlMenus::setChooser([](QMenu &menu, QPoint) -> QAction * {
             return menu.actions().size() == 26 ? menu.actions().at(24) : nullptr;
         });
         QCOMPARE(ModPop::SetCategory(), 24);
         QCOMPARE(Declaration_Module::BaseMenu->actions().at(24)->text(), QStringLiteral("Pads"));
-        ModPop::setPopUpHook([](QMenu &) -> QAction * { return nullptr; });
+        ControlMenus::setChooser([](QMenu &, QPoint) -> QAction * { return nullptr; });
         QCOMPARE(ModPop::SetCategory(), -1);
     }
 

@@ -1,6 +1,7 @@
 #include "support/EditorState.h"
 
 #include "app/core/Declaration_Module.h"
+#include "controls/ControlMenus.h"
 #include "controls/EnvClass.h"
 #include "controls/KwlBut.h"
 #include "controls/ParameterPicture.h"
@@ -196,9 +197,10 @@ private slots:
         for (int byte = 0; byte < 128; ++byte)
             EVL_EDIT->setByte(byte, byte % 100);
         QStringList offered;
-        Group_Class::setMenuHook([&offered](const QStringList &items, bool, QPoint) {
-            offered = items;
-            return 0;
+        ControlMenus::setChooser([&offered](QMenu &menu, QPoint) {
+            for (const QAction *action : menu.actions())
+                offered << action->text();
+            return menu.actions().value(0);
         });
         Group_Class *oscillator = window()->EdP->ParGroupA(1);
         QTest::mouseClick(oscillator, Qt::LeftButton, {}, QPoint(39, 24));
@@ -208,7 +210,7 @@ private slots:
         for (int byte = 0; byte < 128; ++byte)
             EVL_EDIT->setByte(byte, 7);
         EVL_EDIT->Display_Sound();
-        Group_Class::setMenuHook([](const QStringList &, bool, QPoint) { return 1; });
+        ControlMenus::setChooser([](QMenu &menu, QPoint) { return menu.actions().value(1); });
         QTest::mouseClick(oscillator, Qt::LeftButton, {}, QPoint(39, 24));
         for (int byte : {0, 3, 5, 11, 18})
             QCOMPARE(EVL_EDIT->byteAt(byte), byte);
@@ -216,16 +218,16 @@ private slots:
         QCOMPARE(Zevivav_6_Module::ParV(3).xValue, 3);
         QCOMPARE(EditorState::sent().size(), 1);
         QCOMPARE(EditorState::sent().first().size(), 1176);
-        Group_Class::setMenuHook({});
+        ControlMenus::setChooser({});
     }
 
     void menuCornerIsStrict()
     {
         voiceViewAt(1074, 746);
         int menus = 0;
-        Group_Class::setMenuHook([&menus](const QStringList &, bool, QPoint) {
+        ControlMenus::setChooser([&menus](QMenu &, QPoint) -> QAction * {
             ++menus;
-            return -1;
+            return nullptr;
         });
         Group_Class *effect = window()->EdP->ParGroupA(6);
         const int before = EVL_EDIT->byteAt(46);
@@ -236,7 +238,7 @@ private slots:
         QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(53, 24));
         QCOMPARE(menus, 1);
         QCOMPARE(EVL_EDIT->byteAt(46), before == 0 ? 1 : 0);
-        Group_Class::setMenuHook({});
+        ControlMenus::setChooser({});
     }
 
     void receivedValueRepaintsWithoutSending()

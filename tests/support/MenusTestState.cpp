@@ -1,10 +1,10 @@
 #include "support/MenusTestState.h"
 
-#include "app/ModPop.h"
 #include "app/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "controls/ControlMenus.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "model/newUpdateModule.h"
 
@@ -33,7 +33,7 @@ MenusTestState::MenusTestState()
 MenusTestState::~MenusTestState()
 {
     WindowRegistry::clear();
-    ModPop::setPopUpHook({});
+    ControlMenus::setChooser({});
     Key_Piano_Module::setStatusHook({});
     Key_Piano_Module::setCommandKeyQuery({});
 }
