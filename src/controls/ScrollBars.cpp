@@ -114,6 +114,28 @@ void ScrollBarBase::takeListRange()
     resize(width(), LSB->height());
 }
 
+bool ScrollBarBase::takePosition(int v)
+{
+    if (v == Value)
+        return false;
+    if (v < 0)
+        v = 0;
+    if (v > Max)
+        v = Max;
+    if (v == Value)
+        return false;
+    Value = v;
+    return true;
+}
+
+void ScrollBarBase::scrollList()
+{
+    if (!LSB)
+        return;
+    followList();
+    LSB->verticalScrollBar()->setValue(Value);
+}
+
 bool ScrollBarBase::Mouse_Down(int x, int y)
 {
     if (LSB)
@@ -182,21 +204,11 @@ LscrollClass::LscrollClass(QWidget *parent) : ScrollBarBase(parent, 42)
 
 void LscrollClass::SetPosition(int v)
 {
-    if (v == Value)
+    if (!takePosition(v))
         return;
-    if (v < 0)
-        v = 0;
-    if (v > Max)
-        v = Max;
-    if (v == Value)
-        return;
-    Value = v;
     Paint_Me();
     emit Changed();
-    if (LSB) {
-        SetMax();
-        LSB->verticalScrollBar()->setValue(Value);
-    }
+    scrollList();
 }
 
 void LscrollClass::SetMax()
@@ -227,21 +239,11 @@ HorScrollClass::HorScrollClass(QWidget *parent) : ScrollBarBase(parent, 60)
 
 void HorScrollClass::SetPosition(int v, bool raise)
 {
-    if (v == Value)
+    if (!takePosition(v))
         return;
-    if (v < 0)
-        v = 0;
-    if (v > Max)
-        v = Max;
-    if (v == Value)
-        return;
-    Value = v;
     if (raise)
         emit Changed();
-    if (LSB) {
-        SetMax(Max);
-        LSB->verticalScrollBar()->setValue(Value);
-    }
+    scrollList();
     Paint_Me();
 }
 

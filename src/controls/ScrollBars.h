@@ -48,6 +48,10 @@ protected:
     virtual QImage horizontalThumb() const = 0;
     virtual void paintEnds(QPainter &g) = 0;
     void takeListRange();
+    // Moves to the position held between 0 and Max; false when the value stays.
+    bool takePosition(int position);
+    // Brings the list box the bar follows to the bar's value.
+    void scrollList();
     void Paint_Me();
 
     void paintEvent(QPaintEvent *event) override;
