@@ -282,6 +282,16 @@ void MIDI_IO::switchKeyboardOff()
     MIDI_KBD_STRING.clear();
 }
 
+void MIDI_IO::followKeyboardTick(int row)
+{
+    if (ChKbd->isChecked()) {
+        MIDI_KBD_NUMBER = row;
+        MIDI_Port_Module::MIDI_KBD_ACTIVATE();
+    } else {
+        switchKeyboardOff();
+    }
+}
+
 void MIDI_IO::cbi_Change()
 {
     const int row = selectedRow(cbi);
@@ -312,12 +322,7 @@ void MIDI_IO::cbk_Change()
     const int row = selectedRow(cbk);
     if (Declarations::GONOT || row < 0 || row == selectedRow(cbi))
         return;
-    if (ChKbd->isChecked()) {
-        MIDI_KBD_NUMBER = row;
-        MIDI_Port_Module::MIDI_KBD_ACTIVATE();
-    } else {
-        switchKeyboardOff();
-    }
+    followKeyboardTick(row);
 }
 
 void MIDI_IO::ChKbd_Action()
@@ -333,12 +338,7 @@ void MIDI_IO::ChKbd_Action()
     }
     if (row < 0)
         return;
-    if (ChKbd->isChecked()) {
-        MIDI_KBD_NUMBER = row;
-        MIDI_Port_Module::MIDI_KBD_ACTIVATE();
-    } else {
-        switchKeyboardOff();
-    }
+    followKeyboardTick(row);
 }
 
 void MIDI_IO::qSc_Change()

@@ -71,6 +71,8 @@ private:
     void ChKbd_Action();
     void qSc_Change();
     void switchKeyboardOff();
+    // Listens to the keyboard on the row while the box is ticked, to none otherwise.
+    void followKeyboardTick(int row);
     void chooseSysexStyle(bool whole);
 
     std::array<QList<QWidget *>, 3> m_pages;
