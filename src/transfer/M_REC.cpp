@@ -6,12 +6,15 @@
 #include "midi/core/MidiEvents.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/SysexDispatch.h"
+#include "transfer/core/TransferJobs.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+
+using namespace TransferJobs;
 
 namespace {
 
@@ -20,17 +23,6 @@ QPointer<M_REC> openInstance;
 constexpr int PausePeriod = 10;
 constexpr int WatchdogPeriod = 1200;
 constexpr int ProgressMaximumAtStart = 101;
-constexpr int AllUserBanks = 11;
-
-bool userBankJob(int job)
-{
-    return job >= 1 && job <= 5;
-}
-
-bool factoryBankJob(int job)
-{
-    return job >= 6 && job <= 10;
-}
 
 bool servedJob(int job)
 {

@@ -4,6 +4,7 @@
 #include "files/core/VEV_FileL_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiSend.h"
+#include "transfer/core/TransferJobs.h"
 #include "transfer/core/VEV_Format.h"
 
 #include <QLabel>
@@ -12,25 +13,15 @@
 #include <QPushButton>
 #include <QSlider>
 
+using namespace TransferJobs;
+
 namespace {
 
 QPointer<M_TRN> openInstance;
 
 constexpr int TickPeriod = 10;
 constexpr int ClosePeriod = 300;
-constexpr int AllUserBanks = 11;
-constexpr int AllFactoryBanks = 12;
 constexpr int UserBanks = 5;
-
-bool userBankJob(int job)
-{
-    return job >= 1 && job <= 5;
-}
-
-bool factoryBankJob(int job)
-{
-    return job >= 6 && job <= 10;
-}
 
 bool servedJob(int job)
 {

@@ -7,6 +7,7 @@
 #include "files/core/VEV_FileL_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "transfer/M_TRN.h"
+#include "transfer/core/TransferJobs.h"
 #include "transfer/core/VEV_Format.h"
 
 namespace Window_Menus {
@@ -17,8 +18,8 @@ using namespace Declaration_Module;
 
 constexpr int UserBanks = 5;
 constexpr int FirstFactoryBank = 5;
-constexpr int AllUserBanks = 11;
-constexpr int AllFactoryBanks = 12;
+using TransferJobs::AllFactoryBanks;
+using TransferJobs::AllUserBanks;
 enum Answer { Cancel = 0, OK = 1, No = 2 };
 
 // The bank manager keeps its lists when it is activated after the command.

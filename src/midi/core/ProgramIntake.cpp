@@ -6,6 +6,7 @@
 #include "midi/protocol/SysexFormat.h"
 #include "midi/protocol/VEV_MIDI_Module.h"
 #include "midi/protocol/VEV_Zip.h"
+#include "transfer/core/TransferJobs.h"
 
 namespace Program_Module {
 
@@ -15,7 +16,7 @@ constexpr int ShortDumpLimit = 15;
 constexpr int LastProgram = 99;
 constexpr int LastBank = 9;
 constexpr int LastUserBank = 4;
-constexpr int AllUserBanks = 11;
+using TransferJobs::AllUserBanks;
 
 // The bank store's entry, created when it is missing.
 P6_program &StoredProgram(int bank, int program)
@@ -31,8 +32,8 @@ void ContinueReceive(int bank, int program)
 {
     MidiEvents &events = MidiEvents::instance();
     const int job = MIDI_Module::Receive_TYPE;
-    const bool userBank = (job >= 1 && job <= 5) || job == AllUserBanks;
-    const bool factoryBank = job >= 6 && job <= 10;
+    const bool userBank = TransferJobs::userBankJob(job) || job == AllUserBanks;
+    const bool factoryBank = TransferJobs::factoryBankJob(job);
     if (!userBank && !factoryBank)
         return;
     const QString letter = userBank ? QStringLiteral("U") : QStringLiteral("F");
