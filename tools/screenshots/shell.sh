@@ -1,13 +1,4 @@
 #!/usr/bin/env bash
 # Takes pictures of the splash, About and Preferences windows under Xvfb.
 # Usage: tools/screenshots/shell.sh [output folder]   (default build/screenshots)
-set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${ZEVIVAV6_BUILD_DIR:-$root/build}
-out=${1:-$build/screenshots}
-cmake --build "$build" --target shell_screenshots
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-ZEVIVAV6_HOME="$home" ZEVIVAV6_RESOURCES="$build/zevivav6.rcc" QT_QPA_PLATFORM=xcb \
-  xvfb-run -a -s "-screen 0 1280x800x24" "$build/tools/screenshots/shell_screenshots" "$out"
-ls "$out"
+exec "$(dirname "$0")/pictures" shell_screenshots "$@"
