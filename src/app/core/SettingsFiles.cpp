@@ -21,7 +21,6 @@ constexpr int ReservedNumberLine = 33;
 constexpr int ReservedTextLine = 48;
 
 constexpr int MidiLineBuffer = 41;
-constexpr int MidiLineCount = 10;
 
 int reservedNumber = 0;
 
