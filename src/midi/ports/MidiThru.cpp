@@ -34,16 +34,10 @@ QByteArray fromController(const QByteArray &message, bool clockOn)
 
 QByteArray VirtualInput::take(const QByteArray &message, bool clockOn, bool sysexOn)
 {
-    if (message.isEmpty())
-        return {};
-    const quint8 status = statusOf(message);
-    if (isChannelMessage(status))
-        return message;
-    if (status > SysexStart)
-        return clockOn ? message : QByteArray();
-    if (!sysexOn)
-        return {};
-    if (status == SysexStart)
+    // All but system exclusive passes as from a controller; so does everything while it is off.
+    if (!sysexOn || message.isEmpty() || statusOf(message) > SysexStart || isChannelMessage(statusOf(message)))
+        return fromController(message, clockOn);
+    if (statusOf(message) == SysexStart)
         m_sysex = message;
     else if (!m_sysex.isEmpty())
         m_sysex += message; // the rest of a message split into pieces
