@@ -43,8 +43,8 @@ void store(ProgramRef program, int category)
     ++LIB_SIZE[category];
 }
 
-// The display step shared by the single add and delete: the shown category is
-// redrawn whole, any other only has its counter rewritten.
+// The display step after a category changed: the shown category is redrawn
+// whole, any other only has its counter rewritten.
 void showChange(int category)
 {
     if (category == Cur_Cat)
@@ -143,10 +143,7 @@ void Libra_Clean_Category(int category)
 void Libra_ClearCat(int category)
 {
     LIB_SIZE[category] = 0;
-    if (category == Cur_Cat)
-        Libra_DisplayCat(category);
-    else if (isShown(category))
-        emit FileEvents::instance().libraryCountChanged(category);
+    showChange(category);
 }
 
 bool Libra_CheckYes()
