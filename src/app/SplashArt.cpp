@@ -28,14 +28,6 @@ QString legalNotice()
     return QStringLiteral("\u00A9 2026 Zevivav 6 Tonecraft. All rights reserved.");
 }
 
-QFont arial(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 namespace {
 
 // The picture under `area`, opaque only along its top and bottom edges: laid

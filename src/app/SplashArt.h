@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/ControlText.h"
+
 #include <QFont>
 #include <QPixmap>
 #include <QRect>
@@ -21,7 +23,7 @@ QString versionText();
 QString legalNotice();
 
 // "Arial" at a pixel size.
-QFont arial(int pixels, bool bold = false);
+using ControlText::arial;
 
 // The credits area: the part of the picture under `area`, with the lines
 // drawn over it scrolled up by `offset` pixels.

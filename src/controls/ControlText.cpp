@@ -12,6 +12,13 @@ QFont font(const QString &family, int size, bool bold)
     return f;
 }
 
+QFont systemFont(int size)
+{
+    QFont f;
+    f.setPixelSize(size);
+    return f;
+}
+
 int width(const QFont &font, const QString &text)
 {
     return QFontMetrics(font).horizontalAdvance(text);

@@ -1,4 +1,5 @@
 #include "app/Pictures.h"
+#include "controls/ControlText.h"
 #include "controls/ParameterPicture.h"
 #include "editor/Group_Class.h"
 #include "model/KwlVirCont.h"
@@ -7,19 +8,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+using ControlText::arial;
+
 namespace {
 
 const QColor FrameColour(0xF0, 0xF0, 0xF0);
 const QColor LabelColour(0xFF, 0xFF, 0xFF);
 const QColor StepFill(0x0F, 0x0F, 0x0F);
-
-QFont arial(int size, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(size);
-    font.setBold(bold);
-    return font;
-}
 
 void roundedFrame(QPainter &painter, int left, int width, int height)
 {

@@ -3,6 +3,7 @@
 #include "app/KeyPianoInput.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
+#include "controls/ControlText.h"
 #include "midi/core/SysexDispatch.h"
 #include "transfer/core/PGlobals_Module.h"
 
@@ -14,6 +15,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+
+// Sizes in pixels, so that the labels fit their places on every screen.
+using ControlText::systemFont;
 
 namespace {
 
@@ -27,14 +31,6 @@ constexpr int TransposeCentre = 12;
 constexpr int FineTuneCentre = 50;
 constexpr int PopUpWidth = 120;
 constexpr int PopUpHeight = 20; // room for the row text under X11 styles
-
-// Sizes in pixels, so that the labels fit their places on every screen.
-QFont systemFont(int size)
-{
-    QFont font;
-    font.setPixelSize(size);
-    return font;
-}
 
 struct Row {
     int index;          // the global value the control shows

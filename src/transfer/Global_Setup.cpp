@@ -1,24 +1,20 @@
 #include "transfer/Global_Setup.h"
 
 #include "app/core/ResourceFile.h"
+#include "controls/ControlText.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+
+// Sizes in pixels, so that the texts fit their places on every screen.
+using ControlText::systemFont;
 
 namespace {
 
 QPointer<Global_Setup> openInstance;
 
 constexpr int FieldTop = 27;
-
-// Sizes in pixels, so that the texts fit their places on every screen.
-QFont systemFont(int size)
-{
-    QFont font;
-    font.setPixelSize(size);
-    return font;
-}
 
 }
 

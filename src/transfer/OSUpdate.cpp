@@ -1,6 +1,7 @@
 #include "transfer/OSUpdate.h"
 
 #include "app/MessageBox.h"
+#include "controls/ControlText.h"
 #include "files/Files_Module.h"
 #include "midi/core/MidiSend.h"
 #include "transfer/core/OSUpdateData.h"
@@ -8,17 +9,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+// Sizes in pixels, so that the texts fit their places on every screen.
+using ControlText::systemFont;
+
 namespace {
 
 constexpr int StartPause = 500;
-
-// Sizes in pixels, so that the texts fit their places on every screen.
-QFont systemFont(int size)
-{
-    QFont font;
-    font.setPixelSize(size);
-    return font;
-}
 
 QPushButton *button(const QString &text, QWidget *parent, const QRect &place)
 {
