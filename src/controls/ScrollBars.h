@@ -23,7 +23,6 @@ public:
     float ratio() const;
     int CalculateTop() const;
     int thumbOffset() const;
-    int thumbLength() const { return m_thumb; }
     int length() const { return Orient == 0 ? height() : width(); }
     int thickness() const { return Orient == 0 ? width() : height(); }
 
