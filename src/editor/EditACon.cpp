@@ -4,6 +4,7 @@
 #include "controls/EnvClass.h"
 #include "editor/EditX.h"
 #include "editor/Group_Class.h"
+#include "editor/StatusLabel.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/File_Manager.h"
 
@@ -32,6 +33,15 @@ constexpr int creationOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 10, 
 
 // An envelope graph over the given bytes (attack, decay, sustain, release)
 // and their NRPN numbers; hidden until the voice view is arranged.
+StatusLabel *makeStatusLabel(QWidget *parent, const QRect &place)
+{
+    auto *label = new StatusLabel(parent);
+    label->TextFont = QStringLiteral("System");
+    label->setGeometry(place);
+    label->hide();
+    return label;
+}
+
 EnvClass *makeEnvelope(QWidget *parent, const std::array<int, 4> &bytes, const std::array<int, 4> &nrpns)
 {
     auto *graph = new EnvClass(parent);
@@ -61,6 +71,8 @@ EditACon::EditACon(QWidget *parent)
     m_envelope12 = makeEnvelope(this, {35, 37, 39, 41}, {78, 79, 80, 81});
     m_envelope3 = makeEnvelope(this, {36, 38, 40, 42}, {67, 68, 69, 70});
     m_groups[16]->raise();
+    StatT = makeStatusLabel(this, QRect(-33, 429, 21, 32));
+    StatR = makeStatusLabel(this, QRect(-33, 384, 26, 33));
 }
 
 Group_Class *EditACon::ParGroupA(int group) const
