@@ -7,8 +7,10 @@
 #include "editor/StatusLabel.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/File_Manager.h"
+#include "files/core/VEV_FileL_Module.h"
 
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QMimeData>
 
 namespace {
@@ -157,6 +159,10 @@ void EditACon::dragEnterEvent(QDragEnterEvent *event)
 void EditACon::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile())
-        File_Manager::Drop_File(urls.first().toLocalFile(), QStringLiteral("ProgEdit"), 0);
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    // Only a single program is taken here; anything else is never read.
+    const QString path = urls.first().toLocalFile();
+    if (VEV_FileL_Module::IsSingleProgramFileSize(QFileInfo(path).size()))
+        File_Manager::Drop_File(path, QStringLiteral("ProgEdit"), 0);
 }
