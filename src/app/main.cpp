@@ -4,6 +4,7 @@
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
+#include "transfer/TransferSetup.h"
 
 int main(int argc, char *argv[])
 {
@@ -13,5 +14,6 @@ int main(int argc, char *argv[])
     MidiPortSetup::installPortSteps();
     FileSetup::install();
     WindowSetup::install();
+    TransferSetup::install();
     return app.run();
 }

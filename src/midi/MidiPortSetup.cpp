@@ -2,7 +2,6 @@
 
 #include "app/MessageBox.h"
 #include "app/core/AppSteps.h"
-#include "app/core/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiSend.h"
@@ -15,8 +14,6 @@
 namespace MidiPortSetup {
 
 namespace {
-
-constexpr int GlobalChannelNrpn = 1026;
 
 void connectMidiEvents()
 {
@@ -40,11 +37,6 @@ void installPortSteps()
     MIDI_Port_Module::setMessageBox([](const QString &text) { ZZZZZ::MOKBox(text, false, true, false); });
     MIDI_Port_Module::setReceiver(MIDI_Module::SysexFilter);
     MIDI_Port_Module::setPoll(MIDI_Module::Poll);
-    // The instrument's global channel, and the editor's channel with it.
-    MIDI_IO::SetMidiChan = [](int row) {
-        MIDI_Module::Send_NRPN(GlobalChannelNrpn, row);
-        Key_Piano_Module::MIDI_CH = row > 0 ? row - 1 : 0;
-    };
     AppSteps::startup().openMidi = [] {
         connectMidiEvents();
         MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());

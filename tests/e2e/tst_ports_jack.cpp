@@ -12,7 +12,9 @@
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -140,6 +142,40 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(received.size(), 5, 5000);
         QCOMPARE(received, (QList<QByteArray>{bytes({0xB0, 0x63, 0x02}), bytes({0xB0, 0x62, 0x40}),
                                               bytes({0xB0, 0x06, 0x00}), bytes({0xB0, 0x26, 0x01}), bytes({0xF8})}));
+    }
+
+    // Last: the port layer is stopped and started again as at quit and the next start.
+    void settingsFileReopensTheSamePortsByNameAfterARestart()
+    {
+        const QString in = MIDI_Module::MIDI_IN_STRING;
+        const QString out = MIDI_Module::MIDI_OUT_STRING;
+        QVERIFY(PortNames::isInstrumentPort(in));
+        QVERIFY(PortNames::isInstrumentPort(out));
+        MIDI_Port_Module::KillMIDI();
+
+        QFile file(Declarations::App_App_Path + QStringLiteral("kwlvevp6.ini"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QRegularExpression("\\r?\\n"));
+        if (lines.last().isEmpty())
+            lines.removeLast(); // after the closing line break
+        QCOMPARE(lines.size(), 10);
+        QVERIFY(lines.contains(in));
+        QVERIFY(lines.contains(out));
+
+        MIDI_Module::MIDI_IN_STRING.clear();
+        MIDI_Module::MIDI_OUT_STRING.clear();
+        MIDI_Module::MIDI_IN_NUMBER = -1;
+        MIDI_Module::MIDI_OUT_NUMBER = -1;
+        MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
+        QCOMPARE(MIDI_Module::MIDI_IN_STRING, in);
+        QCOMPARE(MIDI_Module::MIDI_OUT_STRING, out);
+        QVERIFY(MIDI_Module::MIDI_IN_NUMBER >= 0);
+        QVERIFY(MIDI_Module::MIDI_OUT_NUMBER >= 0);
+
+        received.clear();
+        QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7})));
+        QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 5000);
+        QVERIFY(received.first().startsWith(bytes({0xF0, 0x01, 0x2D, 0x0F})));
     }
 };
 

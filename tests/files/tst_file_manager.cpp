@@ -244,6 +244,16 @@ private slots:
         QCOMPARE(saved.size(), 117800);
         QCOMPARE(saved.mid(1178 * 99, 6), QByteArray::fromHex("F0012D020363"));
 
+        // Read back into its own bank after the bank changed, it saves again byte for byte.
+        const QByteArray first = EVL_PROG[3][0]->GetData();
+        for (const ProgramRef &program : EVL_PROG[3])
+            program->SetData(programData(77, 7));
+        QVERIFY(File_Manager::Load_Single_Bank_As(3));
+        QCOMPARE(EVL_PROG[3][0]->GetData(), first);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(File_Manager::Save_Single_Bank_As(3, "Bank"));
+        QCOMPARE(fileBytes(path), saved);
+
         QByteArray file = bankFile(400);
         file.replace(1178 * 4, 1178, ZZZZZ::Format_P6_program_Edit(programData(0, 0)) + "xx");
         writeBytes(path, file);

@@ -104,32 +104,36 @@ void MidiReceiveTest::receiveTimerFiresByItself()
 
 void MidiReceiveTest::nrpnNumbersReachTheirTargets_data()
 {
-    QTest::addColumn<int>("nrpn");
-    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<QByteArray>>("blocks");
     QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("stored");
 
-    QTest::newRow("NRPN 0 reaches byte 0") << 0 << 33 << 0;
-    QTest::newRow("sequencer step") << 300 << 64 << 172;
-    QTest::newRow("shared name/velocity number goes to the velocity") << 343 << 9 << 215;
-    QTest::newRow("unused program number") << 12 << 9 << -1;
-    QTest::newRow("unused 1050") << 1050 << 5 << -1;
-    QTest::newRow("unused 2000") << 2000 << 1 << -1;
-    QTest::newRow("before any number was received") << 32895 << 1 << -1;
+    QTest::newRow("NRPN 0 reaches byte 0") << nrpnBlocks(0, 33) << 0 << 33;
+    QTest::newRow("sequencer step") << nrpnBlocks(300, 64) << 172 << 64;
+    QTest::newRow("shared name/velocity number goes to the velocity") << nrpnBlocks(343, 9) << 215 << 9;
+    QTest::newRow("highest byte value") << nrpnBlocks(88, 255) << 59 << 255;
+    // The wire carries values up to 16383; a program byte holds 0-255.
+    QTest::newRow("value above a byte is clamped") << nrpnBlocks(88, 300) << 59 << 255;
+    QTest::newRow("largest wire value is clamped") << nrpnBlocks(88, 16383) << 59 << 255;
+    QTest::newRow("unused program number") << nrpnBlocks(12, 9) << -1 << 0;
+    QTest::newRow("unused 1050") << nrpnBlocks(1050, 5) << -1 << 0;
+    QTest::newRow("unused 2000") << nrpnBlocks(2000, 1) << -1 << 0;
+    QTest::newRow("before any number was received") << nrpnBlocks(0, 1).mid(2) << -1 << 0;
 }
 
 void MidiReceiveTest::nrpnNumbersReachTheirTargets()
 {
-    QFETCH(int, nrpn);
-    QFETCH(int, value);
+    QFETCH(QList<QByteArray>, blocks);
     QFETCH(int, byte);
+    QFETCH(int, stored);
     MidiTestBench bench;
     const QByteArray before = EVL_EDIT->Data;
 
-    ParameterReceiver::instance().FirePar(nrpn, value);
+    MidiTestBench::receive(blocks);
 
     QByteArray expected = before;
     if (byte >= 0)
-        expected[byte] = char(value);
+        expected[byte] = char(stored);
     QCOMPARE(EVL_EDIT->Data, expected);
     QVERIFY(bench.sent.isEmpty());
 }

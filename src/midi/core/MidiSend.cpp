@@ -39,10 +39,9 @@ void Send_PR(bool echo, int status, int program)
         emit MidiEvents::instance().programChangeEchoed(message);
 }
 
-void Send_sysex(const QByteArray &message)
+bool Send_sysex(const QByteArray &message)
 {
-    if (!message.isEmpty())
-        MidiWire::send(message);
+    return !message.isEmpty() && MidiWire::send(message);
 }
 
 void Poll()

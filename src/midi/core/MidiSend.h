@@ -13,8 +13,9 @@ void Send_CC(int status, int data1, int data2);
 void Send_NRPN(int nrpn, int value);
 // A two-byte program change; with echo it is also offered to the virtual output.
 void Send_PR(bool echo, int status, int program);
-// A whole system-exclusive message.
-void Send_sysex(const QByteArray &message);
+// A whole system-exclusive message; false when nothing was sent or the
+// port refused it.
+bool Send_sysex(const QByteArray &message);
 
 // Marks the instrument off-line and asks it for its global dump; the answer
 // tells the MIDI Setup window that the instrument is there.

@@ -1,0 +1,61 @@
+#include "transfer/Global_Setup.h"
+
+#include "app/core/ResourceFile.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace {
+
+QPointer<Global_Setup> openInstance;
+
+constexpr int FieldTop = 27;
+
+// Sizes in pixels, so that the texts fit their places on every screen.
+QFont systemFont(int size)
+{
+    QFont font;
+    font.setPixelSize(size);
+    return font;
+}
+
+}
+
+Global_Setup *Global_Setup::instance()
+{
+    if (!openInstance)
+        openInstance = new Global_Setup;
+    return openInstance;
+}
+
+Global_Setup::Global_Setup()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Zevivav~6 Global Settings"));
+    setMinimumSize(64, 64);
+    resize(644, 419);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    StaticText1 = new QLabel(QStringLiteral("From Zevivav-6 Operation Manual:"), this);
+    StaticText1->setGeometry(6, 0, 365, 20);
+    StaticText1->setFont(systemFont(14));
+    EditField1 = new QPlainTextEdit(this);
+    EditField1->setGeometry(0, FieldTop, 644, 383);
+    EditField1->setFont(systemFont(14));
+    EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    EditField1->setTabChangesFocus(true);
+    EditField1->setPlainText(QString::fromUtf8(ResourceFile::bytes(QStringLiteral("help/GlobalSettingsHelp"))));
+}
+
+// The field fills the window below the label.
+void Global_Setup::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (EditField1)
+        EditField1->setGeometry(0, FieldTop, width(), height() - FieldTop);
+}

@@ -1,0 +1,169 @@
+#include "transfer/M_REC.h"
+
+#include "app/MessageBox.h"
+#include "app/core/Declaration_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/Program_Module.h"
+#include "midi/core/SysexDispatch.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+QPointer<M_REC> openInstance;
+
+constexpr int PausePeriod = 10;
+constexpr int WatchdogPeriod = 1200;
+constexpr int ProgressMaximumAtStart = 101;
+constexpr int AllUserBanks = 11;
+
+bool userBankJob(int job)
+{
+    return job >= 1 && job <= 5;
+}
+
+bool factoryBankJob(int job)
+{
+    return job >= 6 && job <= 10;
+}
+
+bool servedJob(int job)
+{
+    return userBankJob(job) || factoryBankJob(job) || job == AllUserBanks;
+}
+
+const TransferWindow::Layout windowLayout {
+    QStringLiteral("Receive"), {423, 106},
+    {8, 2, 405, 20}, {13, 28, 395, 20}, {16, 46, 390, 20},
+    {6, 81, 100, 16}, {111, 81, 86, 13}, {217, 78, 86, 20}, {315, 78, 86, 20},
+    1, 1,
+};
+
+}
+
+M_REC *M_REC::instance()
+{
+    if (!openInstance || openInstance->closed())
+        openInstance = new M_REC;
+    return openInstance;
+}
+
+void M_REC::ShowMe(int job)
+{
+    M_REC *receive = instance();
+    receive->SetJob(job);
+    if (servedJob(job))
+        receive->runModal();
+}
+
+M_REC::M_REC() : TransferWindow(windowLayout), HScroll1(speedSlider), SSPanel1(speedCaption)
+{
+    setStyleSheet(QStringLiteral("M_REC { background: white; }"));
+    PBar->setMaximum(128);
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(PausePeriod);
+    TimerREC.setSingleShot(true);
+    TimerREC.setInterval(WatchdogPeriod);
+
+    connect(StartCom, &QPushButton::clicked, this, &M_REC::StartCom_Action);
+    connect(HScroll1, &QSlider::valueChanged, this, &M_REC::HScroll1_ValueChanged);
+    connect(&Timer1, &QTimer::timeout, this, &M_REC::Timer1_Action);
+    connect(&TimerREC, &QTimer::timeout, this, &M_REC::TimerREC_Action);
+
+    MidiEvents &events = MidiEvents::instance();
+    connect(&events, &MidiEvents::receiveProgress, PBar, &QProgressBar::setValue);
+    connect(&events, &MidiEvents::receiveStatus, Stat, &QLabel::setText);
+    connect(&events, &MidiEvents::receiveRequest, this, &M_REC::Fire_Req);
+    connect(&events, &MidiEvents::receiveFinished, this, &QWidget::close);
+}
+
+void M_REC::SetJob(int job)
+{
+    MIDI_Module::Receive_TYPE = job;
+    if (userBankJob(job))
+        SType->setText(QStringLiteral("Receive Program Bank U") + QString::number(job - 1));
+    else if (job == AllUserBanks)
+        SType->setText(QStringLiteral("Receive User Program Banks"));
+    else if (factoryBankJob(job))
+        SType->setText(QStringLiteral("Receive Program Factory F") + QString::number(job - 1));
+}
+
+void M_REC::Event_Activate()
+{
+    if (Declaration_Module::TimeIntRP < 1)
+        Declaration_Module::TimeIntRP = 1;
+    const int job = MIDI_Module::Receive_TYPE;
+    if (userBankJob(job))
+        SType->setText(QStringLiteral("Receive Program Bank U") + QString::number(job - 1));
+    else if (job == AllUserBanks)
+        SType->setText(QStringLiteral("Receive Program Banks"));
+    if (servedJob(job))
+        HScroll1->setValue(Declaration_Module::TimeIntRP);
+}
+
+// Every job the window serves follows the slider, the factory banks too.
+void M_REC::HScroll1_ValueChanged(int value)
+{
+    if (!servedJob(MIDI_Module::Receive_TYPE))
+        return;
+    Declaration_Module::TimeIntRP = value;
+    Timer1.setInterval(applySpeed(value));
+}
+
+void M_REC::StartCom_Action()
+{
+    Stat->setText(QStringLiteral("Check MIDI Communication"));
+    Program_Module::Receive_ON = true;
+    const int job = MIDI_Module::Receive_TYPE;
+    if (!servedJob(job))
+        return;
+    PBar->setMaximum(ProgressMaximumAtStart);
+    int bank = job - 1;
+    if (userBankJob(job))
+        Stat->setText(QStringLiteral("Requesting Program Bank U") + QString::number(bank));
+    else if (factoryBankJob(job))
+        Stat->setText(QStringLiteral("Requesting Program Bank F") + QString::number(bank));
+    else {
+        Stat->setText(QStringLiteral("Requesting All Program Banks "));
+        bank = 0;
+    }
+    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::ProgramRequest, bank, 0);
+}
+
+void M_REC::Fire_Req(int type, int bank, int program)
+{
+    FireReq = type;
+    FireHH = bank;
+    FireLL = program;
+    Timer1.start();
+    TimerREC.stop();
+}
+
+void M_REC::Timer1_Action()
+{
+    TimerREC.start();
+    VEV_MIDI_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+}
+
+void M_REC::TimerREC_Action()
+{
+    TimerREC.stop();
+    ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"), true, true, false);
+    if (Declaration_Module::OKSelect != 1 || closed())
+        return;
+    VEV_MIDI_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+    TimerREC.start();
+}
+
+void M_REC::Event_Close()
+{
+    Timer1.stop();
+    TimerREC.stop();
+    Program_Module::Receive_ON = false;
+    MIDI_Module::Receive_TYPE = 0;
+}

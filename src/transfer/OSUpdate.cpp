@@ -1,0 +1,170 @@
+#include "transfer/OSUpdate.h"
+
+#include "app/MessageBox.h"
+#include "files/Files_Module.h"
+#include "midi/core/MidiSend.h"
+#include "transfer/core/OSUpdateData.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int StartPause = 500;
+
+// Sizes in pixels, so that the texts fit their places on every screen.
+QFont systemFont(int size)
+{
+    QFont font;
+    font.setPixelSize(size);
+    return font;
+}
+
+QPushButton *button(const QString &text, QWidget *parent, const QRect &place)
+{
+    auto *control = new QPushButton(text, parent);
+    control->setGeometry(place);
+    control->setFont(systemFont(11));
+    control->setAutoDefault(false);
+    return control;
+}
+
+QLabel *text(const QString &content, QWidget *parent, const QRect &place)
+{
+    auto *label = new QLabel(content, parent);
+    label->setGeometry(place);
+    label->setFont(systemFont(12));
+    return label;
+}
+
+}
+
+ADOSUP::ADOSUP()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Zevivav 6 OS Update"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(399, 111);
+    PushBut = button(QStringLiteral("OS Update From File..."), this, {32, 39, 211, 20});
+    PushButton1 = button(QStringLiteral("Cancel"), this, {264, 38, 75, 20});
+    connect(PushBut, &QPushButton::clicked, this, &ADOSUP::PushBut_Action);
+    connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QByteArray ADOSUP::OpenUpdate()
+{
+    Files_Module::F_LOAD(Files_Module::RawSysexData, QString(), 0);
+    return Files_Module::FILEMANData;
+}
+
+void ADOSUP::PushBut_Action()
+{
+    const QByteArray bytes = OpenUpdate();
+    if (bytes.isEmpty())
+        return;
+    MIDI_Module::SYSEXSTR = bytes;
+    M_UP::ShowMe();
+    close();
+}
+
+M_UP::M_UP()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(481, 119);
+    Stat = text(QStringLiteral("---"), this, {43, 9, 396, 20});
+    PushButton1 = button(QStringLiteral("Cancel"), this, {277, 38, 75, 20});
+    StartCom = button(QStringLiteral("Start"), this, {364, 38, 75, 20});
+    StartCom->setDefault(true);
+    Stat11 = text(QStringLiteral("Monitor Zevivav~6 LED display. It should count from 999 to 0."), this,
+                  {18, 70, 443, 20});
+    Stat1 = text(QStringLiteral("If you are using USB cable, you may have to restart the editor after Zevivav~6 reboots."),
+                 this, {20, 91, 458, 20});
+    // The long hint needs a smaller size to fit the window.
+    Stat1->setFont(systemFont(10));
+    for (QTimer *timer : {&Timer1, &TimerWait, &TimerE})
+        timer->setSingleShot(true);
+    Timer1.setInterval(StartPause);
+    TimerSend.setInterval(MessagePeriod);
+    TimerWait.setInterval(WaitMilliseconds);
+    TimerE.setInterval(CloseMilliseconds);
+
+    connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    connect(StartCom, &QPushButton::clicked, this, &M_UP::StartCom_Action);
+    connect(&Timer1, &QTimer::timeout, this, &M_UP::SendOS);
+    connect(&TimerSend, &QTimer::timeout, this, &M_UP::sendNext);
+    connect(&TimerWait, &QTimer::timeout, &TimerE, qOverload<>(&QTimer::start));
+    connect(&TimerE, &QTimer::timeout, this, [this] {
+        m_locked = false;
+        close();
+    });
+}
+
+void M_UP::ShowMe()
+{
+    if (MIDI_Module::SYSEXSTR.isEmpty()) {
+        ZZZZZ::MOKBox(QStringLiteral("Nothing loaded..."), false, true, false);
+        return;
+    }
+    auto *window = new M_UP;
+    window->exec();
+}
+
+void M_UP::StartCom_Action()
+{
+    m_locked = true;
+    StartCom->setEnabled(false);
+    PushButton1->hide();
+    Stat->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
+    Timer1.start();
+}
+
+// The file goes out message by message (a port may refuse one very long
+// message), and the window stays responsive while it does.
+void M_UP::SendOS()
+{
+    m_pieces = OSUpdateData::SplitForSending(MIDI_Module::SYSEXSTR);
+    m_next = 0;
+    sendNext();
+    if (m_next < m_pieces.size())
+        TimerSend.start();
+}
+
+void M_UP::sendNext()
+{
+    if (m_next >= m_pieces.size())
+        return;
+    if (!MIDI_Module::Send_sysex(m_pieces.at(m_next))) {
+        TimerSend.stop();
+        Stat->setText(QStringLiteral("OS not sent! The MIDI output did not take it."));
+        PushButton1->setText(QStringLiteral("Close"));
+        PushButton1->show();
+        m_locked = false;
+        return;
+    }
+    if (++m_next < m_pieces.size())
+        return;
+    TimerSend.stop();
+    Stat->setText(QStringLiteral("OS sent. DO NOT TURN OFF POWER while Zevivav~6 updates."));
+    TimerWait.start();
+}
+
+// Once started, the update runs to its end: Escape and the close box do nothing.
+void M_UP::reject()
+{
+    if (!m_locked)
+        QDialog::reject();
+}
+
+namespace VEV_FileL_Module {
+
+void OSUPDATER()
+{
+    auto *chooser = new ADOSUP;
+    chooser->exec();
+}
+
+}

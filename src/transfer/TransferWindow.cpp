@@ -1,0 +1,89 @@
+#include "transfer/TransferWindow.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+
+namespace {
+
+QFont textFont(const QString &family, int size, bool bold = false)
+{
+    QFont font = family.isEmpty() ? QFont() : QFont(family);
+    font.setPointSize(size);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Control>
+Control *placed(Control *control, const QRect &geometry, const QFont &font)
+{
+    control->setGeometry(geometry);
+    control->setFont(font);
+    return control;
+}
+
+}
+
+TransferWindow::TransferWindow(const Layout &layout)
+{
+    setWindowTitle(layout.title);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(layout.size);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    const QString helvetica = QStringLiteral("Helvetica");
+    SType = placed(new QLabel(QStringLiteral(":"), this), layout.type, textFont({}, 12, true));
+    SType->setAlignment(Qt::AlignCenter);
+    PBar = placed(new QProgressBar(this), layout.bar, font());
+    PBar->setValue(0);
+    PBar->setTextVisible(false);
+    Stat = placed(new QLabel(QStringLiteral(":"), this), layout.status, textFont(helvetica, 12));
+    speedSlider = placed(new QSlider(Qt::Horizontal, this), layout.slider, font());
+    speedSlider->setRange(layout.sliderMinimum, 100);
+    speedSlider->setSingleStep(1);
+    speedSlider->setPageStep(layout.sliderPageStep);
+    speedSlider->setTracking(true);
+    speedCaption = placed(new QLabel(QStringLiteral(":"), this), layout.caption, textFont(helvetica, 12));
+    PushButton1 = placed(new QPushButton(QStringLiteral("Close"), this), layout.close, textFont({}, 11));
+    PushButton1->setAutoDefault(false);
+    StartCom = placed(new QPushButton(QStringLiteral("Start"), this), layout.start, textFont({}, 11));
+    StartCom->setDefault(true);
+
+    connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TransferWindow::runModal()
+{
+    raise();
+    exec();
+}
+
+int TransferWindow::applySpeed(int v)
+{
+    speedCaption->setText(QString::number(v * 10) + QStringLiteral(" mS"));
+    return v * 10 + 1;
+}
+
+bool TransferWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_closed)
+        Event_Activate();
+    return QDialog::event(event);
+}
+
+void TransferWindow::done(int result)
+{
+    if (!m_closed) {
+        m_closed = true;
+        Event_Close();
+        deleteLater();
+    }
+    QDialog::done(result);
+}

@@ -1,0 +1,145 @@
+#include "transfer/Window_Menus.h"
+
+#include "app/MessageBox.h"
+#include "app/PlatformMessage.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/TextResources.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "transfer/M_TRN.h"
+#include "transfer/core/VEV_Format.h"
+
+namespace Window_Menus {
+
+namespace {
+
+using namespace Declaration_Module;
+
+constexpr int UserBanks = 5;
+constexpr int FirstFactoryBank = 5;
+constexpr int AllUserBanks = 11;
+constexpr int AllFactoryBanks = 12;
+enum Answer { Cancel = 0, OK = 1, No = 2 };
+
+// The bank manager keeps its lists when it is activated after the command.
+void guardBankManager()
+{
+    if (Win_Lib > 0 && BlockBankManager)
+        BlockBankManager();
+}
+
+int askThreeWay(const QString &text)
+{
+    ZZZZZ::MOKBox(text, true, true, true);
+    return OKSelect;
+}
+
+QString range(int bank, const QString &separator)
+{
+    const auto three = [](int value) { return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0')); };
+    return three(bank * 100) + separator + three(bank * 100 + 99);
+}
+
+void stageFromStore(int bank)
+{
+    for (int program = 0; program < ProgramsPerBank; ++program) {
+        auto staged = std::make_shared<P6_program>();
+        if (const ProgramRef &stored = EVL_PROG[bank][program])
+            staged->CopyFrom(*stored);
+        BCK_PROG[bank][program] = staged;
+    }
+}
+
+// Built-in bank k: 102400 bytes of the default program data.
+QByteArray builtInBank(const QByteArray &body, int k)
+{
+    return body.mid(qsizetype(k) * VEV_FileL_Module::BankBytes, VEV_FileL_Module::BankBytes);
+}
+
+QByteArray builtInBody()
+{
+    return VEV_FileL_Module::GET_DATA_FROM_FILE(VEV_FileL_Module::DataStart, VEV_FileL_Module::DataEnd,
+                                                Resources::vi6d_user());
+}
+
+void queueBanks(int first, int last)
+{
+    for (int bank = first; bank <= last; ++bank)
+        VEV_Format::Format_Program_Bank(BCK_PROG, bank, bank == first);
+}
+
+}
+
+std::function<void()> BlockBankManager;
+
+void Menu_Transmit_All_user()
+{
+    MIDI_Module::Receive_TYPE = AllUserBanks;
+    for (int bank = 0; bank < UserBanks; ++bank)
+        stageFromStore(bank);
+    queueBanks(0, UserBanks - 1);
+    M_TRN::ShowMe();
+    for (int bank = 0; bank < UserBanks; ++bank)
+        VEV_FileL_Module::UpdateBanks(bank);
+}
+
+void Menu_Transmit_Bank(int bank)
+{
+    guardBankManager();
+    const QString letter = bank < FirstFactoryBank ? QStringLiteral("U") : QStringLiteral("F");
+    if (!PlatformMessage::askYesNo(QStringLiteral("This will replace Bank %1: %2. Are you sure?")
+                                       .arg(letter, range(bank, QStringLiteral("...")))))
+        return;
+    stageFromStore(bank);
+    VEV_Format::Format_Program_Bank(BCK_PROG, bank, true);
+    MIDI_Module::Receive_TYPE = bank + 1;
+    M_TRN::ShowMe();
+    VEV_FileL_Module::UpdateBanks(bank);
+}
+
+void Menu_Transmit_Bank_FactoryToUser(int source, int destination)
+{
+    guardBankManager();
+    const int answer = askThreeWay(QStringLiteral("Send Programs ") + GetBankName(destination)
+                                   + QStringLiteral(" to Zevivav~6? "));
+    if (answer == Cancel)
+        return;
+    const QByteArray bank = builtInBank(builtInBody(), source);
+    if (answer == No) {
+        VEV_FileL_Module::Load_Synth_Bank_Data(EVL_PROG, destination, bank);
+        return;
+    }
+    VEV_FileL_Module::Load_Synth_Bank_Data(BCK_PROG, destination, bank);
+    VEV_Format::Format_Program_Bank(BCK_PROG, destination, true);
+    MIDI_Module::Receive_TYPE = destination + 1;
+    M_TRN::ShowMe();
+}
+
+void Menu_Transmit_All_Factory_Banks_Categorized()
+{
+    guardBankManager();
+    const int answer = askThreeWay(QStringLiteral("Send Banks to Zevivav~6? "));
+    if (answer == Cancel)
+        return;
+    const QByteArray body = builtInBody();
+    const int lastFactoryBank = FirstFactoryBank + UserBanks - 1;
+    if (answer == No) {
+        for (int k = 0; k < UserBanks; ++k)
+            VEV_FileL_Module::Load_Synth_Bank_Data(EVL_PROG, FirstFactoryBank + k, builtInBank(body, k));
+    } else {
+        MIDI_Module::Receive_TYPE = AllFactoryBanks;
+        for (int k = 0; k < UserBanks; ++k)
+            VEV_FileL_Module::Load_Synth_Bank_Data(BCK_PROG, FirstFactoryBank + k, builtInBank(body, k));
+        queueBanks(FirstFactoryBank, lastFactoryBank);
+        M_TRN::ShowMe();
+    }
+    for (int bank = FirstFactoryBank; bank <= lastFactoryBank; ++bank)
+        VEV_FileL_Module::UpdateBanks(bank);
+}
+
+QString GetBankName(int bank)
+{
+    return (bank < FirstFactoryBank ? QStringLiteral("U ") : QStringLiteral("F ")) + range(bank, QStringLiteral("-"));
+}
+
+}

@@ -1,0 +1,149 @@
+#include "transfer/core/PGlobals_Module.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/SysexDispatch.h"
+
+namespace PGlobals_Module {
+
+std::array<int, 51> MAIN_PAR {};
+
+namespace {
+
+constexpr int DumpValueOffset = 4;
+constexpr int LastChannel = 16;
+
+QStringList numbered(const QString &prefix, int first, int last)
+{
+    QStringList rows;
+    for (int n = first; n <= last; ++n)
+        rows << prefix + QString::number(n);
+    return rows;
+}
+
+const std::array<Parameter, ParameterCount> &table()
+{
+    static const std::array<Parameter, ParameterCount> parameters {{
+        {1025, {}},
+        {1024, {}},
+        {1026, QStringList {QStringLiteral("All Channels")} + numbered(QStringLiteral("Channel "), 1, 16)},
+        {1027, {"OFF", "Out Master", "In Slave", "Slave Thru"}},
+        {1028, {"MIDI port", "USB"}},
+        {1029, {"OFF", "CC", "NRPN"}},
+        {1030, {"OFF", "CC", "NRPN"}},
+        {1031, {}},
+        {1032, {"MIDI", "USB"}},
+        {1033, {"MIDI", "USB", "MIDI/USB"}},
+        {1035, {}},
+        {1039, {"Normal", "Trigger", "Gate", "Trigger+Gate"}},
+        {1037, {"Relative", "PassThru", "Jump"}},
+        {1040, {"Normally Open", "Normally Closed", "Sus Open / Seq Closed", "Sus Closed / Seq Open"}},
+        {1041, {"0", "1", "2", "3"}},
+        {1042, {"0", "1", "2", "3"}},
+        {1043, {"Stereo", "Mono"}},
+        {1044, numbered(QStringLiteral("Value "), 0, 16)},
+    }};
+    return parameters;
+}
+
+ShowValue currentView;
+ShowSetupChannel setupChannelView;
+
+bool windowOpen()
+{
+    return Declaration_Module::Win_Main > 0;
+}
+
+// Shows one stored entry; the channel also sets the sending channel and the
+// MIDI Setup window's channel row.
+void showEntry(int index)
+{
+    const int value = MAIN_PAR[index];
+    if (index == ChannelIndex) {
+        // A value past channel 16 names no channel; the sending channel stays.
+        if (value >= 0 && value <= LastChannel)
+            Key_Piano_Module::MIDI_CH = SendingChannel(value);
+        if (currentView)
+            currentView(index, value);
+        if (MIDI_Module::Win_MIDI_IO == 1 && setupChannelView)
+            setupChannelView(value);
+        return;
+    }
+    if (currentView)
+        currentView(index, value);
+}
+
+}
+
+const Parameter &parameter(int index)
+{
+    return table().at(index);
+}
+
+int indexOfNrpn(int nrpn)
+{
+    for (int index = 0; index < ParameterCount; ++index)
+        if (table()[index].nrpn == nrpn)
+            return index;
+    return -1;
+}
+
+void setView(ShowValue view)
+{
+    currentView = std::move(view);
+}
+
+void setSetupChannelView(ShowSetupChannel view)
+{
+    setupChannelView = std::move(view);
+}
+
+void Main_Dump(const QByteArray &message)
+{
+    const int count = std::min<qsizetype>(DumpValues, std::max<qsizetype>(0, message.size() - DumpValueOffset));
+    for (int i = 0; i < count; ++i)
+        MAIN_PAR[i] = static_cast<unsigned char>(message.at(DumpValueOffset + i));
+    Display_Main();
+}
+
+void Display_Main()
+{
+    if (!windowOpen())
+        return;
+    {
+        const Declarations::GonotGuard guard;
+        for (int index = 0; index < ParameterCount; ++index)
+            showEntry(index);
+    }
+    // The handlers of every window must work again after a display.
+    Declarations::GONOT = false;
+}
+
+void MAIN_Parameter(int nrpn, int value)
+{
+    if (windowOpen() && Declarations::GONOT) {
+        const int index = indexOfNrpn(nrpn);
+        if (index >= 0) {
+            MAIN_PAR[index] = value;
+            showEntry(index);
+        }
+    }
+    if (!Declarations::GONOT)
+        MIDI_Module::Send_NRPN(nrpn, value);
+}
+
+void SetMidiChan(int channel)
+{
+    MIDI_Module::Send_NRPN(ChannelNrpn, channel);
+    if (channel >= 0 && channel <= LastChannel)
+        Key_Piano_Module::MIDI_CH = SendingChannel(channel);
+}
+
+int SendingChannel(int channel)
+{
+    return channel == 0 ? 0 : channel - 1;
+}
+
+}

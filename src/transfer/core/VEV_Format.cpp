@@ -1,0 +1,24 @@
+#include "transfer/core/VEV_Format.h"
+
+#include "midi/protocol/ZZZZZ_Dumps.h"
+
+namespace VEV_Format {
+
+QList<QByteArray> Q_BANK_Q;
+
+void Format_Program_Set(const P6_program &program, int bank, int number)
+{
+    Q_BANK_Q.append(ZZZZZ::Format_P6_program(program.Data, bank, number));
+}
+
+void Format_Program_Bank(const Declaration_Module::BankStore &programs, int bank, bool newQueue)
+{
+    if (newQueue)
+        Q_BANK_Q.clear();
+    for (int number = 0; number < Declaration_Module::ProgramsPerBank; ++number) {
+        const ProgramRef &program = programs[bank][number];
+        Q_BANK_Q.append(ZZZZZ::Format_P6_program(program ? program->Data : QByteArray(), bank, number));
+    }
+}
+
+}

@@ -1,0 +1,344 @@
+#include "app/MessageBox.h"
+#include "app/PlatformMessage.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "app/core/WindowRegistry.h"
+#include "files/FileDialogs.h"
+#include "files/File_Manager.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/Program_Module.h"
+#include "midi/core/ReceiveFilter.h"
+#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/PortNames.h"
+#include "midi/ports/RtMidiBackend.h"
+#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "support/MidiTestBench.h"
+#include "support/TestEnvironment.h"
+#include "transfer/GlbX4.h"
+#include "transfer/M_REC.h"
+#include "transfer/M_TRN.h"
+#include "transfer/OSUpdate.h"
+#include "transfer/TransferSetup.h"
+#include "transfer/Window_Menus.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using Declaration_Module::EVL_PROG;
+
+namespace {
+
+// The instrument's own programs: every slot of banks 0-9 different.
+QByteArray instrumentProgram(int bank, int program)
+{
+    return MidiTestBench::programData(3000 + bank * 100 + program);
+}
+
+// A modal window still open after the time closes, so that a lost first
+// reply fails the test instead of hanging it.
+void closeLeftOpenAfter(int milliseconds)
+{
+    QTimer::singleShot(milliseconds, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->isModal())
+                widget->close();
+    });
+}
+
+void pressStartSoon(TransferWindow *(*window)())
+{
+    QTimer::singleShot(0, [window] { window()->StartCom->click(); });
+    closeLeftOpenAfter(60000);
+}
+
+TransferWindow *receiveWindow()
+{
+    return M_REC::instance();
+}
+
+}
+
+// Bulk transfer, global settings and the OS update against the test
+// instrument running as a program of its own on a JACK server.
+class TransferOnJackTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment::TemporaryHome> home;
+    std::unique_ptr<MidiTestBench> bench;
+    QProcess emulator;
+    QByteArray emulatorLog;
+    QList<QByteArray> programDumps; // the program dumps the instrument sent
+    QStringList boxes;
+
+    void command(const QByteArray &line) { emulator.write(line + '\n'); }
+
+    // The messages the instrument logged as received since the mark.
+    QList<QByteArray> receivedByInstrument(qsizetype from = 0)
+    {
+        emulatorLog += emulator.readAllStandardOutput();
+        QList<QByteArray> messages;
+        for (const QByteArray &line : emulatorLog.mid(from).split('\n'))
+            if (line.startsWith("recv "))
+                messages << QByteArray::fromHex(line.mid(5).replace(' ', ""));
+        return messages;
+    }
+
+    qsizetype mark()
+    {
+        emulatorLog += emulator.readAllStandardOutput();
+        return emulatorLog.size();
+    }
+
+    QList<QPair<int, int>> requestsSince(qsizetype from)
+    {
+        QList<QPair<int, int>> requests;
+        for (const QByteArray &m : receivedByInstrument(from))
+            if (m.size() == 7 && quint8(m.at(3)) == 0x05)
+                requests.append({quint8(m.at(4)), quint8(m.at(5))});
+        return requests;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ZEVIVAV6_MIDI_API", "jack");
+        qputenv("JACK_NO_START_SERVER", "1");
+        if (!RtMidiBackend::create())
+            QSKIP("no JACK server reachable: run the tests through ./test or tools/jack-session");
+        home = std::make_unique<TestEnvironment::TemporaryHome>();
+        Declarations::App_App_Path = home->path() + QLatin1Char('/');
+
+        QByteArray programs;
+        for (int bank = 0; bank < 10; ++bank)
+            for (int program = 0; program < 100; ++program)
+                programs += ZZZZZ::Format_P6_program(instrumentProgram(bank, program), bank, program);
+        const QString syx = home->path() + QStringLiteral("/instrument.syx");
+        QFile file(syx);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(programs) == programs.size());
+        file.close();
+
+        emulator.setProgram(QStringLiteral(ZEVIVAV6_BINARY_DIR "/zevivav-emulator"));
+        emulator.setArguments({QStringLiteral("--api"), QStringLiteral("jack"), QStringLiteral("--syx"), syx});
+        emulator.start();
+        QVERIFY2(emulator.waitForStarted(), qPrintable(emulator.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(mark() && emulatorLog.contains("ready\n"), 10000);
+
+        bench = std::make_unique<MidiTestBench>();
+        MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
+            if (m.size() == 1178)
+                programDumps << m;
+            MIDI_Module::SysexFilter(m);
+        });
+        MIDI_Port_Module::setPoll([] {});
+        MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
+        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_IN_STRING), 5000);
+
+        WindowRegistry::clear();
+        TransferSetup::install();
+        ZZZZZ::setMOKBoxHook([this](MesQ &box) {
+            boxes << box.Label->text();
+            box.cmdOK_Action(1);
+        });
+        PlatformMessage::setHook([](PlatformMessage::Kind, const QString &) { return true; });
+        M_UP::WaitMilliseconds = 500;
+        M_UP::CloseMilliseconds = 200;
+    }
+
+    void cleanupTestCase()
+    {
+        ZZZZZ::setMOKBoxHook({});
+        PlatformMessage::setHook({});
+        MIDI_Port_Module::KillMIDI();
+        bench.reset();
+        if (emulator.state() != QProcess::NotRunning) {
+            emulator.closeWriteChannel(); // the emulator quits when its input ends
+            if (!emulator.waitForFinished(5000))
+                emulator.kill();
+        }
+    }
+
+    void receiveFactoryBank()
+    {
+        programDumps.clear();
+        QString lastStatus;
+        const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
+                                                 [&lastStatus](const QString &text) { lastStatus = text; });
+        pressStartSoon(receiveWindow);
+        M_REC::ShowMe(6);
+        QObject::disconnect(connection);
+
+        QCOMPARE(lastStatus, QStringLiteral("Bank F5 Received."));
+        QCOMPARE(programDumps.size(), 100);
+        for (int program = 0; program < 100; ++program)
+            QCOMPARE(EVL_PROG[5][program]->Data, instrumentProgram(5, program));
+        const QString path = home->path() + QStringLiteral("/F5.p6_b");
+        FileDialogs::setChooser([&path](const FileDialogs::Request &) { return path; });
+        QVERIFY(File_Manager::Save_Single_Bank_As(5, QStringLiteral("F5")));
+        FileDialogs::setChooser({});
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), programDumps.join());
+    }
+
+    void droppedReplyIsAskedAgain()
+    {
+        boxes.clear();
+        int watchdog = 0;
+        // Slow down around program 40 so that the drop is in place in time.
+        const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveProgress,
+                                                 [this, &watchdog](int value) {
+            if (value == 40) {
+                M_REC::instance()->HScroll1->setValue(50);
+                command("drop 1");
+            } else if (value == 41) {
+                watchdog = M_REC::instance()->TimerREC.interval();
+                M_REC::instance()->HScroll1->setValue(1);
+            }
+        });
+        pressStartSoon(receiveWindow);
+        M_REC::ShowMe(1);
+        QObject::disconnect(connection);
+        QCOMPARE(boxes, QStringList {QStringLiteral("Data not received or received incomplete - request again?")});
+        QCOMPARE(watchdog, 1200);
+        for (int program = 0; program < 100; ++program)
+            QCOMPARE(EVL_PROG[0][program]->Data, instrumentProgram(0, program));
+    }
+
+    void closingAfterThirtyPrograms()
+    {
+        for (int program = 0; program < 100; ++program)
+            EVL_PROG[2][program]->Data = MidiTestBench::programData(program);
+        const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveProgress, [](int value) {
+            if (value == 30)
+                M_REC::instance()->close();
+        });
+        pressStartSoon(receiveWindow);
+        M_REC::ShowMe(3);
+        QObject::disconnect(connection);
+        QTest::qWait(100);
+        for (int program = 0; program < 100; ++program)
+            QCOMPARE(EVL_PROG[2][program]->Data,
+                     program < 30 ? instrumentProgram(2, program) : MidiTestBench::programData(program));
+        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QVERIFY(!Program_Module::Receive_ON);
+    }
+
+    void allUserBanksInOrder()
+    {
+        const qsizetype from = mark();
+        QStringList statuses;
+        const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
+                                                 [&statuses](const QString &text) { statuses << text; });
+        pressStartSoon(receiveWindow);
+        M_REC::ShowMe(11);
+        QObject::disconnect(connection);
+        QTRY_COMPARE(requestsSince(from).size(), 500);
+        const auto requests = requestsSince(from);
+        for (int i = 0; i < 500; ++i)
+            QCOMPARE(requests.at(i), qMakePair(i / 100, i % 100));
+        QVERIFY(statuses.contains(QStringLiteral("Receiving Bank U0 Program: 99")));
+        QCOMPARE(statuses.last(), QStringLiteral(" Bank Received."));
+    }
+
+    void transmitUserBank()
+    {
+        for (int program = 0; program < 100; ++program)
+            EVL_PROG[0][program]->Data = MidiTestBench::programData(8000 + program);
+        const qsizetype from = mark();
+        int interval = 0;
+        QString endStatus;
+        QTimer::singleShot(0, [&] {
+            M_TRN *window = M_TRN::instance();
+            window->HSms->setValue(50);
+            interval = window->TimerSend.interval();
+            window->HSms->setValue(1);
+            window->StartCom->click();
+            QTRY_VERIFY_WITH_TIMEOUT(window->TimerClose.isActive(), 20000);
+            endStatus = window->Stat->text();
+        });
+        closeLeftOpenAfter(60000);
+        Window_Menus::Menu_Transmit_Bank(0);
+        QCOMPARE(interval, 501);
+        QCOMPARE(endStatus, QStringLiteral("Program Bank U:0 Sent!"));
+        QTRY_COMPARE_WITH_TIMEOUT(receivedByInstrument(from).size(), 100, 10000);
+        const auto dumps = receivedByInstrument(from);
+        for (int program = 0; program < 100; ++program) {
+            QCOMPARE(dumps.at(program).left(6), (QByteArray("\xF0\x01\x2D\x02\x00", 5) + char(program)));
+            QCOMPARE(VEV_Zip::UnPackData(dumps.at(program)), EVL_PROG[0][program]->Data);
+        }
+    }
+
+    void globalSettings()
+    {
+        const qsizetype from = mark();
+        GlbX4 *window = GlbX4::instance();
+        QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(hexBytes("F0 01 2D 0E F7")), 5000);
+        QTest::qWait(200);
+        const int channel = Key_Piano_Module::MIDI_CH;
+        window->gPotMode->setCurrentIndex(0);
+        window->gPotMode->setCurrentIndex(1);
+        QTest::qWait(200);
+        const qsizetype beforeJump = mark();
+        window->gPotMode->setCurrentIndex(2);
+        QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(beforeJump).size() >= 4, 5000);
+        const char status = char(0xB0 + channel);
+        const QByteArray channelByte(1, status);
+        QCOMPARE(receivedByInstrument(beforeJump),
+                 (QList<QByteArray> {channelByte + hexBytes("63 08"), channelByte + hexBytes("62 0D"),
+                                     channelByte + hexBytes("06 00"), channelByte + hexBytes("26 02")}));
+        const qsizetype beforeChannel = mark();
+        window->gMIDIchannel->setCurrentIndex(channel == 4 ? 6 : 5);
+        const char newStatus = char(0xB0 + Key_Piano_Module::MIDI_CH);
+        window->gMonoStereo->setCurrentIndex(window->gMonoStereo->currentIndex() == 1 ? 0 : 1);
+        QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(beforeChannel).size() >= 8, 5000);
+        const auto sent = receivedByInstrument(beforeChannel);
+        QCOMPARE(quint8(sent.at(0).at(0)), quint8(status));
+        QCOMPARE(quint8(sent.at(4).at(0)), quint8(newStatus));
+        QVERIFY(newStatus != status);
+        window->close();
+    }
+
+    void operatingSystemUpdate()
+    {
+        QByteArray update;
+        for (int m = 0; m < 4; ++m)
+            update += hexBytes("F0 01 2D 40") + QByteArray(200, char(m + 1)) + hexBytes("F7");
+        const QString path = home->path() + QStringLiteral("/os.syx");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(update) == update.size());
+        file.close();
+        FileDialogs::setChooser([&path](const FileDialogs::Request &) { return path; });
+        const qsizetype from = mark();
+        QTimer::singleShot(0, [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *chooser = qobject_cast<ADOSUP *>(widget); chooser && chooser->isVisible())
+                    chooser->PushBut->click();
+        });
+        QTimer::singleShot(100, [] {
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (auto *sender = qobject_cast<M_UP *>(widget); sender && sender->isVisible())
+                    sender->StartCom->click();
+        });
+        closeLeftOpenAfter(30000);
+        VEV_FileL_Module::OSUPDATER();
+        FileDialogs::setChooser({});
+        QTRY_COMPARE_WITH_TIMEOUT(receivedByInstrument(from).join(), update, 5000);
+    }
+};
+
+QTEST_MAIN(TransferOnJackTest)
+#include "tst_transfer_jack.moc"

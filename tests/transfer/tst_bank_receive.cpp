@@ -1,0 +1,279 @@
+#include "app/core/Declaration_Module.h"
+#include "files/FileDialogs.h"
+#include "files/File_Manager.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/Program_Module.h"
+#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "support/FactoryDumps.h"
+#include "support/TestEnvironment.h"
+#include "support/TransferBench.h"
+#include "transfer/M_REC.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+using Declaration_Module::EVL_PROG;
+
+namespace {
+
+// Presses Start once the modal window runs.
+void startSoon()
+{
+    QTimer::singleShot(0, [] { M_REC::instance()->StartCom->click(); });
+}
+
+QByteArray storedBank(int bank)
+{
+    QByteArray all;
+    for (const ProgramRef &program : EVL_PROG[bank])
+        all += program->Data;
+    return all;
+}
+
+}
+
+// The bank receive window against a stand-in instrument: the replies drive
+// the loop, the watchdog asks again, and closing keeps what has arrived.
+class BankReceiveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void factoryBankArrivesWholeAndSavesAsTheInstrumentsDumps()
+    {
+        TestEnvironment::TemporaryHome home;
+        TransferBench bench;
+        QString lastStatus;
+        QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
+                         [&lastStatus](const QString &text) { lastStatus = text; });
+        startSoon();
+        M_REC::ShowMe(6);
+
+        QCOMPARE(lastStatus, QStringLiteral("Bank F5 Received."));
+        QByteArray expected;
+        QByteArray dumps;
+        for (int program = 0; program < 100; ++program) {
+            expected += bench.banks[5][program];
+            dumps += bench.programDump(5, program);
+        }
+        QCOMPARE(storedBank(5), expected);
+        QCOMPARE(bench.requests().first(), qMakePair(5, 0));
+        QCOMPARE(bench.requests().size(), 100);
+        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QVERIFY(!Program_Module::Receive_ON);
+
+        const QString path = home.path() + QStringLiteral("/F5.p6_b");
+        FileDialogs::setChooser([&path](const FileDialogs::Request &) { return path; });
+        QVERIFY(File_Manager::Save_Single_Bank_As(5, QStringLiteral("F5")));
+        FileDialogs::setChooser({});
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), dumps);
+    }
+
+    void titlesAndFirstRequest_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("requesting");
+        QTest::addColumn<QByteArray>("request");
+        QTest::newRow("U0") << 1 << "Receive Program Bank U0" << "Requesting Program Bank U0"
+                            << hexBytes("F0 01 2D 05 00 00 F7");
+        QTest::newRow("F5") << 6 << "Receive Program Factory F5" << "Requesting Program Bank F5"
+                            << hexBytes("F0 01 2D 05 05 00 F7");
+        QTest::newRow("all") << 11 << "Receive Program Banks" << "Requesting All Program Banks "
+                             << hexBytes("F0 01 2D 05 00 00 F7");
+    }
+
+    void titlesAndFirstRequest()
+    {
+        QFETCH(int, job);
+        QFETCH(QString, title);
+        QFETCH(QString, requesting);
+        QFETCH(QByteArray, request);
+        TransferBench bench;
+        bench.dropReplies = 1;
+        M_REC *window = M_REC::instance();
+        window->SetJob(job);
+        window->show();
+        QTRY_COMPARE(window->SType->text(), title);
+        window->StartCom->click();
+        QCOMPARE(window->Stat->text(), requesting);
+        QCOMPARE(bench.sent.last(), request);
+        QCOMPARE(window->PBar->maximum(), 101);
+        // The first request has no watchdog.
+        QVERIFY(!window->TimerREC.isActive());
+        window->close();
+    }
+
+    void droppedReplyIsAskedAgainAfterTheWatchdog()
+    {
+        TransferBench bench;
+        bool dropped = false;
+        bench.onRequest = [&](int, int program) {
+            if (program == 40 && !dropped) {
+                dropped = true;
+                bench.dropReplies = 1;
+            }
+        };
+        int watchdog = 0;
+        bench.boxAnswer = 1;
+        startSoon();
+        QTimer probe;
+        QObject::connect(&probe, &QTimer::timeout, [&watchdog] {
+            if (M_REC::instance()->TimerREC.isActive())
+                watchdog = M_REC::instance()->TimerREC.interval();
+        });
+        probe.start(5);
+        M_REC::ShowMe(1);
+
+        QCOMPARE(watchdog, 1200);
+        QCOMPARE(bench.boxes, QStringList {QStringLiteral("Data not received or received incomplete - request again?")});
+        const auto requests = bench.requests();
+        QCOMPARE(requests.size(), 101);
+        QCOMPARE(requests.at(40), qMakePair(0, 40));
+        QCOMPARE(requests.at(41), qMakePair(0, 40));
+        QCOMPARE(requests.last(), qMakePair(0, 99));
+        for (int program = 0; program < 100; ++program)
+            QCOMPARE(EVL_PROG[0][program]->Data, bench.banks[0][program]);
+    }
+
+    void cancelOnTheQuestionStallsAndStartBeginsAgain()
+    {
+        TransferBench bench;
+        bench.boxAnswer = 0;
+        bench.dropReplies = 0;
+        bench.onRequest = [&](int, int program) {
+            if (program == 3)
+                bench.dropReplies = 1;
+        };
+        M_REC *window = M_REC::instance();
+        window->SetJob(2);
+        window->show();
+        window->StartCom->click();
+        QTRY_COMPARE(bench.boxes.size(), 1);
+        QVERIFY(Program_Module::Receive_ON);
+        QVERIFY(!window->TimerREC.isActive() && !window->Timer1.isActive());
+        bench.onRequest = {};
+        window->StartCom->click();
+        QCOMPARE(bench.requests().last(), qMakePair(1, 0));
+        QTRY_VERIFY(window->closed());
+        QCOMPARE(EVL_PROG[1][99]->Data, bench.banks[1][99]);
+    }
+
+    void closingAfterThirtyKeepsWhatArrived()
+    {
+        TransferBench bench;
+        const QByteArray before = storedBank(3);
+        startSoon();
+        // The reply to program 30 is lost with the window.
+        bench.onRequest = [&bench](int, int program) {
+            if (program == 30) {
+                bench.dropReplies = 1;
+                QTimer::singleShot(0, [] { M_REC::instance()->PushButton1->click(); });
+            }
+        };
+        M_REC::ShowMe(4);
+
+        for (int program = 0; program < 100; ++program) {
+            const QByteArray expected = program < 30 ? bench.banks[3][program] : before.mid(program * 1024, 1024);
+            QCOMPARE(EVL_PROG[3][program]->Data, expected);
+        }
+        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QVERIFY(!Program_Module::Receive_ON);
+        // A late reply is not part of a receive: it goes to the edit buffer.
+        MidiTestBench::receive({bench.programDump(3, 30)});
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, bench.banks[3][30]);
+    }
+
+    void allUserBanksInOrderWithTheHandOver()
+    {
+        TransferBench bench;
+        ZV_REQUIRE_FIXTURE(path, FactoryDumps::FileName);
+        const QList<QByteArray> dumps = FactoryDumps::read(path);
+        QCOMPARE(dumps.size(), FactoryDumps::Count);
+        for (int i = 0; i < FactoryDumps::Count; ++i)
+            bench.banks[i / 100][i % 100] = VEV_Zip::UnPackData(dumps.at(i));
+        QStringList statuses;
+        QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
+                         [&statuses](const QString &text) { statuses << text; });
+        QList<int> progress;
+        QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveProgress,
+                         [&progress](int value) { progress << value; });
+        startSoon();
+        M_REC::ShowMe(11);
+
+        const auto requests = bench.requests();
+        QCOMPARE(requests.size(), 500);
+        for (int i = 0; i < 500; ++i)
+            QCOMPARE(requests.at(i), qMakePair(i / 100, i % 100));
+        QCOMPARE(statuses.at(99), QStringLiteral("Receiving Bank U0 Program: 99"));
+        QCOMPARE(statuses.at(100), QStringLiteral("Receiving Programs U1 : 0"));
+        QCOMPARE(statuses.last(), QStringLiteral(" Bank Received."));
+        QCOMPARE(progress.at(100), 1);
+        for (int i = 0; i < 500; ++i)
+            QCOMPARE(ZZZZZ::Format_P6_program(EVL_PROG[i / 100][i % 100]->Data, i / 100, i % 100), dumps.at(i));
+    }
+
+    void replyOutsideTheBanksIsIgnoredAndAskedAgain()
+    {
+        TransferBench bench;
+        bench.boxAnswer = 0;
+        const QByteArray snapshot = MidiTestBench::bankStoreSnapshot();
+        M_REC *window = M_REC::instance();
+        window->SetJob(1);
+        window->show();
+        bench.dropReplies = 2;
+        window->StartCom->click();
+        window->Fire_Req(5, 0, 1);
+        QTRY_COMPARE(bench.requests().size(), 2);
+        QByteArray wrong = bench.programDump(0, 1);
+        wrong[4] = 10;
+        MidiTestBench::receive({wrong});
+        wrong = bench.programDump(0, 1);
+        wrong[5] = 100;
+        MidiTestBench::receive({wrong});
+        // An edit-buffer dump carries no slot: the store stays as it was.
+        MidiTestBench::receive({ZZZZZ::Format_P6_program_Edit(bench.banks[0][1])});
+        QCOMPARE(MidiTestBench::bankStoreSnapshot(), snapshot);
+        QVERIFY(window->TimerREC.isActive());
+        QTRY_COMPARE(bench.boxes.size(), 1);
+        window->close();
+    }
+
+    void speedSliderSetsThePause_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::newRow("U1") << 2;
+        QTest::newRow("F7") << 8;
+    }
+
+    void speedSliderSetsThePause()
+    {
+        QFETCH(int, job);
+        TransferBench bench;
+        M_REC *window = M_REC::instance();
+        window->SetJob(job);
+        window->show();
+        QTRY_COMPARE(Declaration_Module::TimeIntRP, 1);
+        window->HScroll1->setValue(100);
+        QCOMPARE(window->SSPanel1->text(), QStringLiteral("1000 mS"));
+        QCOMPARE(window->Timer1.interval(), 1001);
+        window->close();
+        M_REC *next = M_REC::instance();
+        QVERIFY(next != window);
+        next->SetJob(job);
+        next->show();
+        QTRY_COMPARE(next->HScroll1->value(), 100);
+        next->close();
+    }
+};
+
+QTEST_MAIN(BankReceiveTest)
+#include "tst_bank_receive.moc"

@@ -1,0 +1,338 @@
+#include "app/core/Declaration_Module.h"
+#include "app/core/TextResources.h"
+#include "files/core/FileEvents.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/MidiWire.h"
+#include "midi/core/Program_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "support/TransferBench.h"
+#include "transfer/M_TRN.h"
+#include "transfer/Window_Menus.h"
+#include "transfer/core/VEV_Format.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+using Declaration_Module::EVL_PROG;
+
+namespace {
+
+void startSoon()
+{
+    QTimer::singleShot(0, [] { M_TRN::instance()->StartCom->click(); });
+}
+
+int byteAt(const QByteArray &message, int index)
+{
+    return static_cast<unsigned char>(message.at(index));
+}
+
+}
+
+// The transmit window and the commands that fill its queue: what goes out,
+// what the bank store holds afterwards, and the texts shown on the way.
+class BankTransmitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void transmitUserBankSendsTheStoreInOrder()
+    {
+        TransferBench bench;
+        QStringList statuses;
+        QList<int> intervals;
+        // The status and pace in force as each dump goes out.
+        MidiWire::setOutput([&](const QByteArray &message) {
+            bench.sent << message;
+            statuses << M_TRN::instance()->Stat->text();
+            intervals << M_TRN::instance()->TimerSend.interval();
+            return true;
+        });
+        QList<QByteArray> expected;
+        for (int program = 0; program < 100; ++program)
+            expected << ZZZZZ::Format_P6_program(EVL_PROG[0][program]->Data, 0, program);
+        QString title;
+        QString endStatus;
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            M_TRN *window = M_TRN::instance();
+            QTRY_VERIFY(window->SType->text() != QStringLiteral(":"));
+            title = window->SType->text();
+            QObject::connect(window, &QObject::destroyed, [&closed] { closed = true; });
+            window->StartCom->click();
+            QCOMPARE(window->PBar->maximum(), 101);
+            QTRY_VERIFY(window->TimerClose.isActive());
+            endStatus = window->Stat->text();
+            QCOMPARE(window->PBar->value(), 0);
+            QCOMPARE(window->TimerClose.interval(), 300);
+        });
+        Window_Menus::Menu_Transmit_Bank(0);
+
+        QCOMPARE(bench.boxes, QStringList {QStringLiteral("This will replace Bank U: 000...099. Are you sure?")});
+        QCOMPARE(title, QStringLiteral("Transmit Program Bank U0"));
+        QCOMPARE(bench.sent, expected);
+        QCOMPARE(statuses.first(), QStringLiteral("Transmiting Program: U0 :000 ") + EVL_PROG[0][0]->Name());
+        QCOMPARE(statuses.last(), QStringLiteral("Transmiting Program: U0 :099 ") + EVL_PROG[0][99]->Name());
+        QCOMPARE(intervals.first(), 11); // the first opening applies speed 1
+        QCOMPARE(endStatus, QStringLiteral("Program Bank U:0 Sent!"));
+        QTRY_VERIFY(closed);
+        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QCOMPARE(VEV_Format::Q_BANK_Q, expected);
+    }
+
+    void speedSliderSetsThePace()
+    {
+        TransferBench bench;
+        MIDI_Module::Receive_TYPE = 2;
+        M_TRN *window = M_TRN::instance();
+        window->show();
+        QTRY_COMPARE(window->HSms->value(), 1);
+        QCOMPARE(window->SSms->text(), QStringLiteral("10 mS"));
+        window->HSms->setValue(50);
+        QCOMPARE(window->SSms->text(), QStringLiteral("500 mS"));
+        QCOMPARE(window->TimerSend.interval(), 501);
+        QCOMPARE(Declaration_Module::TimeIntTP, 50);
+        window->HSms->setValue(0);
+        QCOMPARE(window->TimerSend.interval(), 1);
+        window->close();
+        M_TRN *next = M_TRN::instance();
+        QVERIFY(next != window);
+        MIDI_Module::Receive_TYPE = 2;
+        next->show();
+        QTRY_COMPARE(next->TimerSend.interval(), 11);
+        next->close();
+    }
+
+    void portRefusalSaysNotSentAndKeepsTheStore()
+    {
+        TransferBench bench;
+        bench.refuse = true;
+        const QByteArray before = MidiTestBench::bankStoreSnapshot();
+        QString endStatus;
+        QTimer::singleShot(0, [&] {
+            M_TRN *window = M_TRN::instance();
+            window->StartCom->click();
+            QTRY_VERIFY(!window->TimerSend.isActive());
+            endStatus = window->Stat->text();
+            QVERIFY(window->StartCom->isEnabled());
+            QVERIFY(!window->TimerClose.isActive());
+            window->close();
+        });
+        Window_Menus::Menu_Transmit_Bank(7);
+        QCOMPARE(endStatus, QStringLiteral("Program Bank 7 Not Sent!"));
+        QCOMPARE(MidiTestBench::bankStoreSnapshot(), before);
+    }
+
+    void closingAfterThirtyCopiesOnlyWhatWentOut()
+    {
+        TransferBench bench;
+        const QByteArray before = MidiTestBench::bankStoreSnapshot();
+        for (int program = 0; program < 100; ++program) {
+            Declaration_Module::BCK_PROG[0][program] = std::make_shared<P6_program>();
+            Declaration_Module::BCK_PROG[0][program]->Data = MidiTestBench::programData(7000 + program);
+        }
+        VEV_Format::Format_Program_Bank(Declaration_Module::BCK_PROG, 0, true);
+        MIDI_Module::Receive_TYPE = 1;
+        MidiWire::setOutput([&bench](const QByteArray &message) {
+            bench.sent << message;
+            if (bench.sent.size() == 30)
+                QTimer::singleShot(0, [] { M_TRN::instance()->PushButton1->click(); });
+            return true;
+        });
+        startSoon();
+        M_TRN::ShowMe();
+        QCOMPARE(bench.sent.size(), 30);
+        for (int program = 0; program < 100; ++program) {
+            const QByteArray expected = program < 30 ? MidiTestBench::programData(7000 + program)
+                                                     : before.mid((0 * 100 + program) * 1024, 1024);
+            QCOMPARE(EVL_PROG[0][program]->Data, expected);
+        }
+        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+    }
+
+    void dumpDuringTransmitIsNoReceiveReply()
+    {
+        TransferBench bench;
+        int received = 0;
+        MidiWire::setOutput([&](const QByteArray &message) {
+            bench.sent << message;
+            if (bench.sent.size() == 10 && !received++)
+                QTimer::singleShot(0, [&bench] { MidiTestBench::receive({bench.programDump(1, 99)}); });
+            return true;
+        });
+        bool finished = false;
+        QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveFinished, [&finished] { finished = true; });
+        startSoon();
+        Window_Menus::Menu_Transmit_Bank(1);
+        QCOMPARE(bench.sent.size(), 100);
+        QVERIFY(!finished);
+        // It is taken as a dump outside any transfer: into the edit buffer.
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, bench.banks[1][99]);
+    }
+
+    void statusesOfTheOtherJobs_data()
+    {
+        QTest::addColumn<int>("job");
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("F6") << 7 << 6 << 0 << "Transmit Factory Program Bank F6" << "Transmiting Program: F6 :600 "
+                            << "Program Bank 6 Sent!";
+        QTest::newRow("all, 0/5") << 11 << 0 << 5 << "Transmit Program Banks" << "Transmiting Program: 05 "
+                                  << "Program Banks Sent!";
+        QTest::newRow("all, 3/12") << 11 << 3 << 12 << "Transmit Program Banks" << "Transmiting Program: 312 "
+                                   << "Program Banks Sent!";
+        QTest::newRow("factory") << 12 << 8 << 1 << "Transmit Factory Program Banks" << "Transmiting Program: 801 "
+                                 << "Program Banks Sent!";
+    }
+
+    void statusesOfTheOtherJobs()
+    {
+        QFETCH(int, job);
+        QFETCH(int, bank);
+        QFETCH(int, program);
+        QFETCH(QString, title);
+        QFETCH(QString, status);
+        QFETCH(QString, end);
+        TransferBench bench;
+        auto staged = std::make_shared<P6_program>();
+        staged->Data = MidiTestBench::programData(4242);
+        Declaration_Module::BCK_PROG[bank][program] = staged;
+        VEV_Format::Q_BANK_Q.clear();
+        if (job == 7)
+            VEV_Format::Format_Program_Bank(Declaration_Module::BCK_PROG, bank, true);
+        else
+            VEV_Format::Format_Program_Set(*staged, bank, program);
+        MIDI_Module::Receive_TYPE = job;
+        QString shownStatus;
+        MidiWire::setOutput([&](const QByteArray &message) {
+            if (byteAt(message, 5) == program)
+                shownStatus = M_TRN::instance()->Stat->text();
+            return true;
+        });
+        QString shownTitle;
+        QString shownEnd;
+        QTimer::singleShot(0, [&] {
+            M_TRN *window = M_TRN::instance();
+            QTRY_VERIFY(window->SType->text() != QStringLiteral(":"));
+            shownTitle = window->SType->text();
+            window->StartCom->click();
+            QTRY_VERIFY(window->TimerClose.isActive());
+            shownEnd = window->Stat->text();
+        });
+        M_TRN::ShowMe();
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(shownStatus, status + staged->Name());
+        QCOMPARE(shownEnd, end);
+        QCOMPARE(EVL_PROG[bank][program]->Data, staged->Data);
+    }
+
+    void commandsQueueAndSetTheJob()
+    {
+        TransferBench bench;
+        // Cancel the window at once: only the preparation is looked at.
+        QList<int> jobs;
+        const auto closeSoon = [&jobs] {
+            QTimer::singleShot(0, [&jobs] {
+                jobs << MIDI_Module::Receive_TYPE;
+                M_TRN::instance()->close();
+            });
+        };
+        closeSoon();
+        Window_Menus::Menu_Transmit_All_user();
+        QCOMPARE(VEV_Format::Q_BANK_Q.size(), 500);
+        for (int i = 0; i < 500; ++i) {
+            QCOMPARE(byteAt(VEV_Format::Q_BANK_Q.at(i), 4), i / 100);
+            QCOMPARE(byteAt(VEV_Format::Q_BANK_Q.at(i), 5), i % 100);
+        }
+        QVERIFY(bench.boxes.isEmpty());
+
+        closeSoon();
+        Window_Menus::Menu_Transmit_Bank(7);
+        QCOMPARE(bench.boxes.last(), QStringLiteral("This will replace Bank F: 700...799. Are you sure?"));
+        QCOMPARE(VEV_Format::Q_BANK_Q.size(), 100);
+        QCOMPARE(VEV_Format::Q_BANK_Q.first().left(6), hexBytes("F0 01 2D 02 07 00"));
+        QCOMPARE(VEV_Format::Q_BANK_Q.last().left(6), hexBytes("F0 01 2D 02 07 63"));
+        QCOMPARE(jobs, (QList<int> {11, 8}));
+
+        bench.yesAnswer = false;
+        Window_Menus::Menu_Transmit_Bank(3);
+        QCOMPARE(VEV_Format::Q_BANK_Q.size(), 100);
+        QCOMPARE(jobs.size(), 2);
+    }
+
+    void factoryProgramsSentOrOnlyLoaded()
+    {
+        TransferBench bench;
+        const QByteArray body = VEV_FileL_Module::GET_DATA_FROM_FILE(
+            VEV_FileL_Module::DataStart, VEV_FileL_Module::DataEnd, Resources::vi6d_user());
+        if (body.size() != VEV_FileL_Module::AllBanksBodyBytes)
+            QSKIP("the built-in program data is not in the resource file");
+        const auto builtIn = [&body](int k, int p) { return body.mid(k * 102400 + p * 1024, 1024); };
+
+        bench.boxAnswer = 2; // No: loaded, not sent
+        Window_Menus::Menu_Transmit_Bank_FactoryToUser(2, 1);
+        QCOMPARE(bench.boxes.last(), QStringLiteral("Send Programs U 100-199 to Zevivav~6? "));
+        QCOMPARE(EVL_PROG[1][17]->Data, builtIn(2, 17));
+        QVERIFY(bench.sent.isEmpty());
+
+        bench.boxAnswer = 0; // Cancel: nothing changes
+        const QByteArray before = MidiTestBench::bankStoreSnapshot();
+        Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
+        QCOMPARE(MidiTestBench::bankStoreSnapshot(), before);
+
+        bench.boxAnswer = 1;
+        startSoon();
+        Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
+        QCOMPARE(bench.boxes.last(), QStringLiteral("Send Banks to Zevivav~6? "));
+        QCOMPARE(bench.sent.size(), 500);
+        QCOMPARE(byteAt(bench.sent.first(), 4), 5);
+        QCOMPARE(byteAt(bench.sent.last(), 4), 9);
+        QCOMPARE(EVL_PROG[9][99]->Data, builtIn(4, 99));
+    }
+
+    void bankNames_data()
+    {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("0") << 0 << "U 000-099";
+        QTest::newRow("3") << 3 << "U 300-399";
+        QTest::newRow("5") << 5 << "F 500-599";
+        QTest::newRow("9") << 9 << "F 900-999";
+    }
+
+    void bankNames()
+    {
+        QFETCH(int, bank);
+        QFETCH(QString, name);
+        QCOMPARE(Window_Menus::GetBankName(bank), name);
+    }
+
+    void allBanksFileLoadAsksForTheTransmit()
+    {
+        TransferBench bench;
+        bench.boxAnswer = 1;
+        startSoon();
+        emit FileEvents::instance().transmitAllUserRequested();
+        QCOMPARE(bench.sent.size(), 500);
+    }
+
+    void programWithoutWholeDataGoesOutWithoutItsData()
+    {
+        P6_program shortProgram;
+        shortProgram.Data = QByteArray(10, 0);
+        VEV_Format::Q_BANK_Q.clear();
+        VEV_Format::Format_Program_Set(shortProgram, 4, 9);
+        QCOMPARE(VEV_Format::Q_BANK_Q, (QList<QByteArray> {hexBytes("F0 01 2D 02 04 09 F7")}));
+    }
+};
+
+QTEST_MAIN(BankTransmitTest)
+#include "tst_bank_transmit.moc"

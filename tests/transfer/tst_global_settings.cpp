@@ -1,0 +1,218 @@
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "midi/core/MidiWire.h"
+#include "support/TransferBench.h"
+#include "transfer/GlbX4.h"
+#include "transfer/Global_Setup.h"
+#include "transfer/core/PGlobals_Module.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+const QByteArray GlobalRequest = hexBytes("F0 01 2D 0E F7");
+
+QList<QByteArray> nrpn(int channel, int number, int value)
+{
+    const auto cc = [channel](int controller, int data) {
+        const char bytes[] = {char(0xB0 + channel), char(controller), char(data)};
+        return QByteArray(bytes, 3);
+    };
+    return {cc(99, number >> 7), cc(98, number & 0x7F), cc(6, value >> 7), cc(38, value & 0x7F)};
+}
+
+}
+
+// The global parameters and their window: requests, display without echo,
+// the NRPNs of the controls and the channel rule.
+class GlobalSettingsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TransferBench> bench;
+
+private slots:
+    void init()
+    {
+        bench = std::make_unique<TransferBench>();
+        PGlobals_Module::MAIN_PAR.fill(0);
+    }
+
+    void cleanup()
+    {
+        if (GlbX4 *window = GlbX4::openWindow())
+            window->close();
+        QTRY_COMPARE(Declaration_Module::Win_Main, 0);
+        bench.reset();
+    }
+
+    void everyActivationAsksAndTheDumpFillsTheWindowWithoutEcho()
+    {
+        for (int i = 0; i < PGlobals_Module::DumpValues; ++i)
+            bench->globals[i] = char(i % 3);
+        bench->globals[0] = 24;
+        bench->globals[1] = 100;
+        bench->globals[2] = 10;
+        bench->globals[7] = 2;
+        bench->globals[10] = 1;
+        GlbX4 *window = GlbX4::instance();
+        QCOMPARE(Declaration_Module::Win_Main, 1);
+        QTRY_COMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
+        QCOMPARE(bench->sent, QList<QByteArray> {GlobalRequest});
+        QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("50"));
+        QCOMPARE(window->gMIDIchannel->currentText(), QStringLiteral("Channel 10"));
+        QCOMPARE(Key_Piano_Module::MIDI_CH, 9);
+        QVERIFY(!window->gMIDIContEnable->isChecked());
+        QVERIFY(window->gLocalControl->isChecked());
+        QCOMPARE(window->gPotMode->currentIndex(), 0);
+        QCOMPARE(PGlobals_Module::MAIN_PAR[41], 41 % 3);
+        QVERIFY(!Declarations::GONOT);
+
+        // Another activation asks again.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_VERIFY(!window->isActiveWindow());
+        window->activateWindow();
+        QTRY_COMPARE(bench->sent.count(GlobalRequest), 2);
+        // The open window is not opened twice.
+        QCOMPARE(GlbX4::instance(), window);
+    }
+
+    void openingBeforeAnyDumpShowsTheStartValues()
+    {
+        bench->dropReplies = 0;
+        MidiWire::setOutput([](const QByteArray &) { return true; });
+        Key_Piano_Module::MIDI_CH = 5;
+        GlbX4 *window = GlbX4::instance();
+        QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("-12"));
+        QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("-50"));
+        QCOMPARE(window->gMIDIchannel->currentText(), QStringLiteral("All Channels"));
+        QCOMPARE(window->gAltTuning->currentText(), QStringLiteral("Value 0"));
+        QCOMPARE(Key_Piano_Module::MIDI_CH, 0);
+    }
+
+    void jumpInPotModeSendsItsNrpn()
+    {
+        Key_Piano_Module::MIDI_CH = 3;
+        bench->globals[2] = 4;
+        GlbX4 *window = GlbX4::instance();
+        QTRY_COMPARE(window->gMIDIchannel->currentIndex(), 4);
+        bench->sent.clear();
+        window->gPotMode->setCurrentIndex(2);
+        QCOMPARE(bench->sent, nrpn(3, 1037, 2));
+        QCOMPARE(bench->sent.first(), hexBytes("B3 63 08"));
+    }
+
+    void controlsSendTheirNrpns()
+    {
+        GlbX4 *window = GlbX4::instance();
+        QTRY_COMPARE(bench->sent.size(), 1);
+        bench->sent.clear();
+        window->gTranspose->setValue(13);
+        window->gFineTune->setValue(60);
+        window->gLocalControl->click();
+        window->gMIDIContEnable->click();
+        window->gAltTuning->setCurrentIndex(16);
+        QCOMPARE(bench->sent, nrpn(0, 1025, 13) + nrpn(0, 1024, 60) + nrpn(0, 1035, 1) + nrpn(0, 1031, 1)
+                                  + nrpn(0, 1044, 16));
+        QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("1"));
+        QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("10"));
+        // A change is sent, not stored: the next dump brings it back.
+        QCOMPARE(PGlobals_Module::MAIN_PAR[0], 0);
+    }
+
+    void channelChangeGoesOutOnTheOldChannel()
+    {
+        GlbX4 *window = GlbX4::instance();
+        QTRY_COMPARE(bench->sent.size(), 1);
+        bench->sent.clear();
+        window->gMIDIchannel->setCurrentIndex(10);
+        QCOMPARE(bench->sent, nrpn(0, 1026, 10));
+        QCOMPARE(Key_Piano_Module::MIDI_CH, 9);
+        bench->sent.clear();
+        window->gMonoStereo->setCurrentIndex(1);
+        QCOMPARE(bench->sent, nrpn(9, 1043, 1));
+        bench->sent.clear();
+        window->gMIDIchannel->setCurrentIndex(0);
+        QCOMPARE(bench->sent, nrpn(9, 1026, 0));
+        QCOMPARE(Key_Piano_Module::MIDI_CH, 0);
+    }
+
+    void receivedValuesWhileOpenAndWhileClosed()
+    {
+        // Closed: a dump is stored only, a single value dropped.
+        bench->globals[17] = 3;
+        MidiTestBench::receive({bench->globalDump()});
+        QCOMPARE(PGlobals_Module::MAIN_PAR[17], 3);
+        QVERIFY(!GlbX4::openWindow());
+        MidiTestBench::receive(nrpn(0, 1044, 5));
+        QCOMPARE(PGlobals_Module::MAIN_PAR[17], 3);
+
+        GlbX4 *window = GlbX4::instance();
+        QTRY_COMPARE(window->gAltTuning->currentIndex(), 3);
+        bench->sent.clear();
+        MidiTestBench::receive(nrpn(0, 1044, 7));
+        QCOMPARE(PGlobals_Module::MAIN_PAR[17], 7);
+        QCOMPARE(window->gAltTuning->currentIndex(), 7);
+        MidiTestBench::receive(nrpn(0, 1026, 16));
+        QCOMPARE(window->gMIDIchannel->currentText(), QStringLiteral("Channel 16"));
+        QCOMPARE(Key_Piano_Module::MIDI_CH, 15);
+        QVERIFY(bench->sent.isEmpty());
+    }
+
+    void mainParameterByGuard()
+    {
+        PGlobals_Module::MAIN_Parameter(1034, 5);
+        QCOMPARE(bench->sent, nrpn(0, 1034, 5));
+        bench->sent.clear();
+        {
+            const Declarations::GonotGuard guard;
+            PGlobals_Module::MAIN_Parameter(1034, 5);
+            PGlobals_Module::MAIN_Parameter(2, 9);
+        }
+        QVERIFY(bench->sent.isEmpty());
+        QCOMPARE(PGlobals_Module::MAIN_PAR, (std::array<int, 51> {}));
+    }
+
+    void shortDumpFillsWhatItReaches()
+    {
+        PGlobals_Module::MAIN_PAR.fill(9);
+        PGlobals_Module::Main_Dump(hexBytes("F0 01 2D 0F 05 06 F7"));
+        QCOMPARE(PGlobals_Module::MAIN_PAR[0], 5);
+        QCOMPARE(PGlobals_Module::MAIN_PAR[1], 6);
+        QCOMPARE(PGlobals_Module::MAIN_PAR[2], 0xF7);
+        QCOMPARE(PGlobals_Module::MAIN_PAR[3], 9);
+        // A channel past 16 names none: the sending channel stays.
+        Key_Piano_Module::MIDI_CH = 4;
+        GlbX4 *window = GlbX4::instance();
+        QCOMPARE(window->gMIDIchannel->currentIndex(), -1);
+        QCOMPARE(Key_Piano_Module::MIDI_CH, 4);
+    }
+
+    void helpWindowIsOneWindowAndForgetsEdits()
+    {
+        Global_Setup *help = Global_Setup::instance();
+        help->show();
+        QCOMPARE(Global_Setup::instance(), help);
+        QVERIFY(help->EditField1->toPlainText().startsWith(QStringLiteral("To set a Global parameter:")));
+        help->resize(800, 600);
+        QTRY_COMPARE(help->EditField1->geometry(), QRect(0, 27, 800, 573));
+        help->EditField1->setPlainText(QStringLiteral("typed"));
+        const QPointer<Global_Setup> closed = help;
+        help->close();
+        QTRY_VERIFY(!closed);
+        QVERIFY(Global_Setup::instance()->EditField1->toPlainText().startsWith(QStringLiteral("To set")));
+        Global_Setup::instance()->close();
+    }
+};
+
+QTEST_MAIN(GlobalSettingsTest)
+#include "tst_global_settings.moc"

@@ -1,0 +1,168 @@
+#include "files/FileDialogs.h"
+#include "midi/core/MidiWire.h"
+#include "support/TestEnvironment.h"
+#include "support/TransferBench.h"
+#include "transfer/OSUpdate.h"
+#include "transfer/core/OSUpdateData.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+template <typename Window>
+Window *openWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<Window *>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+QString writeFile(const QString &folder, const QByteArray &bytes)
+{
+    const QString path = folder + QStringLiteral("/update.syx");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+// An update file of several messages with a stray byte between two of them.
+QByteArray multiMessageFile()
+{
+    QByteArray bytes;
+    for (int m = 0; m < 5; ++m) {
+        bytes += hexBytes("F0 01 2D 30");
+        bytes += QByteArray(300 + m, char(m + 1));
+        bytes += hexBytes("F7");
+    }
+    bytes.insert(305, '\x42');
+    return bytes;
+}
+
+}
+
+// The operating-system update: chooser, sending window, message-by-message
+// send and the wait, with the waits shortened.
+class OSUpdateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        M_UP::WaitMilliseconds = 300;
+        M_UP::CloseMilliseconds = 100;
+    }
+
+    void splitKeepsEveryByte()
+    {
+        const QByteArray bytes = multiMessageFile();
+        const QList<QByteArray> pieces = OSUpdateData::SplitForSending(bytes);
+        QCOMPARE(pieces.size(), 6);
+        QCOMPARE(pieces.at(1), QByteArray("\x42"));
+        QCOMPARE(pieces.join(), bytes);
+        QCOMPARE(OSUpdateData::SplitForSending("abc"), QList<QByteArray> {"abc"});
+    }
+
+    void fileArrivesWholeWhileTheWindowStaysResponsive()
+    {
+        TestEnvironment::TemporaryHome home;
+        TransferBench bench;
+        const QByteArray bytes = multiMessageFile();
+        const QString path = writeFile(home.path(), bytes);
+        QVERIFY(!path.isEmpty());
+        FileDialogs::setChooser([&path](const FileDialogs::Request &) { return path; });
+        QStringList statuses;
+        int ticksDuringWait = 0;
+        bool closedByItself = false;
+        QTimer::singleShot(0, [&] { openWindow<ADOSUP>()->PushBut->click(); });
+        QTimer::singleShot(50, [&] {
+            M_UP *window = openWindow<M_UP>();
+            QVERIFY(window);
+            QCOMPARE(window->Stat->text(), QStringLiteral("---"));
+            window->StartCom->click();
+            QVERIFY(!window->StartCom->isEnabled());
+            QVERIFY(window->PushButton1->isHidden());
+            statuses << window->Stat->text();
+            QTRY_VERIFY(window->TimerWait.isActive());
+            statuses << window->Stat->text();
+            // The event loop runs during the wait.
+            QTimer tick;
+            QObject::connect(&tick, &QTimer::timeout, [&ticksDuringWait] { ++ticksDuringWait; });
+            tick.start(10);
+            const QPointer<M_UP> guard = window;
+            QTRY_VERIFY(!guard || !guard->isVisible());
+            closedByItself = true;
+        });
+        VEV_FileL_Module::OSUPDATER();
+        FileDialogs::setChooser({});
+
+        QVERIFY(closedByItself);
+        QVERIFY(ticksDuringWait > 5);
+        QCOMPARE(bench.sent.size(), 6);
+        QCOMPARE(bench.sent.join(), bytes);
+        QCOMPARE(statuses.first(), QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
+        QCOMPARE(statuses.last(), QStringLiteral("OS sent. DO NOT TURN OFF POWER while Zevivav~6 updates."));
+        QVERIFY(!openWindow<ADOSUP>());
+    }
+
+    void refusedPortSaysNotSent()
+    {
+        TransferBench bench;
+        bench.refuse = true;
+        MIDI_Module::SYSEXSTR = multiMessageFile();
+        QString status;
+        QTimer::singleShot(0, [&] {
+            M_UP *window = openWindow<M_UP>();
+            window->StartCom->click();
+            QTRY_VERIFY(window->PushButton1->isVisible());
+            status = window->Stat->text();
+            QVERIFY(!window->TimerWait.isActive());
+            window->PushButton1->click();
+        });
+        M_UP::ShowMe();
+        QCOMPARE(status, QStringLiteral("OS not sent! The MIDI output did not take it."));
+    }
+
+    void cancelledOrEmptyChoiceLeavesTheChooserOpen()
+    {
+        TestEnvironment::TemporaryHome home;
+        TransferBench bench;
+        const QString empty = writeFile(home.path(), QByteArray());
+        int asked = 0;
+        FileDialogs::setChooser([&](const FileDialogs::Request &) { return ++asked == 1 ? QString() : empty; });
+        QTimer::singleShot(0, [&] {
+            ADOSUP *chooser = openWindow<ADOSUP>();
+            chooser->PushBut->click();
+            chooser->PushBut->click();
+            QVERIFY(chooser->isVisible());
+            QVERIFY(!openWindow<M_UP>());
+            chooser->PushButton1->click();
+        });
+        VEV_FileL_Module::OSUPDATER();
+        FileDialogs::setChooser({});
+        QCOMPARE(asked, 2);
+        QVERIFY(bench.sent.isEmpty());
+    }
+
+    void cancelInTheSendingWindowSendsNothing()
+    {
+        TransferBench bench;
+        MIDI_Module::SYSEXSTR = "abc";
+        QTimer::singleShot(0, [] { openWindow<M_UP>()->PushButton1->click(); });
+        M_UP::ShowMe();
+        QVERIFY(bench.sent.isEmpty());
+        MIDI_Module::SYSEXSTR.clear();
+        M_UP::ShowMe();
+        QCOMPARE(bench.boxes, QStringList {QStringLiteral("Nothing loaded...")});
+    }
+};
+
+QTEST_MAIN(OSUpdateTest)
+#include "tst_os_update.moc"

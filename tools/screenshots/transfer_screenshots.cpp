@@ -1,0 +1,80 @@
+// Shows the transfer windows in the middle of their work and saves a
+// picture of each into the folder given as the first argument.
+#include "app/core/Declaration_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiWire.h"
+#include "transfer/GlbX4.h"
+#include "transfer/Global_Setup.h"
+#include "transfer/M_REC.h"
+#include "transfer/M_TRN.h"
+#include "transfer/OSUpdate.h"
+#include "transfer/core/PGlobals_Module.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+
+namespace {
+
+void save(QWidget *window, const QString &folder, const QString &name)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    window->grab().save(folder + QLatin1Char('/') + name);
+    window->close();
+    QApplication::processEvents();
+}
+
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
+    QDir().mkpath(folder);
+    MidiWire::setOutput([](const QByteArray &) { return true; });
+
+    M_REC *receive = M_REC::instance();
+    receive->SetJob(6);
+    receive->show();
+    QApplication::processEvents();
+    receive->PBar->setMaximum(101);
+    receive->PBar->setValue(38);
+    receive->Stat->setText(QStringLiteral("Receiving Programs F5 : 37"));
+    receive->HScroll1->setValue(3);
+    save(receive, folder, QStringLiteral("transfer-receive.png"));
+
+    MIDI_Module::Receive_TYPE = 1;
+    M_TRN *transmit = M_TRN::instance();
+    transmit->show();
+    QApplication::processEvents();
+    transmit->PBar->setMaximum(101);
+    transmit->PBar->setValue(12);
+    transmit->Stat->setText(QStringLiteral("Transmiting Program: U0 :012 Warm Strings"));
+    transmit->StartCom->setEnabled(false);
+    save(transmit, folder, QStringLiteral("transfer-transmit.png"));
+
+    for (int i = 0; i < PGlobals_Module::DumpValues; ++i)
+        PGlobals_Module::MAIN_PAR[i] = i % 2;
+    PGlobals_Module::MAIN_PAR[0] = 14;
+    PGlobals_Module::MAIN_PAR[1] = 47;
+    PGlobals_Module::MAIN_PAR[2] = 1;
+    PGlobals_Module::MAIN_PAR[12] = 2;
+    save(GlbX4::instance(), folder, QStringLiteral("transfer-global-settings.png"));
+    save(Global_Setup::instance(), folder, QStringLiteral("transfer-global-help.png"));
+
+    auto *chooser = new ADOSUP;
+    save(chooser, folder, QStringLiteral("transfer-os-chooser.png"));
+    auto *update = new M_UP;
+    update->StartCom->setEnabled(false);
+    update->PushButton1->hide();
+    update->Stat->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
+    save(update, folder, QStringLiteral("transfer-os-update.png"));
+    return 0;
+}
