@@ -20,11 +20,11 @@
 #include "model/UndoClass.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
+#include "support/EmulatorProcess.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
 
 #include <QMouseEvent>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -75,35 +75,21 @@ class EditorOnJackTest : public QObject {
 private:
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
     std::unique_ptr<MidiTestBench> bench;
-    QProcess emulator;
-    QByteArray emulatorLog;
+    EmulatorProcess emulator;
     QList<QByteArray> received;
-
-    void command(const QByteArray &line) { emulator.write(line + '\n'); }
-
-    QByteArray readLog()
-    {
-        emulatorLog += emulator.readAllStandardOutput();
-        return emulatorLog;
-    }
 
     Group_Class *mixer() { return EditX::instance()->EdP->ParGroupA(MixerGroup); }
 
 private slots:
     void initTestCase()
     {
-        qputenv("ZEVIVAV6_MIDI_API", "jack");
-        qputenv("JACK_NO_START_SERVER", "1");
-        if (!RtMidiBackend::create())
+        if (!EmulatorProcess::useJack())
             QSKIP("no JACK server reachable: run the tests through ./test or tools/jack-session");
         home = std::make_unique<TestEnvironment::TemporaryHome>();
         Declarations::App_App_Path = home->path() + QLatin1Char('/');
 
-        emulator.setProgram(QStringLiteral(ZEVIVAV6_BINARY_DIR "/zevivav-emulator"));
-        emulator.setArguments({QStringLiteral("--api"), QStringLiteral("jack")});
-        emulator.start();
-        QVERIFY2(emulator.waitForStarted(), qPrintable(emulator.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("ready\n"), 10000);
+        QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("ready"), 10000);
 
         bench = std::make_unique<MidiTestBench>();
         newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
@@ -123,7 +109,7 @@ private slots:
         P6_FunctionsModule::OrganizeEdit(2);
         // The activation's request is answered before anything is dragged.
         QApplication::setActiveWindow(window);
-        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("recv F0 01 2D 06 F7\n"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("recv F0 01 2D 06 F7"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(window->DSPL->OLED->ONLINE_V, 5000);
         QVERIFY(mixer()->isVisible);
     }
@@ -132,11 +118,7 @@ private slots:
     {
         MIDI_Port_Module::KillMIDI();
         bench.reset();
-        if (emulator.state() != QProcess::NotRunning) {
-            emulator.closeWriteChannel(); // the emulator quits when its input ends
-            if (!emulator.waitForFinished(5000))
-                emulator.kill();
-        }
+        emulator.stop();
     }
 
     void knobDragOnAPanelSendsTheExactNrpns()
@@ -144,7 +126,7 @@ private slots:
         const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(Osc1Byte);
         const int start = entry.xValue;
         QVERIFY(start < 120);
-        const QByteArray before = channelLines(readLog());
+        const QByteArray before = channelLines(emulator.log());
         const QPoint press(entry.Left + 30, entry.Top + 40);
         sendMouse(mixer(), QEvent::MouseButtonPress, press, Qt::LeftButton);
         for (int step = 1; step <= 3; ++step)
@@ -153,7 +135,7 @@ private slots:
 
         const QByteArray expected = nrpnLines(Osc1Nrpn, start + 1) + nrpnLines(Osc1Nrpn, start + 2)
             + nrpnLines(Osc1Nrpn, start + 3);
-        QTRY_COMPARE_WITH_TIMEOUT(channelLines(readLog()).mid(before.size()), expected, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(channelLines(emulator.log()).mid(before.size()), expected, 5000);
         QCOMPARE(entry.xValue, start + 3);
         QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), start + 3);
         QCOMPARE(newUpdateModule::UNDO_PARAM->UndoText, QStringLiteral("Undo OSC 1"));
@@ -163,7 +145,7 @@ private slots:
     {
         const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(Osc1Byte);
         const int target = entry.xValue == 90 ? 91 : 90;
-        const QByteArray before = channelLines(readLog());
+        const QByteArray before = channelLines(emulator.log());
         received.clear();
 
         // The first run of the receive timer after the NRPN has arrived whole.
@@ -178,7 +160,7 @@ private slots:
                                              .convertToFormat(QImage::Format_RGB32);
                 }
             });
-        command("nrpn " + QByteArray::number(Osc1Nrpn) + ' ' + QByteArray::number(target));
+        emulator.command("nrpn " + QByteArray::number(Osc1Nrpn) + ' ' + QByteArray::number(target));
         QTRY_VERIFY_WITH_TIMEOUT(valueAfterFirstRun >= 0, 5000);
         disconnect(watch);
         QCOMPARE(received.size(), 4);
@@ -189,9 +171,9 @@ private slots:
         QVERIFY(picture);
         QCOMPARE(panelAfterFirstRun, picture->convertToFormat(QImage::Format_RGB32));
 
-        command("clock 1"); // a message that comes back after anything echoed
+        emulator.command("clock 1"); // a message that comes back after anything echoed
         QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty() && received.last() == QByteArray(1, char(0xF8)), 5000);
-        QCOMPARE(channelLines(readLog()).mid(before.size()), QByteArray()); // nothing went back
+        QCOMPARE(channelLines(emulator.log()).mid(before.size()), QByteArray()); // nothing went back
     }
 };
 
