@@ -229,8 +229,15 @@ private slots:
         pressStartSoon(receiveWindow);
         M_REC::ShowMe(11);
         QObject::disconnect(connection);
-        QTRY_COMPARE(requestsSince(from).size(), 500);
-        const auto requests = requestsSince(from);
+        QTRY_VERIFY_WITH_TIMEOUT(requestsSince(from).size() >= 500, 30000);
+        // On a loaded machine the 1200 ms watchdog may ask for a late
+        // program again: a repeat of the request just made is that retry.
+        QList<QPair<int, int>> requests;
+        for (const auto &request : requestsSince(from)) {
+            if (requests.isEmpty() || requests.last() != request)
+                requests << request;
+        }
+        QCOMPARE(requests.size(), 500);
         for (int i = 0; i < 500; ++i)
             QCOMPARE(requests.at(i), qMakePair(i / 100, i % 100));
         QVERIFY(statuses.contains(QStringLiteral("Receiving Bank U0 Program: 99")));

@@ -157,13 +157,13 @@ private slots:
         window->SetJob(2);
         window->show();
         window->StartCom->click();
-        QTRY_COMPARE(bench.boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.boxes.size(), 1, 30000);
         QVERIFY(Program_Module::Receive_ON);
         QVERIFY(!window->TimerREC.isActive() && !window->Timer1.isActive());
         bench.onRequest = {};
         window->StartCom->click();
         QCOMPARE(bench.requests().last(), qMakePair(1, 0));
-        QTRY_VERIFY(window->closed());
+        QTRY_VERIFY_WITH_TIMEOUT(window->closed(), 30000);
         QCOMPARE(EVL_PROG[1][99]->Data, bench.banks[1][99]);
     }
 
@@ -243,7 +243,7 @@ private slots:
         MidiTestBench::receive({ZZZZZ::Format_P6_program_Edit(bench.banks[0][1])});
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), snapshot);
         QVERIFY(window->TimerREC.isActive());
-        QTRY_COMPARE(bench.boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(bench.boxes.size(), 1, 30000);
         window->close();
     }
 

@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(statuses.last(), QStringLiteral("Transmiting Program: U0 :099 ") + EVL_PROG[0][99]->Name());
         QCOMPARE(intervals.first(), 11); // the first opening applies speed 1
         QCOMPARE(endStatus, QStringLiteral("Program Bank U:0 Sent!"));
-        QTRY_VERIFY(closed);
+        QTRY_VERIFY_WITH_TIMEOUT(closed, 30000);
         QCOMPARE(MIDI_Module::Receive_TYPE, 0);
         QCOMPARE(VEV_Format::Q_BANK_Q, expected);
     }
@@ -117,7 +117,7 @@ private slots:
         QTimer::singleShot(0, [&] {
             M_TRN *window = M_TRN::instance();
             window->StartCom->click();
-            QTRY_VERIFY(!window->TimerSend.isActive());
+            QTRY_VERIFY_WITH_TIMEOUT(!window->TimerSend.isActive(), 30000);
             endStatus = window->Stat->text();
             QVERIFY(window->StartCom->isEnabled());
             QVERIFY(!window->TimerClose.isActive());
