@@ -1,5 +1,6 @@
 #include "app/renwin.h"
 
+#include "app/AppLook.h"
 #include "app/Declaration_Module_Windows.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/ProgramLocations.h"
@@ -36,9 +37,9 @@ renwin::renwin()
     QFont bold = Categ->font();
     bold.setBold(true);
     Categ->setFont(bold);
-    QPalette dark = Categ->palette();
-    dark.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x40));
-    Categ->setPalette(dark);
+    QPalette accent = Categ->palette();
+    accent.setColor(QPalette::WindowText, AppLook::Accent);
+    Categ->setPalette(accent);
     for (QLabel *label : {Categ1, Categ}) {
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "app/writesnd.h"
 
+#include "app/AppLook.h"
 #include "app/Declaration_Module_Windows.h"
 #include "app/KeyPianoInput.h"
 #include "app/core/Declaration_Module.h"
@@ -84,9 +85,9 @@ writesnd::writesnd()
     QFont bold = Categ->font();
     bold.setBold(true);
     Categ->setFont(bold);
-    QPalette dark = Categ->palette();
-    dark.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x40));
-    Categ->setPalette(dark);
+    QPalette accent = Categ->palette();
+    accent.setColor(QPalette::WindowText, AppLook::Accent);
+    Categ->setPalette(accent);
     for (QLabel *label : {Categ11, Categ}) {
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(this);

@@ -17,6 +17,7 @@
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
 #include "transfer/GlbX4.h"
 #include "transfer/M_REC.h"
 #include "transfer/M_TRN.h"
@@ -340,5 +341,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TransferOnJackTest)
+ZV_WIDGET_TEST_MAIN(TransferOnJackTest)
 #include "tst_transfer_jack.moc"

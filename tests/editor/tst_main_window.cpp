@@ -1,4 +1,5 @@
 #include "support/EditorState.h"
+#include "support/WidgetTestMain.h"
 
 #include "app/core/Declaration_Module.h"
 #include "controls/EnvClass.h"
@@ -329,5 +330,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindow)
+ZV_WIDGET_TEST_MAIN(MainWindow)
 #include "tst_main_window.moc"
