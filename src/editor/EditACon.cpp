@@ -4,10 +4,13 @@
 #include "controls/EnvClass.h"
 #include "editor/EditX.h"
 #include "editor/Group_Class.h"
+#include "editor/StatusLabel.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/File_Manager.h"
+#include "files/core/VEV_FileL_Module.h"
 
 #include <QDragEnterEvent>
+#include <QFileInfo>
 #include <QMimeData>
 
 namespace {
@@ -32,6 +35,15 @@ constexpr int creationOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 10, 
 
 // An envelope graph over the given bytes (attack, decay, sustain, release)
 // and their NRPN numbers; hidden until the voice view is arranged.
+StatusLabel *makeStatusLabel(QWidget *parent, const QRect &place)
+{
+    auto *label = new StatusLabel(parent);
+    label->TextFont = QStringLiteral("System");
+    label->setGeometry(place);
+    label->hide();
+    return label;
+}
+
 EnvClass *makeEnvelope(QWidget *parent, const std::array<int, 4> &bytes, const std::array<int, 4> &nrpns)
 {
     auto *graph = new EnvClass(parent);
@@ -61,6 +73,8 @@ EditACon::EditACon(QWidget *parent)
     m_envelope12 = makeEnvelope(this, {35, 37, 39, 41}, {78, 79, 80, 81});
     m_envelope3 = makeEnvelope(this, {36, 38, 40, 42}, {67, 68, 69, 70});
     m_groups[16]->raise();
+    StatT = makeStatusLabel(this, QRect(-33, 429, 21, 32));
+    StatR = makeStatusLabel(this, QRect(-33, 384, 26, 33));
 }
 
 Group_Class *EditACon::ParGroupA(int group) const
@@ -145,6 +159,10 @@ void EditACon::dragEnterEvent(QDragEnterEvent *event)
 void EditACon::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.first().isLocalFile())
-        File_Manager::Drop_File(urls.first().toLocalFile(), QStringLiteral("ProgEdit"), 0);
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    // Only a single program is taken here; anything else is never read.
+    const QString path = urls.first().toLocalFile();
+    if (VEV_FileL_Module::IsSingleProgramFileSize(QFileInfo(path).size()))
+        File_Manager::Drop_File(path, QStringLiteral("ProgEdit"), 0);
 }

@@ -7,6 +7,7 @@
 
 class EnvClass;
 class Group_Class;
+class StatusLabel;
 
 // The voice panel: the sixteen voice group panels on a grid of six rows of
 // 98 pixels, and the two envelope graphs inside panels 3 and 12.
@@ -15,6 +16,10 @@ class EditACon : public QWidget {
 
 public:
     explicit EditACon(QWidget *parent);
+
+    // Labels for a sent and a received parameter message; nothing shows them.
+    StatusLabel *StatT = nullptr;
+    StatusLabel *StatR = nullptr;
 
     std::array<int, 29> gLeft {};
     std::array<int, 29> gTop {};

@@ -25,6 +25,8 @@
 
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -136,8 +138,24 @@ private slots:
         });
 
         const QByteArray builtIn = Resources::vi6d_user();
-        EditX::setExitQuestion([](const QString &) { return false; });
+        // The window's own question box is answered like a user would: Yes.
+        EditX::setExitQuestion({});
+        QStringList asked;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, App::get(), [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            answer.stop();
+            asked << box->text();
+            QCOMPARE(box->icon(), QMessageBox::Question);
+            QVERIFY(box->windowTitle().isEmpty());
+            QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+            box->button(QMessageBox::Yes)->click();
+        });
         QPointer<Intr> splashAtHandOver;
+        QPointer<EditX> mainWindow;
         QTimer watch;
         connect(&watch, &QTimer::timeout, App::get(), [&] {
             if (!EditX::exists())
@@ -145,8 +163,13 @@ private slots:
             watch.stop();
             order << QStringLiteral("main window");
             splashAtHandOver = Intr::get();
-            // Quit once the splash has gone.
-            QTimer::singleShot(400, App::get(), [] { App::get()->exit(0); });
+            mainWindow = EditX::instance();
+            QVERIFY(mainWindow->isVisible());
+            // Quit through the close box once the splash has gone.
+            QTimer::singleShot(400, App::get(), [&] {
+                answer.start(20);
+                mainWindow->close();
+            });
         });
         watch.start(20);
 
@@ -157,7 +180,8 @@ private slots:
         QCOMPARE(order,
                  (QStringList {"file types", "received queue", "sequence model", "bank store", "open MIDI", "main window", "sequencer off",
                                "close MIDI", "save user banks", "save factory banks"}));
-        QVERIFY(EditX::instance()->isVisible());
+        QCOMPARE(asked, QStringList {QStringLiteral("Are you sure you want to exit?")});
+        QVERIFY(!mainWindow || !mainWindow->isVisible()); // closed
         QVERIFY(!splashAtHandOver); // closed and gone
         QCOMPARE(lineCount(mainFile), 49);
         QCOMPARE(lineCount(midiFile), 10);

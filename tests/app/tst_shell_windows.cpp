@@ -93,11 +93,15 @@ private slots:
         EditX::setExitQuestion([](const QString &) { return false; });
         int shown = 0;
         int ticksAtHandOver = -1;
+        bool openAndClosingAtHandOver = false;
         QPointer<Intr> splash = Intr::get();
         connect(splash->Timer3, &QTimer::timeout, this, [&] {
             if (EditX::exists() && shown == 0) {
                 ++shown;
                 ticksAtHandOver = splash->g3;
+                // Six 400 ms ticks; the splash stays 150 ms over the main window, then closes.
+                openAndClosingAtHandOver = splash->Timer3->interval() == 400 && splash->isVisible() && splash->TimerClose->isActive()
+                    && splash->TimerClose->isSingleShot() && splash->TimerClose->interval() == 150;
             }
         });
         splash->show();
@@ -107,6 +111,7 @@ private slots:
         QCOMPARE(shown, 0);
         QTRY_COMPARE_WITH_TIMEOUT(shown, 1, 5000);
         QCOMPARE(ticksAtHandOver, 6);
+        QVERIFY(openAndClosingAtHandOver);
         QVERIFY(EditX::instance()->isVisible());
         if (splash) {
             QVERIFY(!splash->Timer3->isActive());

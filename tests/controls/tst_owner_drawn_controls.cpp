@@ -67,6 +67,85 @@ private slots:
         QCOMPARE(ParameterPicture::image(sync)->pixel(inside), pixel(Resources::LED_Rect0(), 10, 6));
     }
 
+    // Each kind draws its picture where it belongs: the value box's left end,
+    // the lit LED of a half/full pair, a small LED only for 0 and 1.
+    void parameterKindPixels_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QString>("picture"); // "" = the panel background
+        QTest::addColumn<QPoint>("from");
+        QTest::newRow("value box left end") << 0 << 65 << 1 << QPoint(1, 8) << "LabelBoxL" << QPoint(1, 8);
+        QTest::newRow("value box right end") << 0 << 65 << 1 << QPoint(63, 8) << "LabelBoxR" << QPoint(12, 8);
+        QTest::newRow("half lit") << 102 << 65 << 1 << QPoint(27, 6) << "LED_lphp1" << QPoint(10, 6);
+        QTest::newRow("full dark at half") << 102 << 65 << 1 << QPoint(47, 6) << "LED_lphp0" << QPoint(10, 6);
+        QTest::newRow("half dark at full") << 102 << 65 << 2 << QPoint(27, 6) << "LED_lphp0" << QPoint(10, 6);
+        QTest::newRow("full lit") << 102 << 65 << 2 << QPoint(47, 6) << "LED_lphp1" << QPoint(10, 6);
+        QTest::newRow("pair without LEDs at 3") << 102 << 65 << 3 << QPoint(27, 6) << "" << QPoint(27, 6);
+        QTest::newRow("small LED lit") << 103 << 40 << 1 << QPoint(25, 6) << "LED_lphp1" << QPoint(10, 6);
+        QTest::newRow("small LED dark") << 103 << 40 << 0 << QPoint(25, 6) << "LED_lphp0" << QPoint(10, 6);
+        QTest::newRow("small LED at 2 shows none") << 103 << 40 << 2 << QPoint(25, 6) << "" << QPoint(25, 6);
+        QTest::newRow("on/off at 2 is lit") << 101 << 40 << 2 << QPoint(19, 9) << "LED_Rect1" << QPoint(10, 6);
+    }
+    void parameterKindPixels()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, width);
+        QFETCH(int, value);
+        QFETCH(QPoint, at);
+        QFETCH(QString, picture);
+        QFETCH(QPoint, from);
+        const QHash<QString, const QPixmap &(*)()> pictures {
+            {QStringLiteral("LabelBoxL"), Resources::LabelBoxL}, {QStringLiteral("LabelBoxR"), Resources::LabelBoxR},
+            {QStringLiteral("LED_lphp0"), Resources::LED_lphp0}, {QStringLiteral("LED_lphp1"), Resources::LED_lphp1},
+            {QStringLiteral("LED_Rect1"), Resources::LED_Rect1}};
+        ParameterEntry &entry = ParV(7);
+        entry.CntType = kind;
+        entry.Max = 3;
+        entry.Width = width;
+        KwlVirCont &object = ParameterObject(7);
+        object.setValueNS(value);
+        const QRgb expected = picture.isEmpty()
+            ? pixel(Resources::ParGBack(), entry.Left + from.x(), entry.Top + from.y())
+            : pixel(pictures.value(picture)(), from.x(), from.y());
+        QCOMPARE(QColor(ParameterPicture::image(object)->pixel(at)), QColor(expected));
+    }
+
+    // Face and frame, then the arrow picture centred as a 28 x 31 picture.
+    void arrowButtonShowsItsArrow()
+    {
+        for (int facing : {0, 1}) {
+            ArrowButton bare;
+            bare.resize(34, 140);
+            bare.Facing = 2;
+            QImage expected = bare.grab().toImage();
+            {
+                QPainter g(&expected);
+                g.drawPixmap(3, 54, facing == 0 ? Resources::Arrowleft() : Resources::Arrowright());
+            }
+            ArrowButton arrow;
+            arrow.resize(34, 140);
+            arrow.Facing = facing;
+            QCOMPARE(arrow.grab().toImage(), expected);
+        }
+    }
+
+    // The thumb stands at the leading edge the geometry gives (116 for 25 of 100).
+    void scrollBarDrawsItsThumbAtItsPlace()
+    {
+        LscrollClass bar;
+        bar.resize(16, 474);
+        bar.Max = 100;
+        bar.SetPosition(25);
+        const QImage face = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage thumb = Resources::Thumb_Ver().toImage();
+        for (const QPoint at : {QPoint(8, 3), QPoint(8, 21), QPoint(3, 38)})
+            QCOMPARE(QColor(face.pixel(at + QPoint(0, 116))), QColor(thumb.pixel(at)));
+        QVERIFY(face.copy(0, 116, 16, 42) != face.copy(0, 200, 16, 42));
+    }
+
     void invisibleObjectIsNotShown()
     {
         KwlVirCont &rate = ParameterObject(56); // hidden at set-up

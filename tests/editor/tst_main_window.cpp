@@ -1,4 +1,5 @@
 #include "support/EditorState.h"
+#include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 
 #include "app/core/Declaration_Module.h"
@@ -23,6 +24,8 @@
 #include "midi/core/SequencerSwitch.h"
 #include "model/Zevivav_6_Module.h"
 
+#include <QFile>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -308,6 +311,41 @@ private slots:
         QCOMPARE(Zevivav_6_Module::Seq_ONOFF_Value, 0);
         QCOMPARE(EditorState::sent().last(), QByteArray::fromHex("B02600"));
         QCOMPARE(seqSwitch->grab().toImage(), off);
+    }
+
+    // A single-program file dropped on the voice panel becomes the edit
+    // buffer and goes to the instrument; a file of any other size is ignored.
+    void droppedFileBySize_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("raw program") << 1024 << true;
+        QTest::newRow("one byte short") << 1023 << false;
+        QTest::newRow("large file") << 3 * 1024 * 1024 << false;
+    }
+    void droppedFileBySize()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, loaded);
+        TestEnvironment::TemporaryHome home;
+        const QString path = home.path() + QStringLiteral("/dropped.p6");
+        QByteArray bytes(size, '\0');
+        bytes[7] = char(77);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        EVL_EDIT->Data = QByteArray(P6_program::Size, '\0');
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window()->EdP, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window()->EdP, &drop);
+        QCOMPARE(EVL_EDIT->byteAt(7), loaded ? 77 : 0);
+        QCOMPARE(EditorState::sent().size(), loaded ? 1 : 0);
     }
 
     void closeAnsweredNoKeepsEverything()

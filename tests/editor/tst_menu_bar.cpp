@@ -19,7 +19,7 @@
 
 namespace {
 
-// One line per entry: depth, name, caption and shortcut as the spec words it.
+// One line per entry: depth, name, caption and shortcut as the menu table words it.
 const char *const ExpectedTree = R"(FileMenu|&File
  FileLoadAllZar2Data|Load All Zevivav~6 Data|
  FileSaveAllZar2Data|Save All Zevivav~6 Data|

@@ -10,11 +10,16 @@ namespace {
 constexpr int frameSize = 56;
 constexpr int frames = 55;
 const QPointF centre(28, 27);
+// In the film strip the knob sits where the control centres it (x 25 of the
+// frame) and ends above the value text, whose baseline is row 48.
+const QPointF stripCentre(25, 19);
+constexpr double stripScale = 0.74;
 
-// The pointer's direction in degrees clockwise from 12 o'clock.
+// The pointer's direction in degrees clockwise from 12 o'clock; the sweep
+// leaves 35 degrees free either side of straight down, as a circular drag does.
 double pointerAngle(double turn)
 {
-    return -150.0 + 300.0 * turn;
+    return -145.0 + 290.0 * turn;
 }
 
 QPointF onCircle(double angleDegrees, double radius)
@@ -113,12 +118,27 @@ void paintCap(QPainter &p, double angle)
     p.drawLine(onCircle(angle, 5.4), onCircle(angle, 14.2));
 }
 
+void paintKnob(QPainter &p, double turn)
+{
+    p.setRenderHints(Texture::smooth());
+    const double angle = pointerAngle(turn);
+    paintShadow(p);
+    paintSkirt(p, angle);
+    paintCap(p, angle);
+}
+
 QImage filmStrip()
 {
     QImage strip = Texture::clear(frameSize * frames, frameSize);
     QPainter p(&strip);
-    for (int k = 0; k < frames; ++k)
-        p.drawImage(frameSize * k, 0, knobFace(double(k) / (frames - 1)));
+    for (int k = 0; k < frames; ++k) {
+        p.save();
+        p.translate(frameSize * k + stripCentre.x(), stripCentre.y());
+        p.scale(stripScale, stripScale);
+        p.translate(-centre);
+        paintKnob(p, double(k) / (frames - 1));
+        p.restore();
+    }
     return strip;
 }
 
@@ -172,11 +192,7 @@ QImage knobFace(double turn)
 {
     QImage frame = Texture::clear(frameSize, frameSize);
     QPainter p(&frame);
-    p.setRenderHints(Texture::smooth());
-    const double angle = pointerAngle(turn);
-    paintShadow(p);
-    paintSkirt(p, angle);
-    paintCap(p, angle);
+    paintKnob(p, turn);
     return frame;
 }
 

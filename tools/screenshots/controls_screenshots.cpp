@@ -75,6 +75,9 @@ int main(int argc, char *argv[])
             program->Data = QByteArray(P6_program::Size, '\0');
             program->SetNameA(QStringLiteral("Init Program"));
         }
+    // Effect types relabel their knobs through the edit buffer.
+    Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
+    Declaration_Module::EVL_EDIT->Data = QByteArray(P6_program::Size, '\0');
 
     Panel panel;
     panel.setWindowTitle(QStringLiteral("Controls"));

@@ -1,0 +1,199 @@
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Pref_Module.h"
+#include "controls/ParameterPicture.h"
+#include "editor/EditACon.h"
+#include "editor/EditX.h"
+#include "editor/Group_Class.h"
+#include "editor/OLEDClass.h"
+#include "editor/TopFrame.h"
+#include "editor/P6_FunctionsModule.h"
+#include "editor/core/P6_FunctionsModule.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/ParameterReceiver.h"
+#include "midi/core/ReceiveFilter.h"
+#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/PortNames.h"
+#include "midi/ports/RtMidiBackend.h"
+#include "model/KwlVirCont.h"
+#include "model/UndoClass.h"
+#include "model/Zevivav_6_Module.h"
+#include "model/newUpdateModule.h"
+#include "support/MidiTestBench.h"
+#include "support/TestEnvironment.h"
+
+#include <QMouseEvent>
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+constexpr int MixerGroup = 4;
+constexpr int Osc1Byte = 7; // "OSC 1" of the mixer, knob 0-127
+constexpr int Osc1Nrpn = 2;
+
+// The lines the test instrument logs for one NRPN on channel 1.
+QByteArray nrpnLines(int nrpn, int value)
+{
+    return QStringLiteral("recv B0 63 %1\nrecv B0 62 %2\nrecv B0 06 %3\nrecv B0 26 %4\n")
+        .arg(nrpn >> 7, 2, 16, QLatin1Char('0'))
+        .arg(nrpn & 0x7F, 2, 16, QLatin1Char('0'))
+        .arg(value >> 7, 2, 16, QLatin1Char('0'))
+        .arg(value & 0x7F, 2, 16, QLatin1Char('0'))
+        .toUpper()
+        .replace("RECV", "recv")
+        .toLatin1();
+}
+
+// Only what the editor sent as channel messages; polls may come between.
+QByteArray channelLines(const QByteArray &log)
+{
+    QByteArray lines;
+    for (const QByteArray &line : log.split('\n'))
+        if (line.startsWith("recv B"))
+            lines += line + '\n';
+    return lines;
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+}
+
+// The main window on a real JACK server with the test instrument as a program
+// of its own: a knob dragged on a panel goes out as NRPNs, and an NRPN from
+// the instrument moves the knob on the panel without being sent back.
+class EditorOnJackTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment::TemporaryHome> home;
+    std::unique_ptr<MidiTestBench> bench;
+    QProcess emulator;
+    QByteArray emulatorLog;
+    QList<QByteArray> received;
+
+    void command(const QByteArray &line) { emulator.write(line + '\n'); }
+
+    QByteArray readLog()
+    {
+        emulatorLog += emulator.readAllStandardOutput();
+        return emulatorLog;
+    }
+
+    Group_Class *mixer() { return EditX::instance()->EdP->ParGroupA(MixerGroup); }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("ZEVIVAV6_MIDI_API", "jack");
+        qputenv("JACK_NO_START_SERVER", "1");
+        if (!RtMidiBackend::create())
+            QSKIP("no JACK server reachable: run the tests through ./test or tools/jack-session");
+        home = std::make_unique<TestEnvironment::TemporaryHome>();
+        Declarations::App_App_Path = home->path() + QLatin1Char('/');
+
+        emulator.setProgram(QStringLiteral(ZEVIVAV6_BINARY_DIR "/zevivav-emulator"));
+        emulator.setArguments({QStringLiteral("--api"), QStringLiteral("jack")});
+        emulator.start();
+        QVERIFY2(emulator.waitForStarted(), qPrintable(emulator.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("ready\n"), 10000);
+
+        bench = std::make_unique<MidiTestBench>();
+        newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+        Pref_Module::Pref_Control[1] = 1; // vertical drags: one step per pixel
+        ParameterPicture::install();
+        EditX::setExitQuestion([](const QString &) { return false; });
+        MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
+            received.append(m);
+            MIDI_Module::SysexFilter(m);
+        });
+        MIDI_Port_Module::setPoll(MIDI_Module::Poll);
+        MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
+        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
+
+        EditX *window = EditX::instance();
+        window->setSize(1074, 746);
+        P6_FunctionsModule::OrganizeEdit(2);
+        // The activation's request is answered before anything is dragged.
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY_WITH_TIMEOUT(readLog().contains("recv F0 01 2D 06 F7\n"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(window->DSPL->OLED->ONLINE_V, 5000);
+        QVERIFY(mixer()->isVisible);
+    }
+
+    void cleanupTestCase()
+    {
+        MIDI_Port_Module::KillMIDI();
+        bench.reset();
+        if (emulator.state() != QProcess::NotRunning) {
+            emulator.closeWriteChannel(); // the emulator quits when its input ends
+            if (!emulator.waitForFinished(5000))
+                emulator.kill();
+        }
+    }
+
+    void knobDragOnAPanelSendsTheExactNrpns()
+    {
+        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(Osc1Byte);
+        const int start = entry.xValue;
+        QVERIFY(start < 120);
+        const QByteArray before = channelLines(readLog());
+        const QPoint press(entry.Left + 30, entry.Top + 40);
+        sendMouse(mixer(), QEvent::MouseButtonPress, press, Qt::LeftButton);
+        for (int step = 1; step <= 3; ++step)
+            sendMouse(mixer(), QEvent::MouseMove, press - QPoint(0, step), Qt::LeftButton);
+        sendMouse(mixer(), QEvent::MouseButtonRelease, press - QPoint(0, 3), Qt::NoButton);
+
+        const QByteArray expected = nrpnLines(Osc1Nrpn, start + 1) + nrpnLines(Osc1Nrpn, start + 2)
+            + nrpnLines(Osc1Nrpn, start + 3);
+        QTRY_COMPARE_WITH_TIMEOUT(channelLines(readLog()).mid(before.size()), expected, 5000);
+        QCOMPARE(entry.xValue, start + 3);
+        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), start + 3);
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoText, QStringLiteral("Undo OSC 1"));
+    }
+
+    void instrumentNrpnMovesTheKnobInOneTimerRunWithoutEcho()
+    {
+        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(Osc1Byte);
+        const int target = entry.xValue == 90 ? 91 : 90;
+        const QByteArray before = channelLines(readLog());
+        received.clear();
+
+        // The first run of the receive timer after the NRPN has arrived whole.
+        int valueAfterFirstRun = -1;
+        QImage panelAfterFirstRun;
+        const QMetaObject::Connection watch = connect(
+            &ParameterReceiver::instance().PArMIDITimer, &QTimer::timeout, this, [&] {
+                if (received.size() >= 4 && valueAfterFirstRun < 0) {
+                    valueAfterFirstRun = entry.xValue;
+                    panelAfterFirstRun = mixer()->grab(QRect(entry.Left, entry.Top, entry.Width, entry.Height))
+                                             .toImage()
+                                             .convertToFormat(QImage::Format_RGB32);
+                }
+            });
+        command("nrpn " + QByteArray::number(Osc1Nrpn) + ' ' + QByteArray::number(target));
+        QTRY_VERIFY_WITH_TIMEOUT(valueAfterFirstRun >= 0, 5000);
+        disconnect(watch);
+        QCOMPARE(received.size(), 4);
+        QCOMPARE(valueAfterFirstRun, target);
+        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), target);
+        // The panel shows the knob's new picture.
+        const QImage *picture = ParameterPicture::image(Zevivav_6_Module::ParameterObject(Osc1Byte));
+        QVERIFY(picture);
+        QCOMPARE(panelAfterFirstRun, picture->convertToFormat(QImage::Format_RGB32));
+
+        command("clock 1"); // a message that comes back after anything echoed
+        QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty() && received.last() == QByteArray(1, char(0xF8)), 5000);
+        QCOMPARE(channelLines(readLog()).mid(before.size()), QByteArray()); // nothing went back
+    }
+};
+
+QTEST_MAIN(EditorOnJackTest)
+#include "tst_editor_jack.moc"
