@@ -22,6 +22,7 @@
 #include "model/newUpdateModule.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
 
 #include <QMouseEvent>
 #include <QProcess>
@@ -195,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorOnJackTest)
+ZV_WIDGET_TEST_MAIN(EditorOnJackTest)
 #include "tst_editor_jack.moc"
