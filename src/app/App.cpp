@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppLook.h"
 #include "app/Intr.h"
 #include "app/MenuBarApp.h"
 #include "app/core/AppFolders.h"
@@ -29,6 +30,7 @@ App::App(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("Zevivav 6"));
     setApplicationVersion(QStringLiteral(ZEVIVAV6_VERSION));
+    AppLook::apply();
     connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
 }
 

@@ -1,5 +1,7 @@
 #include "app/CategoryLabels.h"
 
+#include "app/AppLook.h"
+
 #include "app/Declaration_Module_Windows.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "model/P6_program.h"
@@ -14,9 +16,9 @@ void setUp(QLabel *caption, QLabel *category, QObject *filter)
     QFont bold = category->font();
     bold.setBold(true);
     category->setFont(bold);
-    QPalette dark = category->palette();
-    dark.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x40));
-    category->setPalette(dark);
+    QPalette accent = category->palette();
+    accent.setColor(QPalette::WindowText, AppLook::Accent);
+    category->setPalette(accent);
     for (QLabel *label : {caption, category}) {
         label->setCursor(Qt::PointingHandCursor);
         label->installEventFilter(filter);

@@ -49,7 +49,6 @@ MesQ::MesQ()
     Label->setAlignment(Qt::AlignCenter);
     Label->setWordWrap(true);
     Label->setFont(systemFont(12));
-    Label->setStyleSheet(QStringLiteral("color: #000000;"));
 }
 
 void MesQ::cmdOK_Action(int index)

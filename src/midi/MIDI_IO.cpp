@@ -1,5 +1,6 @@
 #include "midi/MIDI_IO.h"
 
+#include "app/AppLook.h"
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
@@ -142,7 +143,7 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     setFixedSize(589, 317);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    Stat = staticText(this, QStringLiteral("-"), {5, 0, 579, 25}, 12, QStringLiteral("#000080"));
+    Stat = staticText(this, QStringLiteral("-"), {5, 0, 579, 25}, 12, AppLook::Accent.name());
     Stat->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     TabPanel1 = place(new QTabWidget, this, 5, 31, 579, 250, 12);
@@ -166,11 +167,11 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     m_pages = {QList<QWidget *>{cbi, Cbo, StaticText1}, QList<QWidget *>{cbk, ChKbd, MIDIClock1},
                QList<QWidget *>{VS_Check, XP_Check}};
 
-    StaticText2 = staticText(this, StaticText2Text, {17, 203, 206, 83}, 11, QStringLiteral("#000040"));
-    StaticText4 = staticText(this, StaticText4Text, {245, 203, 318, 83}, 11, QStringLiteral("#000040"));
+    StaticText2 = staticText(this, StaticText2Text, {17, 203, 206, 83}, 11, AppLook::Accent.name());
+    StaticText4 = staticText(this, StaticText4Text, {245, 203, 318, 83}, 11, AppLook::Accent.name());
     Gtt1 = place(new QPushButton(QStringLiteral("Global Settings")), this, 421, 213, 103, 20, 11);
     Gtt1->setToolTip(QStringLiteral("Request  Device ID"));
-    StaticText3 = staticText(this, QStringLiteral("MIDI Global Channel:"), {63, 284, 122, 20}, 12);
+    StaticText3 = staticText(this, QStringLiteral("MIDI Global Channel:"), {63, 284, 130, 20}, 12);
     StaticText3->setWordWrap(false);
     qSc = place(new QComboBox, this, 197, 284, 133, 16, 12);
     Gtt = place(new QPushButton(QStringLiteral("Poll")), this, 401, 284, 69, 20, 11);

@@ -1,5 +1,6 @@
 #include "transfer/GlbX4.h"
 
+#include "app/ElidedPopUp.h"
 #include "app/KeyPianoInput.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
@@ -31,6 +32,8 @@ constexpr int TransposeCentre = 12;
 constexpr int FineTuneCentre = 50;
 constexpr int PopUpWidth = 120;
 constexpr int PopUpHeight = 20; // room for the row text under X11 styles
+constexpr int RightColumn = 425;
+constexpr int RightPopUpWidth = 131; // up to the window's edge, for the longer rows of that column
 
 struct Row {
     int index;          // the global value the control shows
@@ -118,9 +121,13 @@ GlbX4::GlbX4()
         // Each label may use the room up to its control.
         QRect place = row.labelPlace;
         place.setWidth(std::max(place.width(), row.controlPlace.x() - place.x() - 2));
-        label(row.label, place);
-        auto *popUp = new QComboBox(this);
-        popUp->setGeometry(QRect(row.controlPlace, QSize(PopUpWidth, PopUpHeight)));
+        QLabel *caption = label(row.label, place);
+        // A pixel smaller where even that room is too short for the text.
+        if (caption->fontMetrics().horizontalAdvance(caption->text()) > place.width())
+            caption->setFont(systemFont(11));
+        auto *popUp = new ElidedPopUp(this);
+        const int width = row.controlPlace.x() == RightColumn ? RightPopUpWidth : PopUpWidth;
+        popUp->setGeometry(QRect(row.controlPlace, QSize(width, PopUpHeight)));
         popUp->addItems(PGlobals_Module::parameter(row.index).rows);
         m_controls[row.index] = popUp;
     }

@@ -32,9 +32,7 @@ Global_Setup::Global_Setup()
     setMinimumSize(64, 64);
     resize(644, 419);
     setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    setBackgroundRole(QPalette::Base);
 
     StaticText1 = new QLabel(QStringLiteral("From Zevivav-6 Operation Manual:"), this);
     StaticText1->setGeometry(6, 0, 365, 20);

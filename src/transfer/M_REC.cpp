@@ -55,7 +55,9 @@ void M_REC::ShowMe(int job)
 
 M_REC::M_REC() : TransferWindow(windowLayout), HScroll1(speedSlider), SSPanel1(speedCaption)
 {
-    setStyleSheet(QStringLiteral("M_REC { background: white; }"));
+    // The receive window sets itself apart from the transmit one by its field-coloured background.
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
     PBar->setMaximum(128);
     Timer1.setSingleShot(true);
     Timer1.setInterval(PausePeriod);

@@ -1,4 +1,5 @@
 // Command numbers, the program context menu and the program-list commands.
+#include "app/AppLook.h"
 #include "app/Declaration_Module_Windows.h"
 #include "app/ModPop.h"
 #include "controls/ControlMenus.h"
@@ -202,6 +203,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    AppLook::apply();
     EditX::setExitQuestion([](const QString &) { return true; });
     CommandDispatchTest test;
     return QTest::qExec(&test, argc, argv);

@@ -5,6 +5,7 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/Key_Piano_Module.h"
 #include "support/MenusTestState.h"
+#include "support/WidgetTestMain.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -178,5 +179,5 @@ void KeyPianoTest::newUpdateModule_record()
     newUpdateModule::UNDO_PARAM->Add_Param(10);
 }
 
-QTEST_MAIN(KeyPianoTest)
+ZV_WIDGET_TEST_MAIN(KeyPianoTest)
 #include "tst_key_piano.moc"

@@ -1,5 +1,6 @@
 #include "app/Pictures.h"
 #include "app/core/ResourceFile.h"
+#include "support/WidgetTestMain.h"
 
 #include <QProcess>
 #include <QTest>
@@ -234,5 +235,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PicturesTest)
+ZV_WIDGET_TEST_MAIN(PicturesTest)
 #include "tst_pictures.moc"

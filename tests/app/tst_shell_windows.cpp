@@ -9,6 +9,7 @@
 #include "editor/EditX.h"
 #include "support/EditorState.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -220,5 +221,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ShellWindowsTest)
+ZV_WIDGET_TEST_MAIN(ShellWindowsTest)
 #include "tst_shell_windows.moc"

@@ -1,13 +1,14 @@
 // The write dialog and the rename dialog: what they store and what they send.
 #include "app/Declaration_Module_Windows.h"
-#include "app/renwin.h"
-#include "app/writesnd.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/ProgramLocations.h"
+#include "app/renwin.h"
+#include "app/writesnd.h"
 #include "midi/core/Program_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/newUpdateModule.h"
 #include "support/MenusTestState.h"
+#include "support/WidgetTestMain.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -166,5 +167,5 @@ QString WriteRenameTest::PROG_Lib_Module_label(int category)
     return PROG_Lib_Module::CatLabel[category];
 }
 
-QTEST_MAIN(WriteRenameTest)
+ZV_WIDGET_TEST_MAIN(WriteRenameTest)
 #include "tst_write_rename_dialogs.moc"

@@ -1,4 +1,5 @@
 #include "support/ControlsFixture.h"
+#include "support/WidgetTestMain.h"
 
 #include "app/Pictures.h"
 #include "app/core/Declaration_Module.h"
@@ -494,5 +495,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OwnerDrawnControlsTest)
+ZV_WIDGET_TEST_MAIN(OwnerDrawnControlsTest)
 #include "tst_owner_drawn_controls.moc"

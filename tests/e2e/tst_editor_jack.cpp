@@ -23,6 +23,7 @@
 #include "support/EmulatorProcess.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -177,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(EditorOnJackTest)
+ZV_WIDGET_TEST_MAIN(EditorOnJackTest)
 #include "tst_editor_jack.moc"

@@ -18,6 +18,7 @@
 #include "support/EmulatorProcess.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
 #include "transfer/GlbX4.h"
 #include "transfer/M_REC.h"
 #include "transfer/M_TRN.h"
@@ -330,5 +331,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TransferOnJackTest)
+ZV_WIDGET_TEST_MAIN(TransferOnJackTest)
 #include "tst_transfer_jack.moc"

@@ -1,5 +1,6 @@
 #include "support/EditorState.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
 
 #include "app/core/Declaration_Module.h"
 #include "controls/ControlMenus.h"
@@ -369,5 +370,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindow)
+ZV_WIDGET_TEST_MAIN(MainWindow)
 #include "tst_main_window.moc"

@@ -1,6 +1,7 @@
 // The two-line descriptions of a sent or received parameter message, and
 // the labels of the voice panel that stay hidden.
 #include "support/EditorState.h"
+#include "support/WidgetTestMain.h"
 
 #include "app/Pictures.h"
 #include "editor/EditACon.h"
@@ -73,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StatusLabelsTest)
+ZV_WIDGET_TEST_MAIN(StatusLabelsTest)
 #include "tst_status_labels.moc"

@@ -1,5 +1,6 @@
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
 
 #include "app/core/Declaration_Module.h"
 #include "arp/core/Seq_Module.h"
@@ -358,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FileManagerTest)
+ZV_WIDGET_TEST_MAIN(FileManagerTest)
 #include "tst_file_manager.moc"

@@ -7,6 +7,7 @@
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -227,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(MidiSetupWindowTest)
+ZV_WIDGET_TEST_MAIN(MidiSetupWindowTest)
 #include "tst_midi_setup_window.moc"

@@ -6,6 +6,7 @@
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
 #include "support/MenusTestState.h"
+#include "support/WidgetTestMain.h"
 
 #include <QtTest>
 
@@ -173,5 +174,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(SectionPasteTest)
+ZV_WIDGET_TEST_MAIN(SectionPasteTest)
 #include "tst_section_paste.moc"

@@ -9,6 +9,7 @@
 #include "support/FactoryDumps.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferBench.h"
+#include "support/WidgetTestMain.h"
 #include "transfer/M_REC.h"
 
 #include <QFile>
@@ -275,5 +276,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BankReceiveTest)
+ZV_WIDGET_TEST_MAIN(BankReceiveTest)
 #include "tst_bank_receive.moc"

@@ -8,6 +8,7 @@
 #include "midi/core/Program_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/TransferBench.h"
+#include "support/WidgetTestMain.h"
 #include "transfer/M_TRN.h"
 #include "transfer/Window_Menus.h"
 #include "transfer/core/VEV_Format.h"
@@ -334,5 +335,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BankTransmitTest)
+ZV_WIDGET_TEST_MAIN(BankTransmitTest)
 #include "tst_bank_transmit.moc"

@@ -3,6 +3,7 @@
 #include "app/core/Key_Piano_Module.h"
 #include "midi/core/MidiWire.h"
 #include "support/TransferBench.h"
+#include "support/WidgetTestMain.h"
 #include "transfer/GlbX4.h"
 #include "transfer/Global_Setup.h"
 #include "transfer/core/PGlobals_Module.h"
@@ -214,5 +215,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GlobalSettingsTest)
+ZV_WIDGET_TEST_MAIN(GlobalSettingsTest)
 #include "tst_global_settings.moc"

@@ -2,6 +2,7 @@
 #include "midi/core/MidiWire.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferBench.h"
+#include "support/WidgetTestMain.h"
 #include "transfer/OSUpdate.h"
 #include "transfer/core/OSUpdateData.h"
 
@@ -164,5 +165,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(OSUpdateTest)
+ZV_WIDGET_TEST_MAIN(OSUpdateTest)
 #include "tst_os_update.moc"

@@ -1,6 +1,7 @@
 // Places every owner-drawn control on one panel, as the editor's windows
 // place them, and saves a picture of the panel and of each control into the
 // folder given as the first argument.
+#include "app/AppLook.h"
 #include "app/Pictures.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Pref_Module.h"
@@ -62,6 +63,7 @@ void showParameters(Panel &panel)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    AppLook::apply();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
     Pref_Module::Pref_Control[0] = 1;

@@ -1,5 +1,6 @@
 // Saves a picture of the main editor window with one program of a sysex file
 // loaded: editor-screenshot <programs.syx> <index> <out.png>
+#include "app/AppLook.h"
 #include "app/WindowSetup.h"
 #include "app/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
@@ -16,6 +17,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    AppLook::apply();
     if (argc != 4) {
         std::fprintf(stderr, "usage: editor-screenshot <programs.syx> <index> <out.png>\n");
         return 2;

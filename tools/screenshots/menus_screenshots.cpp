@@ -1,6 +1,8 @@
-// Shows the write dialog, the rename dialog, the piano's status pop-up and
+// Shows the write dialog, the rename dialog, a message box, the piano's status pop-up and
 // two menus of the main window, and saves a picture of each into the folder
 // given as the first argument.
+#include "app/AppLook.h"
+#include "app/MessageBox.h"
 #include "app/StatWin.h"
 #include "app/renwin.h"
 #include "app/writesnd.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -63,6 +66,7 @@ void saveMenu(const QString &menuName, const QString &file)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    AppLook::apply();
     folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
     Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
@@ -83,6 +87,10 @@ int main(int argc, char *argv[])
         writesnd::ShowMe();
         save(writesnd::current(), QStringLiteral("write-dialog.png"));
         writesnd::current()->close();
+        auto *box = new MesQ;
+        box->Label->setText(QStringLiteral("Program U2:37 has been changed. Save the changes before loading another?"));
+        save(box, QStringLiteral("message-box.png"));
+        box->cmdOK_Action(1);
         StatWin::ShowStatus(QStringLiteral("Octave 1"));
         save(StatWin::current(), QStringLiteral("status-popup.png"));
         QTimer::singleShot(300, &app, [&] {

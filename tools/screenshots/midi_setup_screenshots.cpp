@@ -1,6 +1,7 @@
 // Shows the MIDI Setup window over an in-memory MIDI system with a few ports
 // and saves a picture of each of its pages into the folder given as the
 // first argument.
+#include "app/AppLook.h"
 #include "app/core/AppFolders.h"
 #include "app/core/Declarations.h"
 #include "midi/MIDI_IO.h"
@@ -26,6 +27,7 @@ void save(QWidget *window, const QString &folder, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    AppLook::apply();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
     Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');

@@ -1,5 +1,6 @@
 // Shows the shell's windows and saves a picture of each into the folder
 // given as the first argument.
+#include "app/AppLook.h"
 #include "app/About.h"
 #include "app/Intr.h"
 #include "app/PrefWin.h"
@@ -27,6 +28,7 @@ void save(QWidget *window, const QString &folder, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    AppLook::apply();
     app.setApplicationVersion(QStringLiteral("0.1.0"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);

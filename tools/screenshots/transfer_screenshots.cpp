@@ -1,5 +1,6 @@
 // Shows the transfer windows in the middle of their work and saves a
 // picture of each into the folder given as the first argument.
+#include "app/AppLook.h"
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"
@@ -36,6 +37,7 @@ void save(QWidget *window, const QString &folder, const QString &name)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    AppLook::apply();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
     MidiWire::setOutput([](const QByteArray &) { return true; });

@@ -1,0 +1,149 @@
+// Every text of the dialogs built from standard widgets fits its control in
+// the application's look: no label, row, box or button text is cut off.
+#include "app/ElidedPopUp.h"
+#include "app/MessageBox.h"
+#include "app/PrefWin.h"
+#include "app/core/Declaration_Module.h"
+#include "app/renwin.h"
+#include "app/writesnd.h"
+#include "midi/MIDI_IO.h"
+#include "support/MenusTestState.h"
+#include "support/WidgetTestMain.h"
+#include "transfer/GlbX4.h"
+#include "transfer/M_REC.h"
+#include "transfer/M_TRN.h"
+#include "transfer/OSUpdate.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+QString shown(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// The texts of the window that do not fit their controls, one line each.
+// Controls of other tab pages and controls placed beyond the window's edge
+// are never seen; those are left out.
+bool seen(const QWidget *control, const QWidget *window)
+{
+    return control->isVisibleTo(window)
+           && window->rect().intersects(QRect(control->mapTo(window, QPoint()), control->size()));
+}
+
+QStringList cutTexts(QWidget *window)
+{
+    QStringList cut;
+    const auto report = [&cut](const QWidget *control, const QString &text, int needed, int room) {
+        if (needed > room)
+            cut << QStringLiteral("%1 \"%2\": needs %3, has %4")
+                       .arg(QString::fromLatin1(control->metaObject()->className()), text)
+                       .arg(needed)
+                       .arg(room);
+    };
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!seen(label, window) || label->text().isEmpty() || label->textFormat() == Qt::RichText || !label->pixmap().isNull())
+            continue;
+        const QRect room = label->contentsRect();
+        const int flags = (label->wordWrap() ? Qt::TextWordWrap : 0) | Qt::AlignLeft | Qt::AlignTop;
+        const QString text = label->text().trimmed();
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
+        report(label, text, needed.width(), room.width());
+        // A line may lose its leading below the baseline, not its letters.
+        if (label->wordWrap())
+            report(label, text, needed.height() - label->fontMetrics().descent(), room.height());
+    }
+    for (const QComboBox *popUp : window->findChildren<QComboBox *>()) {
+        // Pop-ups that elide their chosen row may hold longer rows.
+        if (!seen(popUp, window) || dynamic_cast<const ElidedPopUp *>(popUp))
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(popUp);
+        option.editable = popUp->isEditable();
+        const int room = popUp->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popUp)
+                             .width();
+        for (int row = 0; row < popUp->count(); ++row)
+            report(popUp, popUp->itemText(row), popUp->fontMetrics().horizontalAdvance(popUp->itemText(row)), room);
+    }
+    for (const QCheckBox *box : window->findChildren<QCheckBox *>())
+        if (seen(box, window))
+            report(box, box->text(), box->sizeHint().width(), box->width());
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (!seen(button, window))
+            continue;
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        report(button, shown(button->text()),
+               button->fontMetrics().horizontalAdvance(shown(button->text())) + margin, button->width());
+    }
+    return cut;
+}
+
+// Shows the window, lists its cut texts and closes it again.
+QStringList cutTextsShown(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return {QStringLiteral("the window was never shown")};
+    const QStringList cut = cutTexts(window);
+    window->close();
+    return cut;
+}
+
+using CutTexts = std::function<QStringList()>;
+
+}
+
+class WindowTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void textsFitTheirControls_data()
+    {
+        QTest::addColumn<CutTexts>("cutTextsOf");
+        QTest::newRow("global settings") << CutTexts([] { return cutTextsShown(GlbX4::instance()); });
+        QTest::newRow("bank receive") << CutTexts([] {
+            M_REC *window = M_REC::instance();
+            window->SetJob(6);
+            return cutTextsShown(window);
+        });
+        QTest::newRow("bank transmit") << CutTexts([] { return cutTextsShown(M_TRN::instance()); });
+        QTest::newRow("OS file chooser") << CutTexts([] { return cutTextsShown(new ADOSUP); });
+        QTest::newRow("OS update") << CutTexts([] { return cutTextsShown(new M_UP); });
+        QTest::newRow("MIDI setup") << CutTexts([] { return cutTextsShown(MIDI_IO::get()); });
+        QTest::newRow("preferences") << CutTexts([] { return cutTextsShown(PrefWin::get()); });
+        QTest::newRow("write program") << CutTexts([] {
+            writesnd::ShowMe();
+            return cutTextsShown(writesnd::current());
+        });
+        QTest::newRow("rename") << CutTexts([] {
+            // The rename dialog runs modally: it is measured and closed from within.
+            QStringList cut;
+            QTimer::singleShot(0, [&cut] { cut = cutTextsShown(renwin::current()); });
+            renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+            return cut;
+        });
+        QTest::newRow("message box") << CutTexts([] { return cutTextsShown(new MesQ); });
+    }
+
+    void textsFitTheirControls()
+    {
+        QFETCH(CutTexts, cutTextsOf);
+        MenusTestState state;
+        const QStringList cut = cutTextsOf();
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(WindowTextsTest)
+
+#include "tst_window_texts.moc"
