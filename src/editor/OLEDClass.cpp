@@ -1,13 +1,13 @@
 #include "editor/OLEDClass.h"
 
 #include "app/Pictures.h"
+#include "app/core/Declaration_Module.h"
+#include "app/renwin.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
-
-std::function<void()> renameAction;
 
 void drawText(QPainter &painter, int size, double x, double y, const QString &text)
 {
@@ -26,11 +26,6 @@ OLEDClass::OLEDClass(QWidget *parent)
     setObjectName(QStringLiteral("OLED"));
     setGeometry(20, 9, 240, 70);
     ScaleMe(1.0);
-}
-
-void OLEDClass::setRenameAction(std::function<void()> action)
-{
-    renameAction = std::move(action);
 }
 
 void OLEDClass::setLCD(const QString &name, const QString &category, const QString &number)
@@ -95,6 +90,6 @@ void OLEDClass::mousePressEvent(QMouseEvent *event)
 
 void OLEDClass::mouseReleaseEvent(QMouseEvent *)
 {
-    if (renameAction)
-        renameAction();
+    // Every press and release on the display renames the edit buffer.
+    renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
 }

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-#include <functional>
 
 // The simulated instrument display: program number, name, category and the
 // connection text.
@@ -27,7 +26,6 @@ public:
     void setONLINE(bool online);
 
     // Opens the rename dialog for the edit buffer; installed by whoever owns it.
-    static void setRenameAction(std::function<void()> action);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

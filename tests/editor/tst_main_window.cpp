@@ -3,6 +3,7 @@
 #include "support/WidgetTestMain.h"
 
 #include "app/core/Declaration_Module.h"
+#include "app/renwin.h"
 #include "controls/ControlMenus.h"
 #include "controls/EnvClass.h"
 #include "controls/KwlBut.h"
@@ -26,9 +27,11 @@
 #include "model/Zevivav_6_Module.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using Declaration_Module::EVL_EDIT;
 
@@ -272,6 +275,21 @@ private slots:
         QVERIFY(display->ONLINE_V);
         Program_Module::Cur_SBn = 0;
         Program_Module::Cur_SPr = 0;
+    }
+
+    void clickOnTheDisplayRenamesTheEditBuffer()
+    {
+        EVL_EDIT->SetNameA(QStringLiteral("Warm Pad"));
+        QString shownName;
+        QTimer::singleShot(0, [&shownName] {
+            renwin *dialog = renwin::current();
+            QVERIFY(dialog);
+            shownName = dialog->EText->text();
+            dialog->PushButton1_Action();
+        });
+        QTest::mouseClick(window()->DSPL->OLED, Qt::LeftButton, {}, QPoint(120, 30));
+        QCOMPARE(shownName, QStringLiteral("Warm Pad"));
+        QVERIFY(EditorState::sent().isEmpty());
     }
 
     void activationRequestsTheEditBuffer()
