@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
@@ -154,7 +155,8 @@ private slots:
             if (program == 3)
                 bench.dropReplies = 1;
         };
-        M_REC *window = M_REC::instance();
+        // A closed window deletes itself later: the pointer tells.
+        QPointer<M_REC> window = M_REC::instance();
         window->SetJob(2);
         window->show();
         window->StartCom->click();
@@ -164,7 +166,7 @@ private slots:
         bench.onRequest = {};
         window->StartCom->click();
         QCOMPARE(bench.requests().last(), qMakePair(1, 0));
-        QTRY_VERIFY_WITH_TIMEOUT(window->closed(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window || window->closed(), 30000);
         QCOMPARE(EVL_PROG[1][99]->Data, bench.banks[1][99]);
     }
 
