@@ -105,6 +105,7 @@ void App::Event_Close()
     AppSteps::run(steps.closeMidi);
     AppSteps::run(steps.saveUserBanks);
     AppSteps::run(steps.saveFactoryBanks);
+    AppSteps::runQuitWork();
     Declaration_Module::ReadWriteIni(QStringLiteral("W"));
     // Pixmaps must go before the application object does.
     Resources::releasePictures();

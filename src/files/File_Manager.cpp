@@ -1,13 +1,13 @@
 #include "files/File_Manager.h"
 
 #include "app/core/Declaration_Module.h"
-#include "files/FileDialogs.h"
 #include "files/core/FileMessages.h"
 #include "files/core/P6_FileTypes.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "files/core/WholeFile.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "ui/core/UserInteraction.h"
 
 namespace File_Manager {
 
@@ -57,11 +57,11 @@ bool saveFramed(const QByteArray &file, const QString &suggestedName)
     return File_Save_As(file, QStringLiteral("Save Zevivav 6 Program Library"), libraryFilters(), suggestedName);
 }
 
-QString chooseFile(FileDialogs::Kind kind, const QString &title, const QStringList &filters,
+QString chooseFile(UserInteraction::FileRequest::Kind kind, const QString &title, const QStringList &filters,
                    const QString &suggestedName)
 {
     FILEMAN_FileName.clear();
-    FILEMAN_FileName = FileDialogs::choose({kind, title, filters, suggestedName});
+    FILEMAN_FileName = UserInteraction::current().chooseFile({kind, title, filters, suggestedName});
     return FILEMAN_FileName;
 }
 
@@ -74,7 +74,7 @@ QByteArray loaded(const QString &title, const QStringList &filters)
 
 std::optional<QByteArray> File_Load_As(const QString &title, const QStringList &filters, const QString &suggestedName)
 {
-    const QString path = chooseFile(FileDialogs::Kind::Open, title, filters, suggestedName);
+    const QString path = chooseFile(UserInteraction::FileRequest::Open, title, filters, suggestedName);
     if (path.isEmpty())
         return QByteArray();
     return Files_Module::Load_File(path);
@@ -89,7 +89,7 @@ bool File_Save_As(const QByteArray &bytes, const QString &title, const QStringLi
 
 QString File_SaveAs_FileName(const QString &title, const QStringList &filters, const QString &suggestedName)
 {
-    return chooseFile(FileDialogs::Kind::Save, title, filters, suggestedName);
+    return chooseFile(UserInteraction::FileRequest::Save, title, filters, suggestedName);
 }
 
 bool Save_Single_Program_As(const P6_program &program)

@@ -1,8 +1,8 @@
 #include "files/Files_Module.h"
 
 #include "arp/core/Seq_Module.h"
-#include "files/FileDialogs.h"
 #include "files/core/VEV_FileL_Module.h"
+#include "ui/core/UserInteraction.h"
 
 namespace Files_Module {
 
@@ -105,8 +105,8 @@ bool ShowMeOpen(int kind, const FileType &type, const QString &suggestedName)
 {
     if (kind != LoadKind && kind != SaveKind)
         return false;
-    const FileDialogs::Kind dialogKind = kind == SaveKind ? FileDialogs::Kind::Save : FileDialogs::Kind::Open;
-    const QString path = FileDialogs::choose(
+    const auto dialogKind = kind == SaveKind ? UserInteraction::FileRequest::Save : UserInteraction::FileRequest::Open;
+    const QString path = UserInteraction::current().chooseFile(
         {dialogKind, VEV_FileL_Module::FILEMANDialogTitle, {type.nameFilter()}, suggestedName});
     if (path.isEmpty())
         return false;

@@ -1,15 +1,13 @@
 #include "ui/MessageBox.h"
 
 #include "app/core/Declaration_Module.h"
+#include "ui/core/UserInteraction.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
-
-ZZZZZ::MOKBoxHook hook;
 
 QFont systemFont(int pixels)
 {
@@ -60,10 +58,7 @@ void MesQ::cmdOK_Action(int index)
 void MesQ::ShowMe()
 {
     setFocus();
-    if (hook)
-        hook(*this);
-    else
-        exec();
+    exec();
 }
 
 void MesQ::keyPressEvent(QKeyEvent *event)
@@ -85,19 +80,7 @@ namespace ZZZZZ {
 
 void MOKBox(const QString &text, bool showCancel, bool showOK, bool showNo)
 {
-    QPointer<MesQ> box = new MesQ;
-    box->Label->setText(text);
-    box->cmdOK[0]->setVisible(showCancel);
-    box->cmdOK[1]->setVisible(showOK);
-    box->cmdOK[2]->setVisible(showNo);
-    box->ShowMe();
-    if (box)
-        box->deleteLater();
-}
-
-void setMOKBoxHook(MOKBoxHook newHook)
-{
-    hook = std::move(newHook);
+    Declaration_Module::OKSelect = UserInteraction::current().ask(text, {showCancel, showOK, showNo});
 }
 
 }

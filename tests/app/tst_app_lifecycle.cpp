@@ -2,7 +2,8 @@
 #include "app/Intr.h"
 #include "app/MenuBarApp.h"
 #include "app/ModuleSetup.h"
-#include "ui/PlatformMessage.h"
+#include "support/ExpectedPrompts.h"
+#include "ui/DialogInteraction.h"
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
@@ -106,7 +107,8 @@ private slots:
             });
         };
         // A machine without MIDI says so in a box; it is answered at once.
-        ZZZZZ::setMOKBoxHook([](MesQ &box) { box.cmdOK_Action(1); });
+        ExpectedPrompts prompts;
+        prompts.onTell = [](const QString &) {};
 
         AppSteps::Shutdown &shutdown = AppSteps::shutdown();
         wrap(shutdown.sequencerOff, QStringLiteral("sequencer off"), [&] {
@@ -129,8 +131,9 @@ private slots:
         });
 
         const QByteArray builtIn = Resources::vi6d_user();
-        // The window's own question box is answered like a user would: Yes.
-        EditX::setExitQuestion({});
+        // The platform's own question box is answered like a user would: Yes.
+        DialogInteraction dialogs;
+        prompts.onYesNo = [&dialogs](const QString &text) { return dialogs.askYesNo(text); };
         QStringList asked;
         QTimer answer;
         connect(&answer, &QTimer::timeout, App::get(), [&] {
@@ -166,7 +169,6 @@ private slots:
 
         QCOMPARE(App::get()->run(), 0);
         MidiWire::setOutput({});
-        ZZZZZ::setMOKBoxHook({});
 
         QCOMPARE(order,
                  (QStringList {"file types", "received queue", "sequence model", "bank store", "open MIDI", "main window", "sequencer off",

@@ -129,7 +129,7 @@ private slots:
             // The rename dialog runs modally: it is measured and closed from within.
             QStringList cut;
             QTimer::singleShot(0, [&cut] { cut = cutTextsShown(renwin::current()); });
-            renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+            renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
             return cut;
         });
         QTest::newRow("message box") << CutTexts([] { return cutTextsShown(new MesQ); });

@@ -1,3 +1,4 @@
+#include "support/ExpectedPrompts.h"
 #include "support/EditorState.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
@@ -60,12 +61,15 @@ void voiceViewAt(int width, int height)
 class MainWindow : public QObject {
     Q_OBJECT
 
+    // Menus and questions of the whole run; each test says how they are answered.
+    ExpectedPrompts prompts;
+
 private slots:
     void initTestCase()
     {
         EditorState::reset();
         ParameterPicture::install();
-        EditX::setExitQuestion([](const QString &) { return false; });
+        prompts.onYesNo = [](const QString &) { return false; };
         window();
     }
 
@@ -204,7 +208,7 @@ private slots:
         for (int byte = 0; byte < 128; ++byte)
             EVL_EDIT->setByte(byte, byte % 100);
         QStringList offered;
-        ControlMenus::setChooser([&offered](QMenu &menu, QPoint) {
+        prompts.chooseFromMenu([&offered](QMenu &menu) {
             for (const QAction *action : menu.actions())
                 offered << action->text();
             return menu.actions().value(0);
@@ -217,7 +221,7 @@ private slots:
         for (int byte = 0; byte < 128; ++byte)
             EVL_EDIT->setByte(byte, 7);
         EVL_EDIT->Display_Sound();
-        ControlMenus::setChooser([](QMenu &menu, QPoint) { return menu.actions().value(1); });
+        prompts.chooseFromMenu([](QMenu &menu) { return menu.actions().value(1); });
         QTest::mouseClick(oscillator, Qt::LeftButton, {}, QPoint(39, 24));
         for (int byte : {0, 3, 5, 11, 18})
             QCOMPARE(EVL_EDIT->byteAt(byte), byte);
@@ -225,14 +229,14 @@ private slots:
         QCOMPARE(Zevivav_6_Module::ParV(3).xValue, 3);
         QCOMPARE(EditorState::sent().size(), 1);
         QCOMPARE(EditorState::sent().first().size(), 1176);
-        ControlMenus::setChooser({});
+        prompts.onMenu = {};
     }
 
     void menuCornerIsStrict()
     {
         voiceViewAt(1074, 746);
         int menus = 0;
-        ControlMenus::setChooser([&menus](QMenu &, QPoint) -> QAction * {
+        prompts.chooseFromMenu([&menus](QMenu &) -> QAction * {
             ++menus;
             return nullptr;
         });
@@ -245,7 +249,7 @@ private slots:
         QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(53, 24));
         QCOMPARE(menus, 1);
         QCOMPARE(EVL_EDIT->byteAt(46), before == 0 ? 1 : 0);
-        ControlMenus::setChooser({});
+        prompts.onMenu = {};
     }
 
     void receivedValueRepaintsWithoutSending()
@@ -372,10 +376,10 @@ private slots:
     {
         voiceViewAt(1074, 746);
         QString asked;
-        EditX::setExitQuestion([&asked](const QString &text) {
+        prompts.onYesNo = [&asked](const QString &text) {
             asked = text;
             return false;
-        });
+        };
         const QByteArray before = EVL_EDIT->Data;
         QVERIFY(!window()->close());
         QCOMPARE(asked, QStringLiteral("Are you sure you want to exit?"));

@@ -1,5 +1,6 @@
 // The main window's menu bar: the whole tree as built, and how a chosen item
 // reaches the window's command and then the application's.
+#include "support/ExpectedPrompts.h"
 #include "app/App.h"
 #include "ui/MenuShortcut.h"
 #include "ui/MessageBox.h"
@@ -269,13 +270,14 @@ private slots:
         MenusTestState state;
         state.recordOpener(QStringLiteral("Window_Menus.Menu_Transmit_All_Factory_Banks_Categorized"));
         QString asked;
-        ZZZZZ::setMOKBoxHook([&](MesQ &box) {
-            asked = box.Label->text();
-            QVERIFY(!box.cmdOK[2]->isVisibleTo(&box));
-            box.cmdOK_Action(button);
-        });
+        bool noShown = true;
+        state.prompts.onAsk = [&](const QString &text, UserInteraction::Buttons buttons) {
+            asked = text;
+            noShown = buttons.no;
+            return static_cast<UserInteraction::Answer>(button);
+        };
         MenuEdit::choose(QStringLiteral("TransmitBankAllFactoryBanksCategorized"));
-        ZZZZZ::setMOKBoxHook({});
+        QVERIFY(!noShown);
         QCOMPARE(asked, QStringLiteral("Factory Programs 500 to 999 will be replaced with categorized factory programs."));
         QCOMPARE(state.opened.size(), goesOn ? 1 : 0);
     }
@@ -330,7 +332,8 @@ int main(int argc, char *argv[])
 {
     App app(argc, argv);
     Key_Piano_Module::installAppCommands();
-    EditX::setExitQuestion([](const QString &) { return true; });
+    ExpectedPrompts prompts;
+    prompts.onYesNo = [](const QString &) { return true; };
     MenuBarTest test;
     return QTest::qExec(&test, argc, argv);
 }

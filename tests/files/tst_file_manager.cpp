@@ -4,7 +4,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "arp/core/Seq_Module.h"
-#include "files/FileDialogs.h"
+#include "support/ExpectedPrompts.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/core/FileEvents.h"
@@ -31,18 +31,18 @@ class Chooser {
 public:
     explicit Chooser(const QString &answer) : m_answer(answer)
     {
-        FileDialogs::setChooser([this](const FileDialogs::Request &request) {
+        m_prompts.onFile = [this](const UserInteraction::FileRequest &request) {
             requests << request;
             return m_answer;
-        });
+        };
     }
-    ~Chooser() { FileDialogs::setChooser({}); }
     Chooser(const Chooser &) = delete;
     Chooser &operator=(const Chooser &) = delete;
 
-    QList<FileDialogs::Request> requests;
+    QList<UserInteraction::FileRequest> requests;
 
 private:
+    ExpectedPrompts m_prompts;
     QString m_answer;
 };
 
@@ -89,7 +89,7 @@ private slots:
         Chooser chooser(home.path() + "/" + typed);
         Files_Module::F_SAVE(code, QString());
         QCOMPARE(chooser.requests.size(), 1);
-        QCOMPARE(chooser.requests[0].kind, FileDialogs::Kind::Save);
+        QCOMPARE(chooser.requests[0].kind, UserInteraction::FileRequest::Save);
         QVERIFY(QFile::exists(home.path() + "/" + written));
         QCOMPARE(VEV_FileL_Module::FILEMANFileName, home.path() + "/" + written);
     }

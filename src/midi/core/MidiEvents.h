@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 // What the MIDI logic tells the windows. The core never draws: it emits these
@@ -22,14 +21,8 @@ public:
         int tag = 0;
         bool separator = false;
     };
-    // Shows a modal message; the default writes it to the log so that
-    // nothing blocks where no window layer is installed (tests, tools).
-    using MessageHook = std::function<void(const QString &text)>;
-    // Pops up a menu at a screen point; answers the chosen tag, 0 for none.
-    using MenuHook = std::function<int(const std::vector<MenuEntry> &entries, int x, int y)>;
-
-    void setMessageHook(MessageHook hook);
-    void setMenuHook(MenuHook hook);
+    // Both go through the installed UserInteraction: a platform message,
+    // and a pop-up menu at a screen point answering the chosen tag (0 for none).
     void showMessage(const QString &text);
     int popUp(const std::vector<MenuEntry> &entries, int x, int y);
 
@@ -73,7 +66,4 @@ signals:
 
 private:
     MidiEvents() = default;
-
-    MessageHook m_message;
-    MenuHook m_menu;
 };

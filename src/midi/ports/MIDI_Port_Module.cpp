@@ -6,6 +6,7 @@
 #include "midi/core/MidiWire.h"
 #include "midi/ports/MidiThru.h"
 #include "midi/ports/PortNames.h"
+#include "ui/core/UserInteraction.h"
 
 #include <QTimer>
 #include <QtGlobal>
@@ -23,7 +24,6 @@ bool noClientShown = false;
 
 std::function<void(const QByteArray &)> receiverHook;
 std::function<void()> pollHook;
-std::function<void(const QString &)> messageBoxHook;
 
 QStringList offeredPorts(const QStringList &all)
 {
@@ -86,10 +86,7 @@ void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client)
     if (!portClient) {
         if (noClientShown)
             return;
-        if (messageBoxHook)
-            messageBoxHook(NoClientText);
-        else
-            qWarning("%s", qPrintable(NoClientText));
+        UserInteraction::current().tell(NoClientText);
         noClientShown = true;
         return;
     }
@@ -227,11 +224,6 @@ void setReceiver(std::function<void(const QByteArray &)> receiver)
 void setPoll(std::function<void()> poll)
 {
     pollHook = std::move(poll);
-}
-
-void setMessageBox(std::function<void(const QString &)> messageBox)
-{
-    messageBoxHook = std::move(messageBox);
 }
 
 }
