@@ -1,6 +1,6 @@
 #include "transfer/M_REC.h"
 
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"

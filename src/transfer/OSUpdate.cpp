@@ -1,6 +1,6 @@
 #include "transfer/OSUpdate.h"
 
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 #include "controls/ControlText.h"
 #include "files/Files_Module.h"
 #include "midi/core/MidiSend.h"

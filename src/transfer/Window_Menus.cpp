@@ -1,7 +1,7 @@
 #include "transfer/Window_Menus.h"
 
-#include "app/MessageBox.h"
-#include "app/PlatformMessage.h"
+#include "ui/MessageBox.h"
+#include "ui/PlatformMessage.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
 #include "files/core/VEV_FileL_Module.h"

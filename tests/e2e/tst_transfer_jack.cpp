@@ -1,5 +1,5 @@
-#include "app/MessageBox.h"
-#include "app/PlatformMessage.h"
+#include "ui/MessageBox.h"
+#include "ui/PlatformMessage.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"

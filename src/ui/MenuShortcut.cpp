@@ -1,4 +1,4 @@
-#include "app/MenuShortcut.h"
+#include "ui/MenuShortcut.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
-#include "app/PictureList.h"
+#include "ui/PictureList.h"
 #include "app/core/ResourceFile.h"
 
 #include <QImage>

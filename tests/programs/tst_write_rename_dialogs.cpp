@@ -1,9 +1,9 @@
 // The write dialog and the rename dialog: what they store and what they send.
-#include "app/Declaration_Module_Windows.h"
+#include "ui/Declaration_Module_Windows.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/ProgramLocations.h"
-#include "app/renwin.h"
-#include "app/writesnd.h"
+#include "programs/renwin.h"
+#include "programs/writesnd.h"
 #include "midi/core/Program_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/newUpdateModule.h"

@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "app/core/ResourceFile.h"
 #include "support/WidgetTestMain.h"
 

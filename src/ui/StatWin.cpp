@@ -1,6 +1,6 @@
-#include "app/StatWin.h"
+#include "ui/StatWin.h"
 
-#include "app/KeyPianoInput.h"
+#include "ui/KeyPianoInput.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

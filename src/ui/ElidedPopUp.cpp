@@ -1,4 +1,4 @@
-#include "app/ElidedPopUp.h"
+#include "ui/ElidedPopUp.h"
 
 #include <QStyleOptionComboBox>
 #include <QStylePainter>

@@ -1,7 +1,7 @@
-#include "app/renwin.h"
+#include "programs/renwin.h"
 
-#include "app/CategoryLabels.h"
-#include "app/Declaration_Module_Windows.h"
+#include "ui/CategoryLabels.h"
+#include "ui/Declaration_Module_Windows.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/ProgramLocations.h"
 #include "app/core/WindowRegistry.h"

@@ -1,8 +1,8 @@
-#include "app/writesnd.h"
+#include "programs/writesnd.h"
 
-#include "app/CategoryLabels.h"
-#include "app/Declaration_Module_Windows.h"
-#include "app/KeyPianoInput.h"
+#include "ui/CategoryLabels.h"
+#include "ui/Declaration_Module_Windows.h"
+#include "ui/KeyPianoInput.h"
 #include "app/core/Declaration_Module.h"
 #include "midi/core/ProgramSenders.h"
 #include "midi/core/Program_Module.h"

@@ -1,8 +1,8 @@
-#include "app/CategoryLabels.h"
+#include "ui/CategoryLabels.h"
 
-#include "app/AppLook.h"
+#include "ui/AppLook.h"
 
-#include "app/Declaration_Module_Windows.h"
+#include "ui/Declaration_Module_Windows.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "model/P6_program.h"
 

@@ -1,4 +1,4 @@
-#include "app/AppLook.h"
+#include "ui/AppLook.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "app/KeyPianoInput.h"
+#include "ui/KeyPianoInput.h"
 
-#include "app/StatWin.h"
+#include "ui/StatWin.h"
 #include "app/core/Key_Piano_Module.h"
 
 #include <QApplication>

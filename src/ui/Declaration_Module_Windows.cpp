@@ -1,11 +1,11 @@
-#include "app/Declaration_Module_Windows.h"
+#include "ui/Declaration_Module_Windows.h"
 
 #include "app/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "files/core/PROG_Lib_Module.h"
 
-#include "app/Pictures.h"
-#include "controls/ControlMenus.h"
+#include "ui/Pictures.h"
+#include "ui/ControlMenus.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "controls/ControlMenus.h"
+#include "ui/ControlMenus.h"
 
 #include "model/ValueMenus.h"
 

@@ -1,4 +1,4 @@
-#include "app/PlatformMessage.h"
+#include "ui/PlatformMessage.h"
 
 #include <QMessageBox>
 
