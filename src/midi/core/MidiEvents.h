@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +25,17 @@ public:
     };
     // Both go through the installed UserInteraction: a platform message,
     // and a pop-up menu at a screen point answering the chosen tag (0 for none).
+
+    // What a message shown after dispatch is about.
+    enum class Notice { ShortDump, ModuleVersion };
+
     void showMessage(const QString &text);
+    // Shows the message later, from the event loop, so that nothing received
+    // opens a window inside MIDI dispatch. While a message of the same kind
+    // waits or is shown, this one is dropped: a flood shows one at a time.
+    void showAfterDispatch(Notice kind, const QString &text);
+    // Forgets the messages that have not been shown yet.
+    void dropWaitingMessages();
     int popUp(const std::vector<MenuEntry> &entries, int x, int y);
 
 signals:
@@ -66,4 +78,13 @@ signals:
 
 private:
     MidiEvents() = default;
+    void showWaitingMessages();
+
+    struct WaitingMessage {
+        Notice kind;
+        QString text;
+    };
+
+    QList<WaitingMessage> m_waiting;
+    QSet<Notice> m_busy; // kinds waiting or on screen
 };
