@@ -1,7 +1,5 @@
 #include "support/ExpectedPrompts.h"
 
-#include "ui/ControlMenus.h"
-
 #include <QTest>
 
 ExpectedPrompts::ExpectedPrompts()
@@ -15,19 +13,6 @@ ExpectedPrompts::~ExpectedPrompts()
     for (const Expected &expected : std::as_const(m_expected))
         QTest::qFail(qPrintable(QStringLiteral("expected prompt never came: \"%1\"").arg(expected.text)), __FILE__,
                      __LINE__);
-}
-
-void ExpectedPrompts::chooseFromMenu(std::function<QAction *(QMenu &menu)> chooser)
-{
-    onMenu = [chooser = std::move(chooser)](const MenuRequest &request) {
-        auto *menu = qobject_cast<QMenu *>(request.menu);
-        if (!menu) {
-            QTest::qFail("a pop-up menu without a menu object", __FILE__, __LINE__);
-            return -1;
-        }
-        QAction *chosen = chooser(*menu);
-        return chosen ? int(ControlMenus::rowActions(*menu).indexOf(chosen)) : -1;
-    };
 }
 
 void ExpectedPrompts::expectTell(const QString &text)
