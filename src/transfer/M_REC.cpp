@@ -6,6 +6,7 @@
 #include "midi/core/MidiEvents.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/SysexDispatch.h"
+#include "midi/ports/MIDI_Port_Module.h"
 #include "transfer/core/TransferJobs.h"
 
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+
+#include <utility>
 
 using namespace TransferJobs;
 
@@ -147,6 +150,18 @@ void M_REC::Timer1_Action()
 void M_REC::TimerREC_Action()
 {
     TimerREC.stop();
+    // Nobody can answer while the instrument's ports are gone: wait for the
+    // port search to bring it back, then ask it again without a question.
+    if (MIDI_Port_Module::InstrumentGone()) {
+        m_waitingForInstrument = true;
+        TimerREC.start();
+        return;
+    }
+    if (std::exchange(m_waitingForInstrument, false)) {
+        VEV_MIDI_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+        TimerREC.start();
+        return;
+    }
     ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"), true, true, false);
     if (Declaration_Module::OKSelect != 1 || closed())
         return;

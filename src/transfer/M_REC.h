@@ -41,4 +41,6 @@ protected:
 
 private:
     M_REC();
+
+    bool m_waitingForInstrument = false;
 };
