@@ -90,7 +90,7 @@ void ReceiveRobustnessTest::malformedInputLeavesTheStoresAlone()
     for (const QByteArray &sent : std::as_const(bench.sent))
         QCOMPARE(sent, hexBytes("F0 01 2D 06 F7"));
     QVERIFY(!Declarations::GONOT);
-    QVERIFY(MIDI_Module::sMIDIMes.size() <= MIDI_Module::MaxSysexLength);
+    QVERIFY(MIDI_Module::pendingSysexSize() <= MIDI_Module::MaxSysexLength);
 }
 
 void ReceiveRobustnessTest::oversizedMessageIsDroppedWhole()
@@ -102,7 +102,7 @@ void ReceiveRobustnessTest::oversizedMessageIsDroppedWhole()
     const QByteArray edit = EVL_EDIT->Data;
     MIDI_Module::SysexFilter(hexBytes("F7"));
     QCOMPARE(EVL_EDIT->Data, edit);
-    QVERIFY(MIDI_Module::sMIDIMes.size() <= MIDI_Module::MaxSysexLength);
+    QVERIFY(MIDI_Module::pendingSysexSize() <= MIDI_Module::MaxSysexLength);
 
     // The next message is taken normally.
     const QByteArray data = MidiTestBench::programData(12);
