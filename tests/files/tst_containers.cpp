@@ -53,6 +53,27 @@ private slots:
         QCOMPARE(GET_DATA_FROM_FILE(DataStart, DataEnd, bytes), body);
     }
 
+    void viewsAreClippedToTheBytes_data()
+    {
+        QTest::addColumn<qsizetype>("offset");
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<QByteArray>("part");
+        QTest::newRow("inside") << qsizetype(2) << qsizetype(3) << QByteArray("234");
+        QTest::newRow("up to the end") << qsizetype(7) << qsizetype(3) << QByteArray("789");
+        QTest::newRow("over the end") << qsizetype(8) << qsizetype(5) << QByteArray("89");
+        QTest::newRow("at the end") << qsizetype(10) << qsizetype(1) << QByteArray();
+        QTest::newRow("past the end") << qsizetype(12) << qsizetype(1) << QByteArray();
+        QTest::newRow("before the start") << qsizetype(-1) << qsizetype(3) << QByteArray();
+    }
+
+    void viewsAreClippedToTheBytes()
+    {
+        QFETCH(qsizetype, offset);
+        QFETCH(qsizetype, length);
+        QFETCH(QByteArray, part);
+        QCOMPARE(View(QByteArrayLiteral("0123456789"), offset, length), part);
+    }
+
     void oneByteMarkersFindADumpButNotAnEarlyEnd()
     {
         const QByteArray f0 = hex("F0");

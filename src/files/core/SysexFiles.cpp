@@ -31,6 +31,22 @@ bool holdsProgramDump()
     return std::any_of(SysexCol.cbegin(), SysexCol.cend(), isProgramDump);
 }
 
+constexpr int BanksInSysexFile = 5;
+constexpr qsizetype BankDumpBytes = qsizetype(Declaration_Module::ProgramsPerBank) * SysexFormat::ProgramDumpLength;
+
+// The bank's 100 program dumps appended in place to a buffer the caller
+// sized; false when a program of the bank is not whole.
+bool appendBankDumps(QByteArray &dumps, int bank)
+{
+    for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
+        const ProgramRef &program = Declaration_Module::EVL_PROG[bank][p];
+        if (!program || !program->OK())
+            return false;
+        ZZZZZ::Append_P6_program(dumps, program->Data, bank, p);
+    }
+    return true;
+}
+
 }
 
 bool IsSingleProgramFileSize(qsizetype size)
@@ -119,25 +135,19 @@ bool Load_LibrarySysex_File(const QByteArray &fileBytes)
 QByteArray FormatBankDumps(int bank)
 {
     QByteArray dumps;
-    for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
-        const ProgramRef &program = Declaration_Module::EVL_PROG[bank][p];
-        if (!program || !program->OK())
-            return QByteArray();
-        dumps += ZZZZZ::Format_P6_program(*program, bank, p);
-    }
-    return dumps;
+    dumps.reserve(BankDumpBytes);
+    return appendBankDumps(dumps, bank) ? dumps : QByteArray();
 }
 
 QByteArray SaveAllBanksasSysexFile()
 {
     QByteArray dumps;
-    for (int bank = 0; bank < 5; ++bank) {
-        const QByteArray bankDumps = FormatBankDumps(bank);
-        if (bankDumps.isEmpty()) {
+    dumps.reserve(BanksInSysexFile * BankDumpBytes);
+    for (int bank = 0; bank < BanksInSysexFile; ++bank) {
+        if (!appendBankDumps(dumps, bank)) {
             FileMessages::tell(BankNotCompleteText);
             return QByteArray();
         }
-        dumps += bankDumps;
     }
     return dumps;
 }

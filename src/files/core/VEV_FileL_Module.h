@@ -41,6 +41,9 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray &startMarker, const QByteArray &e
                               const QByteArray &bytes);
 // Start marker + body + end marker.
 QByteArray Frame(const QByteArray &startMarker, const QByteArray &body, const QByteArray &endMarker);
+// The `length` bytes of `bytes` from `offset` on (fewer where the bytes end,
+// none past the end) without a copy: valid only while `bytes` is unchanged.
+QByteArray View(const QByteArray &bytes, qsizetype offset, qsizetype length);
 
 // --- Bank data files ---
 
