@@ -27,6 +27,15 @@ const FileType *typeOf(int code)
     }
 }
 
+qint64 largestFile(int code)
+{
+    switch (code) {
+    case AllBanksData: return FileLimits::AllBanks;
+    case RawSysexData: return FileLimits::Library;
+    default: return FileLimits::Templates;
+    }
+}
+
 void read(int code, int mode, const QByteArray &bytes)
 {
     switch (code) {
@@ -97,7 +106,7 @@ bool SetFileDial(int code, int kind, const QString &suggestedName)
     FILEMANData = QByteArray();
     if (!ShowMeOpen(LoadKind, *type, QString()))
         return false;
-    FILEMANData = Load_File(VEV_FileL_Module::FILEMANFileName).value_or(QByteArray());
+    FILEMANData = Load_File(VEV_FileL_Module::FILEMANFileName, largestFile(code)).value_or(QByteArray());
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "app/core/Pref_Module.h"
 #include "app/core/TextResources.h"
 #include "editor/EditX.h"
+#include "files/core/FileMessages.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "ui/MessageBox.h"
 #include "midi/core/MidiWire.h"
@@ -230,6 +231,23 @@ private slots:
             menuBarApp()->findChild<QAction *>(QString::fromLatin1(name))->trigger();
         QCOMPARE(ran, (QStringList { "undo", "redo", "sequencer", "arp", "sequencer on/off" }));
         QVERIFY(!App::get()->handleCommand(QStringLiteral("FileQuit")));
+    }
+
+    void anUnusableApplicationFolderIsReportedAtStart()
+    {
+        TestEnvironment::TemporaryHome home;
+        QStringList told;
+        FileMessages::setTellHook([&told](const QString &text) { told << text; });
+        App::get()->GetSystemFolders();
+        QVERIFY(told.isEmpty());
+        TestEnvironment::writeBytes(home.path() + QStringLiteral("/file"), "x");
+        qputenv("ZEVIVAV6_HOME", (home.path() + QStringLiteral("/file/zevivav6")).toLocal8Bit());
+        App::get()->GetSystemFolders();
+        qputenv("ZEVIVAV6_HOME", home.path().toLocal8Bit());
+        App::get()->GetSystemFolders();
+        FileMessages::setTellHook({});
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(QStringLiteral("/file/zevivav6")), qPrintable(told[0]));
     }
 
     void unhandledExceptionIsLoggedAndSurvived()

@@ -277,6 +277,57 @@ private slots:
         QCOMPARE(EVL_PROG[2][0]->GetData(), kept);
     }
 
+    void malformedFilesAreRefusedWithAMessage_data()
+    {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        const QString program = "This file holds no Zevivav 6 program; nothing was loaded:";
+        const QString bank = "This file is not a Zevivav 6 program bank of 100 programs; the bank was left as it was:";
+        QTest::newRow("program of no program size") << false << QByteArray(1100, 'x') << program;
+        QTest::newRow("program of a dump's size without a dump") << false << QByteArray(1178, 'x') << program;
+        QTest::newRow("program, a few bytes") << false << QByteArray("abc") << program;
+        QTest::newRow("bank of 99 programs") << true << bankFile(0).left(1178 * 99) << bank;
+        QTest::newRow("bank, a text") << true << QByteArray("not a bank at all") << bank;
+    }
+
+    void malformedFilesAreRefusedWithAMessage()
+    {
+        QFETCH(bool, bank);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        const QString path = home.path() + "/chosen";
+        writeBytes(path, file);
+        const QByteArray kept = EVL_PROG[2][0]->GetData();
+        const QByteArray edit = Declaration_Module::EVL_EDIT->GetData();
+        Chooser chooser(path);
+        QVERIFY(!(bank ? File_Manager::Load_Single_Bank_As(2) : File_Manager::Load_RAM_Program_As()));
+        QCOMPARE(messages.told, QStringList{message + "\n" + path});
+        QCOMPARE(EVL_PROG[2][0]->GetData(), kept);
+        QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), edit);
+    }
+
+    void aCancelledOrOversizedLoadSaysNoMoreThanItMust()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        {
+            Chooser cancel{QString()};
+            QVERIFY(!File_Manager::Load_RAM_Program_As());
+            QVERIFY(!File_Manager::Load_Single_Bank_As(2));
+        }
+        QVERIFY(messages.told.isEmpty());
+        // Larger than any bank file: one message, and the file is not read.
+        const QString path = home.path() + "/huge.p6_b";
+        writeBytes(path, bankFile(0).repeated(10));
+        Chooser chooser(path);
+        QVERIFY(!File_Manager::Load_Single_Bank_As(2));
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY(messages.told[0].contains("larger than any file of its kind"));
+    }
+
     void anIncompleteBankIsRefused()
     {
         FileTestState::Messages messages;

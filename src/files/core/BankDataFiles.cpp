@@ -83,7 +83,8 @@ QString freeBackupPath(const QString &path)
 // the returned text tells the user what happened to it (empty when fine).
 QString readDataFile(const QString &path, QByteArray &bytes, bool &isProtected)
 {
-    const std::optional<QByteArray> read = Files_Module::Load_File(path);
+    QString unreadable;
+    const std::optional<QByteArray> read = Files_Module::Load_File_Quietly(path, FileLimits::AllBanks, unreadable);
     bytes = read.value_or(QByteArray());
     const bool usable = read && (bytes.isEmpty() ||
                                  GET_DATA_FROM_FILE(DataStart, DataEnd, bytes).size() == AllBanksBodyBytes);

@@ -67,7 +67,7 @@ QByteArray Save_Snap_File()
 
 void LoadLibraryAutomaticFile()
 {
-    const QByteArray bytes = ZZZZZ::Open_File(libraryAutomaticPath());
+    const QByteArray bytes = ZZZZZ::Open_File(libraryAutomaticPath(), FileLimits::Library);
     if (bytes.size() >= AutomaticFileMinimum)
         Load_Library_File(bytes);
 }

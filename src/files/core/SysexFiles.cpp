@@ -1,6 +1,7 @@
 #include "files/core/VEV_FileL_Module.h"
 
 #include "files/core/FileEvents.h"
+#include "files/core/FileLimits.h"
 #include "files/core/FileMessages.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/ProgramSenders.h"
@@ -20,6 +21,8 @@ const QByteArray MessageStart = QByteArrayLiteral("\xF0");
 const QByteArray MessageEnd = QByteArrayLiteral("\xF7");
 const QString BankNotCompleteText = QStringLiteral("Program Bank not complete!");
 const QString NoProgramsText = QStringLiteral("No Zevivav~6 Programs Data found in this file!");
+const QString TooManyMessagesText =
+    QStringLiteral("This file holds %1 sysex messages, more than any Zevivav 6 file; it was not read.");
 
 bool isProgramDump(const QByteArray &message)
 {
@@ -47,6 +50,28 @@ bool appendBankDumps(QByteArray &dumps, int bank)
     return true;
 }
 
+// Each reader lets go of the split messages once it has used them: a large
+// file's messages would otherwise stay in memory until the next split.
+struct ReleasesMessages {
+    ~ReleasesMessages() { SysexCol = QList<QByteArray>(); }
+};
+
+// Where the message that starts at or after `position` ends, or -1.
+qsizetype nextMessage(const QByteArray &bytes, qsizetype position, qsizetype &start)
+{
+    start = bytes.indexOf(MessageStart, position);
+    return start < 0 ? -1 : bytes.indexOf(MessageEnd, start + 1);
+}
+
+qsizetype countMessages(const QByteArray &bytes)
+{
+    qsizetype count = 0;
+    qsizetype start = 0;
+    for (qsizetype end = nextMessage(bytes, 0, start); end >= 0; end = nextMessage(bytes, end + 1, start))
+        ++count;
+    return count;
+}
+
 }
 
 bool IsSingleProgramFileSize(qsizetype size)
@@ -57,19 +82,17 @@ bool IsSingleProgramFileSize(qsizetype size)
 
 int SortSysexFile(const QByteArray &bytes)
 {
-    SysexCol.clear();
-    qsizetype position = 0;
-    for (;;) {
-        const qsizetype start = bytes.indexOf(MessageStart, position);
-        if (start < 0)
-            break;
-        const qsizetype end = bytes.indexOf(MessageEnd, start + 1);
-        if (end < 0)
-            break;
-        SysexCol.append(bytes.mid(start, end - start + 1));
-        position = end + 1;
+    SysexCol = QList<QByteArray>();
+    const qsizetype count = countMessages(bytes);
+    if (count > FileLimits::SysexMessages) {
+        FileMessages::tell(TooManyMessagesText.arg(count));
+        return -1;
     }
-    return SysexCol.size();
+    SysexCol.reserve(count);
+    qsizetype start = 0;
+    for (qsizetype end = nextMessage(bytes, 0, start); end >= 0; end = nextMessage(bytes, end + 1, start))
+        SysexCol.append(bytes.mid(start, end - start + 1));
+    return int(SysexCol.size());
 }
 
 QByteArray PickSingleProgram(const QByteArray &fileBytes)
@@ -85,11 +108,13 @@ QByteArray PickSingleProgram(const QByteArray &fileBytes)
     return VEV_Zip::UnPackData(message);
 }
 
-void Load_Program_Single_File(const QByteArray &fileBytes)
+bool Load_Program_Single_File(const QByteArray &fileBytes)
 {
     P6_program program;
-    if (program.SetData(PickSingleProgram(fileBytes)))
-        ZZZZZ::Send_Edit_Program(program, true);
+    if (!program.SetData(PickSingleProgram(fileBytes)))
+        return false;
+    ZZZZZ::Send_Edit_Program(program, true);
+    return true;
 }
 
 bool Load_Program_Single_to_Lib(const QByteArray &fileBytes)
@@ -104,7 +129,8 @@ bool Load_Program_Single_to_Lib(const QByteArray &fileBytes)
 
 bool Load_LibrarySysex_File(const QByteArray &fileBytes)
 {
-    if (SortSysexFile(fileBytes) == 0)
+    const ReleasesMessages release;
+    if (SortSysexFile(fileBytes) <= 0)
         return false;
     const int answer = FileMessages::ask(
         QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
@@ -154,7 +180,9 @@ QByteArray SaveAllBanksasSysexFile()
 
 void LoadSysexFileToBanks(const QByteArray &fileBytes)
 {
-    SortSysexFile(fileBytes);
+    const ReleasesMessages release;
+    if (SortSysexFile(fileBytes) < 0)
+        return;
     if (holdsProgramDump())
         emit FileEvents::instance().bankLoaderRequested();
     else
@@ -163,7 +191,9 @@ void LoadSysexFileToBanks(const QByteArray &fileBytes)
 
 void LoadSysexFileToLibrary(const QByteArray &fileBytes)
 {
-    SortSysexFile(fileBytes);
+    const ReleasesMessages release;
+    if (SortSysexFile(fileBytes) < 0)
+        return;
     if (holdsProgramDump())
         Load_LibrarySysex_File(fileBytes);
     else
@@ -172,6 +202,7 @@ void LoadSysexFileToLibrary(const QByteArray &fileBytes)
 
 bool LoadBankMessages(const QByteArray &fileBytes, int bank)
 {
+    const ReleasesMessages release;
     if (SortSysexFile(fileBytes) != Declaration_Module::ProgramsPerBank)
         return false;
     for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {

@@ -31,6 +31,7 @@ extern QString FILEMANFileName;
 extern QString FILEMANDialogTitle;
 
 // The messages of the bytes last split (SortSysexFile); every split replaces it.
+// The readers release it once used (the bank loader reads it while told).
 extern QList<QByteArray> SysexCol;
 
 // --- Framed containers ---
@@ -74,6 +75,9 @@ QString FactoryDataPath();
 
 // --- Sysex and single-program files ---
 
+// Splits the bytes into SysexCol and returns the count; -1 (and an empty
+// list, the user told) for more messages than any file of ours holds. The
+// readers empty SysexCol again once they have used it.
 int SortSysexFile(const QByteArray &bytes);
 // Sizes a single program file may have: raw data (1024, 1025 bytes) or one
 // dump with at most a byte around it (1176-1179 bytes).
@@ -83,7 +87,9 @@ bool IsSingleProgramFileSize(qsizetype size);
 QByteArray FormatBankDumps(int bank);
 // The program of a single program file: 1024 data bytes, or empty.
 QByteArray PickSingleProgram(const QByteArray &fileBytes);
-void Load_Program_Single_File(const QByteArray &fileBytes);
+// Makes the file's program the edit buffer and sends it; false when the
+// bytes hold no program.
+bool Load_Program_Single_File(const QByteArray &fileBytes);
 bool Load_Program_Single_to_Lib(const QByteArray &fileBytes);
 bool Load_LibrarySysex_File(const QByteArray &fileBytes);
 QByteArray SaveAllBanksasSysexFile();
