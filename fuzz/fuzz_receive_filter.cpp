@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     check(!sentSomething);
     check(!Declarations::GONOT);
-    check(MIDI_Module::sMIDIMes.size() <= MIDI_Module::MaxSysexLength);
+    check(MIDI_Module::pendingSysexSize() <= MIDI_Module::MaxSysexLength);
     check(Declaration_Module::EVL_EDIT->Data.size() == P6_program::Size);
     for (const auto &bank : Declaration_Module::EVL_PROG)
         for (const ProgramRef &program : bank)

@@ -1,6 +1,6 @@
 #include "app/About.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 #include "app/SplashArt.h"
 #include "app/core/Declaration_Module.h"

@@ -1,10 +1,10 @@
 #include "app/App.h"
 
-#include "app/AppLook.h"
+#include "ui/AppLook.h"
 #include "app/Intr.h"
 #include "app/MenuBarApp.h"
 #include "app/core/AppFolders.h"
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "app/core/AppSteps.h"
 #include "app/core/TextResources.h"
 #include "app/core/CategoryNames.h"

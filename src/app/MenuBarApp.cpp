@@ -1,6 +1,6 @@
 #include "app/MenuBarApp.h"
 
-#include "app/MenuShortcut.h"
+#include "ui/MenuShortcut.h"
 
 #include <QMenu>
 

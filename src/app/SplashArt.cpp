@@ -1,6 +1,6 @@
 #include "app/SplashArt.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QCoreApplication>
 #include <QPainter>

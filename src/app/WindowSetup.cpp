@@ -1,7 +1,7 @@
 #include "app/WindowSetup.h"
 
-#include "app/PlatformMessage.h"
-#include "controls/ControlMenus.h"
+#include "ui/PlatformMessage.h"
+#include "ui/ControlMenus.h"
 #include "controls/ParameterPicture.h"
 #include "midi/core/MidiEvents.h"
 

@@ -1,6 +1,6 @@
 #include "controls/ArrowButton.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "controls/EnvClass.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "midi/core/ModuleNew.h"
 #include "model/newUpdateModule.h"

@@ -1,7 +1,7 @@
 #include "controls/GroupPrgClass.h"
 
 #include "app/core/Declaration_Module.h"
-#include "controls/ControlMenus.h"
+#include "ui/ControlMenus.h"
 #include "controls/ControlText.h"
 
 #include <QCursor>

@@ -1,8 +1,8 @@
 #include "controls/KwlBut.h"
 
-#include "app/ModPop.h"
-#include "app/Pictures.h"
-#include "controls/ControlMenus.h"
+#include "programs/ModPop.h"
+#include "ui/Pictures.h"
+#include "ui/ControlMenus.h"
 #include "controls/ControlText.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "controls/PM_lock_Class.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

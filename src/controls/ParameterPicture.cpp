@@ -1,6 +1,6 @@
 #include "controls/ParameterPicture.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "model/KwlVirCont.h"
 

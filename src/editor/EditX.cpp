@@ -1,7 +1,7 @@
 #include "editor/EditX.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/KeyPianoInput.h"
+#include "ui/KeyPianoInput.h"
 #include "controls/EnvClass.h"
 #include "editor/EditACon.h"
 #include "editor/MenuCommands.h"

@@ -1,4 +1,4 @@
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "controls/ParameterPicture.h"
 #include "editor/Group_Class.h"

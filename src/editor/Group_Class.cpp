@@ -1,7 +1,7 @@
 #include "editor/Group_Class.h"
 
 #include "app/core/Declaration_Module.h"
-#include "controls/ControlMenus.h"
+#include "ui/ControlMenus.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "model/KwlVirCont.h"
 #include "model/Zevivav_6_Module.h"

@@ -1,7 +1,7 @@
 #include "editor/MenuEdit.h"
 
 #include "app/App.h"
-#include "app/MenuShortcut.h"
+#include "ui/MenuShortcut.h"
 #include "model/newUpdateModule.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "editor/OLEDClass.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "app/core/Declaration_Module.h"
-#include "app/renwin.h"
+#include "programs/renwin.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "editor/StatusLabel.h"
 
-#include "app/ModPop.h"
-#include "app/Pictures.h"
+#include "programs/ModPop.h"
+#include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "model/KwlVirCont.h"
 #include "model/Zevivav_6_Module.h"

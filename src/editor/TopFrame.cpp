@@ -1,7 +1,7 @@
 #include "editor/TopFrame.h"
 
 #include "editor/EditX.h"
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "editor/Group_Class.h"
 #include "editor/OLEDClass.h"
 #include "editor/ParBar.h"

@@ -1,6 +1,6 @@
 #include "editor/ViewPlaceholder.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 #include "app/core/Declaration_Module.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "controls/ScrollBars.h"
 #include "editor/core/P6_FunctionsModule.h"
 

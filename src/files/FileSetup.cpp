@@ -1,6 +1,6 @@
 #include "files/FileSetup.h"
 
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "files/File_Manager.h"

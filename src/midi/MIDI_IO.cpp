@@ -1,6 +1,6 @@
 #include "midi/MIDI_IO.h"
 
-#include "app/AppLook.h"
+#include "ui/AppLook.h"
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"

@@ -1,6 +1,6 @@
 #include "midi/MidiPortSetup.h"
 
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 #include "app/core/AppSteps.h"
 #include "midi/MIDI_IO.h"
 #include "midi/core/MidiEvents.h"

@@ -1,7 +1,7 @@
 #include "model/TextList.h"
 #include "model/Zevivav_6_Module.h"
 
-#include "app/core/CaptionModule.h"
+#include "model/CaptionModule.h"
 
 #include <array>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "transfer/GlbX4.h"
 
-#include "app/ElidedPopUp.h"
-#include "app/KeyPianoInput.h"
+#include "ui/ElidedPopUp.h"
+#include "ui/KeyPianoInput.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "controls/ControlText.h"

@@ -1,6 +1,6 @@
 #include "transfer/M_REC.h"
 
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
@@ -20,8 +20,6 @@ namespace {
 
 QPointer<M_REC> openInstance;
 
-constexpr int PausePeriod = 10;
-constexpr int WatchdogPeriod = 1200;
 constexpr int ProgressMaximumAtStart = 101;
 
 bool servedJob(int job)
@@ -36,6 +34,11 @@ const TransferWindow::Layout windowLayout {
     1, 1,
 };
 
+void sendRequest(const BankReceiveJob::Request &request)
+{
+    VEV_MIDI_Module::Dump_Reqest(request.type, request.bank, request.program);
+}
+
 }
 
 M_REC *M_REC::instance()
@@ -47,27 +50,25 @@ M_REC *M_REC::instance()
 
 void M_REC::ShowMe(int job)
 {
-    M_REC *receive = instance();
-    receive->SetJob(job);
+    M_REC *window = instance();
+    window->SetJob(job);
     if (servedJob(job))
-        receive->runModal();
+        window->runModal();
 }
 
-M_REC::M_REC() : TransferWindow(windowLayout), HScroll1(speedSlider), SSPanel1(speedCaption)
+M_REC::M_REC()
+    : TransferWindow(windowLayout), HScroll1(speedSlider), SSPanel1(speedCaption), receive(sendRequest),
+      m_ticker(receive)
 {
     // The receive window sets itself apart from the transmit one by its field-coloured background.
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     PBar->setMaximum(128);
-    Timer1.setSingleShot(true);
-    Timer1.setInterval(PausePeriod);
-    TimerREC.setSingleShot(true);
-    TimerREC.setInterval(WatchdogPeriod);
 
     connect(StartCom, &QPushButton::clicked, this, &M_REC::StartCom_Action);
     connect(HScroll1, &QSlider::valueChanged, this, &M_REC::HScroll1_ValueChanged);
-    connect(&Timer1, &QTimer::timeout, this, &M_REC::Timer1_Action);
-    connect(&TimerREC, &QTimer::timeout, this, &M_REC::TimerREC_Action);
+    // The question opens after the tick that found the request unanswered.
+    connect(&receive, &BankReceiveJob::questionDue, this, &M_REC::TimerREC_Action, Qt::QueuedConnection);
 
     MidiEvents &events = MidiEvents::instance();
     connect(&events, &MidiEvents::receiveProgress, PBar, &QProgressBar::setValue);
@@ -106,7 +107,7 @@ void M_REC::HScroll1_ValueChanged(int value)
     if (!servedJob(MIDI_Module::Receive_TYPE))
         return;
     Declaration_Module::TimeIntRP = value;
-    Timer1.setInterval(applySpeed(value));
+    receive.setPause(applySpeed(value));
 }
 
 void M_REC::StartCom_Action()
@@ -126,38 +127,27 @@ void M_REC::StartCom_Action()
         Stat->setText(QStringLiteral("Requesting All Program Banks "));
         bank = 0;
     }
-    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::ProgramRequest, bank, 0);
+    receive.start({VEV_MIDI_Module::ProgramRequest, bank, 0});
 }
 
 void M_REC::Fire_Req(int type, int bank, int program)
 {
-    FireReq = type;
-    FireHH = bank;
-    FireLL = program;
-    Timer1.start();
-    TimerREC.stop();
-}
-
-void M_REC::Timer1_Action()
-{
-    TimerREC.start();
-    VEV_MIDI_Module::Dump_Reqest(FireReq, FireHH, FireLL);
+    receive.handOver({type, bank, program}, m_ticker.now());
 }
 
 void M_REC::TimerREC_Action()
 {
-    TimerREC.stop();
-    ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"), true, true, false);
-    if (Declaration_Module::OKSelect != 1 || closed())
+    if (receive.state() != BankReceiveJob::State::Asking)
         return;
-    VEV_MIDI_Module::Dump_Reqest(FireReq, FireHH, FireLL);
-    TimerREC.start();
+    ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"), true, true, false);
+    if (closed())
+        return;
+    receive.answer(Declaration_Module::OKSelect == 1, m_ticker.now());
 }
 
 void M_REC::Event_Close()
 {
-    Timer1.stop();
-    TimerREC.stop();
+    receive.stop();
     Program_Module::Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "transfer/TransferWindow.h"
-
-#include <QTimer>
+#include "transfer/core/BankReceiveJob.h"
+#include "transfer/core/TransferTicker.h"
 
 // The bank receive window: fetches one bank, or all five user banks, program
-// by program. The program dump handler stores each reply and hands the
-// window the next request; the window sends it after a pause and guards it
-// with a watchdog that offers to ask again.
+// by program. The program dump handler stores each reply and hands the next
+// request over; the receive job sends it after the pause and guards it with
+// the watchdog, whose question this window asks.
 class M_REC : public TransferWindow {
     Q_OBJECT
 
@@ -19,19 +19,14 @@ public:
 
     QSlider *const HScroll1;
     QLabel *const SSPanel1;
-    QTimer Timer1;    // the pause before the next request
-    QTimer TimerREC;  // the watchdog of the request sent
-
-    int FireReq = 0;
-    int FireHH = 0;
-    int FireLL = 0;
+    BankReceiveJob receive;
 
     // Sets the job and its title; the window is not shown yet.
     void SetJob(int job);
     void Fire_Req(int type, int bank, int program);
 
     void StartCom_Action();
-    void Timer1_Action();
+    // The watchdog's question: "request again?"
     void TimerREC_Action();
     void HScroll1_ValueChanged(int value);
 
@@ -41,4 +36,6 @@ protected:
 
 private:
     M_REC();
+
+    TransferTicker m_ticker;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "transfer/TransferWindow.h"
+#include "transfer/core/BankTransmitJob.h"
+#include "transfer/core/TransferTicker.h"
 
-#include <QTimer>
-
-// The bank transmit window: sends the transmit queue one program dump per
-// tick and copies each staged program into the bank store as its dump goes
-// out. It closes itself 300 ms after the last dump.
+// The bank transmit window: shows the transmit job, which sends the transmit
+// queue one program dump per period and copies each staged program into the
+// bank store as its dump goes out. It closes itself 300 ms after the last dump.
 class M_TRN : public TransferWindow {
     Q_OBJECT
 
@@ -18,13 +18,9 @@ public:
 
     QSlider *const HSms;
     QLabel *const SSms;
-    QTimer TimerSend;   // one dump per tick while sending
-    QTimer TimerClose;  // closes the window after the end
-
-    int TRNINcR = 0;    // queue position (from 1) of the next dump
+    BankTransmitJob transmit;
 
     void StartCom_Click();
-    void TimerSend_Action();
     void HSms_ValueChanged(int value);
 
 protected:
@@ -33,6 +29,6 @@ protected:
 
 private:
     M_TRN();
-    // The end of the run: every dump sent, or one refused by the port.
-    void finish(bool sent);
+
+    TransferTicker m_ticker;
 };

@@ -1,6 +1,6 @@
 #include "transfer/OSUpdate.h"
 
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 #include "controls/ControlText.h"
 #include "files/Files_Module.h"
 #include "midi/core/MidiSend.h"
@@ -13,8 +13,6 @@
 using ControlText::systemFont;
 
 namespace {
-
-constexpr int StartPause = 500;
 
 QPushButton *button(const QString &text, QWidget *parent, const QRect &place)
 {
@@ -64,7 +62,7 @@ void ADOSUP::PushBut_Action()
     close();
 }
 
-M_UP::M_UP()
+M_UP::M_UP() : updateJob(MIDI_Module::Send_sysex), m_ticker(updateJob)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
@@ -81,19 +79,15 @@ M_UP::M_UP()
                  this, {20, 91, 458, 20});
     // The long hint needs a smaller size to fit the window.
     Stat1->setFont(systemFont(10));
-    for (QTimer *timer : {&Timer1, &TimerWait, &TimerE})
-        timer->setSingleShot(true);
-    Timer1.setInterval(StartPause);
-    TimerSend.setInterval(MessagePeriod);
-    TimerWait.setInterval(WaitMilliseconds);
-    TimerE.setInterval(CloseMilliseconds);
+    updateJob.setWaits(WaitMilliseconds, CloseMilliseconds);
 
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
     connect(StartCom, &QPushButton::clicked, this, &M_UP::StartCom_Action);
-    connect(&Timer1, &QTimer::timeout, this, &M_UP::SendOS);
-    connect(&TimerSend, &QTimer::timeout, this, &M_UP::sendNext);
-    connect(&TimerWait, &QTimer::timeout, &TimerE, qOverload<>(&QTimer::start));
-    connect(&TimerE, &QTimer::timeout, this, [this] {
+    connect(&updateJob, &OSUpdateJob::sent, Stat, [this] {
+        Stat->setText(QStringLiteral("OS sent. DO NOT TURN OFF POWER while Zevivav~6 updates."));
+    });
+    connect(&updateJob, &OSUpdateJob::refused, this, &M_UP::refused);
+    connect(&updateJob, &OSUpdateJob::closeDue, this, [this] {
         m_locked = false;
         close();
     });
@@ -115,37 +109,15 @@ void M_UP::StartCom_Action()
     StartCom->setEnabled(false);
     PushButton1->hide();
     Stat->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
-    Timer1.start();
+    updateJob.start(MIDI_Module::SYSEXSTR, m_ticker.now());
 }
 
-// The file goes out message by message (a port may refuse one very long
-// message), and the window stays responsive while it does.
-void M_UP::SendOS()
+void M_UP::refused()
 {
-    m_pieces = OSUpdateData::SplitForSending(MIDI_Module::SYSEXSTR);
-    m_next = 0;
-    sendNext();
-    if (m_next < m_pieces.size())
-        TimerSend.start();
-}
-
-void M_UP::sendNext()
-{
-    if (m_next >= m_pieces.size())
-        return;
-    if (!MIDI_Module::Send_sysex(m_pieces.at(m_next))) {
-        TimerSend.stop();
-        Stat->setText(QStringLiteral("OS not sent! The MIDI output did not take it."));
-        PushButton1->setText(QStringLiteral("Close"));
-        PushButton1->show();
-        m_locked = false;
-        return;
-    }
-    if (++m_next < m_pieces.size())
-        return;
-    TimerSend.stop();
-    Stat->setText(QStringLiteral("OS sent. DO NOT TURN OFF POWER while Zevivav~6 updates."));
-    TimerWait.start();
+    Stat->setText(QStringLiteral("OS not sent! The MIDI output did not take it."));
+    PushButton1->setText(QStringLiteral("Close"));
+    PushButton1->show();
+    m_locked = false;
 }
 
 // Once started, the update runs to its end: Escape and the close box do nothing.

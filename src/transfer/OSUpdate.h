@@ -1,9 +1,10 @@
 #pragma once
 
+#include "transfer/core/OSUpdateJob.h"
+#include "transfer/core/TransferTicker.h"
+
 #include <QByteArray>
 #include <QDialog>
-#include <QList>
-#include <QTimer>
 
 class QLabel;
 class QPushButton;
@@ -27,8 +28,9 @@ public:
     void PushBut_Action();
 };
 
-// The sending window: the file goes out message by message, paced, then
-// the window waits while the instrument updates and closes itself.
+// The sending window shows the update job: the file goes out message by
+// message, paced, then the window waits while the instrument updates and
+// closes itself.
 class M_UP : public QDialog {
     Q_OBJECT
 
@@ -36,8 +38,6 @@ public:
     // The wait after the send and the closing delay after it; tests shorten them.
     static inline int WaitMilliseconds = 30000;
     static inline int CloseMilliseconds = 10000;
-    // The pause between two messages of the file.
-    static constexpr int MessagePeriod = 20;
 
     M_UP();
 
@@ -50,21 +50,17 @@ public:
     QPushButton *StartCom = nullptr;
     QLabel *Stat11 = nullptr;
     QLabel *Stat1 = nullptr;
-    QTimer Timer1;     // the short pause after Start
-    QTimer TimerSend;  // one message per tick
-    QTimer TimerWait;  // the instrument updates itself
-    QTimer TimerE;     // closes the window
+    OSUpdateJob updateJob;
 
     void StartCom_Action();
-    void SendOS();
 
 protected:
     void reject() override;
 
 private:
-    void sendNext();
-    QList<QByteArray> m_pieces;
-    int m_next = 0;
+    void refused();
+
+    TransferTicker m_ticker;
     bool m_locked = false; // from Start until the end or a refusal
 };
 

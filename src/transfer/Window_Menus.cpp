@@ -1,7 +1,7 @@
 #include "transfer/Window_Menus.h"
 
-#include "app/MessageBox.h"
-#include "app/PlatformMessage.h"
+#include "ui/MessageBox.h"
+#include "ui/PlatformMessage.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
 #include "files/core/VEV_FileL_Module.h"
@@ -63,10 +63,16 @@ QByteArray builtInBody()
                                                 Resources::vi6d_user());
 }
 
-void queueBanks(int first, int last)
+// Queues the staged banks; a bank with a program that has no whole data is
+// refused with a message, and nothing is sent.
+bool queueBanks(int first, int last)
 {
+    bool whole = true;
     for (int bank = first; bank <= last; ++bank)
-        VEV_Format::Format_Program_Bank(BCK_PROG, bank, bank == first);
+        whole = VEV_Format::Format_Program_Bank(BCK_PROG, bank, bank == first) && whole;
+    if (!whole)
+        ZZZZZ::MOKBox(QStringLiteral("Program Bank not complete!"), false, true, false);
+    return whole;
 }
 
 }
@@ -78,8 +84,8 @@ void Menu_Transmit_All_user()
     MIDI_Module::Receive_TYPE = AllUserBanks;
     for (int bank = 0; bank < UserBanks; ++bank)
         stageFromStore(bank);
-    queueBanks(0, UserBanks - 1);
-    M_TRN::ShowMe();
+    if (queueBanks(0, UserBanks - 1))
+        M_TRN::ShowMe();
     for (int bank = 0; bank < UserBanks; ++bank)
         VEV_FileL_Module::UpdateBanks(bank);
 }
@@ -92,7 +98,8 @@ void Menu_Transmit_Bank(int bank)
                                        .arg(letter, range(bank, QStringLiteral("...")))))
         return;
     stageFromStore(bank);
-    VEV_Format::Format_Program_Bank(BCK_PROG, bank, true);
+    if (!queueBanks(bank, bank))
+        return;
     MIDI_Module::Receive_TYPE = bank + 1;
     M_TRN::ShowMe();
     VEV_FileL_Module::UpdateBanks(bank);
@@ -111,7 +118,8 @@ void Menu_Transmit_Bank_FactoryToUser(int source, int destination)
         return;
     }
     VEV_FileL_Module::Load_Synth_Bank_Data(BCK_PROG, destination, bank);
-    VEV_Format::Format_Program_Bank(BCK_PROG, destination, true);
+    if (!queueBanks(destination, destination))
+        return;
     MIDI_Module::Receive_TYPE = destination + 1;
     M_TRN::ShowMe();
 }
@@ -131,8 +139,8 @@ void Menu_Transmit_All_Factory_Banks_Categorized()
         MIDI_Module::Receive_TYPE = AllFactoryBanks;
         for (int k = 0; k < UserBanks; ++k)
             VEV_FileL_Module::Load_Synth_Bank_Data(BCK_PROG, FirstFactoryBank + k, builtInBank(body, k));
-        queueBanks(FirstFactoryBank, lastFactoryBank);
-        M_TRN::ShowMe();
+        if (queueBanks(FirstFactoryBank, lastFactoryBank))
+            M_TRN::ShowMe();
     }
     for (int bank = FirstFactoryBank; bank <= lastFactoryBank; ++bank)
         VEV_FileL_Module::UpdateBanks(bank);

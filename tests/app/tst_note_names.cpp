@@ -1,4 +1,4 @@
-#include "app/core/CaptionModule.h"
+#include "model/CaptionModule.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "app/About.h"
 #include "app/Intr.h"
-#include "app/MessageBox.h"
+#include "ui/MessageBox.h"
 #include "app/PrefWin.h"
 #include "app/core/AppFolders.h"
 #include "app/core/Declaration_Module.h"

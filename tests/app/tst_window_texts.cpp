@@ -1,11 +1,11 @@
 // Every text of the dialogs built from standard widgets fits its control in
 // the application's look: no label, row, box or button text is cut off.
-#include "app/ElidedPopUp.h"
-#include "app/MessageBox.h"
+#include "ui/ElidedPopUp.h"
+#include "ui/MessageBox.h"
 #include "app/PrefWin.h"
 #include "app/core/Declaration_Module.h"
-#include "app/renwin.h"
-#include "app/writesnd.h"
+#include "programs/renwin.h"
+#include "programs/writesnd.h"
 #include "midi/MIDI_IO.h"
 #include "support/MenusTestState.h"
 #include "support/WidgetTestMain.h"

@@ -1,10 +1,10 @@
 #include "support/ControlsFixture.h"
 #include "support/WidgetTestMain.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "app/core/Declaration_Module.h"
 #include "controls/ArrowButton.h"
-#include "controls/ControlMenus.h"
+#include "ui/ControlMenus.h"
 #include "controls/EnvClass.h"
 #include "controls/GroupPrgClass.h"
 #include "controls/KwlBut.h"

@@ -16,7 +16,9 @@
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortNames.h"
 #include "midi/ports/RtMidiBackend.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/KwlVirCont.h"
+#include "model/ProgramEvents.h"
 #include "model/UndoClass.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
@@ -26,6 +28,7 @@
 #include "support/WidgetTestMain.h"
 
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -59,6 +62,12 @@ QByteArray channelLines(const QByteArray &log)
     return lines;
 }
 
+// The emulator's command that sends the bytes as one event.
+QByteArray rawCommand(const QByteArray &bytes)
+{
+    return "raw " + bytes.toHex(' ');
+}
+
 void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
 {
     QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
@@ -80,6 +89,15 @@ private:
     QList<QByteArray> received;
 
     Group_Class *mixer() { return EditX::instance()->EdP->ParGroupA(MixerGroup); }
+
+    // Sends an NRPN and waits until the edit buffer has it, so that
+    // everything the instrument sent before has been handled too.
+    void settle()
+    {
+        const int value = Declaration_Module::EVL_EDIT->byteAt(Osc1Byte) == 40 ? 41 : 40;
+        emulator.command("nrpn " + QByteArray::number(Osc1Nrpn) + ' ' + QByteArray::number(value));
+        QTRY_COMPARE_WITH_TIMEOUT(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), value, 5000);
+    }
 
 private slots:
     void initTestCase()
@@ -175,6 +193,57 @@ private slots:
         emulator.command("clock 1"); // a message that comes back after anything echoed
         QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty() && received.last() == QByteArray(1, char(0xF8)), 5000);
         QCOMPARE(channelLines(emulator.log()).mid(before.size()), QByteArray()); // nothing went back
+    }
+
+    void burstOfForeignShortSysexShowsNothing()
+    {
+        // In batches, so that the instrument's own output buffer keeps up.
+        for (int batch = 0; batch < 15; ++batch) {
+            QByteArray lines;
+            for (int i = 0; i < 200; ++i)
+                lines += "raw F0 41 10 02 F7\n";
+            emulator.command(lines + "identity 16 35 5 1");
+            settle();
+        }
+        QCOMPARE(bench->messages, QStringList());
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(window == EditX::instance() || !window->isVisible(), qPrintable(window->windowTitle()));
+    }
+
+    void afterAnUnterminatedSysexTheNextNrpnAndDumpAreTaken()
+    {
+        QSignalSpy changed(&ProgramEvents::instance(), &ProgramEvents::parameterChanged);
+        const QByteArray data = MidiTestBench::programData(5);
+        emulator.command(rawCommand(ZZZZZ::Format_P6_program(MidiTestBench::programData(4), 1, 1).left(600)));
+        emulator.command("nrpn " + QByteArray::number(Osc1Nrpn) + " 77");
+        emulator.command(rawCommand(ZZZZZ::Format_P6_program(data, 2, 17)));
+        QTRY_COMPARE_WITH_TIMEOUT(Declaration_Module::EVL_PROG[2][17]->Data, data, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(changed.contains(QVariantList {Osc1Byte, 77}), 5000);
+        QCOMPARE(Declaration_Module::EVL_PROG[1][1]->Data, MidiTestBench::programData(101));
+    }
+
+    void dumpWithClockInsideArrivesWhole()
+    {
+        const QByteArray data = MidiTestBench::programData(6);
+        const QByteArray dump = ZZZZZ::Format_P6_program(data, 3, 42);
+        const QByteArray event = dump.left(100) + char(0xF8) + dump.mid(100, 500) + char(0xF8) + dump.mid(600);
+        // Ending in F7: a port that joins events to an open sysex (RtMidi's
+        // JACK input) would hold back one that ends otherwise.
+        emulator.command(rawCommand(QByteArray::fromHex("B00764F8") + event));
+        QTRY_COMPARE_WITH_TIMEOUT(Declaration_Module::EVL_PROG[3][42]->Data, data, 5000);
+    }
+
+    void runningStatusNrpnsSetExactlyTheirBytes()
+    {
+        settle();
+        QByteArray expected = Declaration_Module::EVL_EDIT->Data;
+        expected[172] = char(99);
+        expected[Zevivav_6_Module::PAMP(288)] = char(5);
+        emulator.command("raw B0 63 02 62 2C 06 00 26 63");
+        emulator.command("raw B0 63 02 62 20 06 00 26 05");
+        settle();
+        expected[Osc1Byte] = char(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte));
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, expected);
     }
 };
 

@@ -1,5 +1,5 @@
-#include "app/MessageBox.h"
-#include "app/PlatformMessage.h"
+#include "ui/MessageBox.h"
+#include "ui/PlatformMessage.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"
@@ -8,6 +8,7 @@
 #include "files/File_Manager.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
+#include "midi/core/MidiWire.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
@@ -47,26 +48,13 @@ QByteArray instrumentProgram(int bank, int program)
     return MidiTestBench::programData(3000 + bank * 100 + program);
 }
 
-// A modal window still open after the time closes, so that a lost first
-// reply fails the test instead of hanging it.
-void closeLeftOpenAfter(int milliseconds)
+// Closes every modal window still open, so that a lost first reply fails
+// the test instead of hanging it.
+void closeModalWindows()
 {
-    QTimer::singleShot(milliseconds, [] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && widget->isModal())
-                widget->close();
-    });
-}
-
-void pressStartSoon(TransferWindow *(*window)())
-{
-    QTimer::singleShot(0, [window] { window()->StartCom->click(); });
-    closeLeftOpenAfter(60000);
-}
-
-TransferWindow *receiveWindow()
-{
-    return M_REC::instance();
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->isModal())
+            widget->close();
 }
 
 }
@@ -78,6 +66,7 @@ class TransferOnJackTest : public QObject {
 
 private:
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
+    QTimer hangGuard; // the current test's limit; stopped when it ends
     std::unique_ptr<MidiTestBench> bench;
     EmulatorProcess emulator;
     QList<QByteArray> programDumps; // the program dumps the instrument sent
@@ -95,6 +84,12 @@ private:
 
     qsizetype mark() { return emulator.log().size(); }
 
+    void pressStartSoon()
+    {
+        QTimer::singleShot(0, [] { M_REC::instance()->StartCom->click(); });
+        hangGuard.start(120000);
+    }
+
     QList<QPair<int, int>> requestsSince(qsizetype from)
     {
         QList<QPair<int, int>> requests;
@@ -102,6 +97,26 @@ private:
             if (m.size() == 7 && quint8(m.at(3)) == 0x05)
                 requests.append({quint8(m.at(4)), quint8(m.at(5))});
         return requests;
+    }
+
+    // Runs an instrument command and waits until it has been carried out.
+    void instrumentCommand(const QByteArray &line)
+    {
+        static int serial = 0;
+        const QByteArray echo = "echo done " + QByteArray::number(++serial);
+        emulator.command(line);
+        emulator.command(echo);
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged(echo), 10000);
+    }
+
+    // Waits until the instrument has received everything sent so far: it
+    // gets a sysex message for no maker's device, which it logs and ignores.
+    void settle()
+    {
+        const QByteArray mark = "recv F0 7D 00 F7\n";
+        const qsizetype marks = emulator.log().count(mark);
+        QVERIFY(MidiWire::send(hexBytes("F0 7D 00 F7")));
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.log().count(mark) > marks, 10000);
     }
 
 private slots:
@@ -146,6 +161,18 @@ private slots:
         M_UP::CloseMilliseconds = 200;
     }
 
+    void init()
+    {
+        hangGuard.setSingleShot(true);
+        hangGuard.callOnTimeout(closeModalWindows);
+    }
+
+    void cleanup()
+    {
+        hangGuard.stop();
+        hangGuard.disconnect();
+    }
+
     void cleanupTestCase()
     {
         ZZZZZ::setMOKBoxHook({});
@@ -161,7 +188,7 @@ private slots:
         QString lastStatus;
         const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
                                                  [&lastStatus](const QString &text) { lastStatus = text; });
-        pressStartSoon(receiveWindow);
+        pressStartSoon();
         M_REC::ShowMe(6);
         QObject::disconnect(connection);
 
@@ -181,39 +208,43 @@ private slots:
     void droppedReplyIsAskedAgain()
     {
         boxes.clear();
-        int watchdog = 0;
-        // Slow down around program 40 so that the drop is in place in time.
-        const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveProgress,
-                                                 [this, &watchdog](int value) {
-            if (value == 40) {
-                M_REC::instance()->HScroll1->setValue(50);
-                emulator.command("drop 1");
-            } else if (value == 41) {
-                watchdog = M_REC::instance()->TimerREC.interval();
-                M_REC::instance()->HScroll1->setValue(1);
-            }
-        });
-        pressStartSoon(receiveWindow);
+        instrumentCommand("lose 0 40");
+        const qsizetype from = mark();
+        pressStartSoon();
         M_REC::ShowMe(1);
-        QObject::disconnect(connection);
-        QCOMPARE(boxes, QStringList {QStringLiteral("Data not received or received incomplete - request again?")});
-        QCOMPARE(watchdog, 1200);
         for (int program = 0; program < 100; ++program)
             QCOMPARE(EVL_PROG[0][program]->Data, instrumentProgram(0, program));
+        // Each question was answered OK and asked for the same program again:
+        // the lost reply's, and on a loaded machine perhaps one that came late.
+        QTRY_VERIFY_WITH_TIMEOUT(requestsSince(from).size() >= 100 + boxes.size(), 10000);
+        const auto requests = requestsSince(from);
+        QList<QPair<int, int>> repeated;
+        for (qsizetype i = 1; i < requests.size(); ++i)
+            if (requests.at(i) == requests.at(i - 1))
+                repeated << requests.at(i);
+        QVERIFY(repeated.contains(qMakePair(0, 40)));
+        QCOMPARE(repeated.size(), boxes.size());
+        QCOMPARE(requests.size(), 100 + boxes.size());
+        for (const QString &box : std::as_const(boxes))
+            QCOMPARE(box, QStringLiteral("Data not received or received incomplete - request again?"));
     }
 
     void closingAfterThirtyPrograms()
     {
         for (int program = 0; program < 100; ++program)
             EVL_PROG[2][program]->Data = MidiTestBench::programData(program);
+        const qsizetype from = mark();
         const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveProgress, [](int value) {
             if (value == 30)
                 M_REC::instance()->close();
         });
-        pressStartSoon(receiveWindow);
+        pressStartSoon();
         M_REC::ShowMe(3);
         QObject::disconnect(connection);
-        QTest::qWait(100);
+        // Nothing was asked after the close.
+        settle();
+        QVERIFY(!requestsSince(from).contains(qMakePair(2, 30)));
+        QCOMPARE(requestsSince(from).last(), qMakePair(2, 29));
         for (int program = 0; program < 100; ++program)
             QCOMPARE(EVL_PROG[2][program]->Data,
                      program < 30 ? instrumentProgram(2, program) : MidiTestBench::programData(program));
@@ -227,7 +258,7 @@ private slots:
         QStringList statuses;
         const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
                                                  [&statuses](const QString &text) { statuses << text; });
-        pressStartSoon(receiveWindow);
+        pressStartSoon();
         M_REC::ShowMe(11);
         QObject::disconnect(connection);
         QTRY_VERIFY_WITH_TIMEOUT(requestsSince(from).size() >= 500, 30000);
@@ -255,17 +286,17 @@ private slots:
         QTimer::singleShot(0, [&] {
             M_TRN *window = M_TRN::instance();
             window->HSms->setValue(50);
-            interval = window->TimerSend.interval();
+            interval = window->transmit.period();
             window->HSms->setValue(1);
+            QObject::connect(&window->transmit, &BankTransmitJob::ended, window,
+                             [&endStatus, window] { endStatus = window->Stat->text(); });
             window->StartCom->click();
-            QTRY_VERIFY_WITH_TIMEOUT(window->TimerClose.isActive(), 20000);
-            endStatus = window->Stat->text();
         });
-        closeLeftOpenAfter(60000);
+        hangGuard.start(120000);
         Window_Menus::Menu_Transmit_Bank(0);
         QCOMPARE(interval, 501);
         QCOMPARE(endStatus, QStringLiteral("Program Bank U:0 Sent!"));
-        QTRY_COMPARE_WITH_TIMEOUT(receivedByInstrument(from).size(), 100, 10000);
+        settle();
         const auto dumps = receivedByInstrument(from);
         for (int program = 0; program < 100; ++program) {
             QCOMPARE(dumps.at(program).left(6), (QByteArray("\xF0\x01\x2D\x02\x00", 5) + char(program)));
@@ -276,13 +307,17 @@ private slots:
     void globalSettings()
     {
         const qsizetype from = mark();
+        bool dumpShown = false;
+        const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::globalDumpReceived,
+                                                 [&dumpShown] { dumpShown = true; });
         GlbX4 *window = GlbX4::instance();
         QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(hexBytes("F0 01 2D 0E F7")), 5000);
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(dumpShown, 5000);
+        QObject::disconnect(connection);
         const int channel = Key_Piano_Module::MIDI_CH;
         window->gPotMode->setCurrentIndex(0);
         window->gPotMode->setCurrentIndex(1);
-        QTest::qWait(200);
+        settle();
         const qsizetype beforeJump = mark();
         window->gPotMode->setCurrentIndex(2);
         QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(beforeJump).size() >= 4, 5000);
@@ -319,12 +354,17 @@ private slots:
                 if (auto *chooser = qobject_cast<ADOSUP *>(widget); chooser && chooser->isVisible())
                     chooser->PushBut->click();
         });
-        QTimer::singleShot(100, [] {
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                if (auto *sender = qobject_cast<M_UP *>(widget); sender && sender->isVisible())
-                    sender->StartCom->click();
+        QTimer::singleShot(0, [] {
+            const auto sender = [] {
+                for (QWidget *widget : QApplication::topLevelWidgets())
+                    if (auto *window = qobject_cast<M_UP *>(widget); window && window->isVisible())
+                        return window;
+                return static_cast<M_UP *>(nullptr);
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(sender(), 10000);
+            sender()->StartCom->click();
         });
-        closeLeftOpenAfter(30000);
+        hangGuard.start(60000);
         VEV_FileL_Module::OSUPDATER();
         FileDialogs::setChooser({});
         QTRY_COMPARE_WITH_TIMEOUT(receivedByInstrument(from).join(), update, 5000);

@@ -4,8 +4,8 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/Pref_Module.h"
-#include "app/renwin.h"
-#include "controls/ControlMenus.h"
+#include "programs/renwin.h"
+#include "ui/ControlMenus.h"
 #include "controls/EnvClass.h"
 #include "controls/KwlBut.h"
 #include "controls/ParameterPicture.h"

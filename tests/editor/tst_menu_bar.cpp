@@ -1,8 +1,8 @@
 // The main window's menu bar: the whole tree as built, and how a chosen item
 // reaches the window's command and then the application's.
 #include "app/App.h"
-#include "app/MenuShortcut.h"
-#include "app/MessageBox.h"
+#include "ui/MenuShortcut.h"
+#include "ui/MessageBox.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Key_Piano_Module.h"
 #include "editor/EditX.h"

@@ -3,7 +3,7 @@
 #include "support/EditorState.h"
 #include "support/WidgetTestMain.h"
 
-#include "app/Pictures.h"
+#include "ui/Pictures.h"
 #include "editor/EditACon.h"
 #include "editor/StatusLabel.h"
 #include "model/Zevivav_6_Module.h"

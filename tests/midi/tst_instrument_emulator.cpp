@@ -194,6 +194,19 @@ private slots:
         QTRY_COMPARE(received.size(), 1);
     }
 
+    void lostReplyIsOnlyThatProgramsNextOne()
+    {
+        QString error;
+        QVERIFY(EmulatorCommands::run(emulator(), QStringLiteral("lose 2 40"), &error));
+        send(bytes({0xF0, 0x01, 0x2D, 0x05, 0x02, 0x28, 0xF7}));
+        send(bytes({0xF0, 0x01, 0x2D, 0x05, 0x02, 0x27, 0xF7}));
+        send(bytes({0xF0, 0x01, 0x2D, 0x05, 0x02, 0x28, 0xF7}));
+        settle();
+        QTRY_COMPARE(received.size(), 2);
+        QCOMPARE(quint8(received.at(0).at(5)), quint8(39));
+        QCOMPARE(quint8(received.at(1).at(5)), quint8(40));
+    }
+
     void commandsSendWhatTheInstrumentSends_data()
     {
         QTest::addColumn<QString>("command");

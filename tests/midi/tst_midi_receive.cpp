@@ -32,7 +32,8 @@ class MidiReceiveTest : public QObject {
 
 private slots:
     void nrpnAsFourBlocksOrOneQueuesOnePair();
-    void runningStatusIsReadInGroupsOfThree();
+    void runningStatusNrpnsSetExactlyTheirBytes_data();
+    void runningStatusNrpnsSetExactlyTheirBytes();
     void burstAppliesTheLastValueInOneRunAndSendsNothing();
     void receiveTimerFiresByItself();
     void nrpnNumbersReachTheirTargets_data();
@@ -63,13 +64,37 @@ void MidiReceiveTest::nrpnAsFourBlocksOrOneQueuesOnePair()
     QCOMPARE(MIDI_Module::PRMC.B(0), 1);
 }
 
-void MidiReceiveTest::runningStatusIsReadInGroupsOfThree()
+void MidiReceiveTest::runningStatusNrpnsSetExactlyTheirBytes_data()
 {
+    QTest::addColumn<QList<QByteArray>>("blocks");
+    QTest::addColumn<int>("nrpn");
+    QTest::addColumn<int>("value");
+
+    QTest::newRow("one block") << QList<QByteArray> {hexBytes("B0 63 02 62 2C 06 00 26 63")} << 300 << 99;
+    QTest::newRow("across blocks")
+        << QList<QByteArray> {hexBytes("B0 63 02 62"), hexBytes("2C 06 00"), hexBytes("26"), hexBytes("63")} << 300 << 99;
+    QTest::newRow("number with a bank select's controller")
+        << QList<QByteArray> {hexBytes("B0 63 02 62 20 06 00 26 05")} << 288 << 5;
+    QTest::newRow("clock between the bytes")
+        << QList<QByteArray> {hexBytes("B0 63 02 F8 62 2C 06 F8 00 26 63 F8")} << 300 << 99;
+}
+
+void MidiReceiveTest::runningStatusNrpnsSetExactlyTheirBytes()
+{
+    QFETCH(QList<QByteArray>, blocks);
+    QFETCH(int, nrpn);
+    QFETCH(int, value);
     MidiTestBench bench;
-    MIDI_Module::SysexFilter(hexBytes("B0 63 02 62 40 06 00 26 01"));
-    QCOMPARE(MIDI_Module::PRMC.Count(), 1);
-    QCOMPARE(MIDI_Module::PRMC.A(0), 2 * 128 + 255);
-    QCOMPARE(MIDI_Module::PRMC.B(0), 1);
+    QByteArray expected = EVL_EDIT->Data;
+    const int byte = Zevivav_6_Module::PAMP(nrpn);
+    QVERIFY(byte > 0);
+    expected[byte] = char(value);
+
+    MidiTestBench::receive(blocks);
+
+    QCOMPARE(EVL_EDIT->Data, expected);
+    QCOMPARE(Program_Module::Cur_SBn, 0);
+    QVERIFY(bench.sent.isEmpty());
 }
 
 void MidiReceiveTest::burstAppliesTheLastValueInOneRunAndSendsNothing()

@@ -88,7 +88,7 @@ void ReceiveRobustnessTest::malformedInputLeavesTheStoresAlone()
     }
     QVERIFY(bench.sent.isEmpty());
     QVERIFY(!Declarations::GONOT);
-    QVERIFY(MIDI_Module::sMIDIMes.size() <= MIDI_Module::MaxSysexLength);
+    QVERIFY(MIDI_Module::pendingSysexSize() <= MIDI_Module::MaxSysexLength);
 }
 
 void ReceiveRobustnessTest::oversizedMessageIsDroppedWhole()
@@ -100,7 +100,7 @@ void ReceiveRobustnessTest::oversizedMessageIsDroppedWhole()
     const QByteArray edit = EVL_EDIT->Data;
     MIDI_Module::SysexFilter(hexBytes("F7"));
     QCOMPARE(EVL_EDIT->Data, edit);
-    QVERIFY(MIDI_Module::sMIDIMes.size() <= MIDI_Module::MaxSysexLength);
+    QVERIFY(MIDI_Module::pendingSysexSize() <= MIDI_Module::MaxSysexLength);
 
     // The next message is taken normally.
     const QByteArray data = MidiTestBench::programData(12);

@@ -45,6 +45,8 @@ private slots:
     void identityReplies_data();
     void identityReplies();
     void shortDumpShowsItsBytes();
+    void messagesOfAnotherMakerOrFamilyAreIgnored_data();
+    void messagesOfAnotherMakerOrFamilyAreIgnored();
     void exchangeEchoIsSwallowedOnce();
     void globalDumpReportsOnLineOnlyToAnOpenedSetupWindow();
     void pollAsksForTheGlobalDump();
@@ -176,8 +178,6 @@ void SysexDispatchTest::identityReplies_data()
                               << true << false;
     QTest::newRow("module") << hexBytes("F0 7E 00 06 02 01 4C 00 00 00 10 00 01 00 F7")
                             << "This version of the editor will not work with Zevivav~6 module!" << true << true;
-    QTest::newRow("another device") << hexBytes("F0 7E 00 06 02 41 10 00 00 00 10 00 01 00 F7")
-                                    << "Connected - Device Unknown" << false << false;
 }
 
 void SysexDispatchTest::identityReplies()
@@ -194,7 +194,9 @@ void SysexDispatchTest::identityReplies()
     QCOMPARE(status.size(), 1);
     QCOMPARE(status.at(0).at(0).toString(), text);
     QCOMPARE(Declaration_Module::offline, online);
-    QCOMPARE(bench.messages, warned ? QStringList {text} : QStringList());
+    // The warning comes after dispatch, from the event loop.
+    QVERIFY(bench.messages.isEmpty());
+    QTRY_COMPARE(bench.messages, warned ? QStringList {text} : QStringList());
 
     // Too short to hold the versions: ignored.
     status.clear();
@@ -206,7 +208,42 @@ void SysexDispatchTest::shortDumpShowsItsBytes()
 {
     MidiTestBench bench;
     MIDI_Module::SysexFilter(hexBytes("F0 01 2D 03 F7"));
-    QCOMPARE(bench.messages, QStringList {"PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 2D 3 F7"});
+    QVERIFY(bench.messages.isEmpty());
+    QTRY_COMPARE(bench.messages, QStringList {"PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 2D 3 F7"});
+}
+
+void SysexDispatchTest::messagesOfAnotherMakerOrFamilyAreIgnored_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("another maker's short message") << hexBytes("F0 41 10 02 F7");
+    QTest::newRow("another maker, command 03") << hexBytes("F0 43 10 03 00 01 F7");
+    QTest::newRow("another device of the maker") << hexBytes("F0 01 2E 03 F7");
+    QTest::newRow("identity reply of another family")
+        << hexBytes("F0 7E 00 06 02 01 10 00 00 00 10 00 01 00 F7");
+    QTest::newRow("identity reply of another maker")
+        << hexBytes("F0 7E 00 06 02 41 2D 00 00 00 10 00 01 00 F7");
+    QTest::newRow("identity request") << hexBytes("F0 7E 7F 06 01 F7");
+    QTest::newRow("another maker's dump length")
+        << QByteArray(hexBytes("F0 41 10 03") + QByteArray(1171, 1) + hexBytes("F7"));
+}
+
+void SysexDispatchTest::messagesOfAnotherMakerOrFamilyAreIgnored()
+{
+    QFETCH(QByteArray, message);
+    MidiTestBench bench;
+    QSignalSpy status(&MidiEvents::instance(), &MidiEvents::setupStatusChanged);
+    QSignalSpy lamp(&MidiEvents::instance(), &MidiEvents::onlineChanged);
+    const QByteArray edit = EVL_EDIT->Data;
+    Bank_Module::EXCH_ENA = true;
+
+    MIDI_Module::SysexFilter(message);
+    QCoreApplication::processEvents();
+
+    QVERIFY(status.isEmpty());
+    QVERIFY(lamp.isEmpty());
+    QVERIFY(bench.messages.isEmpty());
+    QCOMPARE(EVL_EDIT->Data, edit);
+    QVERIFY(Bank_Module::EXCH_ENA); // left for the instrument's own answer
 }
 
 void SysexDispatchTest::exchangeEchoIsSwallowedOnce()

@@ -4,7 +4,7 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/ControlMenus.h"
+#include "ui/ControlMenus.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "model/newUpdateModule.h"
 

@@ -1,7 +1,7 @@
 #include "support/TransferBench.h"
 
-#include "app/MessageBox.h"
-#include "app/PlatformMessage.h"
+#include "ui/MessageBox.h"
+#include "ui/PlatformMessage.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "midi/core/MidiWire.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppLook.h"
+#include "ui/AppLook.h"
 
 #include <QApplication>
 #include <QTest>

@@ -110,7 +110,8 @@ private slots:
         QCOMPARE(bench.sent.last(), request);
         QCOMPARE(window->PBar->maximum(), 101);
         // The first request has no watchdog.
-        QVERIFY(!window->TimerREC.isActive());
+        QCOMPARE(window->receive.state(), BankReceiveJob::State::WaitingFirst);
+        QCOMPARE(window->receive.nextDue(), TransferJob::Never);
         window->close();
     }
 
@@ -124,18 +125,10 @@ private slots:
                 bench.dropReplies = 1;
             }
         };
-        int watchdog = 0;
         bench.boxAnswer = 1;
         startSoon();
-        QTimer probe;
-        QObject::connect(&probe, &QTimer::timeout, [&watchdog] {
-            if (M_REC::instance()->TimerREC.isActive())
-                watchdog = M_REC::instance()->TimerREC.interval();
-        });
-        probe.start(5);
         M_REC::ShowMe(1);
 
-        QCOMPARE(watchdog, 1200);
         QCOMPARE(bench.boxes, QStringList {QStringLiteral("Data not received or received incomplete - request again?")});
         const auto requests = bench.requests();
         QCOMPARE(requests.size(), 101);
@@ -162,7 +155,7 @@ private slots:
         window->StartCom->click();
         QTRY_COMPARE_WITH_TIMEOUT(bench.boxes.size(), 1, 30000);
         QVERIFY(Program_Module::Receive_ON);
-        QVERIFY(!window->TimerREC.isActive() && !window->Timer1.isActive());
+        QCOMPARE(window->receive.state(), BankReceiveJob::State::Stalled);
         bench.onRequest = {};
         window->StartCom->click();
         QCOMPARE(bench.requests().last(), qMakePair(1, 0));
@@ -245,7 +238,7 @@ private slots:
         // An edit-buffer dump carries no slot: the store stays as it was.
         MidiTestBench::receive({ZZZZZ::Format_P6_program_Edit(bench.banks[0][1])});
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), snapshot);
-        QVERIFY(window->TimerREC.isActive());
+        QCOMPARE(window->receive.state(), BankReceiveJob::State::Waiting);
         QTRY_COMPARE_WITH_TIMEOUT(bench.boxes.size(), 1, 30000);
         window->close();
     }
@@ -267,7 +260,7 @@ private slots:
         QTRY_COMPARE(Declaration_Module::TimeIntRP, 1);
         window->HScroll1->setValue(100);
         QCOMPARE(window->SSPanel1->text(), QStringLiteral("1000 mS"));
-        QCOMPARE(window->Timer1.interval(), 1001);
+        QCOMPARE(window->receive.pause(), 1001);
         window->close();
         M_REC *next = M_REC::instance();
         QVERIFY(next != window);

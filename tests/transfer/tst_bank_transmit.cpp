@@ -13,6 +13,7 @@
 #include "transfer/Window_Menus.h"
 #include "transfer/core/VEV_Format.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,6 +28,18 @@ namespace {
 void startSoon()
 {
     QTimer::singleShot(0, [] { M_TRN::instance()->StartCom->click(); });
+}
+
+// Should a transmit window open, it is closed at once and the test fails.
+void closeAnyTransmitWindowSoon()
+{
+    QTimer::singleShot(0, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *window = qobject_cast<M_TRN *>(widget); window && window->isVisible()) {
+                window->close();
+                QFAIL("the transmit window opened");
+            }
+    });
 }
 
 int byteAt(const QByteArray &message, int index)
@@ -51,7 +64,7 @@ private slots:
         MidiWire::setOutput([&](const QByteArray &message) {
             bench.sent << message;
             statuses << M_TRN::instance()->Stat->text();
-            intervals << M_TRN::instance()->TimerSend.interval();
+            intervals << M_TRN::instance()->transmit.period();
             return true;
         });
         QList<QByteArray> expected;
@@ -59,18 +72,19 @@ private slots:
             expected << ZZZZZ::Format_P6_program(EVL_PROG[0][program]->Data, 0, program);
         QString title;
         QString endStatus;
+        int endProgress = -1;
         bool closed = false;
         QTimer::singleShot(0, [&] {
             M_TRN *window = M_TRN::instance();
             QTRY_VERIFY(window->SType->text() != QStringLiteral(":"));
             title = window->SType->text();
             QObject::connect(window, &QObject::destroyed, [&closed] { closed = true; });
+            QObject::connect(&window->transmit, &BankTransmitJob::ended, window, [&endStatus, &endProgress, window] {
+                endStatus = window->Stat->text();
+                endProgress = window->PBar->value();
+            });
             window->StartCom->click();
             QCOMPARE(window->PBar->maximum(), 101);
-            QTRY_VERIFY(window->TimerClose.isActive());
-            endStatus = window->Stat->text();
-            QCOMPARE(window->PBar->value(), 0);
-            QCOMPARE(window->TimerClose.interval(), 300);
         });
         Window_Menus::Menu_Transmit_Bank(0);
 
@@ -81,6 +95,7 @@ private slots:
         QCOMPARE(statuses.last(), QStringLiteral("Transmiting Program: U0 :099 ") + EVL_PROG[0][99]->Name());
         QCOMPARE(intervals.first(), 11); // the first opening applies speed 1
         QCOMPARE(endStatus, QStringLiteral("Program Bank U:0 Sent!"));
+        QCOMPARE(endProgress, 0);
         QTRY_VERIFY_WITH_TIMEOUT(closed, 30000);
         QCOMPARE(MIDI_Module::Receive_TYPE, 0);
         QCOMPARE(VEV_Format::Q_BANK_Q, expected);
@@ -96,16 +111,16 @@ private slots:
         QCOMPARE(window->SSms->text(), QStringLiteral("10 mS"));
         window->HSms->setValue(50);
         QCOMPARE(window->SSms->text(), QStringLiteral("500 mS"));
-        QCOMPARE(window->TimerSend.interval(), 501);
+        QCOMPARE(window->transmit.period(), 501);
         QCOMPARE(Declaration_Module::TimeIntTP, 50);
         window->HSms->setValue(0);
-        QCOMPARE(window->TimerSend.interval(), 1);
+        QCOMPARE(window->transmit.period(), 1);
         window->close();
         M_TRN *next = M_TRN::instance();
         QVERIFY(next != window);
         MIDI_Module::Receive_TYPE = 2;
         next->show();
-        QTRY_COMPARE(next->TimerSend.interval(), 11);
+        QTRY_COMPARE(next->transmit.period(), 11);
         next->close();
     }
 
@@ -118,10 +133,9 @@ private slots:
         QTimer::singleShot(0, [&] {
             M_TRN *window = M_TRN::instance();
             window->StartCom->click();
-            QTRY_VERIFY_WITH_TIMEOUT(!window->TimerSend.isActive(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(window->StartCom->isEnabled(), 30000);
             endStatus = window->Stat->text();
-            QVERIFY(window->StartCom->isEnabled());
-            QVERIFY(!window->TimerClose.isActive());
+            QCOMPARE(window->transmit.state(), BankTransmitJob::State::Idle);
             window->close();
         });
         Window_Menus::Menu_Transmit_Bank(7);
@@ -224,9 +238,9 @@ private slots:
             M_TRN *window = M_TRN::instance();
             QTRY_VERIFY(window->SType->text() != QStringLiteral(":"));
             shownTitle = window->SType->text();
+            QObject::connect(&window->transmit, &BankTransmitJob::ended, window,
+                             [&shownEnd, window] { shownEnd = window->Stat->text(); });
             window->StartCom->click();
-            QTRY_VERIFY(window->TimerClose.isActive());
-            shownEnd = window->Stat->text();
         });
         M_TRN::ShowMe();
         QCOMPARE(shownTitle, title);
@@ -325,13 +339,23 @@ private slots:
         QCOMPARE(bench.sent.size(), 500);
     }
 
-    void programWithoutWholeDataGoesOutWithoutItsData()
+    void programWithoutWholeDataIsRefused()
     {
+        TransferBench bench;
         P6_program shortProgram;
         shortProgram.Data = QByteArray(10, 0);
         VEV_Format::Q_BANK_Q.clear();
-        VEV_Format::Format_Program_Set(shortProgram, 4, 9);
-        QCOMPARE(VEV_Format::Q_BANK_Q, (QList<QByteArray> {hexBytes("F0 01 2D 02 04 09 F7")}));
+        QVERIFY(!VEV_Format::Format_Program_Set(shortProgram, 4, 9));
+        QVERIFY(VEV_Format::Q_BANK_Q.isEmpty());
+
+        // A bank holding such a program is not sent, and its window does not open.
+        EVL_PROG[3][9]->Data = shortProgram.Data;
+        const QByteArray before = MidiTestBench::bankStoreSnapshot();
+        closeAnyTransmitWindowSoon();
+        Window_Menus::Menu_Transmit_Bank(3);
+        QCOMPARE(bench.boxes.last(), QStringLiteral("Program Bank not complete!"));
+        QVERIFY(bench.sent.isEmpty());
+        QCOMPARE(MidiTestBench::bankStoreSnapshot(), before);
     }
 };
 

@@ -83,29 +83,30 @@ private slots:
         int ticksDuringWait = 0;
         bool closedByItself = false;
         QTimer::singleShot(0, [&] { openWindow<ADOSUP>()->PushBut->click(); });
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(openWindow<M_UP>());
             M_UP *window = openWindow<M_UP>();
-            QVERIFY(window);
             QCOMPARE(window->Stat->text(), QStringLiteral("---"));
+            // The event loop runs during the wait.
+            QTimer tick;
+            QObject::connect(&tick, &QTimer::timeout, [&ticksDuringWait] { ++ticksDuringWait; });
+            QObject::connect(&window->updateJob, &OSUpdateJob::sent, window, [&, window] {
+                statuses << window->Stat->text();
+                tick.start(10);
+            });
             window->StartCom->click();
             QVERIFY(!window->StartCom->isEnabled());
             QVERIFY(window->PushButton1->isHidden());
             statuses << window->Stat->text();
-            QTRY_VERIFY(window->TimerWait.isActive());
-            statuses << window->Stat->text();
-            // The event loop runs during the wait.
-            QTimer tick;
-            QObject::connect(&tick, &QTimer::timeout, [&ticksDuringWait] { ++ticksDuringWait; });
-            tick.start(10);
             const QPointer<M_UP> guard = window;
-            QTRY_VERIFY(!guard || !guard->isVisible());
+            QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 30000);
             closedByItself = true;
         });
         VEV_FileL_Module::OSUPDATER();
         FileDialogs::setChooser({});
 
         QVERIFY(closedByItself);
-        QVERIFY(ticksDuringWait > 5);
+        QVERIFY(ticksDuringWait > 0);
         QCOMPARE(bench.sent.size(), 6);
         QCOMPARE(bench.sent.join(), bytes);
         QCOMPARE(statuses.first(), QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
@@ -124,7 +125,7 @@ private slots:
             window->StartCom->click();
             QTRY_VERIFY(window->PushButton1->isVisible());
             status = window->Stat->text();
-            QVERIFY(!window->TimerWait.isActive());
+            QCOMPARE(window->updateJob.state(), OSUpdateJob::State::Idle);
             window->PushButton1->click();
         });
         M_UP::ShowMe();

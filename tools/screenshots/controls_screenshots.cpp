@@ -1,8 +1,8 @@
 // Places every owner-drawn control on one panel, as the editor's windows
 // place them, and saves a picture of the panel and of each control into the
 // folder given as the first argument.
-#include "app/AppLook.h"
-#include "app/Pictures.h"
+#include "ui/AppLook.h"
+#include "ui/Pictures.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Pref_Module.h"
 #include "controls/ArrowButton.h"

@@ -1,6 +1,6 @@
 // Saves a picture of the main editor window with one program of a sysex file
 // loaded: editor-screenshot <programs.syx> <index> <out.png>
-#include "app/AppLook.h"
+#include "ui/AppLook.h"
 #include "app/WindowSetup.h"
 #include "app/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"

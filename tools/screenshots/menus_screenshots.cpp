@@ -1,11 +1,11 @@
 // Shows the write dialog, the rename dialog, a message box, the piano's status pop-up and
 // two menus of the main window, and saves a picture of each into the folder
 // given as the first argument.
-#include "app/AppLook.h"
-#include "app/MessageBox.h"
-#include "app/StatWin.h"
-#include "app/renwin.h"
-#include "app/writesnd.h"
+#include "ui/AppLook.h"
+#include "ui/MessageBox.h"
+#include "ui/StatWin.h"
+#include "programs/renwin.h"
+#include "programs/writesnd.h"
 #include "app/core/AppFolders.h"
 #include "app/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"

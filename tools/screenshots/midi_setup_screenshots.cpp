@@ -1,7 +1,7 @@
 // Shows the MIDI Setup window over an in-memory MIDI system with a few ports
 // and saves a picture of each of its pages into the folder given as the
 // first argument.
-#include "app/AppLook.h"
+#include "ui/AppLook.h"
 #include "app/core/AppFolders.h"
 #include "app/core/Declarations.h"
 #include "midi/MIDI_IO.h"

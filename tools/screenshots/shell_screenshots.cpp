@@ -1,6 +1,6 @@
 // Shows the shell's windows and saves a picture of each into the folder
 // given as the first argument.
-#include "app/AppLook.h"
+#include "ui/AppLook.h"
 #include "app/About.h"
 #include "app/Intr.h"
 #include "app/PrefWin.h"

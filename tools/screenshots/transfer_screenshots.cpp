@@ -1,6 +1,6 @@
 // Shows the transfer windows in the middle of their work and saves a
 // picture of each into the folder given as the first argument.
-#include "app/AppLook.h"
+#include "ui/AppLook.h"
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"

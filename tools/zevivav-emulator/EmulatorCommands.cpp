@@ -68,6 +68,8 @@ bool run(InstrumentEmulator &emulator, const QString &line, QString *error)
         emulator.sendRaw(n.isEmpty() ? dump : dump.left(n.at(0)));
     } else if (command == QLatin1String("drop") && n.size() == 1) {
         emulator.dropReplies(n.at(0));
+    } else if (command == QLatin1String("lose") && n.size() == 2) {
+        emulator.loseReply(n.at(0), n.at(1));
     } else if (command == QLatin1String("delay") && n.size() == 1) {
         emulator.setReplyDelay(n.at(0));
     } else {

@@ -12,7 +12,10 @@ class InstrumentEmulator;
 //   edit [LENGTH]                  the edit-buffer dump, cut to LENGTH bytes
 //   raw BYTE...                    any bytes as one message (hexadecimal)
 //   drop COUNT                     the next COUNT replies are not sent
+//   lose BANK NUMBER               the reply to the next request of that program is not sent
 //   delay MILLISECONDS             replies are held back that long
+// The program itself also takes "echo TEXT", which it writes back to its log
+// once every earlier command has been carried out, and "quit".
 // Numbers are decimal, or hexadecimal with 0x, except raw bytes.
 namespace EmulatorCommands {
 

@@ -126,7 +126,8 @@ void InstrumentEmulator::receiveSysex(const QByteArray &message)
         return;
     }
     case SysexFormat::ProgramRequestCommand:
-        if (message.size() == 7 && validSlot(byteAt(message, 4), byteAt(message, 5)))
+        if (message.size() == 7 && validSlot(byteAt(message, 4), byteAt(message, 5))
+            && !m_lost.remove(byteAt(message, 4) * Programs + byteAt(message, 5)))
             reply(programDump(byteAt(message, 4), byteAt(message, 5)));
         return;
     case SysexFormat::EditBufferRequestCommand:

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <array>
@@ -56,8 +57,10 @@ public:
     void sendClock(int ticks);
     void sendRaw(const QByteArray &message); // anything, malformed or cut short
 
-    // Misbehaviour: the next count replies are not sent; replies are held back.
+    // Misbehaviour: the next count replies are not sent; the reply to the next
+    // request of one program is not sent; replies are held back.
     void dropReplies(int count) { m_dropReplies = count; }
+    void loseReply(int bank, int number) { m_lost.insert(bank * Programs + number); }
     void setReplyDelay(int milliseconds) { m_replyDelay = milliseconds; }
 
 private:
@@ -80,5 +83,6 @@ private:
     int m_nrpnLow = 0;
     int m_valueHigh = 0;
     int m_dropReplies = 0;
+    QSet<int> m_lost;
     int m_replyDelay = 0;
 };

@@ -76,6 +76,11 @@ int main(int argc, char *argv[])
                 QCoreApplication::quit();
                 return;
             }
+            // Tells the controlling side that every earlier command has been carried out.
+            if (line.startsWith(QLatin1String("echo "))) {
+                std::cout << line.toStdString() << std::endl;
+                continue;
+            }
             QString error;
             if (!EmulatorCommands::run(emulator, line, &error))
                 std::cout << "error " << error.toStdString() << std::endl;

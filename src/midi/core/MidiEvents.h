@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -28,9 +30,18 @@ public:
     // Pops up a menu at a screen point; answers the chosen tag, 0 for none.
     using MenuHook = std::function<int(const std::vector<MenuEntry> &entries, int x, int y)>;
 
+    // What a message shown after dispatch is about.
+    enum class Notice { ShortDump, ModuleVersion };
+
     void setMessageHook(MessageHook hook);
     void setMenuHook(MenuHook hook);
     void showMessage(const QString &text);
+    // Shows the message later, from the event loop, so that nothing received
+    // opens a window inside MIDI dispatch. While a message of the same kind
+    // waits or is shown, this one is dropped: a flood shows one at a time.
+    void showAfterDispatch(Notice kind, const QString &text);
+    // Forgets the messages that have not been shown yet.
+    void dropWaitingMessages();
     int popUp(const std::vector<MenuEntry> &entries, int x, int y);
 
 signals:
@@ -73,7 +84,15 @@ signals:
 
 private:
     MidiEvents() = default;
+    void showWaitingMessages();
+
+    struct WaitingMessage {
+        Notice kind;
+        QString text;
+    };
 
     MessageHook m_message;
     MenuHook m_menu;
+    QList<WaitingMessage> m_waiting;
+    QSet<Notice> m_busy; // kinds waiting or on screen
 };

@@ -63,9 +63,10 @@ void Sound_Dump(const QByteArray &message)
     using namespace Declaration_Module;
     const qsizetype length = message.size();
     if (length <= ShortDumpLimit) {
-        MidiEvents::instance().showMessage(QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
-                                               .arg(length)
-                                               .arg(VEV_MIDI_Module::Display_Excl(message)));
+        MidiEvents::instance().showAfterDispatch(MidiEvents::Notice::ShortDump,
+                                                 QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
+                                                     .arg(length)
+                                                     .arg(VEV_MIDI_Module::Display_Excl(message)));
         return;
     }
     const bool programDump = length == SysexFormat::ProgramDumpLength;

@@ -6,8 +6,9 @@
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/SysexDispatch.h"
+#include "midi/protocol/MidiByteStream.h"
 
-#include <QByteArrayView>
+#include <QList>
 
 namespace MIDI_Module {
 
@@ -16,16 +17,17 @@ int PAR_LSB = 255;
 int VAL_MSB = 0;
 int VAL_LSB = 0;
 ColClass PRMC;
-QByteArray sMIDIMes;
 
 namespace {
 
-constexpr unsigned char SysexEnd = 0xF7;
+constexpr unsigned char TimingClock = 0xF8;
 
-// True while sMIDIMes holds a message that has begun and not yet ended.
-bool assembling = false;
+MidiByteStream stream(MaxSysexLength);
+// Blocks that arrived while an earlier one was still being handled.
+QList<QByteArray> waiting;
+bool filtering = false;
 
-int byteAt(QByteArrayView bytes, qsizetype offset)
+int byteAt(const QByteArray &bytes, qsizetype offset)
 {
     return static_cast<unsigned char>(bytes[offset]);
 }
@@ -57,91 +59,63 @@ void ControlChange(int controller, int data)
     }
 }
 
-// Appends bytes to the message under assembly, up to and including F7.
-// Answers what follows the F7 in the block, to be parsed on its own.
-QByteArrayView AppendSysex(QByteArrayView bytes)
+// One whole message from the stream, with its status byte.
+void takeMessage(const QByteArray &message)
 {
-    const qsizetype end = bytes.indexOf(static_cast<char>(SysexEnd));
-    const qsizetype taken = end < 0 ? bytes.size() : end + 1;
-    const QByteArrayView rest = bytes.sliced(taken);
-    if (sMIDIMes.size() + taken > MaxSysexLength) {
-        assembling = false;
-        sMIDIMes.clear();
-        return rest;
+    const int status = byteAt(message, 0);
+    switch (status & 0xF0) {
+    case 0xB0:
+        ControlChange(byteAt(message, 1), byteAt(message, 2));
+        return;
+    case 0xC0:
+        Program_Module::Cur_SPr = byteAt(message, 1);
+        PRMC.AddSelection(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        ParameterReceiver::instance().arm();
+        return;
+    case 0x80:
+    case 0x90:
+        if ((status & 0x0F) != Key_Piano_Module::MIDI_CH)
+            return;
+        if ((status & 0xF0) == 0x90)
+            emit MidiEvents::instance().noteOn(byteAt(message, 1));
+        else
+            emit MidiEvents::instance().noteOff(byteAt(message, 1));
+        return;
+    default:
+        break;
     }
-    sMIDIMes.append(bytes.first(taken));
-    if (end >= 0) {
-        assembling = false;
-        VEV_MIDI_Module::MIDIExclRec(sMIDIMes);
-    }
-    return rest;
-}
-
-// Parses the block's first message kind; answers bytes left for another pass.
-QByteArrayView FilterOne(QByteArrayView block)
-{
-    const int status = byteAt(block, 0);
-    const int kind = status & 0xF0;
-    if (kind == 0xB0) {
-        if (block.size() >= 4)
-            SepMess(block.toByteArray());
-        else if (block.size() == 3)
-            ControlChange(byteAt(block, 1), byteAt(block, 2));
-        return {};
-    }
-    if (kind == 0xC0) {
-        if (block.size() >= 2) {
-            Program_Module::Cur_SPr = byteAt(block, 1);
-            PRMC.AddSelection(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-            ParameterReceiver::instance().arm();
-        }
-        return {};
-    }
-    if (kind == 0x80 || kind == 0x90) {
-        if (block.size() >= 2 && (status & 0x0F) == Key_Piano_Module::MIDI_CH) {
-            if (kind == 0x90)
-                emit MidiEvents::instance().noteOn(byteAt(block, 1));
-            else
-                emit MidiEvents::instance().noteOff(byteAt(block, 1));
-        }
-        return {};
-    }
-    if (status == 0xF0) {
-        sMIDIMes.clear();
-        assembling = true;
-        return AppendSysex(block);
-    }
-    if (status == 0xF8) {
-        if (running_A)
-            Runner_RUN_A();
-        return {};
-    }
-    if (status < 0x80 || status == SysexEnd)
-        return assembling ? AppendSysex(block) : QByteArrayView();
-    return {};
+    if (status == 0xF0)
+        VEV_MIDI_Module::MIDIExclRec(message);
+    else if (status == TimingClock && running_A)
+        Runner_RUN_A();
 }
 
 }
 
 void SysexFilter(const QByteArray &block)
 {
-    QByteArrayView rest(block);
-    while (!rest.isEmpty())
-        rest = FilterOne(rest);
+    // Whatever a handler does, the stream is read in the order it arrived.
+    if (filtering) {
+        waiting.append(block);
+        return;
+    }
+    filtering = true;
+    stream.feed(block, takeMessage);
+    while (!waiting.isEmpty())
+        stream.feed(waiting.takeFirst(), takeMessage);
+    filtering = false;
 }
 
-void SepMess(const QByteArray &block)
+qsizetype pendingSysexSize()
 {
-    // A trailing group of one or two bytes is not a whole message: skipped.
-    for (qsizetype offset = 0; offset + 2 < block.size(); offset += 3)
-        ControlChange(byteAt(block, offset + 1), byteAt(block, offset + 2));
+    return stream.pendingSysexSize();
 }
 
 void resetReceiveState()
 {
     PRMC.Clear();
-    sMIDIMes.clear();
-    assembling = false;
+    stream.reset();
+    waiting.clear();
     PAR_MSB = 255;
     PAR_LSB = 255;
     VAL_MSB = 0;

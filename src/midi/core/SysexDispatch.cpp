@@ -6,6 +6,7 @@
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiSend.h"
 #include "midi/core/Program_Module.h"
+#include "midi/protocol/SysexFormat.h"
 
 namespace MIDI_Module {
 int Win_MIDI_IO = 0;
@@ -14,28 +15,45 @@ int Win_MIDI_IO = 0;
 namespace VEV_MIDI_Module {
 
 namespace {
-constexpr char UniversalNonRealTime = 0x7E;
-constexpr char GeneralInformation = 0x06;
 constexpr int IdentityReplyMinimum = 13; // the highest offset read is 12
 constexpr int KeyboardFamily = 0x2D;
 constexpr int ModuleFamily = 0x4C;
+// F0 7E <device> 06 02 <maker>: a universal identity reply, and the maker's
+// number that the instrument gives in it.
+const QByteArray IdentityReplyStart = QByteArray::fromRawData("\xF0\x7E", 2);
+const QByteArray IdentityReplyKind = QByteArray::fromRawData("\x06\x02\x01", 3);
 
 int at(const QByteArray &message, int offset)
 {
     return static_cast<unsigned char>(message.at(offset));
 }
+
+bool isIdentityReply(const QByteArray &message)
+{
+    return message.size() >= IdentityReplyMinimum && message.startsWith(IdentityReplyStart)
+        && message.mid(3, IdentityReplyKind.size()) == IdentityReplyKind;
+}
+
+// Messages of another maker or device, and identity replies of another
+// family, are none of the editor's business.
+bool isFromTheInstrument(const QByteArray &message)
+{
+    if (isIdentityReply(message))
+        return at(message, 6) == KeyboardFamily || at(message, 6) == ModuleFamily;
+    return message.size() > SysexFormat::Header.size() && message.startsWith(SysexFormat::Header);
+}
 }
 
 void MIDIExclRec(const QByteArray &message)
 {
+    if (!isFromTheInstrument(message))
+        return;
     if (Bank_Module::EXCH_ENA) {
         Bank_Module::EXCH_ENA = false;
         return;
     }
-    if (message.size() < 4)
-        return;
     Declarations::GonotGuard guard;
-    if (message.at(3) == GeneralInformation && message.at(1) == UniversalNonRealTime) {
+    if (isIdentityReply(message)) {
         DeviceInq(message);
         return;
     }
@@ -61,7 +79,7 @@ void MIDIExclRec(const QByteArray &message)
 
 void DeviceInq(const QByteArray &message)
 {
-    if (message.size() < IdentityReplyMinimum)
+    if (!isIdentityReply(message))
         return;
     QString text;
     switch (at(message, 6)) {
@@ -76,13 +94,12 @@ void DeviceInq(const QByteArray &message)
         break;
     case ModuleFamily:
         text = QStringLiteral("This version of the editor will not work with Zevivav~6 module!");
-        MidiEvents::instance().showMessage(text);
+        MidiEvents::instance().showAfterDispatch(MidiEvents::Notice::ModuleVersion, text);
         if (!Declaration_Module::offline)
             Set_OnOffLine(true);
         break;
     default:
-        text = QStringLiteral("Connected - Device Unknown");
-        break;
+        return;
     }
     emit MidiEvents::instance().setupStatusChanged(text);
 }

@@ -6,19 +6,24 @@ namespace VEV_Format {
 
 QList<QByteArray> Q_BANK_Q;
 
-void Format_Program_Set(const P6_program &program, int bank, int number)
+bool Format_Program_Set(const P6_program &program, int bank, int number)
 {
+    if (program.Data.size() != P6_program::Size)
+        return false;
     Q_BANK_Q.append(ZZZZZ::Format_P6_program(program.Data, bank, number));
+    return true;
 }
 
-void Format_Program_Bank(const Declaration_Module::BankStore &programs, int bank, bool newQueue)
+bool Format_Program_Bank(const Declaration_Module::BankStore &programs, int bank, bool newQueue)
 {
     if (newQueue)
         Q_BANK_Q.clear();
+    bool whole = true;
     for (int number = 0; number < Declaration_Module::ProgramsPerBank; ++number) {
         const ProgramRef &program = programs[bank][number];
-        Q_BANK_Q.append(ZZZZZ::Format_P6_program(program ? program->Data : QByteArray(), bank, number));
+        whole = program && Format_Program_Set(*program, bank, number) && whole;
     }
+    return whole;
 }
 
 }

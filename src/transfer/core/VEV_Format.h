@@ -12,10 +12,12 @@ namespace VEV_Format {
 
 extern QList<QByteArray> Q_BANK_Q;
 
-// Appends the program dump of the program, addressed to (bank, number).
-void Format_Program_Set(const P6_program &program, int bank, int number);
+// Appends the program dump of the program, addressed to (bank, number). A
+// program without its 1024 bytes has no dump: it is not queued (false).
+bool Format_Program_Set(const P6_program &program, int bank, int number);
 // With newQueue the queue is emptied first; then the dumps of programs 0-99
-// of the bank are appended. An empty position goes out as a dump without data.
-void Format_Program_Bank(const Declaration_Module::BankStore &programs, int bank, bool newQueue);
+// of the bank are appended. False when an empty position or a program without
+// its 1024 bytes was left out.
+bool Format_Program_Bank(const Declaration_Module::BankStore &programs, int bank, bool newQueue);
 
 }

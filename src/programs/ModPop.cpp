@@ -1,0 +1,321 @@
+#include "programs/ModPop.h"
+
+#include "ui/Declaration_Module_Windows.h"
+#include "programs/renwin.h"
+#include "programs/writesnd.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Key_Piano_Module.h"
+#include "app/core/WindowRegistry.h"
+#include "ui/ControlMenus.h"
+#include "editor/P6_FunctionsModule.h"
+#include "files/File_Manager.h"
+#include "files/Files_Module.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "librarian/core/QSnapShots.h"
+#include "app/core/ProgramLocations.h"
+#include "editor/EditX.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/ProgramSenders.h"
+#include "midi/core/Program_Module.h"
+#include "midi/core/SysexDispatch.h"
+#include "model/newUpdateModule.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace ModPop {
+
+namespace {
+
+QAction *popUp(QMenu &menu)
+{
+    return ControlMenus::exec(menu, QCursor::pos());
+}
+
+QMenu &newBaseMenu()
+{
+    delete Declaration_Module::BaseMenu;
+    Declaration_Module::BaseMenu = new QMenu;
+    return *Declaration_Module::BaseMenu;
+}
+
+void addItem(QMenu &menu, const QString &text, int tag)
+{
+    menu.addAction(text)->setData(tag);
+}
+
+// Puts a copy of the program at the next clipboard place; a full clipboard takes nothing.
+void copyToClipboard(const ProgramRef &program)
+{
+    using namespace Declaration_Module;
+    if (!program || COPY_PROG_COUNT < 0 || COPY_PROG_COUNT >= ClipboardPlaces)
+        return;
+    if (static_cast<int>(COPY_PRG.size()) <= COPY_PROG_COUNT)
+        COPY_PRG.resize(COPY_PROG_COUNT + 1);
+    auto copy = std::make_shared<P6_program>();
+    copy->CopyFrom(*program);
+    COPY_PRG[COPY_PROG_COUNT] = std::move(copy);
+    ++COPY_PROG_COUNT;
+}
+
+// Clipboard place i, counted as holding a program only below the count.
+ProgramRef clipboardEntry(int place)
+{
+    using namespace Declaration_Module;
+    if (place < 0 || place >= COPY_PROG_COUNT || place >= static_cast<int>(COPY_PRG.size()))
+        return nullptr;
+    return COPY_PRG[place];
+}
+
+ProgramRef currentProgram()
+{
+    return ProgramLocations::find(QStringLiteral("BN"), Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+}
+
+void pasteSingle()
+{
+    const ProgramRef first = clipboardEntry(0);
+    if (!first)
+        return;
+    ZZZZZ::PUSHpr(*first, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    if (const ProgramRef stored = currentProgram())
+        ZZZZZ::Send_Edit_Program(*stored, true);
+}
+
+void pasteToInstrument(int bank, int position)
+{
+    for (int place = 0; place < Declaration_Module::COPY_PROG_COUNT; ++place) {
+        const ProgramRef entry = clipboardEntry(place);
+        if (entry && position + place < Declaration_Module::ProgramsPerBank)
+            ZZZZZ::Send_Write_Program(*entry, bank, position + place);
+    }
+}
+
+QString trimmedName(const ProgramRef &program)
+{
+    return program ? program->Name().trimmed() : QString();
+}
+
+}
+
+void EditorsListMenu(const QString &name)
+{
+    if (name == QLatin1String("Receive")) {
+        VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0);
+    } else if (name == QLatin1String("Send")) {
+        ZZZZZ::Send_Edit_Program(*Declaration_Module::EVL_EDIT, true);
+    } else if (name == QLatin1String("Snap")) {
+        AccessPRO(800);
+    } else if (name == QLatin1String("Write")) {
+        writesnd::ShowMe();
+    } else if (name == QLatin1String("Layer A")) {
+        EditX::showInFront();
+    } else if (name == QLatin1String("Global")) {
+        WindowRegistry::open(QStringLiteral("GlbX4"));
+    } else if (name == QLatin1String("Piano")) {
+        // 1: the window is created now and centred on the screen.
+        WindowRegistry::open(QStringLiteral("VPiano"), Key_Piano_Module::VPiano_Win ? 0 : 1);
+    } else if (name == QLatin1String("MIDI")) {
+        MIDI_Module::Show_MIDI_Setup();
+    } else if (name == QLatin1String("Save All")) {
+        Files_Module::F_SAVE(Files_Module::AllBanksData, QString());
+    } else if (name == QLatin1String("Load All")) {
+        Files_Module::F_LOAD(Files_Module::AllBanksData, QString(), 0);
+    } else if (name == QLatin1String("Morpher")) {
+        AccessPRO(505);
+    } else if (name == QLatin1String("Genetics")) {
+        AccessPRO(503);
+    } else if (name == QLatin1String("Banks")) {
+        P6_FunctionsModule::OrganizeEdit(1);
+    } else if (name == QLatin1String("Voice")) {
+        P6_FunctionsModule::OrganizeEdit(2);
+    } else if (name == QLatin1String("Seq")) {
+        Key_Piano_Module::ShowSequencer(0);
+    }
+}
+
+void AccessPRO(int code, int, int)
+{
+    switch (code) {
+    case 501:
+        WindowRegistry::open(QStringLiteral("MBANK"));
+        break;
+    case 503:
+        P6_FunctionsModule::OrganizeEdit(4);
+        break;
+    case 505:
+        P6_FunctionsModule::OrganizeEdit(3);
+        break;
+    case 506:
+        WindowRegistry::open(QStringLiteral("SNAP"));
+        break;
+    case 508:
+        WindowRegistry::open(QStringLiteral("PhanSnd"));
+        break;
+    case 800:
+        QSnapShots::AddSnapShot(*Declaration_Module::EVL_EDIT);
+        break;
+    default:
+        break;
+    }
+}
+
+void ProgramListMenu(int command, int bank, int position)
+{
+    using namespace Declaration_Module;
+    const ProgramRef program = ProgramLocations::find(QStringLiteral("BN"), bank, position);
+    switch (command) {
+    case 1:
+        copyToClipboard(program);
+        break;
+    case 2:
+        COPY_PROG_COUNT = 0;
+        copyToClipboard(EVL_EDIT);
+        break;
+    case 3:
+        pasteSingle();
+        break;
+    case 4:
+        pasteToInstrument(bank, position);
+        break;
+    case 5:
+        if (program)
+            File_Manager::Save_Single_Program_As(*program);
+        break;
+    case 6:
+    case 15:
+        File_Manager::Load_RAM_Program_As();
+        break;
+    case 7: {
+        P6_program fresh;
+        fresh.INITIALIZE();
+        ZZZZZ::Send_Write_Program(fresh, bank, position);
+        break;
+    }
+    case 8: {
+        P6_program fresh;
+        fresh.INITIALIZE();
+        if (newUpdateModule::UNDO_PARAM)
+            newUpdateModule::UNDO_PARAM->Add_Data(QStringLiteral("Initialize Program"));
+        ZZZZZ::Send_Edit_Program(fresh, true);
+        break;
+    }
+    case 9:
+        if (program)
+            renwin::Set_Rename(*program, bank, position, QStringLiteral("BN"));
+        break;
+    case 11:
+        if (const ProgramRef current = currentProgram())
+            ZZZZZ::Send_Edit_Program(*current, true);
+        break;
+    case 12:
+        File_Manager::Save_Single_Program_As(*EVL_EDIT);
+        break;
+    case 13:
+        copyToClipboard(ProgramLocations::find(QStringLiteral("PH"), bank, position));
+        break;
+    case 14:
+        copyToClipboard(ProgramLocations::find(QStringLiteral("LL"), bank, position));
+        break;
+    default:
+        break;
+    }
+}
+
+void ProgBankMenu(const QString &name, int bank, int position)
+{
+    const QString shown = name.trimmed();
+    const ProgramRef first = clipboardEntry(0);
+    QMenu &menu = newBaseMenu();
+    addItem(menu, QStringLiteral("Copy ") + shown, 1);
+    addItem(menu, first ? QStringLiteral("Paste ") + trimmedName(first) : QStringLiteral("Paste Program"), 2);
+    addItem(menu, QStringLiteral("Rename ") + shown, 4);
+    menu.addSeparator();
+    addItem(menu, QStringLiteral("Save ") + shown, 5);
+    addItem(menu, QStringLiteral("Load Program"), 6);
+    menu.addSeparator();
+    addItem(menu, QStringLiteral("Initialize "), 7);
+    const QAction *chosen = popUp(menu);
+    if (!chosen)
+        return;
+    switch (chosen->data().toInt()) {
+    case 1:
+        Declaration_Module::COPY_PROG_COUNT = 0;
+        ProgramListMenu(1, bank, position);
+        break;
+    case 2:
+        ProgramListMenu(4, bank, position);
+        break;
+    case 4:
+        ProgramListMenu(9, bank, position);
+        break;
+    case 5:
+        ProgramListMenu(5, bank, position);
+        break;
+    case 6:
+        ProgramListMenu(6, bank, position);
+        break;
+    case 7:
+        ProgramListMenu(7, bank, position);
+        break;
+    default:
+        break;
+    }
+}
+
+int SetCategory()
+{
+    QMenu &menu = newBaseMenu();
+    for (int category = 0; category < P6_program::CategoryCount; ++category)
+        addItem(menu, PROG_Lib_Module::CatLabel[category], category);
+    const QAction *chosen = popUp(menu);
+    return chosen ? chosen->data().toInt() : -1;
+}
+
+}
+
+namespace ModuleNew {
+
+void SendCommandMessage(int, int command, int, int)
+{
+    switch (command) {
+    case 71:
+        ModPop::EditorsListMenu(QStringLiteral("Receive"));
+        return;
+    case 70:
+        ModPop::EditorsListMenu(QStringLiteral("Send"));
+        return;
+    case 800:
+    case 503:
+    case 505:
+    case 508:
+        ModPop::AccessPRO(command);
+        return;
+    case 104:
+        ModPop::EditorsListMenu(QStringLiteral("Write"));
+        return;
+    case 106:
+        ModPop::EditorsListMenu(QStringLiteral("Global"));
+        return;
+    case 200:
+        ModPop::EditorsListMenu(QStringLiteral("Piano"));
+        return;
+    case 99:
+        ModPop::EditorsListMenu(QStringLiteral("Banks"));
+        return;
+    case 991:
+        ModPop::EditorsListMenu(QStringLiteral("Seq"));
+        return;
+    case 5030:
+        WindowRegistry::open(QStringLiteral("DebSeq"));
+        return;
+    default:
+        break;
+    }
+    if (command >= 1000 && command <= 1020)
+        P6_FunctionsModule::OrganizeEdit(2);
+}
+
+void SendChangeMessage(int, int, int, int) {}
+
+}

@@ -1,0 +1,126 @@
+#include "programs/renwin.h"
+
+#include "ui/CategoryLabels.h"
+#include "ui/Declaration_Module_Windows.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/ProgramLocations.h"
+#include "app/core/WindowRegistry.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "midi/core/ProgramSenders.h"
+#include "midi/core/Program_Module.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+QPointer<renwin> openDialog;
+}
+
+renwin::renwin()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Rename "));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setModal(true);
+    setFixedSize(291, 101);
+
+    EText = new QLineEdit(this);
+    EText->setGeometry(14, 12, 209, 24);
+    Categ1 = new QLabel(QStringLiteral("Program Category:"), this);
+    Categ1->setGeometry(14, 44, 120, 18);
+    Categ = new QLabel(QStringLiteral("Category"), this);
+    Categ->setGeometry(134, 44, 150, 18);
+    CategoryLabels::setUp(Categ1, Categ, this);
+
+    const QFont arial(QStringLiteral("Arial"), 11);
+    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
+    PushButton1->setGeometry(120, 70, 75, 22);
+    PushButton1->setFont(arial);
+    PushButton1->setAutoDefault(false);
+    connect(PushButton1, &QPushButton::clicked, this, &renwin::PushButton1_Action);
+    PushButton2 = new QPushButton(QStringLiteral("OK"), this);
+    PushButton2->setGeometry(205, 70, 75, 22);
+    PushButton2->setFont(arial);
+    PushButton2->setDefault(true);
+    connect(PushButton2, &QPushButton::clicked, this, &renwin::PushButton2_Action);
+}
+
+void renwin::Set_Rename(const P6_program &program, int bank, int index, const QString &code)
+{
+    if (!openDialog) {
+        openDialog = new renwin;
+        CategoryMenuActions::setAction(QStringLiteral("RN"), [](int category, int, int) {
+            if (openDialog)
+                openDialog->setCategory(category);
+        });
+    }
+    renwin *dialog = openDialog;
+    P6_program shown;
+    shown.CopyFrom(program);
+    dialog->Typex = code;
+    dialog->BankX = bank;
+    dialog->ProgX = index;
+    dialog->categX = shown.Cat();
+    dialog->EText->setText(shown.Name().trimmed());
+    dialog->Categ->setText(shown.Category());
+    dialog->Categ->setVisible(code != QLatin1String("LL"));
+    dialog->exec();
+}
+
+renwin *renwin::current()
+{
+    return openDialog;
+}
+
+void renwin::PushButton1_Action()
+{
+    close();
+}
+
+void renwin::PushButton2_Action()
+{
+    const QString text = EText->text();
+    const int bank = Typex == QLatin1String("LL") ? PROG_Lib_Module::Cur_Cat : BankX;
+    const ProgramRef program = ProgramLocations::find(Typex, bank, ProgX);
+    if (program) {
+        program->SetNameA(text);
+        if (Typex != QLatin1String("LL"))
+            program->SetCat(categX);
+        if (Typex == QLatin1String("BN")) {
+            ZZZZZ::Send_Write_Program(*program, BankX, ProgX);
+        } else if (Typex == QLatin1String("LL")) {
+            if (LibraryRowRenamed)
+                LibraryRowRenamed(text);
+        } else if (Typex == QLatin1String("PH")) {
+            Program_Module::PhanList(BankX, ProgX);
+        } else if (Typex == QLatin1String("SN")) {
+            WindowRegistry::open(QStringLiteral("SNAP.SnapList"), ProgX);
+        } else if (Typex == QLatin1String("ED")) {
+            ZZZZZ::Send_Edit_Program(*program, true);
+        }
+    }
+    close();
+}
+
+void renwin::setCategory(int category)
+{
+    categX = CategoryLabels::show(Categ, category);
+}
+
+bool renwin::eventFilter(QObject *watched, QEvent *event)
+{
+    return CategoryLabels::popMenuOnPress(watched, event, Categ1, Categ, QStringLiteral("RN"))
+        || QDialog::eventFilter(watched, event);
+}
+
+void renwin::keyPressEvent(QKeyEvent *event)
+{
+    // No button answers Escape.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,137 @@
+#include "sequencer/model/PolySeqClass.h"
+
+#include "app/core/Key_Piano_Module.h"
+#include "midi/core/MidiSend.h"
+#include "sequencer/model/SequencerBytes.h"
+
+#include <algorithm>
+
+using namespace SequencerBytes;
+
+namespace {
+constexpr int NoteOn = 0x90;
+constexpr int NoteOff = 0x80;
+constexpr int LowestPreviewNote = 2;
+constexpr int StartZoom = 2;
+constexpr int ResetNote = 60;
+constexpr int NoteRows = 128;
+}
+
+PolySeqClass::PolySeqClass()
+{
+    Scale_Vertical(StartZoom);
+}
+
+int PolySeqClass::getData_U8(int index) const
+{
+    return byteAt(index);
+}
+
+void PolySeqClass::Play_Note_ON(int note, int velocity)
+{
+    if (!PlayNotes_Enabled || note < LowestPreviewNote || note >= NoteRows || NotesPlayed[note])
+        return;
+    Play_Note_OFF();
+    NotesPlayed[note] = true;
+    MIDI_Module::Send_CC(NoteOn + Key_Piano_Module::MIDI_CH, note, velocity);
+}
+
+void PolySeqClass::Play_Note_OFF()
+{
+    if (!PlayNotes_Enabled)
+        return;
+    for (int note = 0; note < NoteRows; ++note) {
+        if (NotesPlayed[note]) {
+            MIDI_Module::Send_CC(NoteOff + Key_Piano_Module::MIDI_CH, note, 0);
+            NotesPlayed[note] = false;
+        }
+    }
+}
+
+int PolySeqClass::SequencerLen(int layer, int track)
+{
+    const int last = lastStep(track);
+    if (layer == 0)
+        SeqLen_A = last;
+    else
+        SeqLen_B = last;
+    return last;
+}
+
+int PolySeqClass::Offset_NOTE(int, int track) const
+{
+    return noteIndex(track, 0);
+}
+
+int PolySeqClass::Offset_VEL(int, int track) const
+{
+    return velocityIndex(track, 0);
+}
+
+int PolySeqClass::get_Value_Note(int, int track, int step) const
+{
+    return getData_U8(noteIndex(track, step)) & LowBits;
+}
+
+int PolySeqClass::get_Value_Vel(int, int track, int step) const
+{
+    return getData_U8(velocityIndex(track, step)) & LowBits;
+}
+
+int PolySeqClass::get_Value_Tie(int, int track, int step) const
+{
+    return getData_U8(noteIndex(track, step)) >= HiBit ? 1 : 0;
+}
+
+int PolySeqClass::get_NoteLength(int, int track, int step) const
+{
+    return tiedStepsAfter(track, step);
+}
+
+bool PolySeqClass::is_Tie(int layer, int track, int step) const
+{
+    return get_Value_Tie(layer, track, step) >= 1;
+}
+
+bool PolySeqClass::is_Note(int layer, int track, int step)
+{
+    if (step > SequencerLen(layer, 0))
+        return false;
+    return get_Value_Vel(layer, track, step) >= 1;
+}
+
+void PolySeqClass::Scale_Vertical(int zoom)
+{
+    if (zoom >= 0 && zoom <= 9)
+        N_Height = 22 - 2 * zoom;
+}
+
+int PolySeqClass::Max_HOR() const
+{
+    return Steps - CS_Width / N_Width;
+}
+
+int PolySeqClass::Max_VER() const
+{
+    return NoteRows - CS_Height / N_Height;
+}
+
+int PolySeqClass::get_SequenceLen(int layer) const
+{
+    return layer == 0 ? SeqLen_A : SeqLen_B;
+}
+
+void PolySeqClass::fun_ResetTrack(int layer, int track, int first, int last)
+{
+    const int length = SequencerLen(layer, 0);
+    for (int step = std::max(first, 0); step <= std::min(last, LastStepIndex); ++step) {
+        store(noteIndex(track, step), ResetNote);
+        store(velocityIndex(track, step), track == 0 && step <= length ? HiBit : 0);
+    }
+}
+
+void PolySeqClass::fun_ResetAllTracks(int layer)
+{
+    for (int track = 0; track < Tracks; ++track)
+        fun_ResetTrack(layer, track, 0, LastStepIndex);
+}

@@ -1,0 +1,43 @@
+#include "ui/CategoryLabels.h"
+
+#include "ui/AppLook.h"
+
+#include "ui/Declaration_Module_Windows.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "model/P6_program.h"
+
+#include <QEvent>
+#include <QLabel>
+
+namespace CategoryLabels {
+
+void setUp(QLabel *caption, QLabel *category, QObject *filter)
+{
+    QFont bold = category->font();
+    bold.setBold(true);
+    category->setFont(bold);
+    QPalette accent = category->palette();
+    accent.setColor(QPalette::WindowText, AppLook::Accent);
+    category->setPalette(accent);
+    for (QLabel *label : {caption, category}) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(filter);
+    }
+}
+
+int show(QLabel *category, int index)
+{
+    const int shown = index >= 0 && index < P6_program::CategoryCount ? index : 0;
+    category->setText(PROG_Lib_Module::CatLabel[shown]);
+    return shown;
+}
+
+bool popMenuOnPress(QObject *watched, QEvent *event, const QLabel *caption, const QLabel *category, const QString &mode)
+{
+    if (event->type() != QEvent::MouseButtonPress || (watched != caption && watched != category))
+        return false;
+    Declaration_Module::PopCatMenu(mode, 0, 0);
+    return true;
+}
+
+}

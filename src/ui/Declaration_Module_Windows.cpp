@@ -1,0 +1,86 @@
+#include "ui/Declaration_Module_Windows.h"
+
+#include "app/core/CategoryNames.h"
+#include "app/core/Declaration_Module.h"
+#include "files/core/PROG_Lib_Module.h"
+
+#include "ui/Pictures.h"
+#include "ui/ControlMenus.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHash>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+namespace Declaration_Module {
+
+QMenu *BaseMenu = nullptr;
+
+namespace {
+constexpr int TileWidth = 960;
+constexpr int TileHeight = 630;
+}
+
+void CenterWithSize(QWidget *window)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int x = (area.width() - window->width()) / 2;
+    const int y = (area.height() - window->height()) / 2;
+    window->show();
+    window->move(area.left() + AssertSize(x, 0, area.width()), area.top() + AssertSize(y, 0, area.height()));
+}
+
+void PaintBackground(QPainter &painter, int width, int height)
+{
+    const QPixmap &tile = Resources::ParGBack();
+    for (int y = 0; y <= height; y += TileHeight) {
+        for (int x = 0; x <= width; x += TileWidth) {
+            if (tile.isNull())
+                painter.fillRect(x, y, TileWidth, TileHeight, QColor(0x1c, 0x1d, 0x20));
+            else
+                painter.drawPixmap(x, y, tile);
+        }
+    }
+}
+
+void PopCatMenu(const QString &mode, int bank, int program)
+{
+    delete BaseMenu;
+    BaseMenu = new QMenu;
+    for (int i = 0; i < CategoryNames::ListedCount; ++i)
+        BaseMenu->addAction(PROG_Lib_Module::CatLabel[i])->setData(i);
+    const QAction *chosen = ControlMenus::exec(*BaseMenu, QCursor::pos());
+    if (!chosen)
+        return;
+    CategoryMenuActions::apply(mode, chosen->data().toInt(), bank, program);
+}
+
+}
+
+namespace CategoryMenuActions {
+
+namespace {
+QHash<QString, Action> &actions()
+{
+    static QHash<QString, Action> table;
+    return table;
+}
+}
+
+void setAction(const QString &mode, Action action)
+{
+    actions().insert(mode, std::move(action));
+}
+
+void apply(const QString &mode, int category, int bank, int program)
+{
+    const Action action = actions().value(mode);
+    if (action)
+        action(category, bank, program);
+}
+
+}

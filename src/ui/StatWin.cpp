@@ -1,0 +1,87 @@
+#include "ui/StatWin.h"
+
+#include "ui/KeyPianoInput.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+QPointer<StatWin> openWindow;
+constexpr int CloseAfterMs = 1000;
+}
+
+StatWin::StatWin()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    setFixedSize(275, 20);
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(0x33, 0x33, 0x33));
+    setPalette(background);
+
+    Stat = new QLabel(QStringLiteral("Label:"), this);
+    Stat->setGeometry(15, 1, 240, 20);
+    Stat->setAlignment(Qt::AlignCenter);
+    QFont font = Stat->font();
+    font.setBold(true);
+    font.setPointSize(12);
+    Stat->setFont(font);
+    QPalette text = Stat->palette();
+    text.setColor(QPalette::WindowText, QColor(0x80, 0xFF, 0x00));
+    Stat->setPalette(text);
+
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(CloseAfterMs);
+    connect(Timer1, &QTimer::timeout, this, &StatWin::Timer1_Action);
+    Timer1->start();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+}
+
+StatWin *StatWin::get()
+{
+    if (!openWindow)
+        openWindow = new StatWin;
+    return openWindow;
+}
+
+StatWin *StatWin::current()
+{
+    return openWindow;
+}
+
+void StatWin::ShowStatus(const QString &text)
+{
+    StatWin *window = get();
+    window->Stat->setText(text);
+    window->Timer1->start();
+    window->show();
+}
+
+void StatWin::Timer1_Action()
+{
+    close();
+}
+
+void StatWin::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+}
+
+void StatWin::keyPressEvent(QKeyEvent *event)
+{
+    if (KeyPianoInput::keyDown(event, false))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,227 @@
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "midi/core/ClockFollower.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/Program_Module.h"
+#include "midi/core/ReceiveFilter.h"
+#include "midi/ports/LoopbackBackend.h"
+#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/ProgramEvents.h"
+#include "model/Zevivav_6_Module.h"
+#include "support/LoopbackInstrument.h"
+#include "support/MidiTestBench.h"
+#include "support/TestEnvironment.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Declaration_Module;
+
+namespace {
+
+constexpr int Osc1Byte = 7;
+constexpr int Osc1Nrpn = 2;
+
+QByteArray nrpnBytes(int nrpn, int value)
+{
+    const char message[] = {char(0xB0), 99, char(nrpn >> 7), char(0xB0), 98, char(nrpn & 0x7F),
+                            char(0xB0), 6,  char(value >> 7), char(0xB0), 38, char(value & 0x7F)};
+    return QByteArray(message, sizeof message);
+}
+
+QByteArray programDump(int seed, int bank, int program)
+{
+    return ZZZZZ::Format_P6_program(MidiTestBench::programData(seed), bank, program);
+}
+
+// The message with the byte put in before every step-th byte after F0.
+QByteArray sprinkled(const QByteArray &message, char byte, int step)
+{
+    QByteArray result(1, message.at(0));
+    for (qsizetype i = 1; i < message.size(); ++i) {
+        if (i % step == 0)
+            result += byte;
+        result += message.at(i);
+    }
+    return result;
+}
+
+}
+
+// What the instrument's output may carry, delivered through the port layer's
+// in-memory loopback into the editor's receive path: foreign and damaged
+// system-exclusive messages, messages cut off, real-time bytes and running
+// status, one message per event or several joined into one.
+class InstrumentInputTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment::TemporaryHome> home;
+    std::unique_ptr<MidiTestBench> bench;
+    std::unique_ptr<LoopbackBus> bus;
+    std::unique_ptr<LoopbackInstrument> instrument;
+    int dispatching = 0;       // depth of the receive path on the stack
+    int shownInDispatch = 0;   // messages shown from inside it
+    int showing = 0;
+    int mostAtOnce = 0;
+
+    InstrumentEmulator &emulator() { return instrument->emulator; }
+
+    // Sends an NRPN and waits until the edit buffer has it, so that
+    // everything the instrument sent before has been handled too.
+    void settle()
+    {
+        const int value = EVL_EDIT->byteAt(Osc1Byte) == 40 ? 41 : 40;
+        emulator().sendRaw(nrpnBytes(Osc1Nrpn, value));
+        QTRY_COMPARE(EVL_EDIT->byteAt(Osc1Byte), value);
+    }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<TestEnvironment::TemporaryHome>();
+        Declarations::App_App_Path = home->path() + QLatin1Char('/');
+        bench = std::make_unique<MidiTestBench>();
+        bus = std::make_unique<LoopbackBus>();
+        instrument = std::make_unique<LoopbackInstrument>(*bus);
+        MIDI_Port_Module::setReceiver([this](const QByteArray &message) {
+            ++dispatching;
+            MIDI_Module::SysexFilter(message);
+            --dispatching;
+        });
+        MIDI_Port_Module::setPoll({});
+        // Like a modal box: the event loop runs, and input arrives, while it is shown.
+        dispatching = shownInDispatch = showing = mostAtOnce = 0;
+        MidiEvents::instance().setMessageHook([this](const QString &text) {
+            shownInDispatch += dispatching > 0;
+            mostAtOnce = qMax(mostAtOnce, ++showing);
+            bench->messages << text;
+            QCoreApplication::processEvents();
+            --showing;
+        });
+        MIDI_Port_Module::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
+        MIDI_Port_Module::SearchForIF()->stop();
+        MIDI_Port_Module::SearchForIF_Action(); // finds the instrument by name
+        QVERIFY(MIDI_Module::MIDI_IN_STRING == LoopbackInstrument::PortName);
+    }
+
+    void cleanup()
+    {
+        MIDI_Port_Module::KillMIDI();
+        instrument.reset();
+        bus.reset();
+        bench.reset();
+        home.reset();
+    }
+
+    void burstOfForeignShortSysexShowsNothing()
+    {
+        const QByteArray store = MidiTestBench::bankStoreSnapshot();
+        for (int i = 0; i < 1000; ++i) {
+            emulator().sendRaw(hexBytes("F0 41 10 02 F7"));
+            emulator().sendRaw(hexBytes("F0 43 10 03 00 F7"));
+            emulator().sendRaw(InstrumentEmulator::identityReply(0x10, 0x23, 5, 1));
+        }
+        settle();
+        QCoreApplication::processEvents();
+        QCOMPARE(bench->messages, QStringList());
+        QCOMPARE(MidiTestBench::bankStoreSnapshot(), store);
+        QVERIFY(!Declaration_Module::offline);
+    }
+
+    void floodOfOwnShortDumpsShowsOneMessageAtATimeAfterDispatch()
+    {
+        for (int i = 0; i < 3000; ++i)
+            emulator().sendRaw(hexBytes("F0 01 2D 02 F7"));
+        settle();
+        QTRY_COMPARE(bench->messages.size(), 1);
+        QCOMPARE(bench->messages.first(), QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 2D 2 F7"));
+        QCOMPARE(shownInDispatch, 0);
+        QCOMPARE(mostAtOnce, 1);
+
+        // Once that one has been seen, the next is shown.
+        emulator().sendRaw(hexBytes("F0 01 2D 03 01 F7"));
+        QTRY_COMPARE(bench->messages.size(), 2);
+        QCOMPARE(shownInDispatch, 0);
+    }
+
+    void afterAnUnterminatedSysexTheNextNrpnAndDumpAreTaken_data()
+    {
+        QTest::addColumn<bool>("joined");
+        QTest::newRow("one event each") << false;
+        // As a port that joins everything to an open sysex delivers it.
+        QTest::newRow("joined into one event") << true;
+    }
+
+    void afterAnUnterminatedSysexTheNextNrpnAndDumpAreTaken()
+    {
+        QFETCH(bool, joined);
+        QSignalSpy changed(&ProgramEvents::instance(), &ProgramEvents::parameterChanged);
+        const QByteArray cutOff = programDump(4, 1, 1).left(600);
+        const QByteArray nrpn = nrpnBytes(Osc1Nrpn, 77);
+        const QByteArray dump = programDump(5, 2, 17);
+        if (joined) {
+            emulator().sendRaw(cutOff + nrpn + dump);
+        } else {
+            emulator().sendRaw(cutOff);
+            emulator().sendRaw(nrpn);
+            emulator().sendRaw(dump);
+        }
+        QTRY_COMPARE(EVL_PROG[2][17]->Data, MidiTestBench::programData(5));
+        // The NRPN may reach the edit buffer before or after the dump replaced it.
+        QTRY_VERIFY(changed.contains(QVariantList {Osc1Byte, 77}));
+        QCOMPARE(EVL_PROG[1][1]->Data, MidiTestBench::programData(101));
+        QCOMPARE(MIDI_Module::pendingSysexSize(), 0);
+    }
+
+    void dumpWithRealTimeBytesInsideArrivesWhole_data()
+    {
+        QTest::addColumn<char>("byte");
+        QTest::newRow("timing clock") << char(0xF8);
+        QTest::newRow("active sensing") << char(0xFE);
+    }
+
+    void dumpWithRealTimeBytesInsideArrivesWhole()
+    {
+        QFETCH(char, byte);
+        MIDI_Module::Runner_START();
+        const int position = MIDI_Module::run_Pos_A;
+        const QByteArray dump = programDump(6, 3, 42);
+        const QByteArray event = sprinkled(dump, byte, 200) + hexBytes("B0 07 64") + char(byte);
+        const int inserted = int(event.count(byte));
+
+        emulator().sendRaw(event);
+
+        QTRY_COMPARE(EVL_PROG[3][42]->Data, MidiTestBench::programData(6));
+        QCOMPARE(EVL_EDIT->Data, MidiTestBench::programData(6));
+        // The clock is still followed.
+        QCOMPARE(MIDI_Module::run_Pos_A - position, byte == char(0xF8) ? inserted : 0);
+        MIDI_Module::Runner_STOP();
+    }
+
+    void runningStatusNrpnsSetExactlyTheirBytes()
+    {
+        settle();
+        QByteArray expected = EVL_EDIT->Data;
+        expected[172] = char(99);
+        expected[Zevivav_6_Module::PAMP(288)] = char(5);
+        expected[Osc1Byte] = char(90);
+
+        emulator().sendRaw(hexBytes("B0 63 02 62 2C 06 00 26 63"));
+        emulator().sendRaw(hexBytes("B0 63 02 62 20 06 00"));
+        emulator().sendRaw(hexBytes("26 05"));
+        emulator().sendRaw(nrpnBytes(Osc1Nrpn, 90));
+
+        QTRY_COMPARE(EVL_EDIT->byteAt(Osc1Byte), 90);
+        QCOMPARE(EVL_EDIT->Data, expected);
+        QCOMPARE(Program_Module::Cur_SBn, 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(InstrumentInputTest)
+#include "tst_instrument_input.moc"

@@ -1,0 +1,212 @@
+// Command numbers, the program context menu and the program-list commands.
+#include "ui/AppLook.h"
+#include "ui/Declaration_Module_Windows.h"
+#include "programs/ModPop.h"
+#include "ui/ControlMenus.h"
+#include "programs/writesnd.h"
+#include "app/core/Declaration_Module.h"
+#include "editor/EditX.h"
+#include "editor/core/P6_FunctionsModule.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "midi/core/Program_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "support/MenusTestState.h"
+
+#include <QMenu>
+#include <QtTest>
+
+namespace {
+
+struct MenuRow {
+    QString text;
+    int tag;
+};
+
+QList<MenuRow> shownRows;
+
+void showContextMenu(const QString &name, int bank, int position, int tag)
+{
+    shownRows.clear();
+    ControlMenus::setChooser([tag](QMenu &menu, QPoint) -> QAction * {
+        QAction *chosen = nullptr;
+        for (QAction *action : menu.actions()) {
+            shownRows.append({action->isSeparator() ? QStringLiteral("-") : action->text(),
+                              action->isSeparator() ? -1 : action->data().toInt()});
+            if (!action->isSeparator() && action->data().toInt() == tag)
+                chosen = action;
+        }
+        return chosen;
+    });
+    ModPop::ProgBankMenu(name, bank, position);
+}
+
+QStringList texts()
+{
+    QStringList list;
+    for (const MenuRow &row : shownRows)
+        list << row.text;
+    return list;
+}
+
+QList<int> tags()
+{
+    QList<int> list;
+    for (const MenuRow &row : shownRows)
+        list << row.tag;
+    return list;
+}
+
+}
+
+class CommandDispatchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void contextMenuTextsAndTags()
+    {
+        MenusTestState state;
+        Declaration_Module::EVL_PROG[1][5]->SetNameA(QStringLiteral(" Warm Pad"));
+        showContextMenu(QStringLiteral("  Warm Pad  "), 1, 5, 0);
+        QCOMPARE(texts(), (QStringList{"Copy Warm Pad", "Paste Program", "Rename Warm Pad", "-", "Save Warm Pad",
+                                       "Load Program", "-", "Initialize "}));
+        QCOMPARE(tags(), (QList<int>{1, 2, 4, -1, 5, 6, -1, 7}));
+
+        showContextMenu(QStringLiteral("Warm Pad"), 1, 5, 1); // Copy
+        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
+        showContextMenu(QStringLiteral("Other"), 2, 0, 0);
+        QCOMPARE(texts().at(1), QStringLiteral("Paste Warm Pad"));
+        QVERIFY(state.sent.isEmpty());
+    }
+
+    void pasteOfThreeAtSlot98WritesTwo()
+    {
+        MenusTestState state;
+        for (int position = 0; position < 3; ++position)
+            ModPop::ProgramListMenu(1, 4, position);
+        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 3);
+        showContextMenu(QStringLiteral("Target"), 2, 98, 2); // Paste
+        QCOMPARE(state.sent, (QList<QByteArray>{ZZZZZ::Format_P6_program(MenusTestState::programData(400), 2, 98),
+                                                ZZZZZ::Format_P6_program(MenusTestState::programData(401), 2, 99)}));
+        QCOMPARE(state.sent.first().size(), 1178);
+        QCOMPARE(Declaration_Module::EVL_PROG[2][98]->Data, MenusTestState::programData(400));
+        QCOMPARE(Declaration_Module::EVL_PROG[2][99]->Data, MenusTestState::programData(401));
+    }
+
+    void staleClipboardNeverPastes()
+    {
+        MenusTestState state;
+        ModPop::ProgramListMenu(1, 3, 3);
+        Declaration_Module::COPY_PROG_COUNT = 0;
+        const QByteArray before = MenusTestState::bankStoreSnapshot();
+        ModPop::ProgramListMenu(3, 0, 0);
+        ModPop::ProgramListMenu(4, 0, 0);
+        showContextMenu(QStringLiteral("X"), 0, 0, 0);
+        QCOMPARE(texts().at(1), QStringLiteral("Paste Program"));
+        QVERIFY(state.sent.isEmpty());
+        QCOMPARE(MenusTestState::bankStoreSnapshot(), before);
+    }
+
+    void pasteIntoCurrentSlotSendsTheEditBuffer()
+    {
+        MenusTestState state;
+        ModPop::ProgramListMenu(2, 0, 0); // the edit buffer
+        Program_Module::Cur_SBn = 3;
+        Program_Module::Cur_SPr = 7;
+        ModPop::ProgramListMenu(3, 0, 0);
+        QCOMPARE(Declaration_Module::EVL_PROG[3][7]->Data, MenusTestState::programData(1000));
+        QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(MenusTestState::programData(1000))});
+    }
+
+    void initialiseSlotAndEditBuffer()
+    {
+        MenusTestState state;
+        P6_program init;
+        init.INITIALIZE();
+        ModPop::ProgramListMenu(7, 4, 12);
+        ModPop::ProgramListMenu(8, 0, 0);
+        QCOMPARE(state.sent, (QList<QByteArray>{ZZZZZ::Format_P6_program(init, 4, 12), ZZZZZ::Format_P6_program_Edit(init)}));
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, init.Data);
+    }
+
+    void categoryPopUp()
+    {
+        MenusTestState state;
+        showContextMenu(QString(), 0, 0, -5); // nothing chosen: no write
+        ControlMenus::setChooser([](QMenu &menu, QPoint) -> QAction * {
+            return menu.actions().size() == 26 ? menu.actions().at(24) : nullptr;
+        });
+        QCOMPARE(ModPop::SetCategory(), 24);
+        QCOMPARE(Declaration_Module::BaseMenu->actions().at(24)->text(), QStringLiteral("Pads"));
+        ControlMenus::setChooser([](QMenu &, QPoint) -> QAction * { return nullptr; });
+        QCOMPARE(ModPop::SetCategory(), -1);
+    }
+
+    void commandNumbers_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("104 write") << 104 << "";
+        QTest::newRow("106 global") << 106 << "GlbX4:0";
+        QTest::newRow("200 piano") << 200 << "VPiano:1";
+        QTest::newRow("501 nothing") << 501 << "";
+        QTest::newRow("502 nothing") << 502 << "";
+        QTest::newRow("506 nothing") << 506 << "";
+        QTest::newRow("508 phantom") << 508 << "PhanSnd:0";
+        QTest::newRow("991 sequencer") << 991 << "SeqGP.ShowMe:0";
+        QTest::newRow("5030 note list") << 5030 << "DebSeq:0";
+        QTest::newRow("999 nothing") << 999 << "";
+        QTest::newRow("1021 nothing") << 1021 << "";
+    }
+
+    void commandNumbers()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, opened);
+        MenusTestState state;
+        for (const char *name : {"GlbX4", "VPiano", "MBANK", "SNAP", "PhanSnd", "SeqGP.ShowMe", "DebSeq"})
+            state.recordOpener(QString::fromLatin1(name));
+        ModuleNew::SendCommandMessage(0, command, 0, 0);
+        QCOMPARE(state.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
+        QCOMPARE(writesnd::current() != nullptr, command == 104);
+        if (writesnd::current())
+            writesnd::current()->scl_Action();
+        QTRY_VERIFY(writesnd::current() == nullptr);
+    }
+
+    void viewCommands()
+    {
+        MenusTestState state;
+        EditX::instance();
+        ModuleNew::SendCommandMessage(0, 99, 0, 0);
+        QCOMPARE(P6_FunctionsModule::Display_Type, 1);
+        ModuleNew::SendCommandMessage(0, 1020, 0, 0);
+        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+        ModuleNew::SendCommandMessage(0, 505, 0, 0);
+        QCOMPARE(P6_FunctionsModule::Display_Type, 3);
+        ModuleNew::SendCommandMessage(0, 503, 0, 0);
+        QCOMPARE(P6_FunctionsModule::Display_Type, 4);
+        ModuleNew::SendCommandMessage(0, 1000, 0, 0);
+        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+    }
+
+    void sendAndReceiveNames()
+    {
+        MenusTestState state;
+        ModuleNew::SendCommandMessage(0, 70, 0, 0);
+        ModuleNew::SendCommandMessage(0, 71, 0, 0);
+        ModPop::EditorsListMenu(QStringLiteral("Controls"));
+        QCOMPARE(state.sent, (QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(MenusTestState::programData(1000)),
+                                                hexBytes("F0 01 2D 06 F7")}));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    AppLook::apply();
+    EditX::setExitQuestion([](const QString &) { return true; });
+    CommandDispatchTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_command_dispatch.moc"

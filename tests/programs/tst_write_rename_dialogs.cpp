@@ -1,0 +1,171 @@
+// The write dialog and the rename dialog: what they store and what they send.
+#include "ui/Declaration_Module_Windows.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/ProgramLocations.h"
+#include "programs/renwin.h"
+#include "programs/writesnd.h"
+#include "midi/core/Program_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/newUpdateModule.h"
+#include "support/MenusTestState.h"
+#include "support/WidgetTestMain.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+// Runs the rename dialog and answers it: the name typed, then OK or Cancel.
+void rename(const ProgramRef &program, int bank, int index, const QString &code, const QString &name, bool ok,
+            int category = -1)
+{
+    QTimer::singleShot(0, [name, ok, category] {
+        renwin *dialog = renwin::current();
+        dialog->EText->setText(name);
+        if (category >= 0)
+            CategoryMenuActions::apply(QStringLiteral("RN"), category, 0, 0);
+        ok ? dialog->PushButton2_Action() : dialog->PushButton1_Action();
+    });
+    renwin::Set_Rename(*program, bank, index, code);
+}
+
+}
+
+class WriteRenameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writeStoresAndSendsOneProgramDump()
+    {
+        MenusTestState state;
+        Program_Module::Cur_SBn = 2;
+        Program_Module::Cur_SPr = 37;
+        newUpdateModule::UNDO_PARAM->Add_Param(5);
+        writesnd::ShowMe();
+        writesnd *dialog = writesnd::current();
+        QCOMPARE(dialog->Combo2->currentText(), QStringLiteral("BANK U2"));
+        QCOMPARE(dialog->BankCombo->item(dialog->BankCombo->currentRow(), 0)->text(), QStringLiteral("237"));
+        QCOMPARE(dialog->sper->text(), Declaration_Module::EVL_EDIT->Name());
+        dialog->Combo2->setCurrentIndex(0);
+        dialog->Combo2_Change();
+        QCOMPARE(dialog->BankCombo->rowCount(), 100);
+        QCOMPARE(dialog->BankCombo->item(37, 0)->text(), QStringLiteral("037"));
+        QVERIFY(dialog->BankCombo->item(37, 0)->isSelected());
+        dialog->sper->setText(QStringLiteral("A name longer than twenty"));
+        CategoryMenuActions::apply(QStringLiteral("WR"), 7, 0, 0);
+        QCOMPARE(dialog->Categ->text(), PROG_Lib_Module_label(7));
+        dialog->oks_Action();
+
+        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        QCOMPARE(edit.Name(), QStringLiteral("A name longer than t"));
+        QCOMPARE(edit.Cat(), 7);
+        QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program(edit, 0, 37)});
+        QCOMPARE(state.sent.first().size(), 1178);
+        QCOMPARE(Declaration_Module::EVL_PROG[0][37]->Data, edit.Data);
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(Program_Module::Cur_SBn, 2);
+        QCOMPARE(Program_Module::Cur_SPr, 37);
+        QTRY_VERIFY(writesnd::current() == nullptr);
+    }
+
+    void writeNeedsASlot()
+    {
+        MenusTestState state;
+        writesnd::ShowMe();
+        writesnd *dialog = writesnd::current();
+        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+        dialog->sper->setText(QStringLiteral("Changed"));
+        dialog->BankCombo->clearSelection();
+        dialog->oks_Action();
+        QVERIFY(state.sent.isEmpty());
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+        QVERIFY(writesnd::current());
+        dialog->scl_Action();
+        QTRY_VERIFY(writesnd::current() == nullptr);
+    }
+
+    void factoryBankOffersTheFirstUserBank()
+    {
+        MenusTestState state;
+        Program_Module::Cur_SBn = 7;
+        writesnd::ShowMe();
+        QCOMPARE(writesnd::current()->Combo2->currentIndex(), 0);
+        writesnd::current()->scl_Action();
+        QTRY_VERIFY(writesnd::current() == nullptr);
+        QVERIFY(state.sent.isEmpty());
+    }
+
+    void renameSendsPerCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("dump"); // "edit", "program" or "none"
+        QTest::newRow("ED") << "ED" << 0 << 0 << "edit";
+        QTest::newRow("BN user bank") << "BN" << 3 << 42 << "program";
+        QTest::newRow("BN factory bank") << "BN" << 7 << 1 << "program";
+        QTest::newRow("BN mutator kids") << "BN" << 10 << 1 << "none";
+        QTest::newRow("LL") << "LL" << 0 << 0 << "none";
+        QTest::newRow("PH") << "PH" << 2 << 3 << "none";
+        QTest::newRow("SN") << "SN" << 0 << 0 << "none";
+    }
+
+    void renameSendsPerCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, bank);
+        QFETCH(int, index);
+        QFETCH(QString, dump);
+        MenusTestState state;
+        auto elsewhere = std::make_shared<P6_program>();
+        elsewhere->Data = MenusTestState::programData(77);
+        for (const char *other : {"LL", "PH", "SN"})
+            ProgramLocations::install(QString::fromLatin1(other), [elsewhere](int, int) { return elsewhere; });
+        const ProgramRef program = ProgramLocations::find(code, bank, index);
+        program->SetCat(2);
+        rename(program, bank, index, code, QStringLiteral("New Name"), true, 9);
+
+        QCOMPARE(program->Name(), QStringLiteral("New Name            "));
+        QCOMPARE(program->Cat(), code == QLatin1String("LL") ? 2 : 9);
+        if (dump == QLatin1String("edit"))
+            QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(*program)});
+        else if (dump == QLatin1String("program"))
+            QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program(*program, bank, index)});
+        else
+            QVERIFY(state.sent.isEmpty());
+    }
+
+    void renameShowsTheTrimmedNameAndCancelKeepsIt()
+    {
+        MenusTestState state;
+        const ProgramRef program = Declaration_Module::EVL_PROG[1][1];
+        program->SetNameA(QStringLiteral(" Bell"));
+        const QByteArray before = program->Data;
+        QTimer::singleShot(0, [] {
+            QCOMPARE(renwin::current()->EText->text(), QStringLiteral("Bell"));
+            QVERIFY(renwin::current()->Categ->isVisibleTo(renwin::current()));
+            renwin::current()->PushButton1_Action();
+        });
+        renwin::Set_Rename(*program, 1, 1, QStringLiteral("BN"));
+        QCOMPARE(program->Data, before);
+        QVERIFY(state.sent.isEmpty());
+        rename(program, 1, 1, QStringLiteral("BN"), QString(), true);
+        QCOMPARE(program->Name(), QString(20, QLatin1Char(' ')));
+    }
+
+private:
+    static QString PROG_Lib_Module_label(int category);
+};
+
+#include "files/core/PROG_Lib_Module.h"
+
+QString WriteRenameTest::PROG_Lib_Module_label(int category)
+{
+    return PROG_Lib_Module::CatLabel[category];
+}
+
+ZV_WIDGET_TEST_MAIN(WriteRenameTest)
+#include "tst_write_rename_dialogs.moc"

@@ -1,0 +1,72 @@
+#include "support/SequencerTestState.h"
+
+#include "app/core/Declaration_Module.h"
+#include "model/newUpdateModule.h"
+#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequencerBytes.h"
+
+#include <QTest>
+
+SequencerTestState::SequencerTestState()
+{
+    newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+    Declaration_Module::EVL_SEQ = std::make_shared<SeqPolyClass>();
+    SeqX_Module::SEQ_EDIT = std::make_unique<PolySeqClass>();
+    for (int index = SequencerBytes::First; index <= SequencerBytes::Last; ++index)
+        setByte(index, 0);
+}
+
+SequencerTestState::~SequencerTestState()
+{
+    Declaration_Module::EVL_SEQ.reset();
+}
+
+QByteArray SequencerTestState::sequencerBytes()
+{
+    return Declaration_Module::EVL_EDIT->Data.mid(SequencerBytes::First,
+                                                  SequencerBytes::Last - SequencerBytes::First + 1);
+}
+
+void SequencerTestState::setByte(int index, int value)
+{
+    Declaration_Module::EVL_EDIT->setByte(index, value);
+}
+
+int SequencerTestState::byte(int index)
+{
+    return Declaration_Module::EVL_EDIT->byteAt(index);
+}
+
+void SequencerTestState::setLastStep(int last)
+{
+    for (int step = 0; step < SequencerBytes::Steps; ++step) {
+        const int index = SequencerBytes::velocityIndex(0, step);
+        const int velocity = byte(index) & SequencerBytes::LowBits;
+        setByte(index, step <= last ? velocity + SequencerBytes::HiBit : velocity);
+    }
+}
+
+void SequencerTestState::loadProgram(const QByteArray &data)
+{
+    Declaration_Module::EVL_EDIT->Data = data;
+}
+
+QList<QPair<int, int>> SequencerTestState::sentNrpns() const
+{
+    QList<QPair<int, int>> nrpns;
+    [&] {
+        QCOMPARE(sent.size() % 4, 0);
+        for (int i = 0; i + 3 < sent.size(); i += 4) {
+            const QByteArray message = sent.at(i) + sent.at(i + 1) + sent.at(i + 2) + sent.at(i + 3);
+            QCOMPARE(message.size(), 12);
+            QCOMPARE(int(quint8(message[1])), 99);
+            QCOMPARE(int(quint8(message[4])), 98);
+            QCOMPARE(int(quint8(message[7])), 6);
+            QCOMPARE(int(quint8(message[10])), 38);
+            nrpns << qMakePair(quint8(message[2]) * 128 + quint8(message[5]),
+                               quint8(message[8]) * 128 + quint8(message[11]));
+        }
+    }();
+    return nrpns;
+}

@@ -1,0 +1,399 @@
+#include "app/core/Declaration_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "support/MidiTestBench.h"
+#include "transfer/core/BankReceiveJob.h"
+#include "transfer/core/BankTransmitJob.h"
+#include "transfer/core/OSUpdateJob.h"
+#include "transfer/core/TransferTicker.h"
+#include "transfer/core/VEV_Format.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+using Declaration_Module::BCK_PROG;
+using Declaration_Module::EVL_PROG;
+using Request = BankReceiveJob::Request;
+using State = BankReceiveJob::State;
+
+namespace {
+
+// Ticks the job every millisecond from `from` to `to`, as a clock would.
+void runClock(TransferJob &job, qint64 from, qint64 to)
+{
+    for (qint64 now = from; now <= to; ++now)
+        job.tick(now);
+}
+
+// A receive job whose requests are recorded with the time they went out.
+struct ReceiveRig {
+    qint64 clock = 0;
+    QList<QPair<qint64, Request>> sent;
+    BankReceiveJob job {[this](const Request &request) { sent.append({clock, request}); }};
+    QSignalSpy questions {&job, &BankReceiveJob::questionDue};
+
+    void runTo(qint64 to)
+    {
+        for (; clock <= to; ++clock)
+            job.tick(clock);
+        clock = to;
+    }
+};
+
+Request program(int bank, int number)
+{
+    return {5, bank, number};
+}
+
+// Stages recognisable programs for bank 0 and queues their dumps.
+void stageBank(int count)
+{
+    VEV_Format::Q_BANK_Q.clear();
+    for (int p = 0; p < count; ++p) {
+        BCK_PROG[0][p] = std::make_shared<P6_program>();
+        BCK_PROG[0][p]->Data = MidiTestBench::programData(9000 + p);
+        QVERIFY(VEV_Format::Format_Program_Set(*BCK_PROG[0][p], 0, p));
+    }
+}
+
+// A job that only records when it was ticked and whether a reply came first.
+class ProbeJob : public TransferJob {
+public:
+    qint64 due = Never;
+    bool replyHandled = false;
+    QList<bool> replyBeforeTick;
+    void arm(qint64 at)
+    {
+        due = at;
+        emit scheduleChanged();
+    }
+    qint64 nextDue() const override { return due; }
+    void tick(qint64 now) override
+    {
+        if (due == Never || now < due)
+            return;
+        due = Never;
+        replyBeforeTick << replyHandled;
+    }
+};
+
+}
+
+// The transfer jobs on a clock that the tests step: pacing, the watchdog and
+// its question, retries, and what the transmit and the OS update send when.
+class TransferJobsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void receivePausesBeforeEachRequest_data()
+    {
+        QTest::addColumn<int>("pause");
+        QTest::newRow("10 ms") << 10;
+        QTest::newRow("speed 5") << 51;
+        QTest::newRow("speed 100") << 1001;
+    }
+
+    void receivePausesBeforeEachRequest()
+    {
+        QFETCH(int, pause);
+        ReceiveRig rig;
+        rig.job.setPause(pause);
+        rig.job.start(program(0, 0));
+        QCOMPARE(rig.sent.size(), 1);
+        rig.runTo(100);
+        rig.job.handOver(program(0, 1), 100);
+        rig.runTo(100 + pause - 1);
+        QCOMPARE(rig.sent.size(), 1);
+        rig.runTo(100 + pause);
+        QCOMPARE(rig.sent.size(), 2);
+        QCOMPARE(rig.sent.last(), qMakePair(qint64(100 + pause), program(0, 1)));
+        QCOMPARE(rig.job.state(), State::Waiting);
+    }
+
+    void watchdogAsksOnlyWhenNoReplyCame()
+    {
+        ReceiveRig rig;
+        rig.job.start(program(1, 0));
+        // The first request has no watchdog.
+        rig.runTo(5000);
+        QCOMPARE(rig.questions.size(), 0);
+        rig.job.handOver(program(1, 1), 5000);
+        rig.runTo(5010); // request sent at 5010
+        rig.runTo(5010 + BankReceiveJob::WatchdogPeriod - 1);
+        QCOMPARE(rig.questions.size(), 0);
+        rig.runTo(5010 + BankReceiveJob::WatchdogPeriod);
+        QCOMPARE(rig.questions.size(), 1);
+        QCOMPARE(rig.job.state(), State::Asking);
+        // No second question while the first is open.
+        rig.runTo(20000);
+        QCOMPARE(rig.questions.size(), 1);
+    }
+
+    void replyHandedOverBeforeALateTickIsNoTimeout()
+    {
+        ReceiveRig rig;
+        rig.job.start(program(0, 0));
+        rig.job.handOver(program(0, 1), 0);
+        rig.runTo(10);
+        // The machine stalls: the next tick comes long after the deadline,
+        // but the reply was handled first.
+        rig.clock = 3000;
+        rig.job.handOver(program(0, 2), 3000);
+        rig.job.tick(3000);
+        QCOMPARE(rig.questions.size(), 0);
+        rig.runTo(3010);
+        QCOMPARE(rig.sent.last(), qMakePair(qint64(3010), program(0, 2)));
+    }
+
+    void okAsksAgainAndTheWatchdogCountsFromTheRetry()
+    {
+        ReceiveRig rig;
+        rig.job.start(program(0, 0));
+        rig.job.handOver(program(0, 40), 0);
+        rig.runTo(1210);
+        QCOMPARE(rig.questions.size(), 1);
+        rig.clock = 4000; // the question stayed open for a while
+        rig.job.answer(true, 4000);
+        QCOMPARE(rig.sent.last(), qMakePair(qint64(4000), program(0, 40)));
+        rig.runTo(4000 + BankReceiveJob::WatchdogPeriod - 1);
+        QCOMPARE(rig.questions.size(), 1);
+        rig.runTo(4000 + BankReceiveJob::WatchdogPeriod);
+        QCOMPARE(rig.questions.size(), 2);
+    }
+
+    void cancelStallsAndALateReplyGoesOn()
+    {
+        ReceiveRig rig;
+        rig.job.start(program(2, 0));
+        rig.job.handOver(program(2, 7), 0);
+        rig.runTo(1210);
+        rig.job.answer(false, 1300);
+        QCOMPARE(rig.job.state(), State::Stalled);
+        QCOMPARE(rig.job.nextDue(), TransferJob::Never);
+        const qsizetype sent = rig.sent.size();
+        rig.runTo(9000);
+        QCOMPARE(rig.sent.size(), sent);
+        rig.job.handOver(program(2, 8), 9000);
+        rig.runTo(9010);
+        QCOMPARE(rig.sent.last().second, program(2, 8));
+    }
+
+    void replyDuringTheQuestionMakesItsAnswerStale()
+    {
+        ReceiveRig rig;
+        rig.job.start(program(0, 0));
+        rig.job.handOver(program(0, 5), 0);
+        rig.runTo(1210);
+        QCOMPARE(rig.questions.size(), 1);
+        // The late reply arrives while the question is open.
+        rig.job.handOver(program(0, 6), 1500);
+        rig.runTo(1510);
+        rig.job.answer(true, 1600);
+        const QList<Request> requests = [&rig] {
+            QList<Request> list;
+            for (const auto &entry : rig.sent)
+                list << entry.second;
+            return list;
+        }();
+        QCOMPARE(requests, (QList<Request> {program(0, 0), program(0, 5), program(0, 6)}));
+        QCOMPARE(rig.job.state(), State::Waiting);
+    }
+
+    void repeatedReplyAsksOnlyOnce()
+    {
+        ReceiveRig rig;
+        rig.job.start(program(0, 0));
+        rig.job.handOver(program(0, 1), 0);
+        rig.job.handOver(program(0, 1), 5);
+        rig.runTo(30);
+        rig.job.handOver(program(0, 1), 30);
+        rig.runTo(2000);
+        QCOMPARE(rig.sent.size(), 2);
+        QCOMPARE(rig.sent.last(), qMakePair(qint64(10), program(0, 1)));
+    }
+
+    void stoppedJobSendsNothing()
+    {
+        ReceiveRig rig;
+        rig.job.start(program(0, 0));
+        rig.job.handOver(program(0, 1), 0);
+        rig.job.stop();
+        rig.job.handOver(program(0, 2), 1);
+        rig.runTo(5000);
+        QCOMPARE(rig.sent.size(), 1);
+        QCOMPARE(rig.questions.size(), 0);
+    }
+
+    void transmitSendsOneDumpPerPeriod_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::newRow("speed 1") << 11;
+        QTest::newRow("speed 5") << 51;
+        QTest::newRow("speed 50") << 501;
+    }
+
+    void transmitSendsOneDumpPerPeriod()
+    {
+        QFETCH(int, period);
+        MidiTestBench bench;
+        stageBank(5);
+        qint64 clock = 0;
+        QList<qint64> times;
+        BankTransmitJob job([&](const QByteArray &) {
+            times << clock;
+            return true;
+        });
+        QSignalSpy closes(&job, &BankTransmitJob::closeDue);
+        job.setPeriod(period);
+        job.start(1, 0);
+        for (; clock <= 7 * period + BankTransmitJob::ClosePeriod; ++clock)
+            job.tick(clock);
+        QCOMPARE(times, (QList<qint64> {period, 2 * period, 3 * period, 4 * period, 5 * period}));
+        // The end comes one period after the last dump, the close 300 ms later.
+        QCOMPARE(closes.size(), 1);
+        QCOMPARE(job.state(), BankTransmitJob::State::Idle);
+    }
+
+    void transmitCopiesWhatWentOutAndTellsIt()
+    {
+        MidiTestBench bench;
+        stageBank(3);
+        const QByteArray untouched = EVL_PROG[0][2]->Data;
+        int taken = 0;
+        BankTransmitJob job([&](const QByteArray &) { return ++taken <= 2; });
+        QSignalSpy statuses(&job, &BankTransmitJob::statusChanged);
+        QSignalSpy ended(&job, &BankTransmitJob::ended);
+        job.start(1, 0);
+        runClock(job, 0, 100);
+        QCOMPARE(statuses.first().first().toString(), QStringLiteral("Check MIDI Communication"));
+        QCOMPARE(statuses.at(1).first().toString(),
+                 QStringLiteral("Transmiting Program: U0 :000 ") + BCK_PROG[0][0]->Name());
+        QCOMPARE(statuses.last().first().toString(), QStringLiteral("Program Bank U:0 Not Sent!"));
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(ended.first().first().toBool(), false);
+        QCOMPARE(job.sentCount(), 2);
+        QCOMPARE(EVL_PROG[0][1]->Data, BCK_PROG[0][1]->Data);
+        QCOMPARE(EVL_PROG[0][2]->Data, untouched);
+        QCOMPARE(job.nextDue(), TransferJob::Never);
+    }
+
+    void transmitRefusesAProgramWithoutItsData()
+    {
+        MidiTestBench bench;
+        stageBank(3);
+        const QByteArray before = MidiTestBench::bankStoreSnapshot();
+        P6_program broken;
+        broken.Data = QByteArray(10, 0);
+        // The queue builder leaves such a program out ...
+        QVERIFY(!VEV_Format::Format_Program_Set(broken, 0, 3));
+        QCOMPARE(VEV_Format::Q_BANK_Q.size(), 3);
+        BCK_PROG[0][4].reset();
+        QVERIFY(!VEV_Format::Format_Program_Bank(BCK_PROG, 0, true));
+        // ... and a queue that holds anything but whole dumps sends nothing.
+        stageBank(3);
+        VEV_Format::Q_BANK_Q.insert(1, ZZZZZ::Format_P6_program(broken.Data, 0, 1));
+        QList<QByteArray> sent;
+        BankTransmitJob job([&sent](const QByteArray &message) {
+            sent << message;
+            return true;
+        });
+        QSignalSpy statuses(&job, &BankTransmitJob::statusChanged);
+        job.start(1, 0);
+        runClock(job, 0, 1000);
+        QVERIFY(sent.isEmpty());
+        QCOMPARE(statuses.last().first().toString(), QStringLiteral("Program Bank U:0 Not Sent!"));
+        QCOMPARE(MidiTestBench::bankStoreSnapshot(), before);
+    }
+
+    void transmitSpeedChangeAppliesFromTheNextDump()
+    {
+        MidiTestBench bench;
+        stageBank(3);
+        qint64 clock = 0;
+        QList<qint64> times;
+        BankTransmitJob job([&](const QByteArray &) {
+            times << clock;
+            return true;
+        });
+        job.setPeriod(11);
+        job.start(1, 0);
+        for (; clock <= 11; ++clock)
+            job.tick(clock);
+        job.setPeriod(101);
+        for (; clock <= 400; ++clock)
+            job.tick(clock);
+        QCOMPARE(times, (QList<qint64> {11, 112, 213}));
+    }
+
+    void osUpdateTimeline()
+    {
+        const QList<QByteArray> pieces {"\xF0\x01\xF7", "\x42", "\xF0\x02\xF7"};
+        qint64 clock = 0;
+        QList<qint64> times;
+        OSUpdateJob job([&](const QByteArray &) {
+            times << clock;
+            return true;
+        });
+        QSignalSpy sent(&job, &OSUpdateJob::sent);
+        QSignalSpy closes(&job, &OSUpdateJob::closeDue);
+        job.start(pieces.join(), 0);
+        const int step = OSUpdateJob::MessagePeriod;
+        const int afterSend = OSUpdateJob::StartPause + 2 * step;
+        for (; clock < afterSend + 30000 + 10000; ++clock)
+            job.tick(clock);
+        QCOMPARE(times, (QList<qint64> {OSUpdateJob::StartPause, OSUpdateJob::StartPause + step, afterSend}));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(closes.size(), 0);
+        job.tick(clock);
+        QCOMPARE(closes.size(), 1);
+    }
+
+    void osUpdateStopsAtARefusal()
+    {
+        int offered = 0;
+        OSUpdateJob job([&offered](const QByteArray &) { return ++offered < 2; });
+        QSignalSpy refused(&job, &OSUpdateJob::refused);
+        QSignalSpy sent(&job, &OSUpdateJob::sent);
+        job.start("\xF0\x01\xF7\xF0\x02\xF7\xF0\x03\xF7", 0);
+        runClock(job, 0, 60000);
+        QCOMPARE(offered, 2);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(sent.size(), 0);
+    }
+
+    // On the real clock: a step never comes before its time (a coarse timer
+    // fires up to 5 % early), however late a loaded machine makes it.
+    void tickerNeverStepsEarly()
+    {
+        MidiTestBench bench;
+        stageBank(4);
+        QElapsedTimer clock;
+        QList<qint64> times;
+        BankTransmitJob job([&](const QByteArray &) {
+            times << clock.elapsed();
+            return true;
+        });
+        TransferTicker ticker(job);
+        job.setPeriod(51);
+        clock.start();
+        job.start(1, ticker.now());
+        QTRY_COMPARE_WITH_TIMEOUT(times.size(), 4, 30000);
+        for (int i = 1; i < times.size(); ++i)
+            QVERIFY2(times.at(i) - times.at(i - 1) >= 50, qPrintable(QString::number(times.at(i) - times.at(i - 1))));
+        job.stop();
+    }
+
+    // A reply already queued when the watchdog's time comes is handled first.
+    void tickerStepsAfterWhatIsQueued()
+    {
+        ProbeJob job;
+        TransferTicker ticker(job);
+        job.arm(ticker.now());
+        QMetaObject::invokeMethod(&job, [&job] { job.replyHandled = true; }, Qt::QueuedConnection);
+        QTRY_COMPARE(job.replyBeforeTick.size(), 1);
+        QVERIFY(job.replyBeforeTick.first());
+    }
+};
+
+QTEST_GUILESS_MAIN(TransferJobsTest)
+#include "tst_transfer_jobs.moc"

@@ -1,0 +1,183 @@
+// Playing from the computer keyboard: notes, octave and velocity keys, the
+// silence key, the arpeggiator and sequencer keys and the status pop-up.
+#include "ui/KeyPianoInput.h"
+#include "ui/StatWin.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Key_Piano_Module.h"
+#include "support/MenusTestState.h"
+#include "support/WidgetTestMain.h"
+
+#include <QLabel>
+#include <QtTest>
+
+class KeyPianoTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void type(const QString &keys)
+    {
+        for (const QChar key : keys)
+            Key_Piano_Module::isShortcut(QString(key), true);
+    }
+
+    // A real key release as the window layer sees it.
+    static void release(Qt::Key key)
+    {
+        QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(qApp, &event);
+    }
+
+private slots:
+    void initTestCase() { KeyPianoInput::install(); }
+
+    void noteOnAndOffOnRelease()
+    {
+        MenusTestState state;
+        type(QStringLiteral("z"));
+        QCOMPARE(state.sent, QList<QByteArray>{hexBytes("90 24 64")});
+        type(QStringLiteral("z")); // the platform's key repeat plays nothing
+        QCOMPARE(state.sent.size(), 1);
+        release(Qt::Key_Z);
+        QCOMPARE(state.sent, (QList<QByteArray>{hexBytes("90 24 64"), hexBytes("80 24 64")}));
+        release(Qt::Key_Z);
+        QCOMPARE(state.sent.size(), 2);
+    }
+
+    void octaveKeysAndTheirBounds_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QByteArray>("noteOn");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("p x8 then z") << QStringLiteral("ppppppppz") << hexBytes("90 78 64") << "Octave 8";
+        QTest::newRow("o x4 then z") << QStringLiteral("ooooz") << hexBytes("90 00 64") << "Octave -2";
+        QTest::newRow("u x20 then z") << QStringLiteral("uuuuuuuuuuuuuuuuuuuuz") << hexBytes("90 24 00")
+                                      << "Note Velocity: 0";
+        QTest::newRow("i x6 then z") << QStringLiteral("iiiiiiz") << hexBytes("90 24 7D") << "Note Velocity: 125";
+    }
+
+    void octaveKeysAndTheirBounds()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, noteOn);
+        QFETCH(QString, status);
+        MenusTestState state;
+        QStringList shown;
+        Key_Piano_Module::setStatusHook([&](const QString &text) { shown << text; });
+        type(keys);
+        QCOMPARE(state.sent, QList<QByteArray>{noteOn});
+        QCOMPARE(shown.size(), keys.size() - 1);
+        QCOMPARE(shown.last(), status);
+        Key_Piano_Module::ReleaseAll();
+    }
+
+    void notesAbove127AreNotPlayed()
+    {
+        MenusTestState state;
+        Key_Piano_Module::octave = 120;
+        QVERIFY(Key_Piano_Module::isShortcut(QStringLiteral("b"), true)); // 127
+        QVERIFY(!Key_Piano_Module::isShortcut(QStringLiteral("h"), true)); // 128
+        QCOMPARE(state.sent, QList<QByteArray>{hexBytes("90 7F 64")});
+        Key_Piano_Module::ReleaseAll();
+    }
+
+    void releaseStopsTheNoteThatWasStarted()
+    {
+        MenusTestState state;
+        type(QStringLiteral("zp"));
+        release(Qt::Key_Z);
+        QCOMPARE(state.sent, (QList<QByteArray>{hexBytes("90 24 64"), hexBytes("80 24 64")}));
+    }
+
+    void spaceSilencesAll16Channels()
+    {
+        MenusTestState state;
+        type(QStringLiteral(" "));
+        QCOMPARE(state.sent.size(), 16);
+        for (int channel = 0; channel < 16; ++channel)
+            QCOMPARE(state.sent[channel], hexBytes("B0 7B 00").replace(0, 1, QByteArray(1, char(0xB0 + channel))));
+    }
+
+    void otherKeysAreLeftToTheWindow()
+    {
+        MenusTestState state;
+        QVERIFY(Key_Piano_Module::isShortcut(QStringLiteral("t"), true));
+        QVERIFY(Key_Piano_Module::isShortcut(QStringLiteral("y"), true));
+        QVERIFY(!Key_Piano_Module::isShortcut(QStringLiteral("Z"), true));
+        QVERIFY(!Key_Piano_Module::isShortcut(QStringLiteral("a"), true));
+        QVERIFY(state.sent.isEmpty());
+    }
+
+    void eightTogglesTheArpeggiator()
+    {
+        MenusTestState state;
+        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        edit.setByte(P6_program::ArpOnByte, 0);
+        type(QStringLiteral("8"));
+        QCOMPARE(edit.byteAt(P6_program::ArpOnByte), 1);
+        type(QStringLiteral("8"));
+        QCOMPARE(edit.byteAt(P6_program::ArpOnByte), 0);
+        QCOMPARE(state.sent, (QList<QByteArray>{hexBytes("B0 63 01"), hexBytes("B0 62 20"), hexBytes("B0 06 00"),
+                                                 hexBytes("B0 26 01"), hexBytes("B0 63 01"), hexBytes("B0 62 20"),
+                                                 hexBytes("B0 06 00"), hexBytes("B0 26 00")}));
+    }
+
+    void nineTogglesTheSequencer()
+    {
+        MenusTestState state;
+        Declaration_Module::EVL_EDIT->SequencerState = 0;
+        type(QStringLiteral("9"));
+        QCOMPARE(Declaration_Module::EVL_EDIT->SequencerState, 1);
+        QCOMPARE(state.sent, (QList<QByteArray>{hexBytes("B0 63 08"), hexBytes("B0 62 40"), hexBytes("B0 06 00"),
+                                                 hexBytes("B0 26 01")}));
+        type(QStringLiteral("9"));
+        QCOMPARE(Declaration_Module::EVL_EDIT->SequencerState, 0);
+        QCOMPARE(state.sent.last(), hexBytes("B0 26 00"));
+    }
+
+    void commandZUndoesWhereAllowed()
+    {
+        MenusTestState state;
+        bool commandDown = true;
+        Key_Piano_Module::setCommandKeyQuery([&] { return commandDown; });
+        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        const int before = edit.byteAt(10);
+        newUpdateModule_record();
+        edit.setByte(10, edit.byteAt(10) + 1);
+        QVERIFY(!Key_Piano_Module::isShortcut(QStringLiteral("Z"), false));
+        QVERIFY(Key_Piano_Module::isShortcut(QStringLiteral("Z"), true));
+        QCOMPARE(edit.byteAt(10), before);
+        commandDown = false;
+        QVERIFY(!Key_Piano_Module::isShortcut(QStringLiteral("Z"), true));
+    }
+
+    void statusPopUpShowsTheTextAndClosesAfterASecond()
+    {
+        MenusTestState state;
+        KeyPianoInput::install();
+        type(QStringLiteral("o"));
+        QVERIFY(StatWin::current());
+        QCOMPARE(StatWin::current()->Stat->text(), QStringLiteral("Octave 0"));
+        QVERIFY(StatWin::current()->isVisible());
+        QCOMPARE(StatWin::current()->Timer1->interval(), 1000);
+        QVERIFY(StatWin::current()->Timer1->isSingleShot());
+        type(QStringLiteral("i"));
+        QCOMPARE(StatWin::current()->Stat->text(), QStringLiteral("Note Velocity: 105"));
+        QTRY_VERIFY_WITH_TIMEOUT(StatWin::current() == nullptr, 5000);
+        type(QStringLiteral("p"));
+        QVERIFY(StatWin::current());
+        QCOMPARE(StatWin::current()->Stat->text(), QStringLiteral("Octave 1"));
+    }
+
+private:
+    static void newUpdateModule_record();
+};
+
+#include "model/newUpdateModule.h"
+
+void KeyPianoTest::newUpdateModule_record()
+{
+    newUpdateModule::UNDO_PARAM->Add_Param(10);
+}
+
+ZV_WIDGET_TEST_MAIN(KeyPianoTest)
+#include "tst_key_piano.moc"
