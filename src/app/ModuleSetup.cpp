@@ -5,6 +5,7 @@
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
+#include "sequencer/SequencerSetup.h"
 #include "transfer/TransferSetup.h"
 
 void installModules()
@@ -12,6 +13,7 @@ void installModules()
     Key_Piano_Module::installAppCommands();
     MIDI_Module::installCoreSteps();
     MidiPortSetup::installPortSteps();
+    SequencerSetup::install();
     FileSetup::install();
     WindowSetup::install();
     TransferSetup::install();

@@ -231,6 +231,8 @@ void AddMenuHandlers()
         {"DisplayFullScreen", forward(toggleFullScreen)},
         {"OptionsVPiano", forward([] { ModPop::EditorsListMenu(QStringLiteral("Piano")); })},
         {"OptionsXYPad", forward(showXYPad)},
+        {"Debug_Seq_Data", open(QStringLiteral("DebugSeq"))},
+        {"Debug_Window", take([] { WindowRegistry::open(QStringLiteral("DebugWin")); })},
         {"AppleAbout", forward([] { About::get()->show(); })},
         {"HelpHelpOnLine", forward([] { QDesktopServices::openUrl(helpAddress()); })},
     };

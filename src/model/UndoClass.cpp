@@ -6,6 +6,7 @@
 
 namespace newUpdateModule {
 std::unique_ptr<UndoClass> UNDO_PARAM;
+bool SeqPFun_Win = false;
 }
 
 namespace {

@@ -1,10 +1,13 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
+#include "midi/core/ClockFollower.h"
+#include "midi/core/MidiEvents.h"
 #include "sequencer/model/SeqPolyClass.h"
 #include "sequencer/model/SeqX_Module.h"
 #include "support/ByteList.h"
 #include "support/SequencerTestState.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -32,6 +35,7 @@ private slots:
     void singleSendersKeepBit7();
     void lengthRewritesAllFlagsAndFeedsTheClockFollower_data();
     void lengthRewritesAllFlagsAndFeedsTheClockFollower();
+    void clockFollowerWrapsAtTheLengthSent();
     void theGuardStoresWithoutSending();
     void layerOneAddressesTheSameBytes();
     void readsTheEditBufferOfTheMoment();
@@ -250,6 +254,23 @@ void SequenceModelTest::lengthRewritesAllFlagsAndFeedsTheClockFollower()
     QCOMPARE(seq().SequencerLen(layer, 0), last);
     QCOMPARE(SeqX_Module::SEQ_EDIT->SeqLen_A, layer == 0 ? last : 40);
     QCOMPARE(SeqX_Module::SEQ_EDIT->SeqLen_B, layer == 1 ? last : 40);
+}
+
+void SequenceModelTest::clockFollowerWrapsAtTheLengthSent()
+{
+    SequencerTestState state;
+    state.setByte(92, 7); // six clocks a step
+    seq().Send_Sequencer_Length(0, 3);
+    QSignalSpy pulses(&MidiEvents::instance(), &MidiEvents::runnerPulse);
+    MIDI_Module::run_mTick_A = -1;
+    MIDI_Module::Runner_START();
+    for (int clock = 0; clock < 6 * 5; ++clock)
+        MIDI_Module::Runner_RUN_A();
+    QList<int> steps;
+    for (const QList<QVariant> &args : pulses)
+        steps << args.at(0).toInt();
+    QCOMPARE(steps, (QList<int> {0, 1, 2, 3, 0}));
+    MIDI_Module::Runner_STOP();
 }
 
 void SequenceModelTest::theGuardStoresWithoutSending()

@@ -1,0 +1,126 @@
+#include "sequencer/DebugSeq.h"
+
+#include "midi/core/SysexDispatch.h"
+#include "model/P6_program.h"
+#include "model/Zevivav_6_Module.h"
+#include "sequencer/model/Deb_Module.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+QPointer<DebugSeq> openWindow;
+
+constexpr int SensingPeriod = 1000;
+constexpr int EditBufferRequest = 6;
+
+QPushButton *button(QWidget *parent, const QString &caption, int top)
+{
+    auto *push = new QPushButton(caption, parent);
+    push->setGeometry(556, top, 76, 22);
+    push->setFocusPolicy(Qt::NoFocus);
+    QFont font = push->font();
+    font.setPointSize(14);
+    push->setFont(font);
+    return push;
+}
+
+QTableWidget *byteList(QWidget *parent)
+{
+    auto *list = new QTableWidget(0, 6, parent);
+    list->setGeometry(6, 0, 525, 362);
+    list->setHorizontalHeaderLabels({QStringLiteral("Byte"), QStringLiteral("Caption"), QStringLiteral("Val"),
+                                     QStringLiteral("min"), QStringLiteral("max"), QStringLiteral(" NRPN")});
+    const int widths[] = {60, 120, 60, 60, 60, 60};
+    for (int column = 0; column < 6; ++column)
+        list->setColumnWidth(column, widths[column]);
+    list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list->verticalHeader()->hide();
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setGridStyle(Qt::DotLine);
+    return list;
+}
+
+}
+
+DebugSeq *DebugSeq::instance()
+{
+    if (!openWindow) {
+        openWindow = new DebugSeq;
+        openWindow->show();
+    }
+    return openWindow;
+}
+
+DebugSeq::DebugSeq()
+    : ListDS(byteList(this)),
+      BevelButton1(button(this, QStringLiteral("Request"), 14)),
+      BevelButton2(button(this, QStringLiteral("Sense"), 49))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Untitled"));
+    setMinimumSize(64, 64);
+    resize(750, 369);
+    Timer1.setInterval(SensingPeriod);
+    connect(&Timer1, &QTimer::timeout, this, &DebugSeq::Timer1_Action);
+    connect(BevelButton1, &QPushButton::clicked, this, &DebugSeq::BevelButton1_Action);
+    connect(BevelButton2, &QPushButton::clicked, this, &DebugSeq::BevelButton2_Action);
+}
+
+void DebugSeq::DispSq(const P6_program &program)
+{
+    ListDS->setRowCount(0);
+    ListDS->setRowCount(LastByte - FirstByte + 1);
+    for (int byte = FirstByte; byte <= LastByte; ++byte) {
+        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        const QStringList cells {QString::number(byte),         entry.Caption,
+                                 QString::number(program.byteAt(byte)), QString::number(entry.Min),
+                                 QString::number(entry.Max),    QString::number(entry.NRPN)};
+        for (int column = 0; column < cells.size(); ++column)
+            ListDS->setItem(byte - FirstByte, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+void DebugSeq::BevelButton1_Action()
+{
+    VEV_MIDI_Module::Dump_Reqest(EditBufferRequest, 0, 0);
+}
+
+void DebugSeq::Timer1_Action()
+{
+    VEV_MIDI_Module::Dump_Reqest(EditBufferRequest, 0, 0);
+}
+
+void DebugSeq::BevelButton2_Action()
+{
+    if (Timer1.isActive()) {
+        Timer1.stop();
+        BevelButton2->setText(QStringLiteral("Sense OFF"));
+        Deb_Module::ParSensing = true;
+    } else {
+        Timer1.start();
+        BevelButton2->setText(QStringLiteral("Sense ON"));
+        Deb_Module::ParSensing = false;
+    }
+}
+
+void DebugSeq::resizeEvent(QResizeEvent *event)
+{
+    ListDS->resize(ListDS->width(), height());
+    QWidget::resizeEvent(event);
+}
+
+void DebugSeq::closeEvent(QCloseEvent *event)
+{
+    Timer1.stop();
+    Deb_Module::ParSensing = true;
+    QWidget::closeEvent(event);
+}

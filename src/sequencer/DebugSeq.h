@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class P6_program;
+class QPushButton;
+class QTableWidget;
+
+// The data monitor: bytes 398-1023 of a program beside their parameter-table
+// entries, and the edit-buffer request, once ("Request") or every second
+// while sensing is on. Destroyed when closed.
+class DebugSeq : public QWidget {
+    Q_OBJECT
+
+public:
+    static DebugSeq *instance();
+
+    static constexpr int FirstByte = 398;
+    static constexpr int LastByte = 1023;
+
+    QTableWidget *const ListDS;
+    QPushButton *const BevelButton1;
+    QTimer Timer1;
+    QPushButton *const BevelButton2;
+
+    // Rebuilds the list from the program and the parameter table.
+    void DispSq(const P6_program &program);
+
+    void BevelButton1_Action();
+    void Timer1_Action();
+    void BevelButton2_Action();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    DebugSeq();
+};

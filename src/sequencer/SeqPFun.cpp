@@ -1,0 +1,334 @@
+#include "sequencer/SeqPFun.h"
+
+#include "app/core/Declaration_Module.h"
+#include "controls/KwlBut.h"
+#include "controls/LedCheckBoxes.h"
+#include "controls/ScrollBars.h"
+#include "controls/SimpleLabel.h"
+#include "model/newUpdateModule.h"
+#include "sequencer/SequencerSurface.h"
+#include "sequencer/model/PolySeq_Functions_Module.h"
+#include "sequencer/model/SeqPolyClass.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/Pictures.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+QPointer<SeqPFun> openWindow;
+
+constexpr int WarningPeriod = 2000;
+constexpr int WarningTop = 310;
+constexpr int HiddenTop = -20;
+constexpr int StatLeft = 27;
+constexpr QRgb CaptionText = 0xF3F3F3;
+constexpr QRgb PaintedText = 0xF7F7F7;
+
+SeqPolyClass &model() { return *Declaration_Module::EVL_SEQ; }
+
+const QStringList functionNames {
+    QStringLiteral("Reset Track"),       QStringLiteral("Transpose Up"), QStringLiteral("Transpose Dn"),
+    QStringLiteral("Transpose Oct. Up"), QStringLiteral("Transpose Oct. Dn"), QStringLiteral("Randomize"),
+    QStringLiteral("Shift Left"),        QStringLiteral("Shift Right"),  QStringLiteral("Cycle Left"),
+    QStringLiteral("Cycle Right"),
+};
+
+QListWidget *makeList(QWidget *parent, const QStringList &rows, const QRect &bounds)
+{
+    auto *list = new QListWidget(parent);
+    list->setGeometry(bounds);
+    list->addItems(rows);
+    QFont font = list->font();
+    font.setPointSize(11);
+    list->setFont(font);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setStyleSheet(QStringLiteral("QListWidget { background: #3D3D3D; color: #FFFFFF; }"
+                                       "QListWidget::item { height: 18px; border-bottom: 1px dotted #808080; }"
+                                       "QListWidget::item:selected { background: #3D3D3D; color: #000000; }"));
+    return list;
+}
+
+QLabel *heading(QWidget *parent, const QString &text, int left)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(left, 0, 100, 20);
+    QFont font = label->font();
+    font.setPointSize(12);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #000000;"));
+    return label;
+}
+
+HorScrollClass *rangeBar(QWidget *parent, int top)
+{
+    auto *bar = new HorScrollClass(parent);
+    bar->setGeometry(27, top, 536, 15);
+    bar->Orient = 1;
+    bar->LargeChange = 2;
+    bar->SetMax(63);
+    return bar;
+}
+
+SimpleLabel *caption(QWidget *parent, const QRect &bounds, bool transparent)
+{
+    auto *label = new SimpleLabel(parent);
+    label->setBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+    label->InitializeMe(QString(), QStringLiteral("Arial"), 12, true, 0, 0x000000, CaptionText, transparent);
+    return label;
+}
+
+}
+
+const QString SeqPFun::NoTrackWarning = QStringLiteral("No track selected. Select tracks 1 - 6.");
+
+SeqPFun *SeqPFun::instance()
+{
+    if (!openWindow) {
+        openWindow = new SeqPFun;
+        openWindow->show();
+    }
+    return openWindow;
+}
+
+SeqPFun *SeqPFun::existing()
+{
+    return openWindow;
+}
+
+SeqPFun::SeqPFun()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      List2(makeList(this, functionNames, {502, 20, 119, 200})),
+      List11(makeList(this, PolySeq_Functions_Module::RiffNames(), {382, 20, 108, 200})),
+      KwlOK(new KwlBut(this)),
+      ScrStart(rangeBar(this, 242)),
+      ScrEnd(rangeBar(this, 279)),
+      StartCap(caption(this, {575, 240, 46, 16}, true)),
+      EndCap(caption(this, {575, 277, 46, 16}, false)),
+      Stat(caption(this, {StatLeft, -51, 328, 16}, true))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Sequencer Functions"));
+    setFixedSize(654, 353);
+    heading(this, QStringLiteral("Functions"), 502);
+    heading(this, QStringLiteral("Riffs:"), 382);
+    for (int i = 0; i < int(TrE.size()); ++i) {
+        TrE[i] = new GF_CheckClass(this);
+        TrE[i]->setGeometry(27, 40 + 30 * i, 79, 13);
+        TrE[i]->SetValue(model().Track_E[i]);
+        connect(TrE[i], &GF_CheckClass::Clicked, this, [this, i] { TrE_Clicked(i); });
+    }
+    KwlOK->setBounds(529, 315, 64, 18);
+    KwlOK->SetMe(QString(), 9999, 202);
+    KwlOK->SetCaption(QStringLiteral("OK"));
+    connect(KwlOK, &KwlBut::Changed, this, &QWidget::close);
+    Stat->hide();
+    Timer1.setSingleShot(true);
+    Timer1.setInterval(WarningPeriod);
+    connect(&Timer1, &QTimer::timeout, this, &SeqPFun::Timer1_Action);
+    connect(ScrStart, &HorScrollClass::Changed, this, &SeqPFun::ScrStart_Changed);
+    connect(ScrEnd, &HorScrollClass::Changed, this, &SeqPFun::ScrEnd_Changed);
+    connect(List2, &QListWidget::clicked, this, [this](const QModelIndex &index) { List2_CellClick(index.row()); });
+    connect(List11, &QListWidget::clicked, this, [this](const QModelIndex &index) { List11_CellClick(index.row()); });
+    newUpdateModule::SeqPFun_Win = true;
+}
+
+void SeqPFun::ShowMe(int layer)
+{
+    Layer_ID = layer;
+    ActivateMe();
+}
+
+void SeqPFun::ActivateMe()
+{
+    const int last = model().SequencerLen(Layer_ID, 0);
+    // A sequence without steps still gives the bars a range of their own.
+    ScrEnd->SetMax(std::max(last, 0));
+    ScrStart->SetMax(std::max(last - 1, 0));
+    model().Fun_set_Range_L(Layer_ID, 0);
+    model().Fun_set_Range_R(Layer_ID, last);
+    SetFunRange();
+}
+
+void SeqPFun::SetFunRange()
+{
+    StartCap->Caption(QString::number(model().SeqFunStart + 1));
+    EndCap->Caption(QString::number(model().SeqFunEnd + 1));
+    ScrEnd->SetValue(model().SeqFunEnd);
+    ScrStart->SetValue(model().SeqFunStart);
+}
+
+template<typename Change>
+bool SeqPFun::changeTickedTracks(const QString &label, Change change)
+{
+    QList<int> ticked;
+    for (int track = 0; track < 6; ++track) {
+        if (model().Track_E[track])
+            ticked << track;
+    }
+    if (ticked.isEmpty())
+        return false;
+    // A sequence without steps has nothing to change.
+    if (model().SequencerLen(Layer_ID, 0) < 0)
+        return true;
+    // The undo step keeps the sequence from before the change.
+    if (newUpdateModule::UNDO_PARAM)
+        newUpdateModule::UNDO_PARAM->Add_Data(label);
+    for (int track : ticked)
+        change(track);
+    Declaration_Module::EVL_EDIT->Send_Edit(QString());
+    return true;
+}
+
+void SeqPFun::ApplyFunction(const QString &name)
+{
+    SeqPolyClass &seq = model();
+    const int layer = Layer_ID;
+    const bool rightwards = name == QLatin1String("Cycle Right") || name == QLatin1String("Shift Right");
+    if (rightwards && seq.SeqFunStart == 63)
+        return;
+    std::function<void(int)> operation;
+    if (name == QLatin1String("Reset Track"))
+        operation = [&](int t) { seq.PS_ApplyResetTrack(layer, t); };
+    else if (name == QLatin1String("Transpose Up"))
+        operation = [&](int t) { seq.PS_ApplyTranspose(layer, t, 1); };
+    else if (name == QLatin1String("Transpose Dn"))
+        operation = [&](int t) { seq.PS_ApplyTranspose(layer, t, -1); };
+    else if (name == QLatin1String("Transpose Oct. Up"))
+        operation = [&](int t) { seq.PS_ApplyTranspose(layer, t, 12); };
+    else if (name == QLatin1String("Transpose Oct. Dn"))
+        operation = [&](int t) { seq.PS_ApplyTranspose(layer, t, -12); };
+    else if (name == QLatin1String("Randomize"))
+        operation = [&](int t) {
+            seq.PS_ApplySteps(layer, t, PolySeq_Functions_Module::RandomizeSteps(seq.SeqFunEnd - seq.SeqFunStart, 12));
+        };
+    else if (name == QLatin1String("Shift Left") || name == QLatin1String("Cycle Left"))
+        operation = [&](int t) { seq.PS_ApplyCycle_Left(layer, t); };
+    else if (name == QLatin1String("Shift Right"))
+        operation = [&](int t) { seq.PS_ApplyShift_Right(layer, t); };
+    else if (name == QLatin1String("Cycle Right"))
+        operation = [&](int t) { seq.PS_ApplyCycle_Right(layer, t); };
+    const bool changed = operation && changeTickedTracks(name, operation);
+    if (changed && name == QLatin1String("Shift Left")) {
+        seq.Fun_set_Range_L(layer, seq.SeqFunStart - 1);
+        seq.Fun_set_Range_R(layer, seq.SeqFunEnd - 1);
+        SetFunRange();
+    } else if (changed && name == QLatin1String("Shift Right")) {
+        seq.Fun_set_Range_L(layer, seq.SeqFunStart + 1);
+        seq.Fun_set_Range_R(layer, seq.SeqFunEnd + 1);
+        SetFunRange();
+    }
+    Warning(changed);
+}
+
+void SeqPFun::ApplyRiff(const QString &name)
+{
+    SeqPolyClass &seq = model();
+    const QList<int> offsets = PolySeq_Functions_Module::MakeChord(name);
+    const bool changed = changeTickedTracks(QStringLiteral("riffs"),
+                                            [&](int t) { seq.PS_ApplyRiffSeqence(Layer_ID, t, offsets); });
+    if (changed)
+        SequencerSurface::redraw();
+    Warning(changed);
+}
+
+void SeqPFun::List2_CellClick(int row)
+{
+    List2->clearSelection();
+    if (row >= 0 && row < List2->count())
+        ApplyFunction(List2->item(row)->text());
+    SequencerSurface::redraw();
+}
+
+void SeqPFun::List11_CellClick(int row)
+{
+    List2->clearSelection();
+    if (row >= 0 && row < List11->count())
+        ApplyRiff(List11->item(row)->text());
+}
+
+void SeqPFun::Warning(bool changed)
+{
+    if (changed)
+        return;
+    Stat->show();
+    Stat->Caption(NoTrackWarning);
+    Timer1.start();
+    Stat->move(StatLeft, WarningTop);
+}
+
+void SeqPFun::Timer1_Action()
+{
+    Stat->hide();
+    Stat->Caption(QString());
+    Stat->move(StatLeft, HiddenTop);
+}
+
+void SeqPFun::TrE_Clicked(int index)
+{
+    model().Track_E[index] = !model().Track_E[index];
+    TrE[index]->SetValue(model().Track_E[index]);
+}
+
+void SeqPFun::ScrStart_Changed()
+{
+    model().Fun_set_Range_L(Layer_ID, ScrStart->Value);
+    SetFunRange();
+}
+
+void SeqPFun::ScrEnd_Changed()
+{
+    // The sequence may have been shortened since the bar got its maximum.
+    if (ScrEnd->Value > model().SequencerLen(Layer_ID, 0))
+        return;
+    model().Fun_set_Range_R(Layer_ID, ScrEnd->Value);
+    SetFunRange();
+}
+
+void SeqPFun::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.drawTiledPixmap(rect(), Resources::ParGBack());
+    g.setPen(QColor::fromRgb(PaintedText));
+    QFont font(QStringLiteral("Helvetica"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    g.setFont(font);
+    g.drawText(10, 20, QStringLiteral("Include Tracks:"));
+    font.setBold(false);
+    g.setFont(font);
+    for (int n = 1; n <= 6; ++n)
+        g.drawText(TrE[n - 1]->x() + 30, TrE[n - 1]->y() + 10, QStringLiteral("Track: ") + QString::number(n));
+    g.drawText(ScrStart->x(), ScrStart->y() - 8, QStringLiteral("From Step: "));
+    g.drawText(ScrStart->x(), ScrEnd->y() - 8, QStringLiteral("To Step: "));
+}
+
+void SeqPFun::closeEvent(QCloseEvent *event)
+{
+    SequencerSurface::hideRange();
+    newUpdateModule::SeqPFun_Win = false;
+    QWidget::closeEvent(event);
+}
+
+void SeqPFun::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        SequencerSurface::hideRange();
+    QWidget::changeEvent(event);
+}
+
+void SeqPFun::keyPressEvent(QKeyEvent *event)
+{
+    if (!KeyPianoInput::keyDown(event, true))
+        QWidget::keyPressEvent(event);
+}

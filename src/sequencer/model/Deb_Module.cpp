@@ -1,0 +1,8 @@
+#include "sequencer/model/Deb_Module.h"
+
+namespace Deb_Module {
+
+bool ParSensing = true;
+bool DebugWin_ON = false;
+
+}

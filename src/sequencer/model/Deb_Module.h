@@ -1,0 +1,9 @@
+#pragma once
+
+// Flags of the diagnostic windows.
+namespace Deb_Module {
+
+extern bool ParSensing;  // the data monitor repeats no edit-buffer request
+extern bool DebugWin_ON; // the "Debug" window is open
+
+}

@@ -1,0 +1,190 @@
+#include "app/core/AppSteps.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/WindowRegistry.h"
+#include "controls/LedCheckBoxes.h"
+#include "controls/ScrollBars.h"
+#include "controls/SimpleLabel.h"
+#include "model/newUpdateModule.h"
+#include "sequencer/SeqPFun.h"
+#include "sequencer/SequencerSetup.h"
+#include "sequencer/model/SeqPolyClass.h"
+#include "support/SequencerTestState.h"
+#include "support/WidgetTestMain.h"
+
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+SeqPolyClass &seq() { return *Declaration_Module::EVL_SEQ; }
+int note(int track, int step) { return 128 + 128 * track + step; }
+int vel(int track, int step) { return 192 + 128 * track + step; }
+
+void clickRow(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> items = list->findItems(text, Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items.first()).center());
+}
+
+// 16 steps; every track holds note 50 + track on every step, velocity 100.
+void fillSequence(SequencerTestState &state)
+{
+    for (int t = 0; t < 6; ++t) {
+        for (int s = 0; s < 64; ++s) {
+            state.setByte(note(t, s), 50 + t);
+            state.setByte(vel(t, s), 100);
+        }
+    }
+    state.setLastStep(15);
+}
+}
+
+class SequencerFunctionsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SequencerTestState> state;
+    QStringList surfaceCalls;
+
+private slots:
+    void init()
+    {
+        state = std::make_unique<SequencerTestState>();
+        WindowRegistry::clear();
+        SequencerSetup::install();
+        surfaceCalls.clear();
+        for (const char *name : {"SeqGP.ShowSteps", "SeqGP.Paint_Me", "SeqGP.HideSteps"})
+            WindowRegistry::install(QString::fromLatin1(name), [this, name](int) { surfaceCalls << name; });
+        // The model as start-up makes it, with its range shown on the editor.
+        AppSteps::run(AppSteps::startup().createSequenceModel);
+    }
+
+    void cleanup()
+    {
+        if (SeqPFun *window = SeqPFun::existing())
+            window->close();
+        QTRY_VERIFY(!SeqPFun::existing());
+        WindowRegistry::clear();
+        state.reset();
+    }
+
+    void opensOnTheWholeSequence()
+    {
+        fillSequence(*state);
+        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
+        SeqPFun *window = SeqPFun::existing();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(newUpdateModule::SeqPFun_Win);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Sequencer Functions"));
+        QCOMPARE(window->StartCap->xCaption, QStringLiteral("1"));
+        QCOMPARE(window->EndCap->xCaption, QStringLiteral("16"));
+        QCOMPARE(window->ScrStart->Max, 14);
+        QCOMPARE(window->ScrEnd->Max, 15);
+        QCOMPARE(window->ScrEnd->Value, 15);
+        QVERIFY(surfaceCalls.contains(QStringLiteral("SeqGP.ShowSteps")));
+        window->close();
+        QVERIFY(!newUpdateModule::SeqPFun_Win);
+        QCOMPARE(surfaceCalls.last(), QStringLiteral("SeqGP.HideSteps"));
+    }
+
+    void functionChangesOnlyTickedTracksUnderOneUndoStep()
+    {
+        fillSequence(*state);
+        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
+        SeqPFun *window = SeqPFun::existing();
+        QTest::mouseClick(window->TrE[0], Qt::LeftButton);
+        QTest::mouseClick(window->TrE[2], Qt::LeftButton);
+        QCOMPARE(seq().Track_E[0], true);
+        QCOMPARE(seq().Track_E[2], true);
+        QCOMPARE(seq().Track_E[1], false);
+        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+
+        clickRow(window->List2, QStringLiteral("Transpose Oct. Up"));
+        for (int t = 0; t < 6; ++t) {
+            const bool ticked = t == 0 || t == 2;
+            QCOMPARE(state->byte(note(t, 15)), 50 + t + (ticked ? 12 : 0));
+            QCOMPARE(state->byte(note(t, 16)), 50 + t); // beyond the sequence
+        }
+        QCOMPARE(state->sent.size(), 1);
+        QCOMPARE(state->sent.first().size(), 1176);
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoText, QStringLiteral("Undo Transpose Oct. Up"));
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
+        QVERIFY(!window->Stat->isVisible());
+        QVERIFY(surfaceCalls.contains(QStringLiteral("SeqGP.Paint_Me")));
+
+        newUpdateModule::UNDO_PARAM->Function_Undo();
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+    }
+
+    void riffAndShiftOnTickedTracks()
+    {
+        fillSequence(*state);
+        seq().Track_E[4] = true;
+        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
+        SeqPFun *window = SeqPFun::existing();
+        QVERIFY(window->TrE[4]->Value);
+        clickRow(window->List11, QStringLiteral("Major"));
+        QCOMPARE(state->byte(note(4, 0)), 54);
+        QCOMPARE(state->byte(note(4, 1)), 58);
+        QCOMPARE(state->byte(note(4, 2)), 61);
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoText, QStringLiteral("Undo riffs"));
+
+        seq().Fun_set_Range_L(0, 3);
+        seq().Fun_set_Range_R(0, 3);
+        clickRow(window->List2, QStringLiteral("Shift Right"));
+        QCOMPARE(seq().SeqFunStart, 4);
+        QCOMPARE(seq().SeqFunEnd, 5);
+        QCOMPARE(window->StartCap->xCaption, QStringLiteral("5"));
+        QCOMPARE(window->EndCap->xCaption, QStringLiteral("6"));
+        QCOMPARE(state->sent.size(), 2);
+    }
+
+    void noTrackTickedWarnsAndSendsNothing()
+    {
+        fillSequence(*state);
+        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
+        SeqPFun *window = SeqPFun::existing();
+        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+        clickRow(window->List2, QStringLiteral("Randomize"));
+        QVERIFY(window->Stat->isVisible());
+        QCOMPARE(window->Stat->xCaption, SeqPFun::NoTrackWarning);
+        QCOMPARE(window->Stat->y(), 310);
+        QVERIFY(window->Timer1.isActive());
+        QCOMPARE(window->Timer1.interval(), 2000);
+        QVERIFY(window->Timer1.isSingleShot());
+        QVERIFY(state->sent.isEmpty());
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+        window->Timer1_Action();
+        QVERIFY(!window->Stat->isVisible());
+    }
+
+    void endBarBeyondAShortenedSequenceIsIgnored()
+    {
+        fillSequence(*state);
+        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
+        SeqPFun *window = SeqPFun::existing();
+        state->setLastStep(9);
+        window->ScrEnd->SetPosition(12, true);
+        QCOMPARE(seq().SeqFunEnd, 15);
+        QCOMPARE(window->EndCap->xCaption, QStringLiteral("16"));
+        window->ScrEnd->SetPosition(6, true);
+        QCOMPARE(seq().SeqFunEnd, 6);
+        QCOMPARE(window->EndCap->xCaption, QStringLiteral("7"));
+    }
+
+    void closingFromTheEditorNeedsAnOpenWindow()
+    {
+        WindowRegistry::open(QStringLiteral("SeqPFun.Close"));
+        QVERIFY(!SeqPFun::existing());
+        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
+        QVERIFY(SeqPFun::existing());
+        WindowRegistry::open(QStringLiteral("SeqPFun.Close"));
+        QVERIFY(!newUpdateModule::SeqPFun_Win);
+        QTRY_VERIFY(!SeqPFun::existing());
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(SequencerFunctionsWindowTest)
+#include "tst_sequencer_functions_window.moc"
