@@ -72,6 +72,12 @@ EditX::EditX()
     MenuEdit = new QMenuBar(this);
     MenuEdit::build(MenuEdit);
     setMenuBar(MenuEdit);
+    // Full screen hides the menu bar; the window holds the items as well so
+    // that their shortcuts still work there.
+    for (QAction *action : MenuEdit->findChildren<QAction *>()) {
+        if (!action->shortcut().isEmpty())
+            addAction(action);
+    }
     MenuCommands::AddMenuHandlers();
     MenuEdit::followUndoCaptions(MenuEdit);
     KeyPianoInput::install();

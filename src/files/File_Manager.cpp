@@ -1,6 +1,7 @@
 #include "files/File_Manager.h"
 
 #include "app/core/Declaration_Module.h"
+#include "files/Files_Module.h"
 #include "files/core/FileMessages.h"
 #include "files/core/P6_FileTypes.h"
 #include "files/core/PROG_Lib_Module.h"
@@ -10,6 +11,7 @@
 #include "ui/core/UserInteraction.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace File_Manager {
 
@@ -116,7 +118,12 @@ bool File_Save_As(const QByteArray &bytes, const QString &title, const QStringLi
 
 QString File_SaveAs_FileName(const QString &title, const QStringList &filters, const QString &suggestedName)
 {
-    return chooseFile(UserInteraction::FileRequest::Save, title, filters, suggestedName);
+    const QString path = chooseFile(UserInteraction::FileRequest::Save, title, filters, suggestedName);
+    // As in the typed dialogs, a name without one of the system's extensions
+    // gets the first offered type's, so its own open dialog lists the file.
+    if (!path.isEmpty() && !Files_Module::CheckExtensions(QLatin1Char('.') + QFileInfo(path).suffix()))
+        FILEMAN_FileName = path + P6_FileTypes::ExtensionOfFilter(filters.value(0));
+    return FILEMAN_FileName;
 }
 
 bool Save_Single_Program_As(const P6_program &program)
@@ -189,7 +196,7 @@ void Drop_File(const QString &path, const QString &kind, int bank)
     if (bytes.size() < SmallestDrop)
         return;
     if (kind == QLatin1String("ProgEdit")) {
-        if (VEV_FileL_Module::IsSingleProgramFileSize(bytes.size()))
+        if (VEV_FileL_Module::IsSingleProgramFile(path, bytes))
             VEV_FileL_Module::Load_Program_Single_File(bytes);
     } else if (kind == QLatin1String("BankData")) {
         VEV_FileL_Module::LoadBankMessages(bytes, bank);

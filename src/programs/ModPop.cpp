@@ -18,6 +18,7 @@
 #include "midi/core/ProgramSenders.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/SysexDispatch.h"
+#include "model/newUpdateModule.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -194,6 +195,8 @@ void ProgramListMenu(int command, int bank, int position)
     case InitializeEditBuffer: {
         P6_program fresh;
         fresh.INITIALIZE();
+        if (newUpdateModule::UNDO_PARAM)
+            newUpdateModule::UNDO_PARAM->Add_Data(QStringLiteral("Initialize Program"));
         ZZZZZ::Send_Edit_Program(fresh, true);
         break;
     }

@@ -26,6 +26,7 @@ UserInteraction::Answer DialogInteraction::ask(const QString &text, Buttons butt
 {
     QPointer<MesQ> box = new MesQ;
     box->Label->setText(text);
+    box->FitText();
     box->cmdOK[Cancel]->setVisible(buttons.cancel);
     box->cmdOK[OK]->setVisible(buttons.ok);
     box->cmdOK[No]->setVisible(buttons.no);

@@ -20,6 +20,8 @@ public:
 
     void cmdOK_Action(int index);
     void ShowMe();
+    // Grows the box from its usual size until the label's text fits whole.
+    void FitText();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -133,6 +133,26 @@ private slots:
             return cut;
         });
         QTest::newRow("message box") << CutTexts([] { return cutTextsShown(new MesQ); });
+        // The box grows with long texts: a damaged file's message with its
+        // paths, and a four-line save failure.
+        QTest::newRow("message box, long texts") << CutTexts([] {
+            const QString home = QStringLiteral("/home/a-musician-with-a-long-name/.local/share/zevivav6/");
+            QStringList cut;
+            ZZZZZ::setMOKBoxHook([&cut](MesQ &box) {
+                cut << cutTextsShown(&box);
+                box.cmdOK_Action(1);
+            });
+            ZZZZZ::MOKBox(QStringLiteral("%1vi6d_user.dat could not be used; it was kept as %1vi6d_user.dat.damaged-1."
+                                         "\nThe built-in programs were loaded instead.")
+                              .arg(home),
+                          false, true, false);
+            ZZZZZ::MOKBox(QStringLiteral("The file could not be saved:\n%1Basic Program.p6_p\nNo space left on "
+                                         "device\nThe earlier file was kept as it was.")
+                              .arg(home),
+                          false, true, false);
+            ZZZZZ::setMOKBoxHook({});
+            return cut;
+        });
     }
 
     void textsFitTheirControls()

@@ -375,7 +375,7 @@ private slots:
         QStringList ticks;
         prompts.chooseFromMenu([&](QMenu &menu) {
             for (QAction *item : menu.actions())
-                ticks << QString::number(item->isChecked());
+                ticks << (item->isSeparator() ? QStringLiteral("-") : QString::number(item->isChecked()));
             return menu.actions().at(2);
         });
         QSignalSpy pop(&button, &KwlBut::PopMenu);
@@ -383,7 +383,7 @@ private slots:
         prompts.onMenu = {};
         QCOMPARE(pop.size(), 1);
         QCOMPARE(pop[0][0].toInt(), 2);
-        QCOMPARE(ticks, QStringList({"1", "0", "0"}));
+        QCOMPARE(ticks, QStringList({"1", "-", "0"}));
         QVERIFY(!button.Down);
     }
 

@@ -7,6 +7,7 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/Key_Piano_Module.h"
 #include "editor/EditX.h"
+#include "editor/MenuCommands.h"
 #include "editor/MenuEdit.h"
 #include "model/newUpdateModule.h"
 #include "support/MenusTestState.h"
@@ -305,12 +306,44 @@ private slots:
         QCOMPARE(window->MenuEdit->findChild<QMenu *>(QStringLiteral("EditMenu"))->actions().size(), 15);
     }
 
+    void initializeProgramCanBeUndone()
+    {
+        MenusTestState state;
+        EditX *window = EditX::instance();
+        MenuEdit::followUndoCaptions(window->MenuEdit);
+        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        edit.SetData(MenusTestState::programData(4));
+        edit.SetCat(3);
+        const QByteArray before = edit.Data;
+        newUpdateModule::UNDO_PARAM->ResetTotal();
+        MenuEdit::item(window->MenuEdit, QStringLiteral("EditInitializeProgram"))->trigger();
+        QVERIFY(edit.Data != before);
+        QAction *undo = MenuEdit::item(window->MenuEdit, QStringLiteral("EditUndo"));
+        QCOMPARE(undo->text(), QStringLiteral("Undo Initialize Program"));
+        undo->trigger();
+        QCOMPARE(edit.Data, before);
+    }
+
     void fullScreenTwiceGivesTheBarBack()
     {
         EditX *window = EditX::instance();
         MenuEdit::choose(QStringLiteral("DisplayFullScreen"));
         QVERIFY(window->isFullScreen());
         QVERIFY(!window->menuBar()->isVisible());
+
+        // The menu shortcuts work without the bar.
+        QStringList chosen;
+        MenuEdit::addHandler(QStringLiteral("FileProgramBanks"), [&chosen] {
+            chosen << QStringLiteral("banks");
+            return true;
+        });
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY(window->isActiveWindow());
+        QTest::keySequence(window, MenuShortcut(QStringLiteral("Cmd+B")));
+        MenuEdit::clearHandlers();
+        MenuCommands::AddMenuHandlers();
+        QCOMPARE(chosen, QStringList{QStringLiteral("banks")});
+
         MenuEdit::choose(QStringLiteral("DisplayFullScreen"));
         QVERIFY(!window->isFullScreen());
         QVERIFY(window->menuBar()->isVisible());

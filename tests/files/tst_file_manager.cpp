@@ -166,23 +166,28 @@ private slots:
     void savesAProgramByTheNameItIsGiven_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<int>("size");
-        QTest::newRow("syx") << "a.syx" << 1176;
-        QTest::newRow("SyX") << "a.SyX" << 1176;
-        QTest::newRow("program") << "a.p6_p" << 1024;
-        QTest::newRow("no extension") << "program" << 1024;
+        QTest::newRow("syx") << "a.syx" << "a.syx" << 1176;
+        QTest::newRow("SyX") << "a.SyX" << "a.SyX" << 1176;
+        QTest::newRow("program") << "a.p6_p" << "a.p6_p" << 1024;
+        QTest::newRow("no extension") << "program" << "program.p6_p" << 1024;
+        QTest::newRow("name with a space") << "Basic Program" << "Basic Program.p6_p" << 1024;
+        QTest::newRow("foreign extension") << "v1.2" << "v1.2.p6_p" << 1024;
     }
 
     void savesAProgramByTheNameItIsGiven()
     {
         QFETCH(QString, name);
+        QFETCH(QString, file);
         QFETCH(int, size);
         TestEnvironment::TemporaryHome home;
-        const QString path = home.path() + "/" + name;
-        Chooser chooser(path);
+        Chooser chooser(home.path() + "/" + name);
         P6_program program;
         program.SetData(programData(3, 3));
         QVERIFY(File_Manager::Save_Single_Program_As(program));
+        const QString path = home.path() + "/" + file;
+        QCOMPARE(File_Manager::FILEMAN_FileName, path);
         const QByteArray written = fileBytes(path);
         QCOMPARE(written.size(), size);
         QCOMPARE(VEV_FileL_Module::PickSingleProgram(written), program.GetData());
@@ -254,6 +259,21 @@ private slots:
         QCOMPARE(EVL_PROG[8][99]->GetData(), programData(499, 1));
         QCOMPARE(EVL_PROG[8][4]->GetData(), kept);
         QCOMPARE(chooser.requests.last().title, QStringLiteral("Load Zevivav 6 Program Bank"));
+    }
+
+    // Bank and library saves add their type's extension to a bare name.
+    void bankAndLibrarySavesAddTheirExtension()
+    {
+        TestEnvironment::TemporaryHome home;
+        Chooser chooser(home.path() + "/Basic Bank");
+        QVERIFY(File_Manager::Save_Single_Bank_As(3, "Bank"));
+        QCOMPARE(fileBytes(home.path() + "/Basic Bank.p6_b").size(), 117800);
+        P6_program program;
+        program.SetData(programData(1, 3));
+        PROG_Lib_Module::Libra_AddItem(program, 3);
+        QVERIFY(File_Manager::Save_Library_As(QString()));
+        QCOMPARE(fileBytes(home.path() + "/Basic Bank.p6_l").size(), 26 + 1024);
+        QVERIFY(!QFile::exists(home.path() + "/Basic Bank"));
     }
 
     void aBankFileOfAnotherCountChangesNothing_data()
@@ -391,7 +411,7 @@ private slots:
             writeBytes(home.path() + "/" + name, bytes);
             File_Manager::Drop_File(home.path() + "/" + name, kind, bank);
         };
-        drop("p", programData(8, 8), "ProgEdit", 0);
+        drop("p.p6_p", programData(8, 8), "ProgEdit", 0);
         QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), programData(8, 8));
         drop("b", bankFile(600), "BankData", 6);
         QCOMPARE(EVL_PROG[6][10]->GetData(), programData(610, 1));

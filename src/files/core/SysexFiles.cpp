@@ -3,6 +3,7 @@
 #include "files/core/FileEvents.h"
 #include "files/core/FileLimits.h"
 #include "files/core/FileMessages.h"
+#include "files/core/P6_FileTypes.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/ProgramSenders.h"
 #include "midi/protocol/SysexFormat.h"
@@ -78,6 +79,23 @@ bool IsSingleProgramFileSize(qsizetype size)
 {
     return size == P6_program::Size || size == P6_program::Size + 1 ||
            (size >= SysexFormat::EditBufferDumpLength && size <= SysexFormat::ProgramDumpLength + 1);
+}
+
+bool IsSingleProgramFile(const QString &fileName, const QByteArray &bytes)
+{
+    if (bytes.size() == P6_program::Size)
+        return fileName.endsWith(P6_FileTypes::P6_SingleProgram().extension, Qt::CaseInsensitive);
+    if (!IsSingleProgramFileSize(bytes.size()))
+        return false;
+    const qsizetype start = bytes.indexOf(MessageStart);
+    const qsizetype end = start < 0 ? -1 : bytes.indexOf(MessageEnd, start + 1);
+    if (end < 0 || bytes.indexOf(MessageStart, end) >= 0)
+        return false;
+    const QByteArray message = bytes.mid(start, end - start + 1);
+    const char command = message.size() == SysexFormat::ProgramDumpLength ? SysexFormat::ProgramDumpCommand
+                                                                          : SysexFormat::EditBufferDumpCommand;
+    return (message.size() == SysexFormat::ProgramDumpLength || message.size() == SysexFormat::EditBufferDumpLength) &&
+           message.startsWith(SysexFormat::Header + command);
 }
 
 int SortSysexFile(const QByteArray &bytes)

@@ -82,6 +82,10 @@ int SortSysexFile(const QByteArray &bytes);
 // Sizes a single program file may have: raw data (1024, 1025 bytes) or one
 // dump with at most a byte around it (1176-1179 bytes).
 bool IsSingleProgramFileSize(qsizetype size);
+// Whether a file dropped on the editor holds one program: a raw program file
+// of its own type, or a sysex file whose only message is a program or
+// edit-buffer dump of the instrument.
+bool IsSingleProgramFile(const QString &fileName, const QByteArray &bytes);
 // The 100 program dumps of a bank of the bank store, bank byte = bank;
 // empty when a program of the bank is not whole.
 QByteArray FormatBankDumps(int bank);
