@@ -1,5 +1,6 @@
 // Every text of the dialogs built from standard widgets fits its control in
 // the application's look: no label, row, box or button text is cut off.
+#include "ui/DialogInteraction.h"
 #include "ui/ElidedPopUp.h"
 #include "ui/MessageBox.h"
 #include "app/PrefWin.h"
@@ -14,6 +15,7 @@
 #include "transfer/M_TRN.h"
 #include "transfer/OSUpdate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -138,19 +140,26 @@ private slots:
         QTest::newRow("message box, long texts") << CutTexts([] {
             const QString home = QStringLiteral("/home/a-musician-with-a-long-name/.local/share/zevivav6/");
             QStringList cut;
-            ZZZZZ::setMOKBoxHook([&cut](MesQ &box) {
-                cut << cutTextsShown(&box);
-                box.cmdOK_Action(1);
-            });
-            ZZZZZ::MOKBox(QStringLiteral("%1vi6d_user.dat could not be used; it was kept as %1vi6d_user.dat.damaged-1."
-                                         "\nThe built-in programs were loaded instead.")
-                              .arg(home),
-                          false, true, false);
-            ZZZZZ::MOKBox(QStringLiteral("The file could not be saved:\n%1Basic Program.p6_p\nNo space left on "
-                                         "device\nThe earlier file was kept as it was.")
-                              .arg(home),
-                          false, true, false);
-            ZZZZZ::setMOKBoxHook({});
+            // The real box runs modally: it is measured and answered from within.
+            const auto measureAndAnswer = [&cut] {
+                QTimer::singleShot(0, [&cut] {
+                    auto *box = qobject_cast<MesQ *>(QApplication::activeModalWidget());
+                    QVERIFY(box);
+                    cut << cutTextsShown(box);
+                    box->cmdOK_Action(1);
+                });
+            };
+            DialogInteraction dialogs;
+            measureAndAnswer();
+            dialogs.ask(QStringLiteral("%1vi6d_user.dat could not be used; it was kept as %1vi6d_user.dat.damaged-1."
+                                       "\nThe built-in programs were loaded instead.")
+                            .arg(home),
+                        {false, true, false});
+            measureAndAnswer();
+            dialogs.ask(QStringLiteral("The file could not be saved:\n%1Basic Program.p6_p\nNo space left on "
+                                       "device\nThe earlier file was kept as it was.")
+                            .arg(home),
+                        {false, true, false});
             return cut;
         });
     }
