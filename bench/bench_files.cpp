@@ -1,3 +1,4 @@
+#include "files/core/FileLimits.h"
 #include "BenchTiming.h"
 
 #include "app/core/Declaration_Module.h"
@@ -50,7 +51,7 @@ private slots:
     {
         const QString path = m_home.path() + QStringLiteral("/load.ph_6");
         TestEnvironment::writeBytes(path, m_dataFile);
-        BenchTiming::measure(m_dataFile.size(), [&] { PreLoad_App(ZZZZZ::Open_File(path)); });
+        BenchTiming::measure(m_dataFile.size(), [&] { PreLoad_App(ZZZZZ::Open_File(path, FileLimits::AllBanks)); });
         QCOMPARE(Save_Synth_All_Banks(), m_dataFile);
     }
 
@@ -75,7 +76,7 @@ private slots:
         const QString path = m_home.path() + QStringLiteral("/load.syx");
         TestEnvironment::writeBytes(path, m_bankFile);
         bool loaded = false;
-        BenchTiming::measure(m_bankFile.size(), [&] { loaded = LoadBankMessages(ZZZZZ::Open_File(path), 1); });
+        BenchTiming::measure(m_bankFile.size(), [&] { loaded = LoadBankMessages(ZZZZZ::Open_File(path, FileLimits::Bank), 1); });
         QVERIFY(loaded);
         for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p)
             QCOMPARE(Declaration_Module::EVL_PROG[1][p]->Data, Declaration_Module::EVL_PROG[0][p]->Data);
@@ -94,7 +95,7 @@ private slots:
         TestEnvironment::writeBytes(path, m_libraryFile);
         BenchTiming::measure(m_libraryFile.size(), [&] {
             PROG_Lib_Module::LIB_SIZE.fill(0);
-            Load_Library_File(ZZZZZ::Open_File(path));
+            Load_Library_File(ZZZZZ::Open_File(path, FileLimits::Library));
         });
         QCOMPARE(Save_Library_File(), m_libraryFile);
     }

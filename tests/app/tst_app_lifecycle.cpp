@@ -237,7 +237,8 @@ private slots:
     {
         TestEnvironment::TemporaryHome home;
         QStringList told;
-        FileMessages::setTellHook([&told](const QString &text) { told << text; });
+        ExpectedPrompts prompts;
+        prompts.onTell = [&told](const QString &text) { told << text; };
         App::get()->GetSystemFolders();
         QVERIFY(told.isEmpty());
         TestEnvironment::writeBytes(home.path() + QStringLiteral("/file"), "x");
@@ -245,7 +246,6 @@ private slots:
         App::get()->GetSystemFolders();
         qputenv("ZEVIVAV6_HOME", home.path().toLocal8Bit());
         App::get()->GetSystemFolders();
-        FileMessages::setTellHook({});
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].contains(QStringLiteral("/file/zevivav6")), qPrintable(told[0]));
     }

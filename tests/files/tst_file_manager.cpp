@@ -40,6 +40,7 @@ public:
     Chooser &operator=(const Chooser &) = delete;
 
     QList<UserInteraction::FileRequest> requests;
+    ExpectedPrompts &prompts() { return m_prompts; }
 
 private:
     ExpectedPrompts m_prompts;
@@ -220,6 +221,7 @@ private slots:
         writeBytes(home.path() + "/wrong", QByteArray(1100, 'x'));
         {
             Chooser chooser(home.path() + "/wrong");
+            chooser.prompts().expectTell(QStringLiteral("This file holds no Zevivav 6 program"));
             QVERIFY(!File_Manager::Load_RAM_Program_As());
         }
         Chooser chooser(home.path() + "/p.syx");
@@ -293,6 +295,7 @@ private slots:
         writeBytes(path, file);
         const QByteArray kept = EVL_PROG[2][0]->GetData();
         Chooser chooser(path);
+        chooser.prompts().expectTell(QStringLiteral("This file is not a Zevivav 6 program bank of 100 programs"));
         QVERIFY(!File_Manager::Load_Single_Bank_As(2));
         QCOMPARE(EVL_PROG[2][0]->GetData(), kept);
     }
