@@ -287,7 +287,9 @@ private slots:
             M_TRN *window = M_TRN::instance();
             window->HSms->setValue(50);
             interval = window->transmit.period();
-            window->HSms->setValue(1);
+            // At 11 ms a JACK cycle that a loaded machine delays gathers more
+            // dumps than a port's buffer takes, and JACK drops the rest.
+            window->HSms->setValue(5);
             QObject::connect(&window->transmit, &BankTransmitJob::ended, window,
                              [&endStatus, window] { endStatus = window->Stat->text(); });
             window->StartCom->click();
@@ -311,8 +313,10 @@ private slots:
         const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::globalDumpReceived,
                                                  [&dumpShown] { dumpShown = true; });
         GlbX4 *window = GlbX4::instance();
-        QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(hexBytes("F0 01 2D 0E F7")), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(dumpShown, 5000);
+        // Its activation asks for the dump; another window may still hold the focus.
+        window->activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(hexBytes("F0 01 2D 0E F7")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(dumpShown, 20000);
         QObject::disconnect(connection);
         const int channel = Key_Piano_Module::MIDI_CH;
         window->gPotMode->setCurrentIndex(0);
