@@ -7,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <QTest>
 
@@ -349,6 +350,25 @@ private slots:
         QCOMPARE(loaded.GF_FILTER, saved.GF_FILTER);
         QCOMPARE(loaded.GF_BUTSET, saved.GF_BUTSET);
         QCOMPARE(loaded.GF_PADSET, saved.GF_PADSET);
+    }
+
+    void settingsAreReadOncePerRun()
+    {
+        TestEnvironment::TemporaryHome home;
+        GeneratParClass engine;
+        engine.saveSettingsIfLoaded(GeneratParClass::SoundMorphChannel);
+        QVERIFY(!QFileInfo::exists(home.path() + QStringLiteral("/preferences/soundMorph.prfn")));
+        QVERIFY(!engine.loadSettingsOnce(GeneratParClass::SoundMorphChannel));
+        QVERIFY(engine.Pref_Loaded);
+        engine.set_ParFilter(5, true);
+        engine.saveSettingsIfLoaded(GeneratParClass::SoundMorphChannel);
+
+        GeneratParClass next;
+        QVERIFY(next.loadSettingsOnce(GeneratParClass::SoundMorphChannel));
+        QVERIFY(next.isExcluded(5));
+        next.set_ParFilter(5, false);
+        QVERIFY(!next.loadSettingsOnce(GeneratParClass::SoundMorphChannel));
+        QVERIFY(!next.isExcluded(5));
     }
 
     void shortAndLongSettingsBlocks_data()

@@ -69,6 +69,12 @@ public:
     // Reads a settings block as the file reader does; false (nothing
     // changed) when it holds fewer than 1000 bytes.
     bool loadSettings(const QByteArray &block);
+    // What the tool views do when shown and hidden: the file is read at the
+    // first showing only (true when that read took a file), so a later
+    // showing adds no second copy of the pad record; it is written at
+    // hiding once a read was attempted.
+    bool loadSettingsOnce(int channel);
+    void saveSettingsIfLoaded(int channel) const;
     QByteArray settingsBlock() const;
 
     // Parent-pair record (kept in memory only).

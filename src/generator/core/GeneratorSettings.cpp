@@ -44,6 +44,20 @@ void GeneratParClass::File_Save_Instance(int channel) const
         PreferenceFiles::Preference_File_Save_Bin(name, settingsBlock());
 }
 
+bool GeneratParClass::loadSettingsOnce(int channel)
+{
+    if (Pref_Loaded)
+        return false;
+    Pref_Loaded = true;
+    return File_Load_Instance(channel);
+}
+
+void GeneratParClass::saveSettingsIfLoaded(int channel) const
+{
+    if (Pref_Loaded)
+        File_Save_Instance(channel);
+}
+
 bool GeneratParClass::loadSettings(const QByteArray &block)
 {
     if (block.size() < ShortestSettings)
