@@ -1,11 +1,11 @@
-#include "generator/GenFilters_cont.h"
+#include "soundtools/GenFilters_cont.h"
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "controls/KwlBut.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
-#include "generator/AddToWin.h"
+#include "soundtools/AddToWin.h"
 #include "model/Zevivav_6_Module.h"
 #include "programs/writesnd.h"
 

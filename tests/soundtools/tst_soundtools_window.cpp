@@ -4,15 +4,15 @@
 #include "controls/ScrollBars.h"
 #include "files/core/FileEvents.h"
 #include "files/core/PROG_Lib_Module.h"
-#include "generator/AddToWin.h"
-#include "generator/GenFilters_cont.h"
-#include "generator/GeneratorMenus.h"
-#include "generator/MorphGraph.h"
+#include "soundtools/AddToWin.h"
+#include "soundtools/GenFilters_cont.h"
+#include "soundtools/GeneratorMenus.h"
+#include "soundtools/MorphGraph.h"
 #include "generator/core/MorpherModule.h"
 #include "model/Zevivav_6_Module.h"
 #include "programs/writesnd.h"
+#include "support/ExpectedPrompts.h"
 #include "support/WidgetTestMain.h"
-#include "ui/ControlMenus.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -74,7 +74,6 @@ private slots:
 
     void cleanup()
     {
-        ControlMenus::setChooser({});
         if (AddToWin *window = AddToWin::current())
             delete window;
     }
@@ -95,7 +94,8 @@ private slots:
         QFETCH(int, result);
         GeneratParClass engine;
         QStringList topLevel;
-        ControlMenus::setChooser([&](QMenu &menu, QPoint) -> QAction * {
+        ExpectedPrompts prompts;
+        prompts.chooseFromMenu([&](QMenu &menu) -> QAction * {
             for (QAction *action : menu.actions())
                 topLevel.append(action->text());
             return choice.isEmpty() ? nullptr : findAction(menu, choice);
@@ -238,7 +238,8 @@ private slots:
         Declaration_Module::EVL_EDIT->setByte(0, 77);
 
         QStringList offered;
-        ControlMenus::setChooser([&](QMenu &menu, QPoint) -> QAction * {
+        ExpectedPrompts prompts;
+        prompts.chooseFromMenu([&](QMenu &menu) -> QAction * {
             for (QAction *action : menu.actions())
                 offered.append(action->text());
             return findAction(menu, QStringLiteral("Cat 12"));
@@ -338,4 +339,4 @@ private slots:
 };
 
 ZV_WIDGET_TEST_MAIN(GeneratorWindowsTest)
-#include "tst_generator_windows.moc"
+#include "tst_soundtools_window.moc"

@@ -1,4 +1,4 @@
-#include "generator/GeneratorMenus.h"
+#include "soundtools/GeneratorMenus.h"
 
 #include "generator/core/GeneratorChooser.h"
 #include "ui/ControlMenus.h"

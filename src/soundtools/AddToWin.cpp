@@ -1,20 +1,24 @@
-#include "generator/AddToWin.h"
+#include "soundtools/AddToWin.h"
 
 #include "files/core/PROG_Lib_Module.h"
 #include "ui/ControlMenus.h"
 #include "ui/Declaration_Module_Windows.h"
+#include "ui/SingleWindow.h"
 
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
 
-QPointer<AddToWin> openWindow;
+SingleWindow<AddToWin> &window()
+{
+    static SingleWindow<AddToWin> single(SingleWindow<AddToWin>::Destroy);
+    return single;
+}
 
 constexpr char ReplacementCharacter = '?';
 
@@ -41,19 +45,16 @@ QPushButton *button(QWidget *parent, const QString &text, const QRect &rect)
 
 AddToWin *AddToWin::instance()
 {
-    if (!openWindow)
-        openWindow = new AddToWin;
-    return openWindow;
+    return window().get();
 }
 
 AddToWin *AddToWin::current()
 {
-    return openWindow;
+    return window().existing();
 }
 
 AddToWin::AddToWin() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(291, 110);
     ATL.SetData(QByteArray(P6_program::Size, '\0'));
     SText = label(this, QStringLiteral("Add To Librarian:"), QRect(42, 8, 209, 20));

@@ -1,4 +1,4 @@
-#include "generator/MorphGraph.h"
+#include "soundtools/MorphGraph.h"
 
 #include "generator/core/GeneratParClass.h"
 #include "ui/Pictures.h"

@@ -7,6 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+template <class Window> class SingleWindow;
 
 // "Add To Librarian:": a small floating window that adds a copy of a program
 // to the library under a name and category the user may change first. The
@@ -43,6 +44,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class SingleWindow<AddToWin>;
     AddToWin();
     void prepare(const P6_program &program, const QString &heading);
     void setCategory(int category);

@@ -481,4 +481,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(GeneratorEngineTest)
-#include "tst_generator_engine.moc"
+#include "tst_generator_core.moc"
