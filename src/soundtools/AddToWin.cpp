@@ -14,7 +14,7 @@
 
 namespace {
 
-SingleWindow<AddToWin> &window()
+SingleWindow<AddToWin> &theWindow()
 {
     static SingleWindow<AddToWin> single(SingleWindow<AddToWin>::Destroy);
     return single;
@@ -45,12 +45,12 @@ QPushButton *button(QWidget *parent, const QString &text, const QRect &rect)
 
 AddToWin *AddToWin::instance()
 {
-    return window().get();
+    return theWindow().get();
 }
 
 AddToWin *AddToWin::current()
 {
-    return window().existing();
+    return theWindow().existing();
 }
 
 AddToWin::AddToWin() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
