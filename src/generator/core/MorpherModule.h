@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/P6_program.h"
+
+#include <array>
+
+// The morph steps shared by the morpher and its graph.
+namespace MorpherModule {
+
+extern std::array<ProgramRef, 128> Morphers;   // 0-100 used
+
+void reset();
+
+}

@@ -1,0 +1,150 @@
+#include "soundtools/AddToWin.h"
+
+#include "files/core/PROG_Lib_Module.h"
+#include "ui/ControlMenus.h"
+#include "ui/Declaration_Module_Windows.h"
+#include "ui/SingleWindow.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+SingleWindow<AddToWin> &theWindow()
+{
+    static SingleWindow<AddToWin> single(SingleWindow<AddToWin>::Destroy);
+    return single;
+}
+
+constexpr char ReplacementCharacter = '?';
+
+QLabel *label(QWidget *parent, const QString &text, const QRect &rect)
+{
+    auto *result = new QLabel(text, parent);
+    result->setGeometry(rect);
+    QFont font = result->font();
+    font.setPointSize(12);
+    result->setFont(font);
+    return result;
+}
+
+QPushButton *button(QWidget *parent, const QString &text, const QRect &rect)
+{
+    auto *result = new QPushButton(text, parent);
+    result->setGeometry(rect);
+    result->setFont(QFont(QStringLiteral("Arial"), 11));
+    result->setAutoDefault(false);
+    return result;
+}
+
+}
+
+AddToWin *AddToWin::instance()
+{
+    return theWindow().get();
+}
+
+AddToWin *AddToWin::current()
+{
+    return theWindow().existing();
+}
+
+AddToWin::AddToWin() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setFixedSize(291, 110);
+    ATL.SetData(QByteArray(P6_program::Size, '\0'));
+    SText = label(this, QStringLiteral("Add To Librarian:"), QRect(42, 8, 209, 20));
+    EText = new QLineEdit(this);
+    EText->setGeometry(42, 29, 209, 23);
+    Categ1 = label(this, QStringLiteral("Program Category:"), QRect(40, 55, 111, 20));
+    Categ = label(this, QStringLiteral("Category"), QRect(163, 55, 108, 20));
+    QFont bold = Categ->font();
+    bold.setBold(true);
+    Categ->setFont(bold);
+    Categ->setStyleSheet(QStringLiteral("color: #000040"));
+    Categ1->installEventFilter(this);
+    Categ->installEventFilter(this);
+    PushButton1 = button(this, QStringLiteral("Cancel"), QRect(71, 83, 69, 22));
+    PushButton2 = button(this, QStringLiteral("OK"), QRect(152, 83, 69, 22));
+    PushButton2->setDefault(true);
+    connect(PushButton1, &QPushButton::clicked, this, &AddToWin::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &AddToWin::PushButton2_Action);
+}
+
+bool AddToWin::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == Categ || watched == Categ1) && event->type() == QEvent::MouseButtonPress) {
+        PopCatAP();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AddToWin::AddToLib(const P6_program &program)
+{
+    prepare(program, QStringLiteral("Add To Librarian:"));
+}
+
+void AddToWin::AddToSnap(const P6_program &program)
+{
+    prepare(program, QStringLiteral("Add Program Snap Shot:"));
+}
+
+void AddToWin::prepare(const P6_program &program, const QString &heading)
+{
+    ATL = P6_program();
+    ATL.SetData(program.Data.size() == P6_program::Size ? program.Data : QByteArray(P6_program::Size, '\0'));
+    TypeX = 0;
+    SText->setText(heading);
+    categX = ATL.Cat();
+    EText->setText(ATL.Name().trimmed());
+    Categ->setText(ATL.Category());
+    Categ->setVisible(true);
+    Declaration_Module::CenterWithSize(this);
+}
+
+void AddToWin::setCategory(int category)
+{
+    categX = category;
+    Categ->setText(PROG_Lib_Module::CatLabel[category]);
+}
+
+void AddToWin::PopCatAP()
+{
+    QMenu menu;
+    for (int category = 0; category < PROG_Lib_Module::ShownCategoryCount; ++category) {
+        const QString &name = PROG_Lib_Module::CatLabel[category];
+        if (!name.isEmpty())
+            menu.addAction(name)->setData(category);
+    }
+    if (QAction *chosen = ControlMenus::exec(menu, QCursor::pos()))
+        setCategory(chosen->data().toInt());
+}
+
+QString AddToWin::libraryName(const QString &typed)
+{
+    QString name = typed.left(P6_program::NameLength);
+    for (QChar &character : name) {
+        if (character.unicode() < 32 || character.unicode() > 126)
+            character = QLatin1Char(ReplacementCharacter);
+    }
+    return name;
+}
+
+void AddToWin::PushButton1_Action()
+{
+    close();
+}
+
+void AddToWin::PushButton2_Action()
+{
+    ATL.SetNameA(libraryName(EText->text()));
+    ATL.SetCat(categX);
+    if (PROG_Lib_Module::Libra_AddItem(ATL, categX) && TypeX == 0)
+        PROG_Lib_Module::Libra_DisplayCat(categX);
+    close();
+}

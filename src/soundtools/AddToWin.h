@@ -1,0 +1,51 @@
+#pragma once
+
+#include "model/P6_program.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+template <class Window> class SingleWindow;
+
+// "Add To Librarian:": a small floating window that adds a copy of a program
+// to the library under a name and category the user may change first. The
+// copy is taken when it opens; OK adds it, Cancel drops it.
+class AddToWin : public QDialog {
+    Q_OBJECT
+public:
+    // The open window, created on first use.
+    static AddToWin *instance();
+    // The open window or nullptr.
+    static AddToWin *current();
+
+    int categX = 0;
+    P6_program ATL;
+    int TypeX = 0;
+
+    QLabel *SText = nullptr;
+    QLineEdit *EText = nullptr;
+    QLabel *Categ1 = nullptr;
+    QLabel *Categ = nullptr;
+    QPushButton *PushButton1 = nullptr;
+    QPushButton *PushButton2 = nullptr;
+
+    void AddToLib(const P6_program &program);
+    void AddToSnap(const P6_program &program);
+    void PopCatAP();
+    void PushButton1_Action();
+    void PushButton2_Action();
+
+    // The name OK stores: at most 20 characters, each outside 32-126 replaced.
+    static QString libraryName(const QString &typed);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    friend class SingleWindow<AddToWin>;
+    AddToWin();
+    void prepare(const P6_program &program, const QString &heading);
+    void setCategory(int category);
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "generator/core/GeneratParClass.h"
+
+#include <QMap>
+#include <QWidget>
+
+class GF_CheckClass;
+class KwlBut;
+class LscrollClass;
+class QTableWidget;
+class QTableWidgetItem;
+
+// "Exclude Program Parameters": the list of generator rows with one check
+// box each and one LED box per parameter group. A ticked row keeps the first
+// program's value in generation and morphing. The morpher and the sound
+// mutator each embed one; every change made by the user raises Changed once.
+class GenFilters_cont : public QWidget {
+    Q_OBJECT
+public:
+    explicit GenFilters_cont(QWidget *parent = nullptr);
+
+    GeneratParClass GEN_OBJ;
+
+    QTableWidget *PPGrid = nullptr;
+    LscrollClass *LS = nullptr;
+    QMap<int, GF_CheckClass *> EXCLF;   // boxes 0-17 and 100
+    KwlBut *ResetBut = nullptr;
+    KwlBut *BUT_ADD = nullptr;
+    KwlBut *BUT_WRITE = nullptr;
+
+    void SetParGrid();
+    void ExcludeParameters(int box, int group, bool on);
+    // Shows the exclusions held in GEN_OBJ (after a settings file was read).
+    void LoadPref();
+    void ResizeMe(int height);
+    void ResetBut_Changed();
+    bool isRowTicked(int row) const;
+
+signals:
+    void OpenMe();
+    void Changed();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void buildGrid();
+    void buildBoxes();
+    void buildButtons();
+    void setRowTicked(int row, bool on);
+    void PPGrid_CellClick(int row, int column);
+    void PPGrid_CellAction(QTableWidgetItem *item);
+    void fitScroller();
+
+    bool m_codeSetsGrid = false;
+};
