@@ -193,8 +193,18 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     connect(XP_Check, &QCheckBox::clicked, this, [this] { chooseSysexStyle(true); });
     connect(VS_Check, &QCheckBox::clicked, this, [this] { chooseSysexStyle(false); });
     connect(qSc, &QComboBox::currentIndexChanged, this, &MIDI_IO::qSc_Change);
-    connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);
-    connect(Gtt, &QPushButton::clicked, this, [] { MIDI_Port_Module::Poll(); });
+    // A highlighted row may name a port that is not connected (it came back
+    // after it had gone): Poll, OK and a click on the row connect it.
+    connect(cbi, &QTreeWidget::itemClicked, this, &MIDI_IO::connectClickedRow);
+    connect(Cbo, &QTreeWidget::itemClicked, this, &MIDI_IO::connectClickedRow);
+    connect(Welcl, &QPushButton::clicked, this, [this] {
+        connectListedPorts();
+        hide();
+    });
+    connect(Gtt, &QPushButton::clicked, this, [this] {
+        connectListedPorts();
+        MIDI_Port_Module::Poll();
+    });
     connect(Gtt1, &QPushButton::clicked, this, [] {
         if (ShowGlobalSetup)
             ShowGlobalSetup();
@@ -316,6 +326,21 @@ void MIDI_IO::Cbo_Change()
     MIDI_OUT_NUMBER = row;
     MIDI_Port_Module::MIDI_OUT_ACTIVATE();
     MIDI_Port_Module::Poll();
+}
+
+bool MIDI_IO::connectListedPorts()
+{
+    if (const int row = selectedRow(cbi); row >= 0)
+        MIDI_IN_NUMBER = row;
+    if (const int row = selectedRow(Cbo); row >= 0)
+        MIDI_OUT_NUMBER = row;
+    return MIDI_Port_Module::ConnectChosenPorts();
+}
+
+void MIDI_IO::connectClickedRow()
+{
+    if (!Declarations::GONOT && connectListedPorts())
+        MIDI_Port_Module::Poll();
 }
 
 void MIDI_IO::cbk_Change()

@@ -71,6 +71,10 @@ private:
     void ChKbd_Action();
     void qSc_Change();
     void switchKeyboardOff();
+    // Connects the highlighted input and output unless they are connected;
+    // true when one was opened.
+    bool connectListedPorts();
+    void connectClickedRow();
     // Listens to the keyboard on the row while the box is ticked, to none otherwise.
     void followKeyboardTick(int row);
     void chooseSysexStyle(bool whole);

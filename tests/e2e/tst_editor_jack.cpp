@@ -15,7 +15,7 @@
 #include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortNames.h"
-#include "midi/ports/RtMidiBackend.h"
+#include "midi/ports/PortClient.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/KwlVirCont.h"
 #include "model/ProgramEvents.h"
@@ -120,7 +120,7 @@ private slots:
             MIDI_Module::SysexFilter(m);
         });
         MIDI_Port_Module::setPoll(MIDI_Module::Poll);
-        MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
+        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
         QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
 
         EditX *window = EditX::instance();

@@ -9,11 +9,12 @@
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
+#include "midi/core/ModuleNew.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortNames.h"
-#include "midi/ports/RtMidiBackend.h"
+#include "midi/ports/PortClient.h"
 #include "midi/protocol/VEV_Zip.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/EmulatorProcess.h"
@@ -71,6 +72,7 @@ private:
     EmulatorProcess emulator;
     QList<QByteArray> programDumps; // the program dumps the instrument sent
     QStringList boxes;
+    QString syx; // the instrument's programs
 
     // The messages the instrument logged as received since the mark.
     QList<QByteArray> receivedByInstrument(qsizetype from = 0)
@@ -131,7 +133,7 @@ private slots:
         for (int bank = 0; bank < 10; ++bank)
             for (int program = 0; program < 100; ++program)
                 programs += ZZZZZ::Format_P6_program(instrumentProgram(bank, program), bank, program);
-        const QString syx = home->path() + QStringLiteral("/instrument.syx");
+        syx = home->path() + QStringLiteral("/instrument.syx");
         QFile file(syx);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(programs) == programs.size());
         file.close();
@@ -146,7 +148,7 @@ private slots:
             MIDI_Module::SysexFilter(m);
         });
         MIDI_Port_Module::setPoll([] {});
-        MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
+        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
         QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_IN_STRING), 5000);
 
@@ -372,6 +374,38 @@ private slots:
         VEV_FileL_Module::OSUPDATER();
         FileDialogs::setChooser({});
         QTRY_COMPARE_WITH_TIMEOUT(receivedByInstrument(from).join(), update, 5000);
+    }
+
+    // Last: the instrument quits in the middle of a bank and starts again.
+    // The port search finds it by name, the receive asks again by itself
+    // (the watchdog's question comes at most once), and knob changes reach it.
+    void instrumentThatQuitsDuringAReceiveIsReconnected()
+    {
+        boxes.clear();
+        const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveProgress,
+                                                 [this](int value) {
+            if (value != 30 || !emulator.logged("ready"))
+                return;
+            emulator.stop();
+            QTimer::singleShot(2000, [this] { QVERIFY(emulator.start({QStringLiteral("--syx"), syx})); });
+        });
+        QTimer gone;
+        bool sawItGone = false;
+        QObject::connect(&gone, &QTimer::timeout, [&sawItGone] { sawItGone = sawItGone || MIDI_Port_Module::InstrumentGone(); });
+        gone.start(50);
+        pressStartSoon();
+        M_REC::ShowMe(5);
+        QObject::disconnect(connection);
+        QVERIFY(sawItGone);
+        QVERIFY(!MIDI_Port_Module::InstrumentGone());
+        QVERIFY(boxes.size() <= 1);
+        for (int program = 0; program < 100; ++program)
+            QCOMPARE(EVL_PROG[4][program]->Data, instrumentProgram(4, program));
+
+        const qsizetype from = mark();
+        ModuleNew::SendParamChange(0, 59, 10, 88, 200, true);
+        const QByteArray nrpnHigh = char(0xB0 + Key_Piano_Module::MIDI_CH) + hexBytes("63 00");
+        QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(nrpnHigh), 5000);
     }
 };
 

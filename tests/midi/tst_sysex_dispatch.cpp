@@ -210,6 +210,12 @@ void SysexDispatchTest::shortDumpShowsItsBytes()
     MIDI_Module::SysexFilter(hexBytes("F0 01 2D 03 F7"));
     QVERIFY(bench.messages.isEmpty());
     QTRY_COMPARE(bench.messages, QStringList {"PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 2D 3 F7"});
+
+    // A reset forgets what has not been shown yet.
+    MIDI_Module::SysexFilter(hexBytes("F0 01 2D 03 F7"));
+    MIDI_Module::resetReceiveState();
+    QCoreApplication::processEvents();
+    QCOMPARE(bench.messages.size(), 1);
 }
 
 void SysexDispatchTest::messagesOfAnotherMakerOrFamilyAreIgnored_data()

@@ -116,6 +116,7 @@ void resetReceiveState()
     PRMC.Clear();
     stream.reset();
     waiting.clear();
+    MidiEvents::instance().dropWaitingMessages();
     PAR_MSB = 255;
     PAR_LSB = 255;
     VAL_MSB = 0;

@@ -27,7 +27,8 @@ void SysexFilter(const QByteArray &block);
 // Bytes of the system-exclusive message under assembly (0 when none).
 qsizetype pendingSysexSize();
 
-// Empties the queue and forgets any partial message, running status and NRPN registers.
+// Empties the queue and forgets any partial message, running status, NRPN
+// registers and messages about received data not shown yet.
 void resetReceiveState();
 
 }

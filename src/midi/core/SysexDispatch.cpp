@@ -21,7 +21,7 @@ constexpr int ModuleFamily = 0x4C;
 // F0 7E <device> 06 02 <maker>: a universal identity reply, and the maker's
 // number that the instrument gives in it.
 const QByteArray IdentityReplyStart = QByteArray::fromRawData("\xF0\x7E", 2);
-const QByteArray IdentityReplyKind = QByteArray::fromRawData("\x06\x02\x01", 3);
+const QByteArray IdentityReplyOfTheMaker = QByteArray::fromRawData("\x06\x02\x01", 3);
 
 int at(const QByteArray &message, int offset)
 {
@@ -31,7 +31,7 @@ int at(const QByteArray &message, int offset)
 bool isIdentityReply(const QByteArray &message)
 {
     return message.size() >= IdentityReplyMinimum && message.startsWith(IdentityReplyStart)
-        && message.mid(3, IdentityReplyKind.size()) == IdentityReplyKind;
+        && message.mid(3, IdentityReplyOfTheMaker.size()) == IdentityReplyOfTheMaker;
 }
 
 // Messages of another maker or device, and identity replies of another
