@@ -61,6 +61,14 @@ void KwlGridCont::setRows(int rows)
     update();
 }
 
+void KwlGridCont::fill(const QList<int> &banks, const QList<int> &programs)
+{
+    BN = banks;
+    PR = programs;
+    state().setRows(static_cast<int>(std::min(BN.size(), PR.size())));
+    ResetTopIndex();
+}
+
 void KwlGridCont::ListIndex(int row)
 {
     state().ListIndex(row);

@@ -40,6 +40,9 @@ public:
     QList<int> BN;
     QList<int> PR;
 
+    // Shows the given slots, none selected, the first row at the top.
+    void fill(const QList<int> &banks, const QList<int> &programs);
+
     int Rows() const { return m_model.Rows; }
     // Keeps the selection and the scroll position inside the new rows.
     void setRows(int rows);
