@@ -8,13 +8,14 @@
 #include "midi/core/SysexDispatch.h"
 #include "midi/ports/MIDI_Port_Module.h"
 
+#include "ui/SingleWindow.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -23,7 +24,11 @@ using namespace MIDI_Module;
 
 namespace {
 
-QPointer<MIDI_IO> theWindow;
+SingleWindow<MIDI_IO> &theWindow()
+{
+    static SingleWindow<MIDI_IO> window(SingleWindow<MIDI_IO>::Destroy);
+    return window;
+}
 
 const QString StaticText2Text = QStringLiteral(
     "To control the Zevivav 6 in real-time:\r\rMIDI Controller Enable:: ON\rMIDI Parameter Send: NRPN\r"
@@ -127,21 +132,28 @@ constexpr bool OnWindows =
 
 MIDI_IO *MIDI_IO::get()
 {
-    if (!theWindow)
-        theWindow = new MIDI_IO;
-    return theWindow;
+    return theWindow().get();
 }
 
 bool MIDI_IO::exists()
 {
-    return !theWindow.isNull();
+    return theWindow().existing() != nullptr;
+}
+
+void MIDI_IO::showInFront()
+{
+    theWindow().showInFront();
+}
+
+void MIDI_IO::destroy()
+{
+    theWindow().destroy();
 }
 
 MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(589, 317);
-    setAttribute(Qt::WA_DeleteOnClose);
 
     Stat = staticText(this, QStringLiteral("-"), {5, 0, 579, 25}, 12, AppLook::Accent.name());
     Stat->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

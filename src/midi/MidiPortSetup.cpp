@@ -1,6 +1,5 @@
 #include "midi/MidiPortSetup.h"
 
-#include "ui/MessageBox.h"
 #include "app/core/AppSteps.h"
 #include "midi/MIDI_IO.h"
 #include "midi/core/MidiEvents.h"
@@ -54,19 +53,13 @@ void connectMidiEvents()
                      [](const QByteArray &message) { MIDI_Port_Module::SendVirtual(message); });
     QObject::connect(&events, &MidiEvents::setupStatusChanged, &events,
                      [](const QString &text) { MIDI_IO::get()->Stat->setText(text); });
-    QObject::connect(&events, &MidiEvents::setupWindowRequested, &events, [] {
-        MIDI_IO *window = MIDI_IO::get();
-        window->show();
-        window->raise();
-        window->activateWindow();
-    });
+    QObject::connect(&events, &MidiEvents::setupWindowRequested, &events, &MIDI_IO::showInFront);
 }
 
 }
 
 void installPortSteps()
 {
-    MIDI_Port_Module::setMessageBox([](const QString &text) { ZZZZZ::MOKBox(text, false, true, false); });
     MIDI_Port_Module::setReceiver(MIDI_Module::SysexFilter);
     MIDI_Port_Module::setPoll(MIDI_Module::Poll);
     MIDI_Port_Module::setPortsChanged([] {
@@ -81,9 +74,8 @@ void installPortSteps()
     AppSteps::shutdown().closeMidi = [] {
         finishOpening();
         MIDI_Port_Module::KillMIDI();
-        if (MIDI_IO::exists())
-            delete MIDI_IO::get();
     };
+    AppSteps::addQuitWork(MIDI_IO::destroy);
 }
 
 }

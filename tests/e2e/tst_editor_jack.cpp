@@ -1,3 +1,4 @@
+#include "support/ExpectedPrompts.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/Pref_Module.h"
@@ -82,6 +83,9 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons b
 class EditorOnJackTest : public QObject {
     Q_OBJECT
 
+    // Menus and questions of the whole run; each test says how they are answered.
+    ExpectedPrompts prompts;
+
 private:
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
     std::unique_ptr<MidiTestBench> bench;
@@ -114,7 +118,7 @@ private slots:
         newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
         Pref_Module::Pref_Control[1] = 1; // vertical drags: one step per pixel
         ParameterPicture::install();
-        EditX::setExitQuestion([](const QString &) { return false; });
+        prompts.onYesNo = [](const QString &) { return false; };
         MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
             received.append(m);
             MIDI_Module::SysexFilter(m);

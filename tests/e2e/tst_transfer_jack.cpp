@@ -1,10 +1,7 @@
-#include "ui/MessageBox.h"
-#include "ui/PlatformMessage.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "files/FileDialogs.h"
 #include "files/File_Manager.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
@@ -154,11 +151,12 @@ private slots:
 
         WindowRegistry::clear();
         TransferSetup::install();
-        ZZZZZ::setMOKBoxHook([this](MesQ &box) {
-            boxes << box.Label->text();
-            box.cmdOK_Action(1);
-        });
-        PlatformMessage::setHook([](PlatformMessage::Kind, const QString &) { return true; });
+        bench->prompts.onTell = [this](const QString &text) { boxes << text; };
+        bench->prompts.onAsk = [this](const QString &text, UserInteraction::Buttons) {
+            boxes << text;
+            return UserInteraction::OK;
+        };
+        bench->prompts.onYesNo = [](const QString &) { return true; };
         M_UP::WaitMilliseconds = 500;
         M_UP::CloseMilliseconds = 200;
     }
@@ -177,8 +175,6 @@ private slots:
 
     void cleanupTestCase()
     {
-        ZZZZZ::setMOKBoxHook({});
-        PlatformMessage::setHook({});
         MIDI_Port_Module::KillMIDI();
         bench.reset();
         emulator.stop();
@@ -199,9 +195,8 @@ private slots:
         for (int program = 0; program < 100; ++program)
             QCOMPARE(EVL_PROG[5][program]->Data, instrumentProgram(5, program));
         const QString path = home->path() + QStringLiteral("/F5.p6_b");
-        FileDialogs::setChooser([&path](const FileDialogs::Request &) { return path; });
+        bench->prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
         QVERIFY(File_Manager::Save_Single_Bank_As(5, QStringLiteral("F5")));
-        FileDialogs::setChooser({});
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), programDumps.join());
@@ -353,7 +348,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(update) == update.size());
         file.close();
-        FileDialogs::setChooser([&path](const FileDialogs::Request &) { return path; });
+        bench->prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
         const qsizetype from = mark();
         QTimer::singleShot(0, [] {
             for (QWidget *widget : QApplication::topLevelWidgets())
@@ -372,7 +367,6 @@ private slots:
         });
         hangGuard.start(60000);
         VEV_FileL_Module::OSUPDATER();
-        FileDialogs::setChooser({});
         QTRY_COMPARE_WITH_TIMEOUT(receivedByInstrument(from).join(), update, 5000);
     }
 

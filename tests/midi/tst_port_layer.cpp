@@ -1,3 +1,4 @@
+#include "support/ExpectedPrompts.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "midi/core/MIDI_Module.h"
@@ -36,6 +37,7 @@ private:
     QList<QByteArray> received;     // what the editor's receive filter got
     QList<QByteArray> atVirtualListener;
     int polls = 0;
+    ExpectedPrompts prompts;
     QStringList messages;
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
 
@@ -67,7 +69,7 @@ private slots:
         Declaration_Module::offline = false;
         MIDI_Port_Module::setReceiver([this](const QByteArray &m) { received.append(m); });
         MIDI_Port_Module::setPoll([this] { ++polls; });
-        MIDI_Port_Module::setMessageBox([this](const QString &t) { messages.append(t); });
+        prompts.onTell = [this](const QString &t) { messages.append(t); };
     }
 
     void cleanup()

@@ -6,6 +6,7 @@
 #include "midi/core/MidiWire.h"
 #include "midi/ports/MidiThru.h"
 #include "midi/ports/PortNames.h"
+#include "ui/core/UserInteraction.h"
 
 #include <QTimer>
 #include <QtGlobal>
@@ -32,7 +33,6 @@ QString openOutputPort;
 
 std::function<void(const QByteArray &)> receiverHook;
 std::function<void()> pollHook;
-std::function<void(const QString &)> messageBoxHook;
 std::function<void()> portsChangedHook;
 
 QStringList offeredPorts(const QStringList &all)
@@ -156,10 +156,7 @@ void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client)
     if (!portClient) {
         if (noClientShown)
             return;
-        if (messageBoxHook)
-            messageBoxHook(NoClientText);
-        else
-            qWarning("%s", qPrintable(NoClientText));
+        UserInteraction::current().tell(NoClientText);
         noClientShown = true;
         return;
     }
@@ -385,11 +382,6 @@ void setReceiver(std::function<void(const QByteArray &)> receiver)
 void setPoll(std::function<void()> poll)
 {
     pollHook = std::move(poll);
-}
-
-void setMessageBox(std::function<void(const QString &)> messageBox)
-{
-    messageBoxHook = std::move(messageBox);
 }
 
 void setPortsChanged(std::function<void()> portsChanged)

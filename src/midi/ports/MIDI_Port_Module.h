@@ -79,7 +79,6 @@ MidiPortBackend *client();
 // Hooks to the rest of the editor, replaceable by tests.
 void setReceiver(std::function<void(const QByteArray &message)> receiver); // every instrument message
 void setPoll(std::function<void()> poll);                                   // asks the instrument to answer
-void setMessageBox(std::function<void(const QString &text)> messageBox);
 void setPortsChanged(std::function<void()> portsChanged);                   // the port tables were refilled with other names
 
 }
