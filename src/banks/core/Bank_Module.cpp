@@ -1,7 +1,139 @@
 #include "banks/core/Bank_Module.h"
 
+#include "app/core/Declaration_Module.h"
+
 namespace Bank_Module {
 
 bool EXCH_ENA = false;
+int Exch_Bn_A = -1;
+int Exch_Pr_A = 0;
+int Exch_Bn_B = -1;
+int Exch_Pr_B = 0;
 
+namespace {
+
+constexpr int InstrumentBanks = 10;
+constexpr int KidsBank = 10;
+qint64 guardUntil = 0;
+
+SlotRows scan(const std::function<bool(P6_program &)> &chosen)
+{
+    SlotRows rows;
+    for (int bank = 0; bank < InstrumentBanks; ++bank) {
+        for (int program = 0; program < Declaration_Module::ProgramsPerBank; ++program) {
+            const ProgramRef &slot = Declaration_Module::EVL_PROG[bank][program];
+            if (slot && chosen(*slot)) {
+                rows.BN << bank;
+                rows.PR << program;
+            }
+        }
+    }
+    return rows;
 }
+
+bool slotInStore(int bank, int program)
+{
+    return bank >= 0 && bank < Declaration_Module::BankRows && program >= 0
+        && program < Declaration_Module::ProgramsPerBank
+        && Declaration_Module::EVL_PROG[bank][program];
+}
+
+} // namespace
+
+SlotRows Populate_Bank(int bank)
+{
+    SlotRows rows;
+    for (int program = 0; program < Declaration_Module::ProgramsPerBank; ++program) {
+        rows.BN << bank;
+        rows.PR << program;
+    }
+    return rows;
+}
+
+SlotRows Populate_Cat(int category)
+{
+    return scan([category](P6_program &p) { return p.Cat() == category; });
+}
+
+SlotRows Populate_Arp()
+{
+    return scan([](P6_program &p) { return p.Arp_ON(); });
+}
+
+bool Populate_FromKids(SlotRows &rows)
+{
+    if (!Declaration_Module::MW_Kid[0])
+        return false;
+    for (int i = 0; i < Declaration_Module::ProgramsPerBank; ++i) {
+        auto copy = std::make_shared<P6_program>();
+        if (Declaration_Module::MW_Kid[i])
+            copy->CopyFrom(*Declaration_Module::MW_Kid[i]);
+        Declaration_Module::EVL_PROG[KidsBank][i] = copy;
+    }
+    rows = Populate_Bank(KidsBank);
+    return true;
+}
+
+void Exchange_SetSource_A(int bank, int program)
+{
+    Exch_Bn_A = bank;
+    Exch_Pr_A = program;
+}
+
+void Exchange_SetSource_B(int bank, int program)
+{
+    Exch_Bn_B = bank;
+    Exch_Pr_B = program;
+}
+
+bool is_Exchange_Ready()
+{
+    if (Exch_Bn_A < 0 || Exch_Bn_B < 0 || Exch_Pr_A < 0 || Exch_Pr_B < 0)
+        return false;
+    if (Exch_Bn_A != Exch_Bn_B || Exch_Pr_A != Exch_Pr_B)
+        return true;
+    EXCH_ENA = false;
+    return false;
+}
+
+bool Exchange_Execute(qint64 now, const ProgramWriter &write)
+{
+    if (!is_Exchange_Ready())
+        return false;
+    const int a = Exch_Bn_A, p = Exch_Pr_A, b = Exch_Bn_B, q = Exch_Pr_B;
+    // A slot outside the store is no slot of the ten bank lists.
+    if (!slotInStore(a, p) || !slotInStore(b, q))
+        return false;
+    P6_program fromA;
+    fromA.CopyFrom(*Declaration_Module::EVL_PROG[a][p]);
+    P6_program fromB;
+    fromB.CopyFrom(*Declaration_Module::EVL_PROG[b][q]);
+    Declaration_Module::EVL_PROG[a][p]->CopyFrom(fromB);
+    Declaration_Module::EVL_PROG[b][q]->CopyFrom(fromA);
+    EXCH_ENA = true;
+    guardUntil = now + GuardMs;
+    if (write) {
+        write(fromA, b, q);
+        write(fromB, a, p);
+    }
+    Exch_Bn_A = Exch_Pr_A = Exch_Bn_B = Exch_Pr_B = -1;
+    return true;
+}
+
+void guardTick(qint64 now)
+{
+    if (EXCH_ENA && now >= guardUntil)
+        EXCH_ENA = false;
+}
+
+void reset()
+{
+    EXCH_ENA = false;
+    Exch_Bn_A = -1;
+    Exch_Pr_A = 0;
+    Exch_Bn_B = -1;
+    Exch_Pr_B = 0;
+    guardUntil = 0;
+}
+
+} // namespace Bank_Module

@@ -1,10 +1,58 @@
 #pragma once
 
-// State of the bank panel that the MIDI layer reads.
+#include "model/P6_program.h"
+
+#include <QList>
+#include <QtGlobal>
+
+#include <functional>
+
+// Which store slots a program list shows, and the exchange of two slots of
+// the ten bank lists.
 namespace Bank_Module {
 
-// Set after the bank panel has written a program exchange: the next
-// received system-exclusive message is its echo and is ignored.
-extern bool EXCH_ENA;
+// The rows of a filled list: row r stands for the store slot
+// (BN[r], PR[r]).
+struct SlotRows {
+    QList<int> BN;
+    QList<int> PR;
+};
 
-}
+// Programs 0-99 of one bank.
+SlotRows Populate_Bank(int bank);
+// Every program of banks 0-9 in one category, in number order. A stored
+// category above 25 reads (and is kept) as 0.
+SlotRows Populate_Cat(int category);
+// Every program of banks 0-9 whose arpeggiator is on.
+SlotRows Populate_Arp();
+// Copies the sound mutator's offspring into bank 10 and lists it; false
+// (nothing changed) before the first generation.
+bool Populate_FromKids(SlotRows &rows);
+
+// Set after an exchange: the next received system-exclusive message is
+// its echo and is ignored, for at most GuardMs.
+extern bool EXCH_ENA;
+constexpr qint64 GuardMs = 500;
+
+extern int Exch_Bn_A;
+extern int Exch_Pr_A;
+extern int Exch_Bn_B;
+extern int Exch_Pr_B;
+
+void Exchange_SetSource_A(int bank, int program);
+void Exchange_SetSource_B(int bank, int program);
+// Both slots named and different; two equal slots clear the guard.
+bool is_Exchange_Ready();
+
+// Writes one program into an instrument slot (and the store).
+using ProgramWriter = std::function<void(const P6_program &program, int bank, int number)>;
+// Swaps the two named slots in the store and writes both, the dragged
+// program first, and raises the guard until now + GuardMs. False when
+// the slots were not ready.
+bool Exchange_Execute(qint64 now, const ProgramWriter &write);
+// Drops the guard once its time has passed.
+void guardTick(qint64 now);
+
+void reset();
+
+} // namespace Bank_Module

@@ -1,0 +1,154 @@
+#include "app/core/Declaration_Module.h"
+#include "banks/core/Bank_Module.h"
+#include "banks/panels/KwlGridCont.h"
+
+#include <QTest>
+
+namespace {
+
+// Every slot of the store holds a program whose first byte tells it apart.
+void freshStore()
+{
+    for (int bank = 0; bank < Declaration_Module::BankRows; ++bank) {
+        for (int program = 0; program < Declaration_Module::ProgramsPerBank; ++program) {
+            auto p = std::make_shared<P6_program>();
+            QByteArray data(1024, 0);
+            data[0] = char((bank * 100 + program) % 128);
+            p->SetData(data);
+            Declaration_Module::EVL_PROG[bank][program] = p;
+        }
+    }
+    for (auto &kid : Declaration_Module::MW_Kid)
+        kid.reset();
+    Bank_Module::reset();
+}
+
+P6_program &slot(int bank, int program)
+{
+    return *Declaration_Module::EVL_PROG[bank][program];
+}
+
+struct Write {
+    char first;
+    int bank;
+    int number;
+};
+
+} // namespace
+
+class BankFillsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { freshStore(); }
+    void fills();
+    void exchange_data();
+    void exchange();
+    void guardExpires();
+};
+
+void BankFillsTest::fills()
+{
+    auto bank = Bank_Module::Populate_Bank(3);
+    QCOMPARE(bank.PR.size(), 100);
+    QCOMPARE(bank.BN, QList<int>(100, 3));
+    QCOMPARE(bank.PR.at(57), 57);
+
+    slot(0, 12).Data[106] = 5;
+    slot(3, 45).Data[106] = 5;
+    slot(5, 7).Data[106] = 5;
+    slot(10, 1).Data[106] = 5;
+    slot(2, 2).Data[106] = 40;
+    const auto five = Bank_Module::Populate_Cat(5);
+    QCOMPARE(five.BN, (QList<int>{0, 3, 5}));
+    QCOMPARE(five.PR, (QList<int>{12, 45, 7}));
+    QVERIFY(Bank_Module::Populate_Cat(26).PR.isEmpty());
+    QVERIFY(Bank_Module::Populate_Cat(0).PR.contains(2));
+    QCOMPARE(int(slot(2, 2).Data[106]), 0);
+
+    slot(4, 99).Data[91] = 1;
+    const auto arp = Bank_Module::Populate_Arp();
+    QCOMPARE(arp.BN, QList<int>{4});
+    QCOMPARE(arp.PR, QList<int>{99});
+
+    Bank_Module::SlotRows kids;
+    QVERIFY(!Bank_Module::Populate_FromKids(kids));
+    QVERIFY(kids.PR.isEmpty());
+
+    // A fill leaves the grid with no selection at the top.
+    KwlGridCont grid(0);
+    grid.resize(260, 399);
+    grid.SetPosition(40);
+    grid.ListIndex(40);
+    grid.fill(five.BN, five.PR);
+    QCOMPARE(grid.Rows(), 3);
+    QCOMPARE(grid.Row(), -1);
+    QCOMPARE(grid.TopIndex(), 0);
+    QCOMPARE(grid.PR, five.PR);
+}
+
+void BankFillsTest::exchange_data()
+{
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("q");
+    QTest::addColumn<int>("writes");
+
+    QTest::newRow("005 onto 317") << 0 << 5 << 3 << 17 << 2;
+    QTest::newRow("within one bank") << 2 << 10 << 2 << 90 << 2;
+    QTest::newRow("onto its own slot") << 0 << 5 << 0 << 5 << 0;
+    QTest::newRow("from a list without a bank") << -1 << 5 << 3 << 17 << 0;
+    QTest::newRow("onto a list without a bank") << 0 << 5 << -2147483647 << 17 << 0;
+}
+
+void BankFillsTest::exchange()
+{
+    QFETCH(int, a);
+    QFETCH(int, p);
+    QFETCH(int, b);
+    QFETCH(int, q);
+    QFETCH(int, writes);
+
+    const QByteArray fromA = a >= 0 ? slot(a, p).Data : QByteArray();
+    const QByteArray fromB = b >= 0 ? slot(b, q).Data : QByteArray();
+    Bank_Module::EXCH_ENA = true;
+    QList<Write> written;
+    Bank_Module::Exchange_SetSource_A(a, p);
+    Bank_Module::Exchange_SetSource_B(b, q);
+    const bool done = Bank_Module::Exchange_Execute(1000, [&](const P6_program &prg, int bank, int number) {
+        written.append({prg.Data.at(0), bank, number});
+    });
+    QCOMPARE(written.size(), writes);
+    QCOMPARE(done, writes > 0);
+    if (!done) {
+        // Nothing was written; a drop on the own slot lifts the guard.
+        QCOMPARE(Bank_Module::EXCH_ENA, a < 0 || b < 0);
+        return;
+    }
+    QCOMPARE(written.at(0).bank, b);
+    QCOMPARE(written.at(0).number, q);
+    QCOMPARE(written.at(0).first, fromA.at(0));
+    QCOMPARE(written.at(1).bank, a);
+    QCOMPARE(written.at(1).number, p);
+    QCOMPARE(written.at(1).first, fromB.at(0));
+    QCOMPARE(slot(b, q).Data, fromA);
+    QCOMPARE(slot(a, p).Data, fromB);
+    QVERIFY(Bank_Module::EXCH_ENA);
+    QCOMPARE(Bank_Module::Exch_Bn_A, -1);
+    QCOMPARE(Bank_Module::Exch_Pr_B, -1);
+}
+
+void BankFillsTest::guardExpires()
+{
+    Bank_Module::Exchange_SetSource_A(1, 1);
+    Bank_Module::Exchange_SetSource_B(1, 2);
+    QVERIFY(Bank_Module::Exchange_Execute(10'000, {}));
+    Bank_Module::guardTick(10'499);
+    QVERIFY(Bank_Module::EXCH_ENA);
+    Bank_Module::guardTick(10'500);
+    QVERIFY(!Bank_Module::EXCH_ENA);
+}
+
+QTEST_MAIN(BankFillsTest)
+#include "tst_bank_fills.moc"
