@@ -4,7 +4,7 @@
 // store of whole programs, and a trap that libFuzzer reports as a crash.
 
 #include "app/core/Declaration_Module.h"
-#include "files/core/FileMessages.h"
+#include "ui/core/UserInteraction.h"
 
 #include <QCoreApplication>
 
@@ -25,11 +25,29 @@ inline QByteArray bytesOf(const uint8_t *data, size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
 }
 
-// A Qt application that lives as long as the fuzzer; file messages go nowhere.
+// Says nothing and answers every question of the system's box with one button.
+class SilentUser final : public UserInteraction {
+public:
+    Answer answer = Cancel;
+    void tell(const QString &) override {}
+    void tellPlatform(const QString &) override {}
+    Answer ask(const QString &, Buttons) override { return answer; }
+    bool askYesNo(const QString &) override { return false; }
+    QString chooseFile(const FileRequest &) override { return QString(); }
+    int popUpMenu(const MenuRequest &) override { return -1; }
+};
+
+inline SilentUser &silentUser()
+{
+    static SilentUser user;
+    return user;
+}
+
+// A Qt application that lives as long as the fuzzer; nothing is said to anyone.
 inline void startApplication(int *argc, char ***argv)
 {
     static QCoreApplication application(*argc, *argv);
-    FileMessages::setTellHook([](const QString &) {});
+    UserInteraction::install(&silentUser());
 }
 
 inline ProgramRef newProgram(char fill)

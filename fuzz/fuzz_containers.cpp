@@ -12,7 +12,7 @@ using FuzzSupport::check;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::startApplication(argc, argv);
-    FileMessages::setAskHook([](const QString &, bool, bool, bool) { return 2; });
+    FuzzSupport::silentUser().answer = UserInteraction::No;
     FuzzSupport::fillBankStore('\0');
     return 0;
 }

@@ -6,7 +6,6 @@
 #include "FuzzSupport.h"
 
 #include "app/core/Declarations.h"
-#include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/ReceiveFilter.h"
@@ -36,7 +35,6 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         sentSomething = true;
         return true;
     });
-    MidiEvents::instance().setMessageHook([](const QString &) {});
     return 0;
 }
 

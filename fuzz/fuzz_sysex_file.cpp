@@ -13,7 +13,7 @@ using FuzzSupport::check;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::startApplication(argc, argv);
-    FileMessages::setAskHook([](const QString &, bool, bool, bool) { return 1; });
+    FuzzSupport::silentUser().answer = UserInteraction::OK;
     FuzzSupport::fillBankStore('\0');
     return 0;
 }

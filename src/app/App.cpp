@@ -14,6 +14,8 @@
 #include "app/core/Pref_Module.h"
 #include "app/core/PreferenceFiles.h"
 #include "editor/EditX.h"
+#include "files/core/FileMessages.h"
+#include "files/core/LeftoverFiles.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "model/UndoClass.h"
@@ -79,6 +81,8 @@ void App::StartMeUp()
     Key_Piano_Module::MIDIVolume = 100;
     Key_Piano_Module::octave = 36;
     GetSystemFolders();
+    // Before any of our files is read, a save cut short leaves nothing behind.
+    LeftoverFiles::tidy(AppFolders::applicationFolder());
     Declaration_Module::ReadWriteIni(QStringLiteral("R"));
     Pref_Module::ReadWritePref(QStringLiteral("R"));
     Declaration_Module::LIVEEDIT = true;
@@ -87,6 +91,9 @@ void App::StartMeUp()
 void App::GetSystemFolders()
 {
     Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
+    const QString problem = AppFolders::applicationFolderProblem();
+    if (!problem.isEmpty())
+        FileMessages::tell(problem);
 }
 
 void App::InitCat()
@@ -105,6 +112,7 @@ void App::Event_Close()
     AppSteps::run(steps.closeMidi);
     AppSteps::run(steps.saveUserBanks);
     AppSteps::run(steps.saveFactoryBanks);
+    AppSteps::runQuitWork();
     Declaration_Module::ReadWriteIni(QStringLiteral("W"));
     // Pixmaps must go before the application object does.
     Resources::releasePictures();

@@ -143,6 +143,9 @@ lion *lion::get()
 lion::lion()
 {
     setWindowTitle(QStringLiteral("Loading"));
+    // Start-up shows and hides it in one step: it never gets a native
+    // window, so it cannot flash on screen before the splash.
+    setAttribute(Qt::WA_DontShowOnScreen);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(107, 64);
 }

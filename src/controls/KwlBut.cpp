@@ -229,6 +229,11 @@ void KwlBut::PopUp_Menu(int x, int y)
 {
     QMenu menu;
     for (int k = 1; k <= MenuItemsCount; ++k) {
+        // Hosts put "-" between groups of entries.
+        if (Menu_Item.value(k) == QLatin1String("-")) {
+            menu.addSeparator();
+            continue;
+        }
         QAction *item = menu.addAction(Menu_Item.value(k));
         item->setData(k);
         if (Menu_Check.value(k)) {

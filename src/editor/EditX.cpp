@@ -19,32 +19,23 @@
 #include "midi/core/SysexDispatch.h"
 #include "model/ProgramEvents.h"
 #include "model/Zevivav_6_Module.h"
+#include "ui/core/UserInteraction.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 
 namespace {
 
 EditX *theWindow = nullptr;
-EditX::ExitQuestion exitQuestion;
 
 constexpr int BuiltWidth = 1024;
 constexpr int WideWidth = 1074;
 constexpr int ContentHeight = 746;
 constexpr int ActivationDelayMs = 100;
 const QColor Background(0x20, 0x21, 0x24);
-
-bool askExit(const QString &text)
-{
-    if (exitQuestion)
-        return exitQuestion(text);
-    return QMessageBox::question(nullptr, QString(), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-        == QMessageBox::Yes;
-}
 
 }
 
@@ -71,11 +62,6 @@ void EditX::showInFront()
     window->activateWindow();
 }
 
-void EditX::setExitQuestion(ExitQuestion question)
-{
-    exitQuestion = std::move(question);
-}
-
 EditX::EditX()
 {
     // Registered first: the open handler and the routines it calls reach
@@ -86,6 +72,12 @@ EditX::EditX()
     MenuEdit = new QMenuBar(this);
     MenuEdit::build(MenuEdit);
     setMenuBar(MenuEdit);
+    // Full screen hides the menu bar; the window holds the items as well so
+    // that their shortcuts still work there.
+    for (QAction *action : MenuEdit->findChildren<QAction *>()) {
+        if (!action->shortcut().isEmpty())
+            addAction(action);
+    }
     MenuCommands::AddMenuHandlers();
     MenuEdit::followUndoCaptions(MenuEdit);
     KeyPianoInput::install();
@@ -176,7 +168,7 @@ void EditX::changeEvent(QEvent *event)
 
 void EditX::closeEvent(QCloseEvent *event)
 {
-    if (!askExit(QStringLiteral("Are you sure you want to exit?"))) {
+    if (!UserInteraction::current().askYesNo(QStringLiteral("Are you sure you want to exit?"))) {
         event->ignore();
         return;
     }

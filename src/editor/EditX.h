@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 
-#include <functional>
 
 class EditACon;
 class P6_program;
@@ -56,10 +55,6 @@ public:
     void showParameter(int byte, int value);
     // The connection text of the display.
     void setOnline(bool online);
-
-    // Answers the exit question; tests install one, the default asks the user.
-    using ExitQuestion = std::function<bool(const QString &text)>;
-    static void setExitQuestion(ExitQuestion question);
 
 protected:
     void changeEvent(QEvent *event) override;

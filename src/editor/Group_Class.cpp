@@ -190,8 +190,9 @@ void Group_Class::wheelEvent(QWheelEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const int byte = FindControl(at.x(), at.y());
+    // Qt counts a turn towards the user as negative; the object wants it positive.
     if (byte >= 0 && event->angleDelta().y() != 0)
-        Zevivav_6_Module::ParameterObject(byte).MouseWheel(event->angleDelta().y());
+        Zevivav_6_Module::ParameterObject(byte).MouseWheel(-event->angleDelta().y());
     event->ignore();
 }
 

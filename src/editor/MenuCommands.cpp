@@ -83,26 +83,26 @@ void copyProgram()
 {
     if (bankViewShown()) {
         Declaration_Module::COPY_PROG_COUNT = 0;
-        ModPop::ProgramListMenu(1, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        ModPop::ProgramListMenu(ModPop::CopyProgram, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
     } else {
-        ModPop::ProgramListMenu(2, 0, 0);
+        ModPop::ProgramListMenu(ModPop::CopyEditBuffer, 0, 0);
     }
 }
 
 void pasteProgram()
 {
     if (bankViewShown())
-        ModPop::ProgramListMenu(4, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        ModPop::ProgramListMenu(ModPop::PasteToInstrument, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
     else
-        ModPop::ProgramListMenu(3, 0, 0);
+        ModPop::ProgramListMenu(ModPop::PasteToCurrent, 0, 0);
 }
 
 void renameProgram()
 {
     if (bankViewShown())
-        ModPop::ProgramListMenu(9, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        ModPop::ProgramListMenu(ModPop::RenameProgram, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
     else
-        renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+        renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
 }
 
 void pasteSequencer()
@@ -161,8 +161,8 @@ void AddMenuHandlers()
              Files_Module::F_LOAD(Files_Module::RawSysexData, QString(), Files_Module::SysexToBankLoader);
          })},
         {"FileSaveAllDataasSysexfile", forward([] { Files_Module::F_SAVE(Files_Module::RawSysexData, QString()); })},
-        {"ProgramLoadSingleProgram", forward([] { ModPop::ProgramListMenu(15, 0, 0); })},
-        {"ProgramSaveSingleProgram", forward([] { ModPop::ProgramListMenu(12, 0, 0); })},
+        {"ProgramLoadSingleProgram", forward([] { ModPop::ProgramListMenu(ModPop::LoadEditBuffer, 0, 0); })},
+        {"ProgramSaveSingleProgram", forward([] { ModPop::ProgramListMenu(ModPop::SaveEditBuffer, 0, 0); })},
         {"LoadProgramBankToProgramBankU1", loadBank(0)},
         {"LoadProgramBankToProgramBankU2", loadBank(1)},
         {"LoadProgramBankToProgramBankU3", loadBank(2)},
@@ -174,8 +174,8 @@ void AddMenuHandlers()
         {"SaveProgramBankProgramBankU4", saveBank(3)},
         {"SaveProgramBankProgramBankU5", saveBank(4)},
         {"FileProgramBanks", forward([] { P6_FunctionsModule::OrganizeEdit(1); })},
-        {"FileZoz208BankManagerLibrarian", forward([] { ModPop::AccessPRO(501); })},
-        {"FilePhantomBanks", forward([] { ModPop::AccessPRO(508); })},
+        {"FileZoz208BankManagerLibrarian", forward([] { ModPop::AccessPRO(ModPop::ShowBankManager); })},
+        {"FilePhantomBanks", forward([] { ModPop::AccessPRO(ModPop::ShowPhantomBanks); })},
         {"FilePreferences", forward([] { PrefWin::get()->show(); })},
         {"FileQuit", forward([] { EditX::instance()->close(); })},
         {"EditPasteProgram", forward(pasteProgram)},
@@ -188,7 +188,7 @@ void AddMenuHandlers()
         {"EditCopySequencer", forward([] { Declaration_Module::EVL_EDIT->Copy_Sequencer_Data(); })},
         {"EditPasteSequencer", forward(pasteSequencer)},
         {"EditRenameProgram", forward(renameProgram)},
-        {"EditInitializeProgram", forward([] { ModPop::ProgramListMenu(8, 0, 0); })},
+        {"EditInitializeProgram", forward([] { ModPop::ProgramListMenu(ModPop::InitializeEditBuffer, 0, 0); })},
         {"MIDIReceiveCurrentProgram", forward([] { ModPop::EditorsListMenu(QStringLiteral("Receive")); })},
         {"MIDITransmitCurrentProgram", forward([] { ModPop::EditorsListMenu(QStringLiteral("Send")); })},
         {"meuMIDISet", forward(MIDI_Module::Show_MIDI_Setup)},
@@ -220,13 +220,13 @@ void AddMenuHandlers()
         {"ParametersSequencerA", forward([] { Key_Piano_Module::ShowSequencer(0); })},
         {"ParametersSequencerOnOff", take(Key_Piano_Module::Turn_Sequencer_OffOn)},
         {"ParametersArpAOnOff", take(Key_Piano_Module::Turn_Arp_OffOn)},
-        {"SnapShotAddSnapshot", forward([] { ModPop::AccessPRO(800); })},
-        {"SnapShotViewSnapShots", forward([] { ModPop::AccessPRO(506); })},
+        {"SnapShotAddSnapshot", forward([] { ModPop::AccessPRO(ModPop::AddSnapshot); })},
+        {"SnapShotViewSnapShots", forward([] { ModPop::AccessPRO(ModPop::ShowSnapshots); })},
         {"FileSequencerTemplates", open(QStringLiteral("Seq_Lib_Win"))},
         {"FileArpTemplates", open(QStringLiteral("Arp_Lib_Win"))},
         {"FileFilterTemplates", open(QStringLiteral("Flt_Lib_Win"))},
-        {"OptionsProgramGenetics", forward([] { ModPop::AccessPRO(503); })},
-        {"OptionsMorpher", forward([] { ModPop::AccessPRO(505); })},
+        {"OptionsProgramGenetics", forward([] { ModPop::AccessPRO(ModPop::ShowSoundMutator); })},
+        {"OptionsMorpher", forward([] { ModPop::AccessPRO(ModPop::ShowMorpher); })},
         {"SoundGeneratorsPatchMaker", open(QStringLiteral("PatchMaker.ShowMe"))},
         {"DisplayFullScreen", forward(toggleFullScreen)},
         {"OptionsVPiano", forward([] { ModPop::EditorsListMenu(QStringLiteral("Piano")); })},

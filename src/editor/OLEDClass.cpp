@@ -91,5 +91,5 @@ void OLEDClass::mousePressEvent(QMouseEvent *event)
 void OLEDClass::mouseReleaseEvent(QMouseEvent *)
 {
     // Every press and release on the display renames the edit buffer.
-    renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+    renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
 }

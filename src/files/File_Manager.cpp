@@ -1,13 +1,17 @@
 #include "files/File_Manager.h"
 
 #include "app/core/Declaration_Module.h"
-#include "files/FileDialogs.h"
+#include "files/Files_Module.h"
 #include "files/core/FileMessages.h"
 #include "files/core/P6_FileTypes.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "files/core/WholeFile.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "ui/core/UserInteraction.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace File_Manager {
 
@@ -18,6 +22,10 @@ namespace {
 constexpr int SmallestFile = 5;
 constexpr int SmallestImport = 200;
 constexpr int SmallestDrop = 10;
+
+const QString NotAProgramText = QStringLiteral("This file holds no Zevivav 6 program; nothing was loaded:");
+const QString NotABankText =
+    QStringLiteral("This file is not a Zevivav 6 program bank of 100 programs; the bank was left as it was:");
 
 QStringList programFilters()
 {
@@ -57,27 +65,48 @@ bool saveFramed(const QByteArray &file, const QString &suggestedName)
     return File_Save_As(file, QStringLiteral("Save Zevivav 6 Program Library"), libraryFilters(), suggestedName);
 }
 
-QString chooseFile(FileDialogs::Kind kind, const QString &title, const QStringList &filters,
+QString chooseFile(UserInteraction::FileRequest::Kind kind, const QString &title, const QStringList &filters,
                    const QString &suggestedName)
 {
     FILEMAN_FileName.clear();
-    FILEMAN_FileName = FileDialogs::choose({kind, title, filters, suggestedName});
+    FILEMAN_FileName = UserInteraction::current().chooseFile({kind, title, filters, suggestedName});
     return FILEMAN_FileName;
 }
 
-QByteArray loaded(const QString &title, const QStringList &filters)
+QByteArray loaded(const QString &title, const QStringList &filters, qint64 largest)
 {
-    return File_Load_As(title, filters, QString()).value_or(QByteArray());
+    return File_Load_As(title, filters, QString(), largest).value_or(QByteArray());
+}
+
+// A chosen file that is not what the command reads: refused, and said so.
+// Nothing is said after a cancel or an unreadable file (already told).
+bool refuse(const QByteArray &bytes, const QString &what)
+{
+    if (!bytes.isEmpty())
+        FileMessages::tell(QStringLiteral("%1\n%2").arg(what, QDir::toNativeSeparators(FILEMAN_FileName)));
+    return false;
+}
+
+qint64 largestDrop(const QString &kind)
+{
+    if (kind == QLatin1String("ProgEdit"))
+        return FileLimits::SingleProgram;
+    if (kind == QLatin1String("BankData"))
+        return FileLimits::Bank;
+    if (kind == QLatin1String("AllData"))
+        return FileLimits::AllBanks;
+    return FileLimits::Library;
 }
 
 }
 
-std::optional<QByteArray> File_Load_As(const QString &title, const QStringList &filters, const QString &suggestedName)
+std::optional<QByteArray> File_Load_As(const QString &title, const QStringList &filters, const QString &suggestedName,
+                                       qint64 largest)
 {
-    const QString path = chooseFile(FileDialogs::Kind::Open, title, filters, suggestedName);
+    const QString path = chooseFile(UserInteraction::FileRequest::Open, title, filters, suggestedName);
     if (path.isEmpty())
         return QByteArray();
-    return Files_Module::Load_File(path);
+    return Files_Module::Load_File(path, largest);
 }
 
 bool File_Save_As(const QByteArray &bytes, const QString &title, const QStringList &filters,
@@ -89,7 +118,12 @@ bool File_Save_As(const QByteArray &bytes, const QString &title, const QStringLi
 
 QString File_SaveAs_FileName(const QString &title, const QStringList &filters, const QString &suggestedName)
 {
-    return chooseFile(FileDialogs::Kind::Save, title, filters, suggestedName);
+    const QString path = chooseFile(UserInteraction::FileRequest::Save, title, filters, suggestedName);
+    // As in the typed dialogs, a name without one of the system's extensions
+    // gets the first offered type's, so its own open dialog lists the file.
+    if (!path.isEmpty() && !Files_Module::CheckExtensions(QLatin1Char('.') + QFileInfo(path).suffix()))
+        FILEMAN_FileName = path + P6_FileTypes::ExtensionOfFilter(filters.value(0));
+    return FILEMAN_FileName;
 }
 
 bool Save_Single_Program_As(const P6_program &program)
@@ -106,17 +140,20 @@ bool Save_Single_Program_As(const P6_program &program)
 
 bool Load_RAM_Program_As()
 {
-    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Program"), programFilters());
-    if (bytes.size() < SmallestFile || !VEV_FileL_Module::IsSingleProgramFileSize(bytes.size()))
-        return false;
-    VEV_FileL_Module::Load_Program_Single_File(bytes);
+    const QByteArray bytes =
+        loaded(QStringLiteral("Load Zevivav 6 Program"), programFilters(), FileLimits::SingleProgram);
+    if (bytes.size() < SmallestFile || !VEV_FileL_Module::IsSingleProgramFileSize(bytes.size()) ||
+        !VEV_FileL_Module::Load_Program_Single_File(bytes))
+        return refuse(bytes, NotAProgramText);
     return true;
 }
 
 bool Load_Single_Bank_As(int bank)
 {
-    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Program Bank"), bankFilters());
-    return bytes.size() >= SmallestFile && VEV_FileL_Module::LoadBankMessages(bytes, bank);
+    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Program Bank"), bankFilters(), FileLimits::Bank);
+    if (bytes.size() < SmallestFile || !VEV_FileL_Module::LoadBankMessages(bytes, bank))
+        return refuse(bytes, NotABankText);
+    return true;
 }
 
 bool Save_Single_Bank_As(int bank, const QString &suggestedName)
@@ -131,7 +168,7 @@ bool Save_Single_Bank_As(int bank, const QString &suggestedName)
 
 bool Load_Library_Import_As()
 {
-    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Programs"), importFilters());
+    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Programs"), importFilters(), FileLimits::Library);
     return bytes.size() >= SmallestImport && importToLibrary(bytes);
 }
 
@@ -142,7 +179,7 @@ bool Save_Library_As(const QString &suggestedName)
 
 bool Load_Snap_Shots()
 {
-    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Programs"), libraryFilters());
+    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Programs"), libraryFilters(), FileLimits::Library);
     return bytes.size() >= SmallestImport && VEV_FileL_Module::Load_Snap_File(bytes);
 }
 
@@ -155,11 +192,11 @@ void Drop_File(const QString &path, const QString &kind, int bank)
 {
     if (path.isEmpty())
         return;
-    const QByteArray bytes = ZZZZZ::Open_File(path);
+    const QByteArray bytes = ZZZZZ::Open_File(path, largestDrop(kind));
     if (bytes.size() < SmallestDrop)
         return;
     if (kind == QLatin1String("ProgEdit")) {
-        if (VEV_FileL_Module::IsSingleProgramFileSize(bytes.size()))
+        if (VEV_FileL_Module::IsSingleProgramFile(path, bytes))
             VEV_FileL_Module::Load_Program_Single_File(bytes);
     } else if (kind == QLatin1String("BankData")) {
         VEV_FileL_Module::LoadBankMessages(bytes, bank);

@@ -16,8 +16,10 @@ namespace File_Manager {
 extern QString FILEMAN_FileName;   // the path chosen in the last dialog
 
 // The chosen file's whole content: an empty buffer after a cancel or for an
-// empty file, nothing at all when the file cannot be read.
-std::optional<QByteArray> File_Load_As(const QString &title, const QStringList &filters, const QString &suggestedName);
+// empty file, nothing at all when the file is larger than `largest` or cannot
+// be read (the user has been told).
+std::optional<QByteArray> File_Load_As(const QString &title, const QStringList &filters, const QString &suggestedName,
+                                       qint64 largest);
 bool File_Save_As(const QByteArray &bytes, const QString &title, const QStringList &filters,
                   const QString &suggestedName);
 QString File_SaveAs_FileName(const QString &title, const QStringList &filters, const QString &suggestedName);

@@ -1,8 +1,8 @@
 #include "files/Files_Module.h"
 
 #include "arp/core/Seq_Module.h"
-#include "files/FileDialogs.h"
 #include "files/core/VEV_FileL_Module.h"
+#include "ui/core/UserInteraction.h"
 
 namespace Files_Module {
 
@@ -24,6 +24,15 @@ const FileType *typeOf(int code)
     case ArpTemplates: return &P6_FileTypes::P6_ArpTemplates();
     case FilterTemplates: return &P6_FileTypes::P6_FilterTemplates();
     default: return nullptr;
+    }
+}
+
+qint64 largestFile(int code)
+{
+    switch (code) {
+    case AllBanksData: return FileLimits::AllBanks;
+    case RawSysexData: return FileLimits::Library;
+    default: return FileLimits::Templates;
     }
 }
 
@@ -97,7 +106,7 @@ bool SetFileDial(int code, int kind, const QString &suggestedName)
     FILEMANData = QByteArray();
     if (!ShowMeOpen(LoadKind, *type, QString()))
         return false;
-    FILEMANData = Load_File(VEV_FileL_Module::FILEMANFileName).value_or(QByteArray());
+    FILEMANData = Load_File(VEV_FileL_Module::FILEMANFileName, largestFile(code)).value_or(QByteArray());
     return true;
 }
 
@@ -105,8 +114,8 @@ bool ShowMeOpen(int kind, const FileType &type, const QString &suggestedName)
 {
     if (kind != LoadKind && kind != SaveKind)
         return false;
-    const FileDialogs::Kind dialogKind = kind == SaveKind ? FileDialogs::Kind::Save : FileDialogs::Kind::Open;
-    const QString path = FileDialogs::choose(
+    const auto dialogKind = kind == SaveKind ? UserInteraction::FileRequest::Save : UserInteraction::FileRequest::Open;
+    const QString path = UserInteraction::current().chooseFile(
         {dialogKind, VEV_FileL_Module::FILEMANDialogTitle, {type.nameFilter()}, suggestedName});
     if (path.isEmpty())
         return false;

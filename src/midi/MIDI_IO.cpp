@@ -8,13 +8,14 @@
 #include "midi/core/SysexDispatch.h"
 #include "midi/ports/MIDI_Port_Module.h"
 
+#include "ui/SingleWindow.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -23,7 +24,11 @@ using namespace MIDI_Module;
 
 namespace {
 
-QPointer<MIDI_IO> theWindow;
+SingleWindow<MIDI_IO> &theWindow()
+{
+    static SingleWindow<MIDI_IO> window(SingleWindow<MIDI_IO>::Destroy);
+    return window;
+}
 
 const QString StaticText2Text = QStringLiteral(
     "To control the Zevivav 6 in real-time:\r\rMIDI Controller Enable:: ON\rMIDI Parameter Send: NRPN\r"
@@ -127,21 +132,28 @@ constexpr bool OnWindows =
 
 MIDI_IO *MIDI_IO::get()
 {
-    if (!theWindow)
-        theWindow = new MIDI_IO;
-    return theWindow;
+    return theWindow().get();
 }
 
 bool MIDI_IO::exists()
 {
-    return !theWindow.isNull();
+    return theWindow().existing() != nullptr;
+}
+
+void MIDI_IO::showInFront()
+{
+    theWindow().showInFront();
+}
+
+void MIDI_IO::destroy()
+{
+    theWindow().destroy();
 }
 
 MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(589, 317);
-    setAttribute(Qt::WA_DeleteOnClose);
 
     Stat = staticText(this, QStringLiteral("-"), {5, 0, 579, 25}, 12, AppLook::Accent.name());
     Stat->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -193,8 +205,18 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     connect(XP_Check, &QCheckBox::clicked, this, [this] { chooseSysexStyle(true); });
     connect(VS_Check, &QCheckBox::clicked, this, [this] { chooseSysexStyle(false); });
     connect(qSc, &QComboBox::currentIndexChanged, this, &MIDI_IO::qSc_Change);
-    connect(Welcl, &QPushButton::clicked, this, &QWidget::hide);
-    connect(Gtt, &QPushButton::clicked, this, [] { MIDI_Port_Module::Poll(); });
+    // A highlighted row may name a port that is not connected (it came back
+    // after it had gone): Poll, OK and a click on the row connect it.
+    connect(cbi, &QTreeWidget::itemClicked, this, &MIDI_IO::connectClickedRow);
+    connect(Cbo, &QTreeWidget::itemClicked, this, &MIDI_IO::connectClickedRow);
+    connect(Welcl, &QPushButton::clicked, this, [this] {
+        connectListedPorts();
+        hide();
+    });
+    connect(Gtt, &QPushButton::clicked, this, [this] {
+        connectListedPorts();
+        MIDI_Port_Module::Poll();
+    });
     connect(Gtt1, &QPushButton::clicked, this, [] {
         if (ShowGlobalSetup)
             ShowGlobalSetup();
@@ -316,6 +338,21 @@ void MIDI_IO::Cbo_Change()
     MIDI_OUT_NUMBER = row;
     MIDI_Port_Module::MIDI_OUT_ACTIVATE();
     MIDI_Port_Module::Poll();
+}
+
+bool MIDI_IO::connectListedPorts()
+{
+    if (const int row = selectedRow(cbi); row >= 0)
+        MIDI_IN_NUMBER = row;
+    if (const int row = selectedRow(Cbo); row >= 0)
+        MIDI_OUT_NUMBER = row;
+    return MIDI_Port_Module::ConnectChosenPorts();
+}
+
+void MIDI_IO::connectClickedRow()
+{
+    if (!Declarations::GONOT && connectListedPorts())
+        MIDI_Port_Module::Poll();
 }
 
 void MIDI_IO::cbk_Change()

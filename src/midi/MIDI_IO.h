@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+template <class Window>
+class SingleWindow;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -23,6 +25,9 @@ public:
     static MIDI_IO *get();
     // True while the window exists (it is re-created after a real close).
     static bool exists();
+    static void showInFront();
+    // Destroys the window if there is one; the quit work of the window.
+    static void destroy();
     ~MIDI_IO() override;
 
     // Chosen channel row (0 all channels, 1-16): tells the instrument and
@@ -61,6 +66,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class SingleWindow<MIDI_IO>;
     MIDI_IO();
 
     void Event_Open();
@@ -71,6 +77,10 @@ private:
     void ChKbd_Action();
     void qSc_Change();
     void switchKeyboardOff();
+    // Connects the highlighted input and output unless they are connected;
+    // true when one was opened.
+    bool connectListedPorts();
+    void connectClickedRow();
     // Listens to the keyboard on the row while the box is ticked, to none otherwise.
     void followKeyboardTick(int row);
     void chooseSysexStyle(bool whole);

@@ -1,19 +1,50 @@
 #include "midi/MidiPortSetup.h"
 
-#include "ui/MessageBox.h"
 #include "app/core/AppSteps.h"
 #include "midi/MIDI_IO.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiSend.h"
 #include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
-#include "midi/ports/RtMidiBackend.h"
+#include "midi/ports/PortClient.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QThread>
+
+#include <memory>
 
 namespace MidiPortSetup {
 
 namespace {
+
+// The platform's client is made off the GUI thread, so that the splash and
+// the first windows never wait for the MIDI server.
+std::unique_ptr<QThread> opener;
+std::unique_ptr<MidiPortBackend> madeClient;
+
+void startOpening()
+{
+    opener.reset(QThread::create([] { madeClient = PortClient::create(); }));
+    QObject::connect(opener.get(), &QThread::finished, QCoreApplication::instance(), [] {
+        if (!opener)
+            return; // finished at quit already
+        opener.reset();
+        MIDI_Port_Module::Initialize_MIDI(std::move(madeClient));
+    }, Qt::QueuedConnection);
+    opener->start();
+}
+
+// At quit the opening is waited for, so that the MIDI settings read at its
+// end are the ones written back.
+void finishOpening()
+{
+    if (!opener)
+        return;
+    opener->wait();
+    opener.reset();
+    MIDI_Port_Module::Initialize_MIDI(std::move(madeClient));
+}
 
 void connectMidiEvents()
 {
@@ -22,31 +53,29 @@ void connectMidiEvents()
                      [](const QByteArray &message) { MIDI_Port_Module::SendVirtual(message); });
     QObject::connect(&events, &MidiEvents::setupStatusChanged, &events,
                      [](const QString &text) { MIDI_IO::get()->Stat->setText(text); });
-    QObject::connect(&events, &MidiEvents::setupWindowRequested, &events, [] {
-        MIDI_IO *window = MIDI_IO::get();
-        window->show();
-        window->raise();
-        window->activateWindow();
-    });
+    QObject::connect(&events, &MidiEvents::setupWindowRequested, &events, &MIDI_IO::showInFront);
 }
 
 }
 
 void installPortSteps()
 {
-    MIDI_Port_Module::setMessageBox([](const QString &text) { ZZZZZ::MOKBox(text, false, true, false); });
     MIDI_Port_Module::setReceiver(MIDI_Module::SysexFilter);
     MIDI_Port_Module::setPoll(MIDI_Module::Poll);
+    MIDI_Port_Module::setPortsChanged([] {
+        if (MIDI_IO::exists() && MIDI_IO::get()->isVisible())
+            MIDI_IO::get()->DisplayDevices();
+    });
     AppSteps::startup().openMidi = [] {
         connectMidiEvents();
-        MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
         MIDI_IO::get(); // exists, hidden, from start-up on
+        startOpening();
     };
     AppSteps::shutdown().closeMidi = [] {
+        finishOpening();
         MIDI_Port_Module::KillMIDI();
-        if (MIDI_IO::exists())
-            delete MIDI_IO::get();
     };
+    AppSteps::addQuitWork(MIDI_IO::destroy);
 }
 
 }

@@ -135,15 +135,16 @@ void KwlVirCont::setValueNS(int value)
 void KwlVirCont::setValue_p(int value, bool send)
 {
     showValue(value);
+    // What the editor sends stays inside the parameter's range.
     if (send)
-        ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, value, true);
+        ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, clamped(value), true);
 }
 
 void KwlVirCont::setValueWS(int value)
 {
     setValueNS(entry().xValue);
     recordUndo(entry().xIndex);
-    ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, value, true);
+    ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, clamped(value), true);
 }
 
 void KwlVirCont::Send_Change()
@@ -245,6 +246,9 @@ bool KwlVirCont::MouseDown(int x, int y)
     case Knob:
         DragOn = true;
         bValue = value;
+        // The gap guard of a circular drag compares with the value shown now,
+        // not with one requested in an earlier gesture.
+        chValue = value;
         return true;
     case OnOffLed: {
         const double left = (width - 20) / 2;

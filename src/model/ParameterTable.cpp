@@ -60,6 +60,12 @@ int PAMP(int nrpn)
     return nrpn >= 0 && nrpn <= ParameterCount ? nrpnToByte[nrpn] : 0;
 }
 
+bool hasNrpn(int byte)
+{
+    // NRPN 0 belongs to byte 0 alone; elsewhere it marks an entry without one.
+    return byte == 0 || ParV(byte).NRPN > 0;
+}
+
 QString GrpName(int group)
 {
     return group >= 0 && group < GroupNameCount ? longNames[group] : QString();

@@ -39,6 +39,9 @@ void ConstructSeq();
 
 ParameterEntry &ParV(int byte);
 int PAMP(int nrpn);          // program byte carrying NRPN nrpn (0-1023), 0 where none does
+// Whether the byte travels under an NRPN of its own; the reserved bytes do not
+// and reach the instrument only inside a whole program.
+bool hasNrpn(int byte);
 QString GrpName(int group);  // long group name, empty outside 1-19
 QString GrpNameS(int group); // short group name
 

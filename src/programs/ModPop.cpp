@@ -18,6 +18,7 @@
 #include "midi/core/ProgramSenders.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/SysexDispatch.h"
+#include "model/newUpdateModule.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -68,7 +69,7 @@ ProgramRef clipboardEntry(int place)
 
 ProgramRef currentProgram()
 {
-    return ProgramLocations::find(QStringLiteral("BN"), Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    return ProgramLocations::find(ProgramLocations::Location::BankStore, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
 }
 
 void pasteSingle()
@@ -104,7 +105,7 @@ void EditorsListMenu(const QString &name)
     } else if (name == QLatin1String("Send")) {
         ZZZZZ::Send_Edit_Program(*Declaration_Module::EVL_EDIT, true);
     } else if (name == QLatin1String("Snap")) {
-        AccessPRO(800);
+        AccessPRO(AddSnapshot);
     } else if (name == QLatin1String("Write")) {
         writesnd::ShowMe();
     } else if (name == QLatin1String("Layer A")) {
@@ -121,9 +122,9 @@ void EditorsListMenu(const QString &name)
     } else if (name == QLatin1String("Load All")) {
         Files_Module::F_LOAD(Files_Module::AllBanksData, QString(), 0);
     } else if (name == QLatin1String("Morpher")) {
-        AccessPRO(505);
+        AccessPRO(ShowMorpher);
     } else if (name == QLatin1String("Genetics")) {
-        AccessPRO(503);
+        AccessPRO(ShowSoundMutator);
     } else if (name == QLatin1String("Banks")) {
         P6_FunctionsModule::OrganizeEdit(1);
     } else if (name == QLatin1String("Voice")) {
@@ -136,22 +137,22 @@ void EditorsListMenu(const QString &name)
 void AccessPRO(int code, int, int)
 {
     switch (code) {
-    case 501:
+    case ShowBankManager:
         WindowRegistry::open(QStringLiteral("MBANK"));
         break;
-    case 503:
+    case ShowSoundMutator:
         P6_FunctionsModule::OrganizeEdit(4);
         break;
-    case 505:
+    case ShowMorpher:
         P6_FunctionsModule::OrganizeEdit(3);
         break;
-    case 506:
+    case ShowSnapshots:
         WindowRegistry::open(QStringLiteral("SNAP"));
         break;
-    case 508:
+    case ShowPhantomBanks:
         WindowRegistry::open(QStringLiteral("PhanSnd"));
         break;
-    case 800:
+    case AddSnapshot:
         QSnapShots::AddSnapShot(*Declaration_Module::EVL_EDIT);
         break;
     default:
@@ -162,57 +163,59 @@ void AccessPRO(int code, int, int)
 void ProgramListMenu(int command, int bank, int position)
 {
     using namespace Declaration_Module;
-    const ProgramRef program = ProgramLocations::find(QStringLiteral("BN"), bank, position);
+    const ProgramRef program = ProgramLocations::find(ProgramLocations::Location::BankStore, bank, position);
     switch (command) {
-    case 1:
+    case CopyProgram:
         copyToClipboard(program);
         break;
-    case 2:
+    case CopyEditBuffer:
         COPY_PROG_COUNT = 0;
         copyToClipboard(EVL_EDIT);
         break;
-    case 3:
+    case PasteToCurrent:
         pasteSingle();
         break;
-    case 4:
+    case PasteToInstrument:
         pasteToInstrument(bank, position);
         break;
-    case 5:
+    case SaveProgram:
         if (program)
             File_Manager::Save_Single_Program_As(*program);
         break;
-    case 6:
-    case 15:
+    case LoadProgram:
+    case LoadEditBuffer:
         File_Manager::Load_RAM_Program_As();
         break;
-    case 7: {
+    case InitializeProgram: {
         P6_program fresh;
         fresh.INITIALIZE();
         ZZZZZ::Send_Write_Program(fresh, bank, position);
         break;
     }
-    case 8: {
+    case InitializeEditBuffer: {
         P6_program fresh;
         fresh.INITIALIZE();
+        if (newUpdateModule::UNDO_PARAM)
+            newUpdateModule::UNDO_PARAM->Add_Data(QStringLiteral("Initialize Program"));
         ZZZZZ::Send_Edit_Program(fresh, true);
         break;
     }
-    case 9:
+    case RenameProgram:
         if (program)
-            renwin::Set_Rename(*program, bank, position, QStringLiteral("BN"));
+            renwin::Set_Rename(*program, bank, position, ProgramLocations::Location::BankStore);
         break;
-    case 11:
+    case SendCurrentToEditBuffer:
         if (const ProgramRef current = currentProgram())
             ZZZZZ::Send_Edit_Program(*current, true);
         break;
-    case 12:
+    case SaveEditBuffer:
         File_Manager::Save_Single_Program_As(*EVL_EDIT);
         break;
-    case 13:
-        copyToClipboard(ProgramLocations::find(QStringLiteral("PH"), bank, position));
+    case CopyPhantomProgram:
+        copyToClipboard(ProgramLocations::find(ProgramLocations::Location::Phantom, bank, position));
         break;
-    case 14:
-        copyToClipboard(ProgramLocations::find(QStringLiteral("LL"), bank, position));
+    case CopyLibraryProgram:
+        copyToClipboard(ProgramLocations::find(ProgramLocations::Location::Library, bank, position));
         break;
     default:
         break;
@@ -238,22 +241,22 @@ void ProgBankMenu(const QString &name, int bank, int position)
     switch (chosen->data().toInt()) {
     case 1:
         Declaration_Module::COPY_PROG_COUNT = 0;
-        ProgramListMenu(1, bank, position);
+        ProgramListMenu(CopyProgram, bank, position);
         break;
     case 2:
-        ProgramListMenu(4, bank, position);
+        ProgramListMenu(PasteToInstrument, bank, position);
         break;
     case 4:
-        ProgramListMenu(9, bank, position);
+        ProgramListMenu(RenameProgram, bank, position);
         break;
     case 5:
-        ProgramListMenu(5, bank, position);
+        ProgramListMenu(SaveProgram, bank, position);
         break;
     case 6:
-        ProgramListMenu(6, bank, position);
+        ProgramListMenu(LoadProgram, bank, position);
         break;
     case 7:
-        ProgramListMenu(7, bank, position);
+        ProgramListMenu(InitializeProgram, bank, position);
         break;
     default:
         break;

@@ -49,7 +49,7 @@ renwin::renwin()
     connect(PushButton2, &QPushButton::clicked, this, &renwin::PushButton2_Action);
 }
 
-void renwin::Set_Rename(const P6_program &program, int bank, int index, const QString &code)
+void renwin::Set_Rename(const P6_program &program, int bank, int index, Location kind)
 {
     if (!openDialog) {
         openDialog = new renwin;
@@ -61,13 +61,13 @@ void renwin::Set_Rename(const P6_program &program, int bank, int index, const QS
     renwin *dialog = openDialog;
     P6_program shown;
     shown.CopyFrom(program);
-    dialog->Typex = code;
+    dialog->Typex = kind;
     dialog->BankX = bank;
     dialog->ProgX = index;
     dialog->categX = shown.Cat();
     dialog->EText->setText(shown.Name().trimmed());
     dialog->Categ->setText(shown.Category());
-    dialog->Categ->setVisible(code != QLatin1String("LL"));
+    dialog->Categ->setVisible(kind != Location::Library);
     dialog->exec();
 }
 
@@ -84,22 +84,22 @@ void renwin::PushButton1_Action()
 void renwin::PushButton2_Action()
 {
     const QString text = EText->text();
-    const int bank = Typex == QLatin1String("LL") ? PROG_Lib_Module::Cur_Cat : BankX;
+    const int bank = Typex == Location::Library ? PROG_Lib_Module::Cur_Cat : BankX;
     const ProgramRef program = ProgramLocations::find(Typex, bank, ProgX);
     if (program) {
         program->SetNameA(text);
-        if (Typex != QLatin1String("LL"))
+        if (Typex != Location::Library)
             program->SetCat(categX);
-        if (Typex == QLatin1String("BN")) {
+        if (Typex == Location::BankStore) {
             ZZZZZ::Send_Write_Program(*program, BankX, ProgX);
-        } else if (Typex == QLatin1String("LL")) {
+        } else if (Typex == Location::Library) {
             if (LibraryRowRenamed)
                 LibraryRowRenamed(text);
-        } else if (Typex == QLatin1String("PH")) {
+        } else if (Typex == Location::Phantom) {
             Program_Module::PhanList(BankX, ProgX);
-        } else if (Typex == QLatin1String("SN")) {
+        } else if (Typex == Location::Snapshot) {
             WindowRegistry::open(QStringLiteral("SNAP.SnapList"), ProgX);
-        } else if (Typex == QLatin1String("ED")) {
+        } else if (Typex == Location::EditBuffer) {
             ZZZZZ::Send_Edit_Program(*program, true);
         }
     }

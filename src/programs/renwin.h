@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/core/ProgramLocations.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -10,13 +12,15 @@ class QLineEdit;
 class QPushButton;
 
 // The rename dialog: a new name and category for one program wherever it
-// lives, named by a location code ("ED", "BN", "LL", "PH", "SN"); OK writes
+// lives, named by its location (ProgramLocations::Location); OK writes
 // them back there and brings the instrument or the list up to date.
 class renwin : public QDialog {
     Q_OBJECT
 public:
+    using Location = ProgramLocations::Location;
+
     // Fills the dialog from the program, shows it modally and returns once it closed.
-    static void Set_Rename(const P6_program &program, int bank, int index, const QString &code);
+    static void Set_Rename(const P6_program &program, int bank, int index, Location kind);
     // The open dialog, or nullptr.
     static renwin *current();
 
@@ -24,7 +28,7 @@ public:
     // selected row; it installs this when it exists.
     static inline std::function<void(const QString &text)> LibraryRowRenamed;
 
-    QString Typex;
+    Location Typex = Location::EditBuffer;
     int BankX = 0;
     int ProgX = 0;
     int categX = 0;

@@ -3,16 +3,15 @@
 #include "app/core/ResourceFile.h"
 #include "controls/ControlText.h"
 
+#include "ui/SingleWindow.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 
 // Sizes in pixels, so that the texts fit their places on every screen.
 using ControlText::systemFont;
 
 namespace {
-
-QPointer<Global_Setup> openInstance;
 
 constexpr int FieldTop = 27;
 
@@ -20,14 +19,12 @@ constexpr int FieldTop = 27;
 
 Global_Setup *Global_Setup::instance()
 {
-    if (!openInstance)
-        openInstance = new Global_Setup;
-    return openInstance;
+    static SingleWindow<Global_Setup> window(SingleWindow<Global_Setup>::Destroy);
+    return window.get();
 }
 
 Global_Setup::Global_Setup()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Zevivav~6 Global Settings"));
     setMinimumSize(64, 64);
     resize(644, 419);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+template <class Window>
+class SingleWindow;
 class QLabel;
 class QPlainTextEdit;
 
@@ -21,5 +23,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class SingleWindow<Global_Setup>;
     Global_Setup();
 };

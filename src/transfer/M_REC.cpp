@@ -6,6 +6,7 @@
 #include "midi/core/MidiEvents.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/SysexDispatch.h"
+#include "midi/ports/MIDI_Port_Module.h"
 #include "transfer/core/TransferJobs.h"
 
 #include <QLabel>
@@ -139,6 +140,13 @@ void M_REC::TimerREC_Action()
 {
     if (receive.state() != BankReceiveJob::State::Asking)
         return;
+    // Nobody can answer while the instrument's ports are gone: no question;
+    // the request goes again each watchdog period until the port search has
+    // brought the instrument back.
+    if (MIDI_Port_Module::InstrumentGone()) {
+        receive.answer(true, m_ticker.now());
+        return;
+    }
     ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"), true, true, false);
     if (closed())
         return;

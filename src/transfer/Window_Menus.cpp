@@ -1,7 +1,6 @@
 #include "transfer/Window_Menus.h"
 
 #include "ui/MessageBox.h"
-#include "ui/PlatformMessage.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
 #include "files/core/VEV_FileL_Module.h"
@@ -9,6 +8,7 @@
 #include "transfer/M_TRN.h"
 #include "transfer/core/TransferJobs.h"
 #include "transfer/core/VEV_Format.h"
+#include "ui/core/UserInteraction.h"
 
 namespace Window_Menus {
 
@@ -94,7 +94,7 @@ void Menu_Transmit_Bank(int bank)
 {
     guardBankManager();
     const QString letter = bank < FirstFactoryBank ? QStringLiteral("U") : QStringLiteral("F");
-    if (!PlatformMessage::askYesNo(QStringLiteral("This will replace Bank %1: %2. Are you sure?")
+    if (!UserInteraction::current().askYesNo(QStringLiteral("This will replace Bank %1: %2. Are you sure?")
                                        .arg(letter, range(bank, QStringLiteral("...")))))
         return;
     stageFromStore(bank);

@@ -1,14 +1,13 @@
 #include "ui/ControlMenus.h"
 
 #include "model/ValueMenus.h"
+#include "ui/core/UserInteraction.h"
 
 #include <QCursor>
 
 namespace ControlMenus {
 
 namespace {
-
-Chooser chooser;
 
 void addNodes(QMenu &menu, const Zevivav_6_Module::MenuNode &node)
 {
@@ -21,16 +20,43 @@ void addNodes(QMenu &menu, const Zevivav_6_Module::MenuNode &node)
     }
 }
 
+void addRows(const QMenu &menu, const QString &prefix, QList<QAction *> *actions, QStringList *texts)
+{
+    for (QAction *action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString text = prefix + action->text();
+        if (const QMenu *sub = action->menu()) {
+            addRows(*sub, text + QLatin1Char('/'), actions, texts);
+            continue;
+        }
+        if (actions)
+            actions->append(action);
+        if (texts)
+            texts->append(text);
+    }
 }
 
-void setChooser(Chooser newChooser)
+}
+
+QList<QAction *> rowActions(const QMenu &menu)
 {
-    chooser = std::move(newChooser);
+    QList<QAction *> actions;
+    addRows(menu, QString(), &actions, nullptr);
+    return actions;
+}
+
+QStringList rowTexts(const QMenu &menu)
+{
+    QStringList texts;
+    addRows(menu, QString(), nullptr, &texts);
+    return texts;
 }
 
 QAction *exec(QMenu &menu, QPoint at)
 {
-    return chooser ? chooser(menu, at) : menu.exec(at);
+    const int row = UserInteraction::current().popUpMenu({rowTexts(menu), at, &menu});
+    return rowActions(menu).value(row, nullptr);
 }
 
 void installValueMenus()

@@ -1,15 +1,28 @@
 #include "ui/MessageBox.h"
 
 #include "app/core/Declaration_Module.h"
+#include "ui/core/UserInteraction.h"
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
-ZZZZZ::MOKBoxHook hook;
+constexpr int BoxWidth = 327;
+constexpr int BoxHeight = 88;
+constexpr int TextLeft = 7;
+constexpr int TextTop = 5;
+constexpr int TextWidth = 316;
+constexpr int TextHeight = 48;
+constexpr int ScreenMargin = 80;
+constexpr int ButtonsTop = 59;
+// Left edges of Cancel, OK and No: on screen Cancel, No, OK from left to right.
+constexpr std::array<int, 3> ButtonLefts = {43, 217, 130};
 
 QFont systemFont(int pixels)
 {
@@ -25,18 +38,17 @@ MesQ::MesQ()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Zevivav 6 Tonecraft"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(327, 88);
+    setFixedSize(BoxWidth, BoxHeight);
     setModal(true);
 
     struct Layout {
         int index;
         const char *caption;
-        int left;
     };
-    // Created in the order Cancel, No, OK; on screen Cancel, No, OK from left to right.
-    for (const Layout &b : {Layout { 0, "&Cancel", 43 }, Layout { 2, "&NO", 130 }, Layout { 1, "&OK", 217 }}) {
+    // Created in the order Cancel, No, OK.
+    for (const Layout &b : {Layout { 0, "&Cancel" }, Layout { 2, "&NO" }, Layout { 1, "&OK" }}) {
         auto *button = new QPushButton(QString::fromLatin1(b.caption), this);
-        button->setGeometry(b.left, 59, 75, 20);
+        button->setGeometry(ButtonLefts[b.index], ButtonsTop, 75, 20);
         button->setFont(systemFont(11));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, index = b.index] { cmdOK_Action(index); });
@@ -45,7 +57,7 @@ MesQ::MesQ()
     cmdOK[1]->setDefault(true);
 
     Label = new QLabel(QStringLiteral("-"), this);
-    Label->setGeometry(7, 5, 316, 48);
+    Label->setGeometry(TextLeft, TextTop, TextWidth, TextHeight);
     Label->setAlignment(Qt::AlignCenter);
     Label->setWordWrap(true);
     Label->setFont(systemFont(12));
@@ -57,13 +69,24 @@ void MesQ::cmdOK_Action(int index)
     accept();
 }
 
+void MesQ::FitText()
+{
+    // A word too long for a line (a path) widens the box; more lines make it taller.
+    const int widest = std::max(TextWidth, screen()->availableGeometry().width() - ScreenMargin);
+    const int width = std::clamp(Label->minimumSizeHint().width(), TextWidth, widest);
+    const int height = std::max(TextHeight, Label->heightForWidth(width));
+    const int grownWidth = width - TextWidth;
+    const int grownHeight = height - TextHeight;
+    Label->setGeometry(TextLeft, TextTop, width, height);
+    for (std::size_t index = 0; index < cmdOK.size(); ++index)
+        cmdOK[index]->move(ButtonLefts[index] + grownWidth / 2, ButtonsTop + grownHeight);
+    setFixedSize(BoxWidth + grownWidth, BoxHeight + grownHeight);
+}
+
 void MesQ::ShowMe()
 {
     setFocus();
-    if (hook)
-        hook(*this);
-    else
-        exec();
+    exec();
 }
 
 void MesQ::keyPressEvent(QKeyEvent *event)
@@ -85,19 +108,7 @@ namespace ZZZZZ {
 
 void MOKBox(const QString &text, bool showCancel, bool showOK, bool showNo)
 {
-    QPointer<MesQ> box = new MesQ;
-    box->Label->setText(text);
-    box->cmdOK[0]->setVisible(showCancel);
-    box->cmdOK[1]->setVisible(showOK);
-    box->cmdOK[2]->setVisible(showNo);
-    box->ShowMe();
-    if (box)
-        box->deleteLater();
-}
-
-void setMOKBoxHook(MOKBoxHook newHook)
-{
-    hook = std::move(newHook);
+    Declaration_Module::OKSelect = UserInteraction::current().ask(text, {showCancel, showOK, showNo});
 }
 
 }

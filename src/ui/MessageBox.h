@@ -3,7 +3,6 @@
 #include <QDialog>
 
 #include <array>
-#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -21,6 +20,8 @@ public:
 
     void cmdOK_Action(int index);
     void ShowMe();
+    // Grows the box from its usual size until the label's text fits whole.
+    void FitText();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -29,13 +30,8 @@ protected:
 
 namespace ZZZZZ {
 
-// Shows the box modally and returns once a button has been pressed.
+// Asks through the installed UserInteraction (the real one shows this box
+// modally) and leaves the pressed button in Declaration_Module::OKSelect.
 void MOKBox(const QString &text, bool showCancel, bool showOK, bool showNo);
-
-// Replaces the modal run: the hook gets the box, filled and not yet shown,
-// and answers it by pressing one of its buttons. An empty hook restores
-// the modal run.
-using MOKBoxHook = std::function<void(MesQ &box)>;
-void setMOKBoxHook(MOKBoxHook hook);
 
 }

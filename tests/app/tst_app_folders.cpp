@@ -2,6 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 class AppFoldersTest : public QObject {
@@ -13,6 +14,21 @@ private slots:
         QCOMPARE(AppFolders::applicationFolder(), home.path());
         QCOMPARE(AppFolders::preferencesFolder(), home.path() + QStringLiteral("/preferences"));
         QVERIFY(QDir(AppFolders::preferencesFolder()).exists());
+    }
+
+    void aFolderThatCannotBeMadeIsNamedWithItsCause()
+    {
+        TestEnvironment::TemporaryHome home;
+        QCOMPARE(AppFolders::applicationFolderProblem(), QString());
+        QFile file(home.path() + QStringLiteral("/plain-file"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString blocked = file.fileName() + QStringLiteral("/zevivav6");
+        qputenv("ZEVIVAV6_HOME", blocked.toLocal8Bit());
+        const QString problem = AppFolders::applicationFolderProblem();
+        qputenv("ZEVIVAV6_HOME", home.path().toLocal8Bit());
+        QVERIFY2(problem.contains(QDir::toNativeSeparators(blocked)), qPrintable(problem));
+        QVERIFY2(problem.contains(QStringLiteral("Not a directory")), qPrintable(problem));
     }
 
     void withoutHomeVariableTheUsersDataFolderIsUsed()

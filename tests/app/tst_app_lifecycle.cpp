@@ -2,7 +2,8 @@
 #include "app/Intr.h"
 #include "app/MenuBarApp.h"
 #include "app/ModuleSetup.h"
-#include "ui/PlatformMessage.h"
+#include "support/ExpectedPrompts.h"
+#include "ui/DialogInteraction.h"
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
@@ -10,6 +11,7 @@
 #include "app/core/Pref_Module.h"
 #include "app/core/TextResources.h"
 #include "editor/EditX.h"
+#include "files/core/FileMessages.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "ui/MessageBox.h"
 #include "midi/core/MidiWire.h"
@@ -106,7 +108,8 @@ private slots:
             });
         };
         // A machine without MIDI says so in a box; it is answered at once.
-        ZZZZZ::setMOKBoxHook([](MesQ &box) { box.cmdOK_Action(1); });
+        ExpectedPrompts prompts;
+        prompts.onTell = [](const QString &) {};
 
         AppSteps::Shutdown &shutdown = AppSteps::shutdown();
         wrap(shutdown.sequencerOff, QStringLiteral("sequencer off"), [&] {
@@ -129,8 +132,9 @@ private slots:
         });
 
         const QByteArray builtIn = Resources::vi6d_user();
-        // The window's own question box is answered like a user would: Yes.
-        EditX::setExitQuestion({});
+        // The platform's own question box is answered like a user would: Yes.
+        DialogInteraction dialogs;
+        prompts.onYesNo = [&dialogs](const QString &text) { return dialogs.askYesNo(text); };
         QStringList asked;
         QTimer answer;
         connect(&answer, &QTimer::timeout, App::get(), [&] {
@@ -166,7 +170,6 @@ private slots:
 
         QCOMPARE(App::get()->run(), 0);
         MidiWire::setOutput({});
-        ZZZZZ::setMOKBoxHook({});
 
         QCOMPARE(order,
                  (QStringList {"file types", "received queue", "sequence model", "bank store", "open MIDI", "main window", "sequencer off",
@@ -228,6 +231,23 @@ private slots:
             menuBarApp()->findChild<QAction *>(QString::fromLatin1(name))->trigger();
         QCOMPARE(ran, (QStringList { "undo", "redo", "sequencer", "arp", "sequencer on/off" }));
         QVERIFY(!App::get()->handleCommand(QStringLiteral("FileQuit")));
+    }
+
+    void anUnusableApplicationFolderIsReportedAtStart()
+    {
+        TestEnvironment::TemporaryHome home;
+        QStringList told;
+        FileMessages::setTellHook([&told](const QString &text) { told << text; });
+        App::get()->GetSystemFolders();
+        QVERIFY(told.isEmpty());
+        TestEnvironment::writeBytes(home.path() + QStringLiteral("/file"), "x");
+        qputenv("ZEVIVAV6_HOME", (home.path() + QStringLiteral("/file/zevivav6")).toLocal8Bit());
+        App::get()->GetSystemFolders();
+        qputenv("ZEVIVAV6_HOME", home.path().toLocal8Bit());
+        App::get()->GetSystemFolders();
+        FileMessages::setTellHook({});
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0].contains(QStringLiteral("/file/zevivav6")), qPrintable(told[0]));
     }
 
     void unhandledExceptionIsLoggedAndSurvived()

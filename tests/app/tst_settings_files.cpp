@@ -233,6 +233,35 @@ private slots:
         QCOMPARE(fileLines(prefPath()), expected);
     }
 
+    void preferenceValuesAreKeptWithinTheWindowsChoices_data()
+    {
+        QTest::addColumn<QString>("wheel");
+        QTest::addColumn<QString>("drag");
+        QTest::addColumn<QString>("song");
+        QTest::addColumn<int>("wheelStep");
+        QTest::addColumn<int>("dragMode");
+        QTest::addColumn<int>("songMode");
+        QTest::newRow("largest integers") << "2147483647" << "2147483647" << "2147483647" << 1 << 2 << 1;
+        QTest::newRow("smallest integers") << "-2147483648" << "-2147483648" << "-2147483648" << -1 << 0 << 0;
+        QTest::newRow("past the integers") << "99999999999" << "-99999999999" << "7" << 1 << 0 << 1;
+        QTest::newRow("a step of five") << "5" << "3" << "-1" << 1 << 2 << 0;
+        QTest::newRow("choices as they are") << "-1" << "1" << "1" << -1 << 1 << 1;
+    }
+
+    void preferenceValuesAreKeptWithinTheWindowsChoices()
+    {
+        QFETCH(QString, wheel);
+        QFETCH(QString, drag);
+        QFETCH(QString, song);
+        writeFile(prefPath(), QStringList { "", "", "", "", "", "", wheel, drag, song, "2147483647" });
+        Pref_Module::ReadWritePref(QStringLiteral("R"));
+        QTEST(Pref_Module::Pref_Control[0], "wheelStep");
+        QTEST(Pref_Module::Pref_Control[1], "dragMode");
+        QTEST(Pref_Module::Pref_Control[2], "songMode");
+        // Slots the window does not show are only kept.
+        QCOMPARE(Pref_Module::Pref_Control[3], 2147483647);
+    }
+
     void shortPreferenceFileTurnsTheWheelOff()
     {
         writeFile(prefPath(), QStringList { "" });

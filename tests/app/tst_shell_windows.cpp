@@ -1,5 +1,7 @@
 #include "app/About.h"
 #include "app/Intr.h"
+#include "support/ExpectedPrompts.h"
+#include "ui/DialogInteraction.h"
 #include "ui/MessageBox.h"
 #include "app/PrefWin.h"
 #include "app/core/AppFolders.h"
@@ -24,9 +26,10 @@ class ShellWindowsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
+    // The message box tests run the real box.
+    void initTestCase()
     {
-        ZZZZZ::setMOKBoxHook({});
+        DialogInteraction::install();
     }
 
     void messageBoxButtonsAndAnswers_data()
@@ -50,7 +53,12 @@ private slots:
         QFETCH(int, press);
         Declaration_Module::OKSelect = -1;
         bool answered = false;
-        ZZZZZ::setMOKBoxHook([&](MesQ &box) {
+        QTimer::singleShot(0, this, [&] {
+            auto *shown = qobject_cast<MesQ *>(QApplication::activeModalWidget());
+            QVERIFY(shown);
+            MesQ &box = *shown;
+            answered = true;
+            box.cmdOK[press]->click();
             QCOMPARE(box.windowTitle(), QStringLiteral("Zevivav 6 Tonecraft"));
             QCOMPARE(box.size(), QSize(327, 88));
             QCOMPARE(box.Label->text(), QStringLiteral("Write/Replace Program:\n001\n in the Bank?"));
@@ -62,8 +70,6 @@ private slots:
             QCOMPARE(box.cmdOK[2]->geometry(), QRect(130, 59, 75, 20));
             QCOMPARE(box.cmdOK[1]->geometry(), QRect(217, 59, 75, 20));
             QVERIFY(box.cmdOK[1]->isDefault());
-            box.cmdOK[press]->click();
-            answered = true;
         });
         ZZZZZ::MOKBox(QStringLiteral("Write/Replace Program:\n001\n in the Bank?"), showCancel, showOK, showNo);
         QVERIFY(answered);
@@ -90,7 +96,8 @@ private slots:
     void splashHandsOverOnTheSixthTick()
     {
         EditorState::reset();
-        EditX::setExitQuestion([](const QString &) { return false; });
+        ExpectedPrompts prompts;
+        prompts.onYesNo = [](const QString &) { return false; };
         int shown = 0;
         int ticksAtHandOver = -1;
         bool openAndClosingAtHandOver = false;

@@ -1,5 +1,6 @@
 // Every text of the dialogs built from standard widgets fits its control in
 // the application's look: no label, row, box or button text is cut off.
+#include "ui/DialogInteraction.h"
 #include "ui/ElidedPopUp.h"
 #include "ui/MessageBox.h"
 #include "app/PrefWin.h"
@@ -14,6 +15,7 @@
 #include "transfer/M_TRN.h"
 #include "transfer/OSUpdate.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -129,10 +131,37 @@ private slots:
             // The rename dialog runs modally: it is measured and closed from within.
             QStringList cut;
             QTimer::singleShot(0, [&cut] { cut = cutTextsShown(renwin::current()); });
-            renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+            renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
             return cut;
         });
         QTest::newRow("message box") << CutTexts([] { return cutTextsShown(new MesQ); });
+        // The box grows with long texts: a damaged file's message with its
+        // paths, and a four-line save failure.
+        QTest::newRow("message box, long texts") << CutTexts([] {
+            const QString home = QStringLiteral("/home/a-musician-with-a-long-name/.local/share/zevivav6/");
+            QStringList cut;
+            // The real box runs modally: it is measured and answered from within.
+            const auto measureAndAnswer = [&cut] {
+                QTimer::singleShot(0, [&cut] {
+                    auto *box = qobject_cast<MesQ *>(QApplication::activeModalWidget());
+                    QVERIFY(box);
+                    cut << cutTextsShown(box);
+                    box->cmdOK_Action(1);
+                });
+            };
+            DialogInteraction dialogs;
+            measureAndAnswer();
+            dialogs.ask(QStringLiteral("%1vi6d_user.dat could not be used; it was kept as %1vi6d_user.dat.damaged-1."
+                                       "\nThe built-in programs were loaded instead.")
+                            .arg(home),
+                        {false, true, false});
+            measureAndAnswer();
+            dialogs.ask(QStringLiteral("The file could not be saved:\n%1Basic Program.p6_p\nNo space left on "
+                                       "device\nThe earlier file was kept as it was.")
+                            .arg(home),
+                        {false, true, false});
+            return cut;
+        });
     }
 
     void textsFitTheirControls()

@@ -1,3 +1,4 @@
+#include "support/ExpectedPrompts.h"
 #include "support/ControlsFixture.h"
 #include "support/WidgetTestMain.h"
 
@@ -32,6 +33,9 @@ QRgb pixel(const QPixmap &picture, int x, int y)
 
 class OwnerDrawnControlsTest : public QObject {
     Q_OBJECT
+
+    // Menus and questions of the whole run; each test says how they are answered.
+    ExpectedPrompts prompts;
 
 private slots:
     void initTestCase() { ParameterPicture::install(); }
@@ -288,12 +292,12 @@ private slots:
         QCOMPARE(picker.get_BankProg(), QStringLiteral("U0 000"));
         picker.Event_MouseWheel(100, 5, 0, 1);
         QCOMPARE(picker.get_BankProg(), QStringLiteral("U0 001"));
-        ControlMenus::setChooser([](QMenu &menu, QPoint) {
+        prompts.chooseFromMenu([](QMenu &menu) {
             QMenu *f7 = menu.actions().at(7)->menu();
             return f7->actions().at(0);
         });
         picker.Event_MouseDown(5, 5);
-        ControlMenus::setChooser({});
+        prompts.onMenu = {};
         QCOMPARE(picker.get_BankProg(), QStringLiteral("F7 700"));
         QCOMPARE(changed.size(), 3);
     }
@@ -369,17 +373,17 @@ private slots:
         button.AddMenuItem(QStringLiteral("-"), false);
         button.AddMenuItem(QStringLiteral("Save"), false);
         QStringList ticks;
-        ControlMenus::setChooser([&](QMenu &menu, QPoint) {
+        prompts.chooseFromMenu([&](QMenu &menu) {
             for (QAction *item : menu.actions())
-                ticks << QString::number(item->isChecked());
+                ticks << (item->isSeparator() ? QStringLiteral("-") : QString::number(item->isChecked()));
             return menu.actions().at(2);
         });
         QSignalSpy pop(&button, &KwlBut::PopMenu);
         QVERIFY(!button.Event_MouseDown(3, 3));
-        ControlMenus::setChooser({});
+        prompts.onMenu = {};
         QCOMPARE(pop.size(), 1);
         QCOMPARE(pop[0][0].toInt(), 2);
-        QCOMPARE(ticks, QStringList({"1", "0", "0"}));
+        QCOMPARE(ticks, QStringList({"1", "-", "0"}));
         QVERIFY(!button.Down);
     }
 

@@ -132,6 +132,42 @@ private slots:
         QCOMPARE(ParV(Osc1Byte).xValue, 127);
     }
 
+    // The first circular drag of a knob compares with the value it shows,
+    // so a press on the upper half turns it from there.
+    void firstCircularDragStartsFromTheShownValue()
+    {
+        ControlsFixture::reset(0);
+        KwlVirCont &knob = ParameterObject(Osc1Byte);
+        knob.setValueNS(64);
+        ControlsFixture::sent().clear();
+        QVERIFY(knob.MouseDown(60, 32));
+        knob.MouseDrag(60, 32); // right of the centre: 102
+        knob.MouseUp(60, 32);
+        QCOMPARE(ParV(Osc1Byte).xValue, 102);
+        QCOMPARE(ControlsFixture::sent(), ControlsFixture::nrpn(2, 102));
+    }
+
+    // What the editor sends is inside the range; what the instrument sends
+    // is stored as it came and shown clamped.
+    void sentValuesStayInRangeReceivedOnesAreKept()
+    {
+        KwlVirCont &knob = ParameterObject(Osc1Byte); // 0-127
+        knob.setValueWS(200);
+        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), 127);
+        QCOMPARE(ControlsFixture::sent(), ControlsFixture::nrpn(2, 127));
+        ControlsFixture::sent().clear();
+        knob.setValue_p(-5, true);
+        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), 0);
+        QCOMPARE(ControlsFixture::sent(), ControlsFixture::nrpn(2, 0));
+
+        ControlsFixture::sent().clear();
+        Declaration_Module::EVL_EDIT->SetParamChange(Osc1Byte, 200);
+        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), 200);
+        QCOMPARE(ParV(Osc1Byte).xValue, 127);
+        QCOMPARE(knob.KnobIndex, 54);
+        QVERIFY(ControlsFixture::sent().isEmpty());
+    }
+
     void ledZones_data()
     {
         QTest::addColumn<int>("kind");

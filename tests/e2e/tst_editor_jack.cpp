@@ -1,3 +1,4 @@
+#include "support/ExpectedPrompts.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/Pref_Module.h"
@@ -15,7 +16,7 @@
 #include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortNames.h"
-#include "midi/ports/RtMidiBackend.h"
+#include "midi/ports/PortClient.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/KwlVirCont.h"
 #include "model/ProgramEvents.h"
@@ -82,6 +83,9 @@ void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons b
 class EditorOnJackTest : public QObject {
     Q_OBJECT
 
+    // Menus and questions of the whole run; each test says how they are answered.
+    ExpectedPrompts prompts;
+
 private:
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
     std::unique_ptr<MidiTestBench> bench;
@@ -114,13 +118,13 @@ private slots:
         newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
         Pref_Module::Pref_Control[1] = 1; // vertical drags: one step per pixel
         ParameterPicture::install();
-        EditX::setExitQuestion([](const QString &) { return false; });
+        prompts.onYesNo = [](const QString &) { return false; };
         MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
             received.append(m);
             MIDI_Module::SysexFilter(m);
         });
         MIDI_Port_Module::setPoll(MIDI_Module::Poll);
-        MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
+        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
         QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
 
         EditX *window = EditX::instance();

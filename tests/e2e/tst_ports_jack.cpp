@@ -8,7 +8,7 @@
 #include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortNames.h"
-#include "midi/ports/RtMidiBackend.h"
+#include "midi/ports/PortClient.h"
 #include "support/ByteList.h"
 #include "support/EmulatorProcess.h"
 #include "support/MidiTestBench.h"
@@ -50,7 +50,7 @@ private slots:
             MIDI_Module::SysexFilter(m);
         });
         MIDI_Port_Module::setPoll(MIDI_Module::Poll);
-        MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
+        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
     }
 
     void cleanupTestCase()
@@ -97,10 +97,20 @@ private slots:
         QCOMPARE(emulator.log().count("recv "), receivedBefore); // nothing went back
     }
 
-    void programSelectedOnTheInstrumentIsLoaded()
+    // The bank store's copy is not what this instrument plays: its edit
+    // buffer is asked for and shown.
+    void programSelectedOnTheInstrumentShowsTheInstrumentsSound()
     {
+        const QByteArray stored = Declaration_Module::EVL_PROG[2][5]->Data;
+        QVERIFY(stored.at(59) != '\0');
+        const qsizetype from = emulator.log().size();
+        received.clear();
         emulator.command("program 2 5");
-        QTRY_VERIFY_WITH_TIMEOUT(Declaration_Module::EVL_EDIT->Data == Declaration_Module::EVL_PROG[2][5]->Data, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.log().mid(from).contains("recv F0 01 2D 06 F7"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty() && received.last().size() == 1176, 5000);
+        QVERIFY(Declaration_Module::offline); // on-line again, despite the name
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data.at(59), '\0'); // the emulator's empty slot
+        received.clear();
     }
 
     void instrumentMessagesArriveWholeAndInOrder()
@@ -111,6 +121,22 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(received.size(), 5, 5000);
         QCOMPARE(received, (QList<QByteArray>{bytes({0xB0, 0x63, 0x02}), bytes({0xB0, 0x62, 0x40}),
                                               bytes({0xB0, 0x06, 0x00}), bytes({0xB0, 0x26, 0x01}), bytes({0xF8})}));
+    }
+
+    // JACK events reach the editor one by one, as sent: an unfinished sysex
+    // holds back nothing, and real-time bytes inside a dump stay where they are.
+    void eventsArriveAsTheyWereSentWithoutJoining()
+    {
+        received.clear();
+        emulator.command("raw F0 41 10 02");
+        emulator.command("nrpn 320 1");
+        emulator.command("raw F0 41 10 F8 02");
+        emulator.command("raw F7");
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 7, 5000);
+        QCOMPARE(received, (QList<QByteArray>{bytes({0xF0, 0x41, 0x10, 0x02}), bytes({0xB0, 0x63, 0x02}),
+                                              bytes({0xB0, 0x62, 0x40}), bytes({0xB0, 0x06, 0x00}),
+                                              bytes({0xB0, 0x26, 0x01}), bytes({0xF0, 0x41, 0x10, 0xF8, 0x02}),
+                                              bytes({0xF7})}));
     }
 
     // Last: the port layer is stopped and started again as at quit and the next start.
@@ -135,7 +161,7 @@ private slots:
         MIDI_Module::MIDI_OUT_STRING.clear();
         MIDI_Module::MIDI_IN_NUMBER = -1;
         MIDI_Module::MIDI_OUT_NUMBER = -1;
-        MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
+        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
         QCOMPARE(MIDI_Module::MIDI_IN_STRING, in);
         QCOMPARE(MIDI_Module::MIDI_OUT_STRING, out);
         QVERIFY(MIDI_Module::MIDI_IN_NUMBER >= 0);

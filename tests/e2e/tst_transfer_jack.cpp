@@ -1,19 +1,17 @@
-#include "ui/MessageBox.h"
-#include "ui/PlatformMessage.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "files/FileDialogs.h"
 #include "files/File_Manager.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
+#include "midi/core/ModuleNew.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortNames.h"
-#include "midi/ports/RtMidiBackend.h"
+#include "midi/ports/PortClient.h"
 #include "midi/protocol/VEV_Zip.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/EmulatorProcess.h"
@@ -71,6 +69,7 @@ private:
     EmulatorProcess emulator;
     QList<QByteArray> programDumps; // the program dumps the instrument sent
     QStringList boxes;
+    QString syx; // the instrument's programs
 
     // The messages the instrument logged as received since the mark.
     QList<QByteArray> receivedByInstrument(qsizetype from = 0)
@@ -131,7 +130,7 @@ private slots:
         for (int bank = 0; bank < 10; ++bank)
             for (int program = 0; program < 100; ++program)
                 programs += ZZZZZ::Format_P6_program(instrumentProgram(bank, program), bank, program);
-        const QString syx = home->path() + QStringLiteral("/instrument.syx");
+        syx = home->path() + QStringLiteral("/instrument.syx");
         QFile file(syx);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(programs) == programs.size());
         file.close();
@@ -146,17 +145,18 @@ private slots:
             MIDI_Module::SysexFilter(m);
         });
         MIDI_Port_Module::setPoll([] {});
-        MIDI_Port_Module::Initialize_MIDI(RtMidiBackend::create());
+        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
         QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_IN_STRING), 5000);
 
         WindowRegistry::clear();
         TransferSetup::install();
-        ZZZZZ::setMOKBoxHook([this](MesQ &box) {
-            boxes << box.Label->text();
-            box.cmdOK_Action(1);
-        });
-        PlatformMessage::setHook([](PlatformMessage::Kind, const QString &) { return true; });
+        bench->prompts.onTell = [this](const QString &text) { boxes << text; };
+        bench->prompts.onAsk = [this](const QString &text, UserInteraction::Buttons) {
+            boxes << text;
+            return UserInteraction::OK;
+        };
+        bench->prompts.onYesNo = [](const QString &) { return true; };
         M_UP::WaitMilliseconds = 500;
         M_UP::CloseMilliseconds = 200;
     }
@@ -175,8 +175,6 @@ private slots:
 
     void cleanupTestCase()
     {
-        ZZZZZ::setMOKBoxHook({});
-        PlatformMessage::setHook({});
         MIDI_Port_Module::KillMIDI();
         bench.reset();
         emulator.stop();
@@ -197,9 +195,8 @@ private slots:
         for (int program = 0; program < 100; ++program)
             QCOMPARE(EVL_PROG[5][program]->Data, instrumentProgram(5, program));
         const QString path = home->path() + QStringLiteral("/F5.p6_b");
-        FileDialogs::setChooser([&path](const FileDialogs::Request &) { return path; });
+        bench->prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
         QVERIFY(File_Manager::Save_Single_Bank_As(5, QStringLiteral("F5")));
-        FileDialogs::setChooser({});
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), programDumps.join());
@@ -351,7 +348,7 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(update) == update.size());
         file.close();
-        FileDialogs::setChooser([&path](const FileDialogs::Request &) { return path; });
+        bench->prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
         const qsizetype from = mark();
         QTimer::singleShot(0, [] {
             for (QWidget *widget : QApplication::topLevelWidgets())
@@ -370,8 +367,39 @@ private slots:
         });
         hangGuard.start(60000);
         VEV_FileL_Module::OSUPDATER();
-        FileDialogs::setChooser({});
         QTRY_COMPARE_WITH_TIMEOUT(receivedByInstrument(from).join(), update, 5000);
+    }
+
+    // Last: the instrument quits in the middle of a bank and starts again.
+    // The port search finds it by name, the receive asks again by itself
+    // (the watchdog's question comes at most once), and knob changes reach it.
+    void instrumentThatQuitsDuringAReceiveIsReconnected()
+    {
+        boxes.clear();
+        const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveProgress,
+                                                 [this](int value) {
+            if (value != 30 || !emulator.logged("ready"))
+                return;
+            emulator.stop();
+            QTimer::singleShot(2000, [this] { QVERIFY(emulator.start({QStringLiteral("--syx"), syx})); });
+        });
+        QTimer gone;
+        bool sawItGone = false;
+        QObject::connect(&gone, &QTimer::timeout, [&sawItGone] { sawItGone = sawItGone || MIDI_Port_Module::InstrumentGone(); });
+        gone.start(50);
+        pressStartSoon();
+        M_REC::ShowMe(5);
+        QObject::disconnect(connection);
+        QVERIFY(sawItGone);
+        QVERIFY(!MIDI_Port_Module::InstrumentGone());
+        QVERIFY(boxes.size() <= 1);
+        for (int program = 0; program < 100; ++program)
+            QCOMPARE(EVL_PROG[4][program]->Data, instrumentProgram(4, program));
+
+        const qsizetype from = mark();
+        ModuleNew::SendParamChange(0, 59, 10, 88, 200, true);
+        const QByteArray nrpnHigh = char(0xB0 + Key_Piano_Module::MIDI_CH) + hexBytes("63 00");
+        QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(nrpnHigh), 5000);
     }
 };
 

@@ -1,8 +1,10 @@
+#include "support/ExpectedPrompts.h"
 #include "support/EditorState.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 
 #include "app/core/Declaration_Module.h"
+#include "app/core/Pref_Module.h"
 #include "programs/renwin.h"
 #include "ui/ControlMenus.h"
 #include "controls/EnvClass.h"
@@ -24,6 +26,7 @@
 #include "midi/core/ReceiveFilter.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/SequencerSwitch.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <QFile>
@@ -32,6 +35,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 using Declaration_Module::EVL_EDIT;
 
@@ -60,12 +64,15 @@ void voiceViewAt(int width, int height)
 class MainWindow : public QObject {
     Q_OBJECT
 
+    // Menus and questions of the whole run; each test says how they are answered.
+    ExpectedPrompts prompts;
+
 private slots:
     void initTestCase()
     {
         EditorState::reset();
         ParameterPicture::install();
-        EditX::setExitQuestion([](const QString &) { return false; });
+        prompts.onYesNo = [](const QString &) { return false; };
         window();
     }
 
@@ -204,7 +211,7 @@ private slots:
         for (int byte = 0; byte < 128; ++byte)
             EVL_EDIT->setByte(byte, byte % 100);
         QStringList offered;
-        ControlMenus::setChooser([&offered](QMenu &menu, QPoint) {
+        prompts.chooseFromMenu([&offered](QMenu &menu) {
             for (const QAction *action : menu.actions())
                 offered << action->text();
             return menu.actions().value(0);
@@ -217,7 +224,7 @@ private slots:
         for (int byte = 0; byte < 128; ++byte)
             EVL_EDIT->setByte(byte, 7);
         EVL_EDIT->Display_Sound();
-        ControlMenus::setChooser([](QMenu &menu, QPoint) { return menu.actions().value(1); });
+        prompts.chooseFromMenu([](QMenu &menu) { return menu.actions().value(1); });
         QTest::mouseClick(oscillator, Qt::LeftButton, {}, QPoint(39, 24));
         for (int byte : {0, 3, 5, 11, 18})
             QCOMPARE(EVL_EDIT->byteAt(byte), byte);
@@ -225,14 +232,14 @@ private slots:
         QCOMPARE(Zevivav_6_Module::ParV(3).xValue, 3);
         QCOMPARE(EditorState::sent().size(), 1);
         QCOMPARE(EditorState::sent().first().size(), 1176);
-        ControlMenus::setChooser({});
+        prompts.onMenu = {};
     }
 
     void menuCornerIsStrict()
     {
         voiceViewAt(1074, 746);
         int menus = 0;
-        ControlMenus::setChooser([&menus](QMenu &, QPoint) -> QAction * {
+        prompts.chooseFromMenu([&menus](QMenu &) -> QAction * {
             ++menus;
             return nullptr;
         });
@@ -245,7 +252,40 @@ private slots:
         QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(53, 24));
         QCOMPARE(menus, 1);
         QCOMPARE(EVL_EDIT->byteAt(46), before == 0 ? 1 : 0);
-        ControlMenus::setChooser({});
+        prompts.onMenu = {};
+    }
+
+    // With the default step, scrolling down (Qt's negative delta) raises
+    // the value under the pointer; with step -1 it lowers it.
+    void wheelFollowsThePreference_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("change");
+        QTest::newRow("scroll down, down increases") << 1 << -120 << 1;
+        QTest::newRow("scroll up, down increases") << 1 << 120 << -1;
+        QTest::newRow("scroll down, up increases") << -1 << -120 << -1;
+    }
+    void wheelFollowsThePreference()
+    {
+        QFETCH(int, step);
+        QFETCH(int, delta);
+        QFETCH(int, change);
+        voiceViewAt(1074, 746);
+        constexpr int FrequencyByte = 0; // OSC 1 FREQUENCY
+        Pref_Module::Pref_Control[0] = step;
+        EVL_EDIT->SetParamChange(FrequencyByte, 30);
+        EditorState::sent().clear();
+        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(FrequencyByte);
+        const QPointF at(entry.Left + entry.Width / 2, entry.Top + entry.Height / 2);
+        Group_Class *oscillator = window()->EdP->ParGroupA(1);
+        QWheelEvent wheel(at, oscillator->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(oscillator, &wheel);
+        Pref_Module::Pref_Control[0] = 1;
+        QCOMPARE(EVL_EDIT->byteAt(FrequencyByte), 30 + change);
+        QCOMPARE(EditorState::sent().size(), 4);
+        QCOMPARE(uchar(EditorState::sent().last()[2]), uchar(30 + change));
     }
 
     void receivedValueRepaintsWithoutSending()
@@ -333,24 +373,42 @@ private slots:
         QCOMPARE(seqSwitch->grab().toImage(), off);
     }
 
-    // A single-program file dropped on the voice panel becomes the edit
-    // buffer and goes to the instrument; a file of any other size is ignored.
-    void droppedFileBySize_data()
+    // A single-program file or a sysex file of one program dump dropped on
+    // the voice panel becomes the edit buffer and goes to the instrument;
+    // any other file is ignored, whatever its size.
+    void droppedFileMustHoldOneProgram_data()
     {
-        QTest::addColumn<int>("size");
+        QByteArray program(P6_program::Size, '\0');
+        program[7] = char(77);
+        P6_program source;
+        source.SetData(program);
+        const QByteArray editDump = ZZZZZ::Format_P6_program_Edit(source);
+        const QByteArray programDump = ZZZZZ::Format_P6_program(source, 2, 5);
+        QByteArray foreignDump = editDump;
+        foreignDump[1] = char(0x7D);
+        QByteArray junk(1176, 'x');
+        junk[0] = char(0xF0);
+        junk[1175] = char(0xF7);
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("raw program") << 1024 << true;
-        QTest::newRow("one byte short") << 1023 << false;
-        QTest::newRow("large file") << 3 * 1024 * 1024 << false;
+        QTest::newRow("raw program") << "dropped.p6_p" << program << true;
+        QTest::newRow("raw program, upper case") << "DROPPED.P6_P" << program << true;
+        QTest::newRow("edit-buffer dump") << "dropped.syx" << editDump << true;
+        QTest::newRow("program dump and a newline") << "dropped.syx" << programDump + '\n' << true;
+        QTest::newRow("1024 bytes of another file") << "notes.txt" << program << false;
+        QTest::newRow("one byte short") << "dropped.p6_p" << program.left(1023) << false;
+        QTest::newRow("another instrument's dump") << "dropped.syx" << foreignDump << false;
+        QTest::newRow("framed junk of a dump's size") << "dropped.syx" << junk << false;
+        QTest::newRow("large file") << "dropped.p6_p" << QByteArray(3 * 1024 * 1024, '\0') << false;
     }
-    void droppedFileBySize()
+    void droppedFileMustHoldOneProgram()
     {
-        QFETCH(int, size);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
         QFETCH(bool, loaded);
         TestEnvironment::TemporaryHome home;
-        const QString path = home.path() + QStringLiteral("/dropped.p6");
-        QByteArray bytes(size, '\0');
-        bytes[7] = char(77);
+        const QString path = home.path() + QLatin1Char('/') + name;
         {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -372,10 +430,10 @@ private slots:
     {
         voiceViewAt(1074, 746);
         QString asked;
-        EditX::setExitQuestion([&asked](const QString &text) {
+        prompts.onYesNo = [&asked](const QString &text) {
             asked = text;
             return false;
-        });
+        };
         const QByteArray before = EVL_EDIT->Data;
         QVERIFY(!window()->close());
         QCOMPARE(asked, QStringLiteral("Are you sure you want to exit?"));

@@ -1,11 +1,13 @@
 // The main window's menu bar: the whole tree as built, and how a chosen item
 // reaches the window's command and then the application's.
+#include "support/ExpectedPrompts.h"
 #include "app/App.h"
 #include "ui/MenuShortcut.h"
 #include "ui/MessageBox.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Key_Piano_Module.h"
 #include "editor/EditX.h"
+#include "editor/MenuCommands.h"
 #include "editor/MenuEdit.h"
 #include "model/newUpdateModule.h"
 #include "support/MenusTestState.h"
@@ -269,13 +271,14 @@ private slots:
         MenusTestState state;
         state.recordOpener(QStringLiteral("Window_Menus.Menu_Transmit_All_Factory_Banks_Categorized"));
         QString asked;
-        ZZZZZ::setMOKBoxHook([&](MesQ &box) {
-            asked = box.Label->text();
-            QVERIFY(!box.cmdOK[2]->isVisibleTo(&box));
-            box.cmdOK_Action(button);
-        });
+        bool noShown = true;
+        state.prompts.onAsk = [&](const QString &text, UserInteraction::Buttons buttons) {
+            asked = text;
+            noShown = buttons.no;
+            return static_cast<UserInteraction::Answer>(button);
+        };
         MenuEdit::choose(QStringLiteral("TransmitBankAllFactoryBanksCategorized"));
-        ZZZZZ::setMOKBoxHook({});
+        QVERIFY(!noShown);
         QCOMPARE(asked, QStringLiteral("Factory Programs 500 to 999 will be replaced with categorized factory programs."));
         QCOMPARE(state.opened.size(), goesOn ? 1 : 0);
     }
@@ -303,12 +306,44 @@ private slots:
         QCOMPARE(window->MenuEdit->findChild<QMenu *>(QStringLiteral("EditMenu"))->actions().size(), 15);
     }
 
+    void initializeProgramCanBeUndone()
+    {
+        MenusTestState state;
+        EditX *window = EditX::instance();
+        MenuEdit::followUndoCaptions(window->MenuEdit);
+        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        edit.SetData(MenusTestState::programData(4));
+        edit.SetCat(3);
+        const QByteArray before = edit.Data;
+        newUpdateModule::UNDO_PARAM->ResetTotal();
+        MenuEdit::item(window->MenuEdit, QStringLiteral("EditInitializeProgram"))->trigger();
+        QVERIFY(edit.Data != before);
+        QAction *undo = MenuEdit::item(window->MenuEdit, QStringLiteral("EditUndo"));
+        QCOMPARE(undo->text(), QStringLiteral("Undo Initialize Program"));
+        undo->trigger();
+        QCOMPARE(edit.Data, before);
+    }
+
     void fullScreenTwiceGivesTheBarBack()
     {
         EditX *window = EditX::instance();
         MenuEdit::choose(QStringLiteral("DisplayFullScreen"));
         QVERIFY(window->isFullScreen());
         QVERIFY(!window->menuBar()->isVisible());
+
+        // The menu shortcuts work without the bar.
+        QStringList chosen;
+        MenuEdit::addHandler(QStringLiteral("FileProgramBanks"), [&chosen] {
+            chosen << QStringLiteral("banks");
+            return true;
+        });
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY(window->isActiveWindow());
+        QTest::keySequence(window, MenuShortcut(QStringLiteral("Cmd+B")));
+        MenuEdit::clearHandlers();
+        MenuCommands::AddMenuHandlers();
+        QCOMPARE(chosen, QStringList{QStringLiteral("banks")});
+
         MenuEdit::choose(QStringLiteral("DisplayFullScreen"));
         QVERIFY(!window->isFullScreen());
         QVERIFY(window->menuBar()->isVisible());
@@ -330,7 +365,8 @@ int main(int argc, char *argv[])
 {
     App app(argc, argv);
     Key_Piano_Module::installAppCommands();
-    EditX::setExitQuestion([](const QString &) { return true; });
+    ExpectedPrompts prompts;
+    prompts.onYesNo = [](const QString &) { return true; };
     MenuBarTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -11,6 +11,10 @@
 #include <QFile>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 using namespace VEV_FileL_Module;
 
 using TestEnvironment::fileBytes;
@@ -22,6 +26,24 @@ QByteArray hex(const char *text)
 {
     return QByteArray::fromHex(text);
 }
+
+// Files may grow to `bytes` while it lives: a write past that fails as on a
+// full disk (with "File too large" instead of "No space left on device").
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_previous); }
+
+private:
+    rlimit m_previous {};
+};
 
 }
 
@@ -51,6 +73,27 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, body);
         QCOMPARE(GET_DATA_FROM_FILE(DataStart, DataEnd, bytes), body);
+    }
+
+    void viewsAreClippedToTheBytes_data()
+    {
+        QTest::addColumn<qsizetype>("offset");
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<QByteArray>("part");
+        QTest::newRow("inside") << qsizetype(2) << qsizetype(3) << QByteArray("234");
+        QTest::newRow("up to the end") << qsizetype(7) << qsizetype(3) << QByteArray("789");
+        QTest::newRow("over the end") << qsizetype(8) << qsizetype(5) << QByteArray("89");
+        QTest::newRow("at the end") << qsizetype(10) << qsizetype(1) << QByteArray();
+        QTest::newRow("past the end") << qsizetype(12) << qsizetype(1) << QByteArray();
+        QTest::newRow("before the start") << qsizetype(-1) << qsizetype(3) << QByteArray();
+    }
+
+    void viewsAreClippedToTheBytes()
+    {
+        QFETCH(qsizetype, offset);
+        QFETCH(qsizetype, length);
+        QFETCH(QByteArray, part);
+        QCOMPARE(View(QByteArrayLiteral("0123456789"), offset, length), part);
     }
 
     void oneByteMarkersFindADumpButNotAnEarlyEnd()
@@ -140,12 +183,12 @@ private slots:
     {
         TestEnvironment::TemporaryHome home;
         const QString missing = home.path() + "/missing";
-        QCOMPARE(ZZZZZ::Open_File(missing), QByteArray());
-        QCOMPARE(Files_Module::Load_File(missing), std::optional<QByteArray>(QByteArray()));
+        QCOMPARE(ZZZZZ::Open_File(missing, FileLimits::Bank), QByteArray());
+        QCOMPARE(Files_Module::Load_File(missing, FileLimits::Bank), std::optional<QByteArray>(QByteArray()));
         const QString empty = home.path() + "/empty";
         writeBytes(empty, QByteArray());
-        QCOMPARE(Files_Module::Load_File(empty), std::optional<QByteArray>(QByteArray()));
-        QCOMPARE(ZZZZZ::Open_File(QString()), QByteArray());
+        QCOMPARE(Files_Module::Load_File(empty, FileLimits::Bank), std::optional<QByteArray>(QByteArray()));
+        QCOMPARE(ZZZZZ::Open_File(QString(), FileLimits::Bank), QByteArray());
     }
 
     void aWriteReplacesTheWholeFile()
@@ -171,6 +214,101 @@ private slots:
         QCOMPARE(fileBytes(path), old);
         QCOMPARE(messages.told.size(), 1);
         QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{"file"});
+    }
+
+    void aFullDiskIsNamedAsTheCause()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        const QString path = home.path() + "/file";
+        const QByteArray old(3000, 'o');
+        writeBytes(path, old);
+        bool written = true;
+        {
+            const FileSizeLimit limit(4096);
+            written = ZZZZZ::Save_File(path, QByteArray(100000, 'n'));
+        }
+        QVERIFY(!written);
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY2(messages.told[0].contains(QString::fromLocal8Bit(strerror(EFBIG))), qPrintable(messages.told[0]));
+        QVERIFY(!messages.told[0].contains("canceled"));
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{"file"});
+    }
+
+    void theFolderIsSyncedAfterTheRename()
+    {
+        TestEnvironment::TemporaryHome home;
+        const int before = WholeFile::foldersSynced();
+        QVERIFY(ZZZZZ::Save_File(home.path() + "/file", "new"));
+        QCOMPARE(WholeFile::foldersSynced(), before + 1);
+        QVERIFY(!WholeFile::syncFolderOf(home.path() + "/missing/file"));
+    }
+
+    // Root reads every file, so as root the read is made as nobody.
+    void anUnreadableFileIsRefusedWithAMessage()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        const QString path = home.path() + "/locked";
+        writeBytes(path, QByteArray(2000, 'x'));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        // The folder itself may be looked into: the file is there, but closed.
+        QVERIFY(QFile::setPermissions(home.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                       QFileDevice::ExeOther));
+        const bool root = geteuid() == 0;
+        if (root && seteuid(65534) != 0)
+            QFAIL("cannot read as nobody");
+        const std::optional<QByteArray> loaded = Files_Module::Load_File(path, FileLimits::Bank);
+        const QByteArray opened = ZZZZZ::Open_File(path, FileLimits::Bank);
+        if (root)
+            QCOMPARE(seteuid(0), 0);
+        QVERIFY(!loaded);
+        QCOMPARE(opened, QByteArray());
+        QCOMPARE(messages.told.size(), 2);
+        QVERIFY2(messages.told[0].contains(path), qPrintable(messages.told[0]));
+        QVERIFY2(messages.told[0].contains(QString::fromLocal8Bit(strerror(EACCES))), qPrintable(messages.told[0]));
+    }
+
+    void aFileLargerThanAnyOfItsKindIsNotRead()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        const QString path = home.path() + "/huge";
+        writeBytes(path, QByteArray(FileLimits::Bank + 1, '\xF0'));
+        QVERIFY(!Files_Module::Load_File(path, FileLimits::Bank));
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY2(messages.told[0].contains("larger than any file of its kind"), qPrintable(messages.told[0]));
+        QCOMPARE(Files_Module::Load_File(path, FileLimits::Bank + 1)->size(), FileLimits::Bank + 1);
+    }
+
+    void aFileOfMoreMessagesThanAnyOfOursIsNotSplit()
+    {
+        FileTestState::Messages messages;
+        QByteArray pairs;
+        for (qsizetype i = 0; i <= FileLimits::SysexMessages; ++i)
+            pairs += hex("F0F7");
+        QCOMPARE(SortSysexFile(pairs), -1);
+        QVERIFY(SysexCol.isEmpty());
+        QCOMPARE(messages.told.size(), 1);
+        LoadSysexFileToBanks(pairs);
+        QCOMPARE(messages.told.size(), 2);
+        QCOMPARE(SortSysexFile(pairs.mid(2)), FileLimits::SysexMessages);
+    }
+
+    void readersReleaseTheSplitMessages()
+    {
+        FileTestState::reset();
+        FileTestState::Messages messages;
+        QByteArray bank;
+        for (int p = 0; p < 100; ++p)
+            bank += ZZZZZ::Format_P6_program(FileTestState::programData(p, 1), 2, p);
+        QVERIFY(LoadBankMessages(bank, 2));
+        QVERIFY(SysexCol.isEmpty());
+        QCOMPARE(SysexCol.capacity(), 0);
+        LoadSysexFileToBanks(bank);
+        QCOMPARE(SysexCol.capacity(), 0);
     }
 
     void aWriteThatCannotCommitKeepsTheOldFile()

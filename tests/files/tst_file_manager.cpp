@@ -4,7 +4,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "arp/core/Seq_Module.h"
-#include "files/FileDialogs.h"
+#include "support/ExpectedPrompts.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/core/FileEvents.h"
@@ -31,18 +31,18 @@ class Chooser {
 public:
     explicit Chooser(const QString &answer) : m_answer(answer)
     {
-        FileDialogs::setChooser([this](const FileDialogs::Request &request) {
+        m_prompts.onFile = [this](const UserInteraction::FileRequest &request) {
             requests << request;
             return m_answer;
-        });
+        };
     }
-    ~Chooser() { FileDialogs::setChooser({}); }
     Chooser(const Chooser &) = delete;
     Chooser &operator=(const Chooser &) = delete;
 
-    QList<FileDialogs::Request> requests;
+    QList<UserInteraction::FileRequest> requests;
 
 private:
+    ExpectedPrompts m_prompts;
     QString m_answer;
 };
 
@@ -89,7 +89,7 @@ private slots:
         Chooser chooser(home.path() + "/" + typed);
         Files_Module::F_SAVE(code, QString());
         QCOMPARE(chooser.requests.size(), 1);
-        QCOMPARE(chooser.requests[0].kind, FileDialogs::Kind::Save);
+        QCOMPARE(chooser.requests[0].kind, UserInteraction::FileRequest::Save);
         QVERIFY(QFile::exists(home.path() + "/" + written));
         QCOMPARE(VEV_FileL_Module::FILEMANFileName, home.path() + "/" + written);
     }
@@ -166,23 +166,28 @@ private slots:
     void savesAProgramByTheNameItIsGiven_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<int>("size");
-        QTest::newRow("syx") << "a.syx" << 1176;
-        QTest::newRow("SyX") << "a.SyX" << 1176;
-        QTest::newRow("program") << "a.p6_p" << 1024;
-        QTest::newRow("no extension") << "program" << 1024;
+        QTest::newRow("syx") << "a.syx" << "a.syx" << 1176;
+        QTest::newRow("SyX") << "a.SyX" << "a.SyX" << 1176;
+        QTest::newRow("program") << "a.p6_p" << "a.p6_p" << 1024;
+        QTest::newRow("no extension") << "program" << "program.p6_p" << 1024;
+        QTest::newRow("name with a space") << "Basic Program" << "Basic Program.p6_p" << 1024;
+        QTest::newRow("foreign extension") << "v1.2" << "v1.2.p6_p" << 1024;
     }
 
     void savesAProgramByTheNameItIsGiven()
     {
         QFETCH(QString, name);
+        QFETCH(QString, file);
         QFETCH(int, size);
         TestEnvironment::TemporaryHome home;
-        const QString path = home.path() + "/" + name;
-        Chooser chooser(path);
+        Chooser chooser(home.path() + "/" + name);
         P6_program program;
         program.SetData(programData(3, 3));
         QVERIFY(File_Manager::Save_Single_Program_As(program));
+        const QString path = home.path() + "/" + file;
+        QCOMPARE(File_Manager::FILEMAN_FileName, path);
         const QByteArray written = fileBytes(path);
         QCOMPARE(written.size(), size);
         QCOMPARE(VEV_FileL_Module::PickSingleProgram(written), program.GetData());
@@ -256,6 +261,21 @@ private slots:
         QCOMPARE(chooser.requests.last().title, QStringLiteral("Load Zevivav 6 Program Bank"));
     }
 
+    // Bank and library saves add their type's extension to a bare name.
+    void bankAndLibrarySavesAddTheirExtension()
+    {
+        TestEnvironment::TemporaryHome home;
+        Chooser chooser(home.path() + "/Basic Bank");
+        QVERIFY(File_Manager::Save_Single_Bank_As(3, "Bank"));
+        QCOMPARE(fileBytes(home.path() + "/Basic Bank.p6_b").size(), 117800);
+        P6_program program;
+        program.SetData(programData(1, 3));
+        PROG_Lib_Module::Libra_AddItem(program, 3);
+        QVERIFY(File_Manager::Save_Library_As(QString()));
+        QCOMPARE(fileBytes(home.path() + "/Basic Bank.p6_l").size(), 26 + 1024);
+        QVERIFY(!QFile::exists(home.path() + "/Basic Bank"));
+    }
+
     void aBankFileOfAnotherCountChangesNothing_data()
     {
         QTest::addColumn<int>("count");
@@ -275,6 +295,57 @@ private slots:
         Chooser chooser(path);
         QVERIFY(!File_Manager::Load_Single_Bank_As(2));
         QCOMPARE(EVL_PROG[2][0]->GetData(), kept);
+    }
+
+    void malformedFilesAreRefusedWithAMessage_data()
+    {
+        QTest::addColumn<bool>("bank");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("message");
+        const QString program = "This file holds no Zevivav 6 program; nothing was loaded:";
+        const QString bank = "This file is not a Zevivav 6 program bank of 100 programs; the bank was left as it was:";
+        QTest::newRow("program of no program size") << false << QByteArray(1100, 'x') << program;
+        QTest::newRow("program of a dump's size without a dump") << false << QByteArray(1178, 'x') << program;
+        QTest::newRow("program, a few bytes") << false << QByteArray("abc") << program;
+        QTest::newRow("bank of 99 programs") << true << bankFile(0).left(1178 * 99) << bank;
+        QTest::newRow("bank, a text") << true << QByteArray("not a bank at all") << bank;
+    }
+
+    void malformedFilesAreRefusedWithAMessage()
+    {
+        QFETCH(bool, bank);
+        QFETCH(QByteArray, file);
+        QFETCH(QString, message);
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        const QString path = home.path() + "/chosen";
+        writeBytes(path, file);
+        const QByteArray kept = EVL_PROG[2][0]->GetData();
+        const QByteArray edit = Declaration_Module::EVL_EDIT->GetData();
+        Chooser chooser(path);
+        QVERIFY(!(bank ? File_Manager::Load_Single_Bank_As(2) : File_Manager::Load_RAM_Program_As()));
+        QCOMPARE(messages.told, QStringList{message + "\n" + path});
+        QCOMPARE(EVL_PROG[2][0]->GetData(), kept);
+        QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), edit);
+    }
+
+    void aCancelledOrOversizedLoadSaysNoMoreThanItMust()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        {
+            Chooser cancel{QString()};
+            QVERIFY(!File_Manager::Load_RAM_Program_As());
+            QVERIFY(!File_Manager::Load_Single_Bank_As(2));
+        }
+        QVERIFY(messages.told.isEmpty());
+        // Larger than any bank file: one message, and the file is not read.
+        const QString path = home.path() + "/huge.p6_b";
+        writeBytes(path, bankFile(0).repeated(10));
+        Chooser chooser(path);
+        QVERIFY(!File_Manager::Load_Single_Bank_As(2));
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY(messages.told[0].contains("larger than any file of its kind"));
     }
 
     void anIncompleteBankIsRefused()
@@ -340,7 +411,7 @@ private slots:
             writeBytes(home.path() + "/" + name, bytes);
             File_Manager::Drop_File(home.path() + "/" + name, kind, bank);
         };
-        drop("p", programData(8, 8), "ProgEdit", 0);
+        drop("p.p6_p", programData(8, 8), "ProgEdit", 0);
         QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), programData(8, 8));
         drop("b", bankFile(600), "BankData", 6);
         QCOMPARE(EVL_PROG[6][10]->GetData(), programData(610, 1));

@@ -306,11 +306,11 @@ private slots:
         const QByteArray old = libraryFile({programData(1, 1)});
         QVERIFY(ZZZZZ::Save_File(path, old));
         QVERIFY(!SaveLibraryAutomaticFile());
-        QCOMPARE(ZZZZZ::Open_File(path), old);
+        QCOMPARE(ZZZZZ::Open_File(path, FileLimits::Library), old);
         LoadLibraryAutomaticFile();
         QCOMPARE(LIB_SIZE[1], 1);
         QVERIFY(SaveLibraryAutomaticFile());
-        QCOMPARE(ZZZZZ::Open_File(path), old);
+        QCOMPARE(ZZZZZ::Open_File(path, FileLimits::Library), old);
     }
 };
 

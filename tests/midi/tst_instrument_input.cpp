@@ -97,13 +97,13 @@ private slots:
         MIDI_Port_Module::setPoll({});
         // Like a modal box: the event loop runs, and input arrives, while it is shown.
         dispatching = shownInDispatch = showing = mostAtOnce = 0;
-        MidiEvents::instance().setMessageHook([this](const QString &text) {
+        bench->prompts.onTellPlatform = [this](const QString &text) {
             shownInDispatch += dispatching > 0;
             mostAtOnce = qMax(mostAtOnce, ++showing);
             bench->messages << text;
             QCoreApplication::processEvents();
             --showing;
-        });
+        };
         MIDI_Port_Module::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
         MIDI_Port_Module::SearchForIF()->stop();
         MIDI_Port_Module::SearchForIF_Action(); // finds the instrument by name

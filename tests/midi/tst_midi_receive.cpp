@@ -197,7 +197,8 @@ void MidiReceiveTest::programSelectionLoadsTheStoredProgram()
     QCOMPARE(EVL_EDIT->Data, EVL_PROG[3][42]->Data);
     QVERIFY(EVL_EDIT != EVL_PROG[3][42]);
     QCOMPARE(shown.size(), 1);
-    QVERIFY(bench.sent.isEmpty());
+    // Then the instrument's own edit buffer is asked for, once.
+    QCOMPARE(bench.sent, QList<QByteArray>{hexBytes("F0 01 2D 06 F7")});
 
     // A bank that names no stored row leaves the edit buffer alone.
     const QByteArray before = EVL_EDIT->Data;
@@ -225,7 +226,8 @@ void MidiReceiveTest::selectionsAndParametersApplyInArrivalOrder()
     expected[59] = char(78);
     QCOMPARE(EVL_EDIT->Data, expected);
     QCOMPARE(EVL_PROG[0][6]->byteAt(59), int(static_cast<unsigned char>(MidiTestBench::programData(6)[59])));
-    QVERIFY(bench.sent.isEmpty());
+    // One edit-buffer request per receive run with a selection in it.
+    QCOMPARE(bench.sent, QList<QByteArray>(2, hexBytes("F0 01 2D 06 F7")));
 }
 
 void MidiReceiveTest::bankSelectInsideALongerBlock()

@@ -283,18 +283,20 @@ void MidiSendTest::dragListKeepsIndependentCopies()
 void MidiSendTest::popMenuSkipsEmptyItemsAndMapsTheChoice()
 {
     MidiTestBench bench;
-    std::vector<MidiEvents::MenuEntry> shown;
-    MidiEvents::instance().setMenuHook([&](const std::vector<MidiEvents::MenuEntry> &entries, int, int) {
-        shown = entries;
-        return entries.back().tag;
-    });
+    // An empty row is a separator.
+    QStringList shown;
+    QPoint at;
+    bench.prompts.onMenu = [&](const UserInteraction::MenuRequest &request) {
+        shown = request.rows;
+        at = request.at;
+        return int(request.rows.size()) - 1;
+    };
     QCOMPARE(Program_Module::PopMenu({"Copy", "-", "", "Paste"}, 10, 20), 3);
-    QCOMPARE(shown.size(), size_t(3));
-    QCOMPARE(shown[0].text, QStringLiteral("Copy"));
-    QVERIFY(shown[1].separator);
-    QCOMPARE(shown[2].text, QStringLiteral("Paste"));
+    QCOMPARE(shown, QStringList({"Copy", "", "Paste"}));
+    QCOMPARE(at, QPoint(10, 20));
 
-    MidiEvents::instance().setMenuHook([](const std::vector<MidiEvents::MenuEntry> &, int, int) { return 0; });
+    bench.prompts.onMenu = {};
+    bench.prompts.expectMenu(QString());
     QCOMPARE(Program_Module::PopMenu({"Copy"}, 0, 0), -1);
 }
 

@@ -214,6 +214,31 @@ private slots:
         QCOMPARE(polls, 1);
     }
 
+    void pollAndOkConnectTheHighlightedPortsWhenTheyReturn_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("poll") << false;
+        QTest::newRow("ok") << true;
+    }
+
+    // The output went and came back while the window showed it highlighted.
+    void pollAndOkConnectTheHighlightedPortsWhenTheyReturn()
+    {
+        QFETCH(bool, ok);
+        MIDI_IO *w = window();
+        w->show();
+        w->Event_Activate();
+        QVERIFY(w->Cbo->topLevelItem(1)->isSelected());
+        bus->removePort(Instrument);
+        bus->addDestination(Instrument, [this](const QByteArray &m) { atInstrument.append(m); });
+        QVERIFY(!MidiWire::send(QByteArray("\xF0\x01\x2D\x0E\xF7", 5))); // the loopback's connection went with it
+        polls = 0;
+        (ok ? w->Welcl : w->Gtt)->click();
+        QCOMPARE(polls, ok ? 0 : 1);
+        QVERIFY(MidiWire::send(QByteArray("\xF0\x01\x2D\x0E\xF7", 5)));
+        QTRY_COMPARE(atInstrument.size(), 1);
+    }
+
     void okHidesAndCloseReallyCloses()
     {
         MIDI_IO *w = window();

@@ -1,3 +1,4 @@
+#include "support/ExpectedPrompts.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "midi/core/MIDI_Module.h"
@@ -36,6 +37,7 @@ private:
     QList<QByteArray> received;     // what the editor's receive filter got
     QList<QByteArray> atVirtualListener;
     int polls = 0;
+    ExpectedPrompts prompts;
     QStringList messages;
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
 
@@ -67,7 +69,7 @@ private slots:
         Declaration_Module::offline = false;
         MIDI_Port_Module::setReceiver([this](const QByteArray &m) { received.append(m); });
         MIDI_Port_Module::setPoll([this] { ++polls; });
-        MIDI_Port_Module::setMessageBox([this](const QString &t) { messages.append(t); });
+        prompts.onTell = [this](const QString &t) { messages.append(t); };
     }
 
     void cleanup()
@@ -211,17 +213,119 @@ private slots:
         QTRY_COMPARE(atInstrument.size(), 1);
     }
 
-    void autoSearchIsArmedOnceForOneSecond()
+    void searchRunsEverySecondAndPollsOnlyWhenItOpensSomething()
     {
         start();
         QTimer *timer = MIDI_Port_Module::SearchForIF();
         QVERIFY(timer);
         QVERIFY(timer->isActive());
-        QVERIFY(timer->isSingleShot());
+        QVERIFY(!timer->isSingleShot());
         QCOMPARE(timer->interval(), 1000);
         QTRY_COMPARE(polls, 1);
         QCOMPARE(MIDI_IN_STRING, InstrumentIn);
         QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+        // Later runs leave standing connections alone.
+        timer->stop();
+        MIDI_Port_Module::ReconnectPorts();
+        QCOMPARE(polls, 1);
+        QVERIFY(!MIDI_Port_Module::InstrumentGone());
+    }
+
+    void instrumentThatLeftIsReconnectedByNameWhenItReturns_data()
+    {
+        QTest::addColumn<bool>("backBeforeTheNextRun");
+        QTest::addColumn<int>("polls");
+        QTest::newRow("gone for a while") << false << 2;
+        QTest::newRow("back between two runs") << true << 1;
+    }
+
+    void instrumentThatLeftIsReconnectedByNameWhenItReturns()
+    {
+        QFETCH(bool, backBeforeTheNextRun);
+        QFETCH(int, polls);
+        MIDI_IN_STRING = InstrumentIn;
+        MIDI_OUT_STRING = InstrumentOut;
+        MIDI_KBD_STRING = Keyboard;
+        start();
+        MIDI_Port_Module::SearchForIF()->stop();
+        Declaration_Module::offline = true; // it had answered
+        QCOMPARE(MIDI_IN_NUMBER, 1);
+
+        for (const QString &port : {InstrumentIn, Keyboard})
+            bus->removePort(port);
+        if (!backBeforeTheNextRun) {
+            MIDI_Port_Module::ReconnectPorts();
+            QCOMPARE(this->polls, 1); // "Not Connected", off-line
+            QVERIFY(MIDI_Port_Module::InstrumentGone());
+            QVERIFY(!MidiWire::send(bytes({0xB0, 0x63, 0x02})));
+            QCOMPARE(MIDI_IN_STRING, InstrumentIn); // still looked for
+            QCOMPARE(MIDI_IN_NUMBER, -1);           // nothing to highlight
+            MIDI_Port_Module::ReconnectPorts();
+            QCOMPARE(this->polls, 1); // nothing new
+        }
+
+        // It comes back after another port.
+        bus->addSource(QStringLiteral("Other:Other 1 40:0"));
+        bus->addSource(InstrumentIn);
+        bus->addDestination(InstrumentOut, [this](const QByteArray &m) { atInstrument.append(m); });
+        bus->addSource(Keyboard);
+        MIDI_Port_Module::ReconnectPorts();
+        QCOMPARE(this->polls, polls);
+        QVERIFY(!MIDI_Port_Module::InstrumentGone());
+        QCOMPARE(MIDI_IN_NUMBER, 1);
+        QCOMPARE(MIDI_KBD_NUMBER, 2);
+
+        QVERIFY(MidiWire::send(bytes({0xB0, 0x63, 0x02})));
+        QTRY_COMPARE(atInstrument.size(), 1);
+        bus->emitFrom(InstrumentIn, bytes({0xF0, 0x01, 0x2D, 0x06, 0xF7}));
+        QTRY_COMPARE(received.size(), 1);
+        bus->emitFrom(Keyboard, bytes({0x90, 0x3C, 0x40}));
+        QTRY_COMPARE(atInstrument.size(), 2);
+    }
+
+    void instrumentBackUnderAnotherNameIsTakenOnlyWhileItHasNotAnswered()
+    {
+        MIDI_IN_STRING = InstrumentIn;
+        MIDI_OUT_STRING = InstrumentOut;
+        start();
+        MIDI_Port_Module::SearchForIF()->stop();
+        Declaration_Module::offline = true;
+        bus->removePort(InstrumentIn);
+        bus->removePort(InstrumentOut);
+        MIDI_Port_Module::ReconnectPorts();
+        const QString renamed = QStringLiteral("Zevivav 6-01:Zevivav 6 MIDI 1");
+        bus->addSource(renamed);
+        bus->addDestination(renamed, [this](const QByteArray &m) { atInstrument.append(m); });
+
+        Declaration_Module::offline = true; // something else answered meanwhile
+        MIDI_Port_Module::ReconnectPorts();
+        QCOMPARE(polls, 1);
+        QVERIFY(MIDI_Port_Module::InstrumentGone());
+
+        Declaration_Module::offline = false;
+        MIDI_Port_Module::ReconnectPorts();
+        QCOMPARE(polls, 2);
+        QCOMPARE(MIDI_IN_STRING, renamed);
+        QCOMPARE(MIDI_OUT_STRING, renamed);
+        QVERIFY(!MIDI_Port_Module::InstrumentGone());
+        QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7})));
+        QTRY_COMPARE(atInstrument.size(), 1);
+    }
+
+    void portTablesFollowTheSystemAndTellWhenTheyChange()
+    {
+        int changes = 0;
+        MIDI_Port_Module::setPortsChanged([&changes] { ++changes; });
+        start();
+        MIDI_Port_Module::SearchForIF()->stop();
+        const int atStart = changes;
+        MIDI_Port_Module::ReconnectPorts();
+        QCOMPARE(changes, atStart);
+        bus->addSource(QStringLiteral("New:New 1 40:0"));
+        MIDI_Port_Module::ReconnectPorts();
+        QCOMPARE(changes, atStart + 1);
+        QCOMPARE(MIDIPORT_IN_NAME.last(), QStringLiteral("New:New 1 40:0"));
+        MIDI_Port_Module::setPortsChanged({});
     }
 
     void autoSearchFindsTheInstrumentByName_data()

@@ -86,7 +86,9 @@ void ReceiveRobustnessTest::malformedInputLeavesTheStoresAlone()
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), store);
         QCOMPARE(EVL_EDIT->Data, edit);
     }
-    QVERIFY(bench.sent.isEmpty());
+    // Nothing goes out but the edit-buffer request that follows a program change.
+    for (const QByteArray &sent : std::as_const(bench.sent))
+        QCOMPARE(sent, hexBytes("F0 01 2D 06 F7"));
     QVERIFY(!Declarations::GONOT);
     QVERIFY(MIDI_Module::pendingSysexSize() <= MIDI_Module::MaxSysexLength);
 }

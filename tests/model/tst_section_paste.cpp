@@ -41,17 +41,24 @@ class SectionPasteTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The reserved bytes 93-98 of the list have no NRPN: they are stored and
+    // not sent (NRPN 0 would change oscillator 1's frequency).
     void filterPasteSendsEachByteUnderItsOwnNrpn()
     {
         MenusTestState state;
         P6_program source = programFrom(5);
         for (int byte : FilterBytes)
             source.setByte(byte, Zevivav_6_Module::ParV(byte).Max);
+        for (int byte = 93; byte <= 98; ++byte)
+            source.setByte(byte, byte);
         source.setByte(91, 0);
         Declaration_Module::EVL_EDIT->Paste_Filter(source, false, false, false);
         QList<QPair<int, int>> expected;
-        for (int byte : FilterBytes)
-            expected << qMakePair(Zevivav_6_Module::ParV(byte).NRPN, source.byteAt(byte));
+        for (int byte : FilterBytes) {
+            if (byte < 93 || byte > 98)
+                expected << qMakePair(Zevivav_6_Module::ParV(byte).NRPN, source.byteAt(byte));
+        }
+        QCOMPARE(expected.size(), 21);
         QCOMPARE(nrpns(state.sent), expected);
         for (int byte : FilterBytes)
             QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(byte), source.byteAt(byte));

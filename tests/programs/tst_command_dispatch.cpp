@@ -1,4 +1,5 @@
 // Command numbers, the program context menu and the program-list commands.
+#include "support/ExpectedPrompts.h"
 #include "ui/AppLook.h"
 #include "ui/Declaration_Module_Windows.h"
 #include "programs/ModPop.h"
@@ -27,7 +28,8 @@ QList<MenuRow> shownRows;
 void showContextMenu(const QString &name, int bank, int position, int tag)
 {
     shownRows.clear();
-    ControlMenus::setChooser([tag](QMenu &menu, QPoint) -> QAction * {
+    ExpectedPrompts prompts;
+    prompts.chooseFromMenu([tag](QMenu &menu) -> QAction * {
         QAction *chosen = nullptr;
         for (QAction *action : menu.actions()) {
             shownRows.append({action->isSeparator() ? QStringLiteral("-") : action->text(),
@@ -132,12 +134,12 @@ private slots:
     {
         MenusTestState state;
         showContextMenu(QString(), 0, 0, -5); // nothing chosen: no write
-        ControlMenus::setChooser([](QMenu &menu, QPoint) -> QAction * {
+        state.prompts.chooseFromMenu([](QMenu &menu) -> QAction * {
             return menu.actions().size() == 26 ? menu.actions().at(24) : nullptr;
         });
         QCOMPARE(ModPop::SetCategory(), 24);
         QCOMPARE(Declaration_Module::BaseMenu->actions().at(24)->text(), QStringLiteral("Pads"));
-        ControlMenus::setChooser([](QMenu &, QPoint) -> QAction * { return nullptr; });
+        state.prompts.chooseFromMenu([](QMenu &) -> QAction * { return nullptr; });
         QCOMPARE(ModPop::SetCategory(), -1);
     }
 
@@ -204,7 +206,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     AppLook::apply();
-    EditX::setExitQuestion([](const QString &) { return true; });
+    ExpectedPrompts prompts;
+    prompts.onYesNo = [](const QString &) { return true; };
     CommandDispatchTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -29,7 +29,7 @@ void rename(const ProgramRef &program, int bank, int index, const QString &code,
             CategoryMenuActions::apply(QStringLiteral("RN"), category, 0, 0);
         ok ? dialog->PushButton2_Action() : dialog->PushButton1_Action();
     });
-    renwin::Set_Rename(*program, bank, index, code);
+    renwin::Set_Rename(*program, bank, index, *ProgramLocations::location(code));
 }
 
 }
@@ -123,8 +123,9 @@ private slots:
         auto elsewhere = std::make_shared<P6_program>();
         elsewhere->Data = MenusTestState::programData(77);
         for (const char *other : {"LL", "PH", "SN"})
-            ProgramLocations::install(QString::fromLatin1(other), [elsewhere](int, int) { return elsewhere; });
-        const ProgramRef program = ProgramLocations::find(code, bank, index);
+            ProgramLocations::install(*ProgramLocations::location(QString::fromLatin1(other)),
+                                      [elsewhere](int, int) { return elsewhere; });
+        const ProgramRef program = ProgramLocations::find(*ProgramLocations::location(code), bank, index);
         program->SetCat(2);
         rename(program, bank, index, code, QStringLiteral("New Name"), true, 9);
 
@@ -149,7 +150,7 @@ private slots:
             QVERIFY(renwin::current()->Categ->isVisibleTo(renwin::current()));
             renwin::current()->PushButton1_Action();
         });
-        renwin::Set_Rename(*program, 1, 1, QStringLiteral("BN"));
+        renwin::Set_Rename(*program, 1, 1, ProgramLocations::Location::BankStore);
         QCOMPARE(program->Data, before);
         QVERIFY(state.sent.isEmpty());
         rename(program, 1, 1, QStringLiteral("BN"), QString(), true);

@@ -1,12 +1,12 @@
 #include "support/EmulatorProcess.h"
 
-#include "midi/ports/RtMidiBackend.h"
+#include "midi/ports/PortClient.h"
 
 bool EmulatorProcess::useJack()
 {
     qputenv("ZEVIVAV6_MIDI_API", "jack");
     qputenv("JACK_NO_START_SERVER", "1");
-    return RtMidiBackend::create() != nullptr;
+    return PortClient::create() != nullptr;
 }
 
 EmulatorProcess::~EmulatorProcess()

@@ -47,17 +47,13 @@ void reset()
 
 Messages::Messages(int answer) : m_answer(answer)
 {
-    FileMessages::setTellHook([this](const QString &text) { told << text; });
-    FileMessages::setAskHook([this](const QString &text, bool, bool, bool) {
+    m_prompts.onTell = [this](const QString &text) { told << text; };
+    m_prompts.onAsk = [this](const QString &text, UserInteraction::Buttons) {
         asked << text;
-        return m_answer;
-    });
+        return static_cast<UserInteraction::Answer>(m_answer);
+    };
 }
 
-Messages::~Messages()
-{
-    FileMessages::setTellHook({});
-    FileMessages::setAskHook({});
-}
+Messages::~Messages() = default;
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ExpectedPrompts.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,7 @@ public:
     QStringList asked;
 
 private:
+    ExpectedPrompts m_prompts;
     int m_answer;
 };
 

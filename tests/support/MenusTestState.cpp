@@ -4,7 +4,6 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "ui/ControlMenus.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "model/newUpdateModule.h"
 
@@ -33,7 +32,6 @@ MenusTestState::MenusTestState()
 MenusTestState::~MenusTestState()
 {
     WindowRegistry::clear();
-    ControlMenus::setChooser({});
     Key_Piano_Module::setStatusHook({});
     Key_Piano_Module::setCommandKeyQuery({});
 }

@@ -55,15 +55,13 @@ MidiTestBench::MidiTestBench()
         sent << message;
         return true;
     });
-    MidiEvents::instance().setMessageHook([this](const QString &text) { messages << text; });
+    prompts.onTellPlatform = [this](const QString &text) { messages << text; };
 }
 
 MidiTestBench::~MidiTestBench()
 {
     ParameterReceiver::instance().PArMIDITimer.stop();
     MidiWire::setOutput({});
-    MidiEvents::instance().setMessageHook({});
-    MidiEvents::instance().setMenuHook({});
     Zevivav_6_Module::setMenuPopUp({});
     MidiEvents::instance().disconnect();
 }

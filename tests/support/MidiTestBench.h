@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ExpectedPrompts.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
@@ -22,6 +24,8 @@ public:
     // A recognisable program: every byte derived from seed.
     static QByteArray programData(int seed);
 
+    // Platform messages go to `messages`; other prompts must be expected.
+    ExpectedPrompts prompts;
     QList<QByteArray> sent;
     QStringList messages;
 };

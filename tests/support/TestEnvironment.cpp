@@ -29,6 +29,11 @@ QString fixturePath(const QString &name)
     return info.isFile() ? info.absoluteFilePath() : QString();
 }
 
+bool inContinuousIntegration()
+{
+    return qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);

@@ -31,9 +31,22 @@ void writeBytes(const QString &path, const QByteArray &bytes);
 
 }
 
-// Skips the running test when the shared data file is not there.
-#define ZV_REQUIRE_FIXTURE(variable, name)                                                   \
-    const QString variable = TestEnvironment::fixturePath(name);                            \
-    if (variable.isEmpty())                                                                  \
-        QSKIP(qPrintable(QStringLiteral("shared fixture %1 not found (set ZEVIVAV6_FIXTURES)") \
-                             .arg(name)))
+namespace TestEnvironment {
+
+// True under continuous integration (CI=true), where everything a test needs
+// must be there: a missing piece fails the test instead of skipping it.
+bool inContinuousIntegration();
+
+}
+
+// Skips the running test when the shared data file is not there; fails it
+// under continuous integration.
+#define ZV_REQUIRE_FIXTURE(variable, name)                                                        \
+    const QString variable = TestEnvironment::fixturePath(name);                                 \
+    if (variable.isEmpty()) {                                                                     \
+        const QString missing = QStringLiteral("shared fixture %1 not found (set ZEVIVAV6_FIXTURES)") \
+                                    .arg(name);                                                   \
+        if (TestEnvironment::inContinuousIntegration())                                           \
+            QFAIL(qPrintable(missing));                                                           \
+        QSKIP(qPrintable(missing));                                                               \
+    }

@@ -1,7 +1,5 @@
 #include "support/TransferBench.h"
 
-#include "ui/MessageBox.h"
-#include "ui/PlatformMessage.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "midi/core/MidiWire.h"
@@ -44,22 +42,21 @@ TransferBench::TransferBench()
         }
         return true;
     });
-    ZZZZZ::setMOKBoxHook([this](MesQ &box) {
-        boxes << box.Label->text();
-        box.cmdOK_Action(boxAnswer);
-    });
-    PlatformMessage::setHook([this](PlatformMessage::Kind, const QString &text) {
+    prompts.onTell = [this](const QString &text) { boxes << text; };
+    prompts.onAsk = [this](const QString &text, UserInteraction::Buttons) {
+        boxes << text;
+        return static_cast<UserInteraction::Answer>(boxAnswer);
+    };
+    prompts.onYesNo = [this](const QString &text) {
         boxes << text;
         return yesAnswer;
-    });
+    };
     WindowRegistry::clear();
     TransferSetup::install();
 }
 
 TransferBench::~TransferBench()
 {
-    ZZZZZ::setMOKBoxHook({});
-    PlatformMessage::setHook({});
     WindowRegistry::clear();
 }
 

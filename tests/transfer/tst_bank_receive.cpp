@@ -1,5 +1,4 @@
 #include "app/core/Declaration_Module.h"
-#include "files/FileDialogs.h"
 #include "files/File_Manager.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
@@ -71,9 +70,8 @@ private slots:
         QVERIFY(!Program_Module::Receive_ON);
 
         const QString path = home.path() + QStringLiteral("/F5.p6_b");
-        FileDialogs::setChooser([&path](const FileDialogs::Request &) { return path; });
+        bench.prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
         QVERIFY(File_Manager::Save_Single_Bank_As(5, QStringLiteral("F5")));
-        FileDialogs::setChooser({});
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), dumps);

@@ -1,4 +1,3 @@
-#include "files/FileDialogs.h"
 #include "midi/core/MidiWire.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferBench.h"
@@ -78,7 +77,7 @@ private slots:
         const QByteArray bytes = multiMessageFile();
         const QString path = writeFile(home.path(), bytes);
         QVERIFY(!path.isEmpty());
-        FileDialogs::setChooser([&path](const FileDialogs::Request &) { return path; });
+        bench.prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
         QStringList statuses;
         int ticksDuringWait = 0;
         bool closedByItself = false;
@@ -103,7 +102,6 @@ private slots:
             closedByItself = true;
         });
         VEV_FileL_Module::OSUPDATER();
-        FileDialogs::setChooser({});
 
         QVERIFY(closedByItself);
         QVERIFY(ticksDuringWait > 0);
@@ -138,7 +136,7 @@ private slots:
         TransferBench bench;
         const QString empty = writeFile(home.path(), QByteArray());
         int asked = 0;
-        FileDialogs::setChooser([&](const FileDialogs::Request &) { return ++asked == 1 ? QString() : empty; });
+        bench.prompts.onFile = [&](const UserInteraction::FileRequest &) { return ++asked == 1 ? QString() : empty; };
         QTimer::singleShot(0, [&] {
             ADOSUP *chooser = openWindow<ADOSUP>();
             chooser->PushBut->click();
@@ -148,7 +146,6 @@ private slots:
             chooser->PushButton1->click();
         });
         VEV_FileL_Module::OSUPDATER();
-        FileDialogs::setChooser({});
         QCOMPARE(asked, 2);
         QVERIFY(bench.sent.isEmpty());
     }

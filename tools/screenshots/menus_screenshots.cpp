@@ -1,6 +1,7 @@
 // Shows the write dialog, the rename dialog, a message box, the piano's status pop-up and
 // two menus of the main window, and saves a picture of each into the folder
 // given as the first argument.
+#include "ui/DialogInteraction.h"
 #include "ui/AppLook.h"
 #include "ui/MessageBox.h"
 #include "ui/StatWin.h"
@@ -78,7 +79,12 @@ int main(int argc, char *argv[])
     fillBanks();
     Program_Module::Cur_SBn = 2;
     Program_Module::Cur_SPr = 37;
-    EditX::setExitQuestion([](const QString &) { return true; });
+    // Quitting asks nobody.
+    struct QuitWithoutAsking : DialogInteraction {
+        bool askYesNo(const QString &) override { return true; }
+    };
+    static QuitWithoutAsking interaction;
+    UserInteraction::install(&interaction);
 
     QTimer::singleShot(500, &app, [&] {
         save(EditX::instance(), QStringLiteral("main-window.png"));
@@ -98,7 +104,7 @@ int main(int argc, char *argv[])
             renwin::current()->PushButton1_Action();
             app.quit();
         });
-        renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, QStringLiteral("ED"));
+        renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
     });
     return app.exec();
 }

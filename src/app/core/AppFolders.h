@@ -11,6 +11,10 @@ namespace AppFolders {
 QString applicationFolder();
 QString preferencesFolder();
 
+// Why the application's folder cannot be made or written to, for the user;
+// empty when it is fine.
+QString applicationFolderProblem();
+
 // The binary resource file with the pictures and text resources:
 // ZEVIVAV6_RESOURCES when set, otherwise zevivav6.rcc beside the executable.
 QString resourceFilePath();

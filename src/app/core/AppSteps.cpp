@@ -1,7 +1,20 @@
 #include "app/core/AppSteps.h"
 
+#include <QList>
+
+#include <utility>
 
 namespace AppSteps {
+
+namespace {
+
+QList<Step> &quitWork()
+{
+    static QList<Step> work;
+    return work;
+}
+
+}
 
 Startup &startup()
 {
@@ -25,6 +38,19 @@ void run(const Step &step)
 {
     if (step)
         step();
+}
+
+void addQuitWork(Step work)
+{
+    quitWork().append(std::move(work));
+}
+
+void runQuitWork()
+{
+    // Taken first, so that work run twice by a re-entered quit runs once.
+    const QList<Step> work = std::exchange(quitWork(), {});
+    for (const Step &step : work)
+        run(step);
 }
 
 }

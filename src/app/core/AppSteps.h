@@ -40,4 +40,11 @@ Commands &commands();
 // Runs a step when it is installed.
 void run(const Step &step);
 
+// Close work that must run at quit (a window's files and settings, hidden
+// windows destroyed), registered by a module's set-up. The application's
+// quit runs it after the shutdown steps, each work once, in the order
+// registered.
+void addQuitWork(Step work);
+void runQuitWork();
+
 }

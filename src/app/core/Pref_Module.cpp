@@ -4,6 +4,8 @@
 #include "app/core/Declarations.h"
 #include "app/core/SettingsText.h"
 
+#include <algorithm>
+
 namespace Pref_Module {
 
 std::array<int, SlotCount> Pref_Control {};
@@ -12,6 +14,19 @@ std::array<QString, SlotCount> PrefColor;
 namespace {
 constexpr int LineBuffer = 41;
 constexpr int TextSlots = 6;
+
+// A value read from the file is kept within what the preferences window can
+// choose, so a hand-edited file cannot step a value past its type's end. The
+// wheel step keeps 0 (the wheel switched off by a short file).
+int withinChoices(int slot, int value)
+{
+    switch (slot) {
+    case 0: return std::clamp(value, -1, 1);
+    case 1: return std::clamp(value, 0, 2);
+    case 2: return std::clamp(value, 0, 1);
+    default: return value;
+    }
+}
 }
 
 void ReadWritePref(const QString &mode)
@@ -24,7 +39,7 @@ void ReadWritePref(const QString &mode)
         for (int j = 0; j < TextSlots; ++j)
             PrefColor[j] = SettingsText::lineAt(*lines, j);
         for (int j = 0; j < SlotCount; ++j)
-            Pref_Control[j] = SettingsText::leadingInteger(SettingsText::lineAt(*lines, j + TextSlots));
+            Pref_Control[j] = withinChoices(j, SettingsText::leadingInteger(SettingsText::lineAt(*lines, j + TextSlots)));
     } else if (mode == QLatin1String("W")) {
         QStringList out;
         for (int j = 0; j < TextSlots; ++j)

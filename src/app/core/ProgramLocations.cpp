@@ -6,6 +6,9 @@
 
 #include <QHash>
 
+#include <array>
+#include <utility>
+
 namespace ProgramLocations {
 
 namespace {
@@ -40,27 +43,51 @@ ProgramRef snapshot(int, int index)
     return SnapPrg[index];
 }
 
-QHash<QString, Finder> &finders()
+QHash<Location, Finder> &finders()
 {
-    static QHash<QString, Finder> table = {
-        {QStringLiteral("ED"), editBuffer},
-        {QStringLiteral("BN"), bankStore},
-        {QStringLiteral("LL"), library},
-        {QStringLiteral("SN"), snapshot},
+    static QHash<Location, Finder> table = {
+        {Location::EditBuffer, editBuffer},
+        {Location::BankStore, bankStore},
+        {Location::Library, library},
+        {Location::Snapshot, snapshot},
     };
     return table;
 }
 
+constexpr std::array<std::pair<Location, const char *>, 5> Codes {{
+    {Location::EditBuffer, "ED"},
+    {Location::BankStore, "BN"},
+    {Location::Library, "LL"},
+    {Location::Phantom, "PH"},
+    {Location::Snapshot, "SN"},
+}};
+
 }
 
-void install(const QString &code, Finder finder)
+QString code(Location location)
 {
-    finders().insert(code, std::move(finder));
+    for (const auto &[known, text] : Codes)
+        if (known == location)
+            return QString::fromLatin1(text);
+    return QString();
 }
 
-ProgramRef find(const QString &code, int bank, int index)
+std::optional<Location> location(const QString &code)
 {
-    const Finder finder = finders().value(code);
+    for (const auto &[known, text] : Codes)
+        if (code == QLatin1String(text))
+            return known;
+    return std::nullopt;
+}
+
+void install(Location location, Finder finder)
+{
+    finders().insert(location, std::move(finder));
+}
+
+ProgramRef find(Location location, int bank, int index)
+{
+    const Finder finder = finders().value(location);
     return finder ? finder(bank, index) : nullptr;
 }
 

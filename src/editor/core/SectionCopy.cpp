@@ -26,10 +26,12 @@ constexpr std::array<int, 5> ArpTemplateBytes = {281, 282, 284, 285, 286};
 constexpr std::array<int, 27> FilterBytes = {85,  86,  98,  216, 217, 90,  91,  92,  93,  94,  95,  96,  97, 189,
                                              190, 194, 195, 199, 200, 204, 205, 209, 210, 179, 180, 184, 185};
 
-// One byte of the edit buffer, sent under the NRPN the parameter table gives it.
+// One byte of the edit buffer, sent under the NRPN the parameter table gives
+// it; a byte without one is only stored.
 void changeParameter(int byte, int value)
 {
-    ModuleNew::SendParamChange(ChangeKind, byte, 0, Zevivav_6_Module::ParV(byte).NRPN, value, true);
+    ModuleNew::SendParamChange(ChangeKind, byte, 0, Zevivav_6_Module::ParV(byte).NRPN, value,
+                               Zevivav_6_Module::hasNrpn(byte));
 }
 
 ProgramRef &clipboardCopy(ProgramRef &clipboard, const P6_program &program)

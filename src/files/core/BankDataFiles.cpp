@@ -36,7 +36,7 @@ void preload(const QByteArray &fileBytes, int firstBank)
     if (body.size() != AllBanksBodyBytes)
         body = defaultBody();
     for (int i = 0; i < BanksPerFile; ++i)
-        Load_Synth_Bank_Data(Declaration_Module::EVL_PROG, firstBank + i, body.mid(BankBytes * i, BankBytes));
+        Load_Synth_Bank_Data(Declaration_Module::EVL_PROG, firstBank + i, View(body, BankBytes * i, BankBytes));
 }
 
 // New program objects for a bank. Every slot holds a whole program: where
@@ -45,7 +45,7 @@ void fillBank(Declaration_Module::BankStore &store, int bank, const QByteArray &
 {
     for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
         auto program = std::make_shared<P6_program>();
-        if (!program->SetData(bankBytes.mid(P6_program::Size * p, P6_program::Size)))
+        if (!program->SetData(View(bankBytes, P6_program::Size * p, P6_program::Size)))
             program->INITIALIZE();
         store[bank][p] = std::move(program);
     }
@@ -58,7 +58,7 @@ QByteArray formatBanks(int firstBank)
     for (int bank = firstBank; bank < firstBank + BanksPerFile; ++bank) {
         for (const ProgramRef &program : Declaration_Module::EVL_PROG[bank]) {
             if (program)
-                records += program->GetData();
+                records += program->Data;
         }
     }
     return records;
@@ -83,7 +83,8 @@ QString freeBackupPath(const QString &path)
 // the returned text tells the user what happened to it (empty when fine).
 QString readDataFile(const QString &path, QByteArray &bytes, bool &isProtected)
 {
-    const std::optional<QByteArray> read = Files_Module::Load_File(path);
+    QString unreadable;
+    const std::optional<QByteArray> read = Files_Module::Load_File_Quietly(path, FileLimits::AllBanks, unreadable);
     bytes = read.value_or(QByteArray());
     const bool usable = read && (bytes.isEmpty() ||
                                  GET_DATA_FROM_FILE(DataStart, DataEnd, bytes).size() == AllBanksBodyBytes);
@@ -145,7 +146,7 @@ void Load_Synth_Bank_Data(Declaration_Module::BankStore &store, int bank, const 
 void Load_Synth_Data(const QByteArray &body)
 {
     for (int bank = 0; bank < BanksPerFile; ++bank)
-        fillBank(Declaration_Module::EVL_PROG, bank, body.mid(BankBytes * bank, BankBytes));
+        fillBank(Declaration_Module::EVL_PROG, bank, View(body, BankBytes * bank, BankBytes));
     for (int bank = 0; bank < BanksPerFile; ++bank)
         UpdateBanks(bank);
 }

@@ -23,7 +23,17 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray &startMarker, const QByteArray &e
 
 QByteArray Frame(const QByteArray &startMarker, const QByteArray &body, const QByteArray &endMarker)
 {
-    return startMarker + body + endMarker;
+    QByteArray framed;
+    framed.reserve(startMarker.size() + body.size() + endMarker.size());
+    framed.append(startMarker).append(body).append(endMarker);
+    return framed;
+}
+
+QByteArray View(const QByteArray &bytes, qsizetype offset, qsizetype length)
+{
+    if (offset < 0 || offset >= bytes.size())
+        return QByteArray();
+    return QByteArray::fromRawData(bytes.constData() + offset, qMin(length, bytes.size() - offset));
 }
 
 }

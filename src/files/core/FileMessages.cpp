@@ -1,39 +1,18 @@
 #include "files/core/FileMessages.h"
 
 #include "app/core/Declaration_Module.h"
-
-#include <QDebug>
+#include "ui/core/UserInteraction.h"
 
 namespace FileMessages {
 
-namespace {
-
-TellHook tellHook;
-AskHook askHook;
-
-}
-
-void setTellHook(TellHook hook)
-{
-    tellHook = std::move(hook);
-}
-
-void setAskHook(AskHook hook)
-{
-    askHook = std::move(hook);
-}
-
 void tell(const QString &text)
 {
-    if (tellHook)
-        tellHook(text);
-    else
-        qWarning().noquote() << text;
+    UserInteraction::current().tell(text);
 }
 
 int ask(const QString &text, bool showCancel, bool showOK, bool showNo)
 {
-    Declaration_Module::OKSelect = askHook ? askHook(text, showCancel, showOK, showNo) : 0;
+    Declaration_Module::OKSelect = UserInteraction::current().ask(text, {showCancel, showOK, showNo});
     return Declaration_Module::OKSelect;
 }
 

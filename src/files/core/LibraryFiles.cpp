@@ -25,7 +25,7 @@ bool Load_Library_File(const QByteArray &fileBytes)
         return false;
     const int records = body.size() / P6_program::Size;
     for (int k = 0; k < records; ++k) {
-        const QByteArray record = body.mid(P6_program::Size * k, P6_program::Size);
+        const QByteArray record = View(body, P6_program::Size * k, P6_program::Size);
         const int categoryByte = static_cast<unsigned char>(record.at(P6_program::CategoryByte));
         // A full category ends the load; the records read so far stay and
         // the user has been told.
@@ -50,7 +50,7 @@ bool Load_Snap_File(const QByteArray &fileBytes)
         return false;
     P6_program working;
     for (qsizetype offset = 0; offset + P6_program::Size <= body.size(); offset += P6_program::Size) {
-        working.SetData(body.mid(offset, P6_program::Size));
+        working.SetData(View(body, offset, P6_program::Size));
         QSnapShots::AddSnapShot(working);
     }
     return true;
@@ -59,14 +59,15 @@ bool Load_Snap_File(const QByteArray &fileBytes)
 QByteArray Save_Snap_File()
 {
     QByteArray body;
+    body.reserve(qsizetype(QSnapShots::SnapPrgCount) * P6_program::Size);
     for (int k = 0; k < QSnapShots::SnapPrgCount; ++k)
-        body += QSnapShots::SnapPrg[k]->GetData();
+        body += QSnapShots::SnapPrg[k]->Data;
     return body.isEmpty() ? QByteArray() : Frame(LibraryStart, body, LibraryEnd);
 }
 
 void LoadLibraryAutomaticFile()
 {
-    const QByteArray bytes = ZZZZZ::Open_File(libraryAutomaticPath());
+    const QByteArray bytes = ZZZZZ::Open_File(libraryAutomaticPath(), FileLimits::Library);
     if (bytes.size() >= AutomaticFileMinimum)
         Load_Library_File(bytes);
 }

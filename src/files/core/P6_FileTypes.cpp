@@ -54,4 +54,13 @@ QStringList NameFilters(std::initializer_list<const FileType *> list)
     return filters;
 }
 
+QString ExtensionOfFilter(const QString &nameFilter)
+{
+    for (const FileType &type : types()) {
+        if (type.nameFilter() == nameFilter)
+            return type.extension;
+    }
+    return QString();
+}
+
 }

@@ -33,5 +33,7 @@ const FileType &P6_ArpTemplates();
 
 // The name filters of several types, in the given order.
 QStringList NameFilters(std::initializer_list<const FileType *> types);
+// The extension of the type whose name filter this is; empty for any other text.
+QString ExtensionOfFilter(const QString &nameFilter);
 
 }

@@ -197,10 +197,14 @@ void Libra_DispNumsInCat()
 
 QByteArray LibraryBody()
 {
+    qsizetype programs = 0;
+    for (int count : LIB_SIZE)
+        programs += count;
     QByteArray body;
+    body.reserve(programs * P6_program::Size);
     for (int category = 0; category < CategoryCount; ++category) {
         for (int position = 0; position < LIB_SIZE[category]; ++position)
-            body += LIB_PRG[category][position]->GetData();
+            body += LIB_PRG[category][position]->Data;
     }
     return body;
 }

@@ -1,7 +1,9 @@
 #include "files/core/VEV_FileL_Module.h"
 
 #include "files/core/FileEvents.h"
+#include "files/core/FileLimits.h"
 #include "files/core/FileMessages.h"
+#include "files/core/P6_FileTypes.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/ProgramSenders.h"
 #include "midi/protocol/SysexFormat.h"
@@ -20,6 +22,8 @@ const QByteArray MessageStart = QByteArrayLiteral("\xF0");
 const QByteArray MessageEnd = QByteArrayLiteral("\xF7");
 const QString BankNotCompleteText = QStringLiteral("Program Bank not complete!");
 const QString NoProgramsText = QStringLiteral("No Zevivav~6 Programs Data found in this file!");
+const QString TooManyMessagesText =
+    QStringLiteral("This file holds %1 sysex messages, more than any Zevivav 6 file; it was not read.");
 
 bool isProgramDump(const QByteArray &message)
 {
@@ -31,6 +35,44 @@ bool holdsProgramDump()
     return std::any_of(SysexCol.cbegin(), SysexCol.cend(), isProgramDump);
 }
 
+constexpr int BanksInSysexFile = 5;
+constexpr qsizetype BankDumpBytes = qsizetype(Declaration_Module::ProgramsPerBank) * SysexFormat::ProgramDumpLength;
+
+// The bank's 100 program dumps appended in place to a buffer the caller
+// sized; false when a program of the bank is not whole.
+bool appendBankDumps(QByteArray &dumps, int bank)
+{
+    for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
+        const ProgramRef &program = Declaration_Module::EVL_PROG[bank][p];
+        if (!program || !program->OK())
+            return false;
+        ZZZZZ::Append_P6_program(dumps, program->Data, bank, p);
+    }
+    return true;
+}
+
+// Each reader lets go of the split messages once it has used them: a large
+// file's messages would otherwise stay in memory until the next split.
+struct ReleasesMessages {
+    ~ReleasesMessages() { SysexCol = QList<QByteArray>(); }
+};
+
+// Where the message that starts at or after `position` ends, or -1.
+qsizetype nextMessage(const QByteArray &bytes, qsizetype position, qsizetype &start)
+{
+    start = bytes.indexOf(MessageStart, position);
+    return start < 0 ? -1 : bytes.indexOf(MessageEnd, start + 1);
+}
+
+qsizetype countMessages(const QByteArray &bytes)
+{
+    qsizetype count = 0;
+    qsizetype start = 0;
+    for (qsizetype end = nextMessage(bytes, 0, start); end >= 0; end = nextMessage(bytes, end + 1, start))
+        ++count;
+    return count;
+}
+
 }
 
 bool IsSingleProgramFileSize(qsizetype size)
@@ -39,21 +81,36 @@ bool IsSingleProgramFileSize(qsizetype size)
            (size >= SysexFormat::EditBufferDumpLength && size <= SysexFormat::ProgramDumpLength + 1);
 }
 
+bool IsSingleProgramFile(const QString &fileName, const QByteArray &bytes)
+{
+    if (bytes.size() == P6_program::Size)
+        return fileName.endsWith(P6_FileTypes::P6_SingleProgram().extension, Qt::CaseInsensitive);
+    if (!IsSingleProgramFileSize(bytes.size()))
+        return false;
+    const qsizetype start = bytes.indexOf(MessageStart);
+    const qsizetype end = start < 0 ? -1 : bytes.indexOf(MessageEnd, start + 1);
+    if (end < 0 || bytes.indexOf(MessageStart, end) >= 0)
+        return false;
+    const QByteArray message = bytes.mid(start, end - start + 1);
+    const char command = message.size() == SysexFormat::ProgramDumpLength ? SysexFormat::ProgramDumpCommand
+                                                                          : SysexFormat::EditBufferDumpCommand;
+    return (message.size() == SysexFormat::ProgramDumpLength || message.size() == SysexFormat::EditBufferDumpLength) &&
+           message.startsWith(SysexFormat::Header + command);
+}
+
 int SortSysexFile(const QByteArray &bytes)
 {
-    SysexCol.clear();
-    qsizetype position = 0;
-    for (;;) {
-        const qsizetype start = bytes.indexOf(MessageStart, position);
-        if (start < 0)
-            break;
-        const qsizetype end = bytes.indexOf(MessageEnd, start + 1);
-        if (end < 0)
-            break;
-        SysexCol.append(bytes.mid(start, end - start + 1));
-        position = end + 1;
+    SysexCol = QList<QByteArray>();
+    const qsizetype count = countMessages(bytes);
+    if (count > FileLimits::SysexMessages) {
+        FileMessages::tell(TooManyMessagesText.arg(count));
+        return -1;
     }
-    return SysexCol.size();
+    SysexCol.reserve(count);
+    qsizetype start = 0;
+    for (qsizetype end = nextMessage(bytes, 0, start); end >= 0; end = nextMessage(bytes, end + 1, start))
+        SysexCol.append(bytes.mid(start, end - start + 1));
+    return int(SysexCol.size());
 }
 
 QByteArray PickSingleProgram(const QByteArray &fileBytes)
@@ -69,11 +126,13 @@ QByteArray PickSingleProgram(const QByteArray &fileBytes)
     return VEV_Zip::UnPackData(message);
 }
 
-void Load_Program_Single_File(const QByteArray &fileBytes)
+bool Load_Program_Single_File(const QByteArray &fileBytes)
 {
     P6_program program;
-    if (program.SetData(PickSingleProgram(fileBytes)))
-        ZZZZZ::Send_Edit_Program(program, true);
+    if (!program.SetData(PickSingleProgram(fileBytes)))
+        return false;
+    ZZZZZ::Send_Edit_Program(program, true);
+    return true;
 }
 
 bool Load_Program_Single_to_Lib(const QByteArray &fileBytes)
@@ -88,7 +147,8 @@ bool Load_Program_Single_to_Lib(const QByteArray &fileBytes)
 
 bool Load_LibrarySysex_File(const QByteArray &fileBytes)
 {
-    if (SortSysexFile(fileBytes) == 0)
+    const ReleasesMessages release;
+    if (SortSysexFile(fileBytes) <= 0)
         return false;
     const int answer = FileMessages::ask(
         QStringLiteral("Sort bank programs into corresponding library categories?"), true, true, true);
@@ -119,32 +179,28 @@ bool Load_LibrarySysex_File(const QByteArray &fileBytes)
 QByteArray FormatBankDumps(int bank)
 {
     QByteArray dumps;
-    for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
-        const ProgramRef &program = Declaration_Module::EVL_PROG[bank][p];
-        if (!program || !program->OK())
-            return QByteArray();
-        dumps += ZZZZZ::Format_P6_program(*program, bank, p);
-    }
-    return dumps;
+    dumps.reserve(BankDumpBytes);
+    return appendBankDumps(dumps, bank) ? dumps : QByteArray();
 }
 
 QByteArray SaveAllBanksasSysexFile()
 {
     QByteArray dumps;
-    for (int bank = 0; bank < 5; ++bank) {
-        const QByteArray bankDumps = FormatBankDumps(bank);
-        if (bankDumps.isEmpty()) {
+    dumps.reserve(BanksInSysexFile * BankDumpBytes);
+    for (int bank = 0; bank < BanksInSysexFile; ++bank) {
+        if (!appendBankDumps(dumps, bank)) {
             FileMessages::tell(BankNotCompleteText);
             return QByteArray();
         }
-        dumps += bankDumps;
     }
     return dumps;
 }
 
 void LoadSysexFileToBanks(const QByteArray &fileBytes)
 {
-    SortSysexFile(fileBytes);
+    const ReleasesMessages release;
+    if (SortSysexFile(fileBytes) < 0)
+        return;
     if (holdsProgramDump())
         emit FileEvents::instance().bankLoaderRequested();
     else
@@ -153,7 +209,9 @@ void LoadSysexFileToBanks(const QByteArray &fileBytes)
 
 void LoadSysexFileToLibrary(const QByteArray &fileBytes)
 {
-    SortSysexFile(fileBytes);
+    const ReleasesMessages release;
+    if (SortSysexFile(fileBytes) < 0)
+        return;
     if (holdsProgramDump())
         Load_LibrarySysex_File(fileBytes);
     else
@@ -162,6 +220,7 @@ void LoadSysexFileToLibrary(const QByteArray &fileBytes)
 
 bool LoadBankMessages(const QByteArray &fileBytes, int bank)
 {
+    const ReleasesMessages release;
     if (SortSysexFile(fileBytes) != Declaration_Module::ProgramsPerBank)
         return false;
     for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {

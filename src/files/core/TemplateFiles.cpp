@@ -119,7 +119,7 @@ QByteArray Save_Flt_Templates()
 void LoadTemplateAutomaticFile(TemplateFamily which)
 {
     const Family f = family(which);
-    const QByteArray bytes = ZZZZZ::Open_File(automaticPath(f));
+    const QByteArray bytes = ZZZZZ::Open_File(automaticPath(f), FileLimits::Templates);
     if (bytes.size() >= AutomaticFileMinimum)
         loadFile(f, bytes);
 }

@@ -31,6 +31,7 @@ extern QString FILEMANFileName;
 extern QString FILEMANDialogTitle;
 
 // The messages of the bytes last split (SortSysexFile); every split replaces it.
+// The readers release it once used (the bank loader reads it while told).
 extern QList<QByteArray> SysexCol;
 
 // --- Framed containers ---
@@ -41,6 +42,9 @@ QByteArray GET_DATA_FROM_FILE(const QByteArray &startMarker, const QByteArray &e
                               const QByteArray &bytes);
 // Start marker + body + end marker.
 QByteArray Frame(const QByteArray &startMarker, const QByteArray &body, const QByteArray &endMarker);
+// The `length` bytes of `bytes` from `offset` on (fewer where the bytes end,
+// none past the end) without a copy: valid only while `bytes` is unchanged.
+QByteArray View(const QByteArray &bytes, qsizetype offset, qsizetype length);
 
 // --- Bank data files ---
 
@@ -71,16 +75,25 @@ QString FactoryDataPath();
 
 // --- Sysex and single-program files ---
 
+// Splits the bytes into SysexCol and returns the count; -1 (and an empty
+// list, the user told) for more messages than any file of ours holds. The
+// readers empty SysexCol again once they have used it.
 int SortSysexFile(const QByteArray &bytes);
 // Sizes a single program file may have: raw data (1024, 1025 bytes) or one
 // dump with at most a byte around it (1176-1179 bytes).
 bool IsSingleProgramFileSize(qsizetype size);
+// Whether a file dropped on the editor holds one program: a raw program file
+// of its own type, or a sysex file whose only message is a program or
+// edit-buffer dump of the instrument.
+bool IsSingleProgramFile(const QString &fileName, const QByteArray &bytes);
 // The 100 program dumps of a bank of the bank store, bank byte = bank;
 // empty when a program of the bank is not whole.
 QByteArray FormatBankDumps(int bank);
 // The program of a single program file: 1024 data bytes, or empty.
 QByteArray PickSingleProgram(const QByteArray &fileBytes);
-void Load_Program_Single_File(const QByteArray &fileBytes);
+// Makes the file's program the edit buffer and sends it; false when the
+// bytes hold no program.
+bool Load_Program_Single_File(const QByteArray &fileBytes);
 bool Load_Program_Single_to_Lib(const QByteArray &fileBytes);
 bool Load_LibrarySysex_File(const QByteArray &fileBytes);
 QByteArray SaveAllBanksasSysexFile();

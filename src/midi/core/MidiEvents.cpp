@@ -1,6 +1,6 @@
 #include "midi/core/MidiEvents.h"
 
-#include <QDebug>
+#include "ui/core/UserInteraction.h"
 
 MidiEvents &MidiEvents::instance()
 {
@@ -8,22 +8,9 @@ MidiEvents &MidiEvents::instance()
     return events;
 }
 
-void MidiEvents::setMessageHook(MessageHook hook)
-{
-    m_message = std::move(hook);
-}
-
-void MidiEvents::setMenuHook(MenuHook hook)
-{
-    m_menu = std::move(hook);
-}
-
 void MidiEvents::showMessage(const QString &text)
 {
-    if (m_message)
-        m_message(text);
-    else
-        qWarning().noquote() << text;
+    UserInteraction::current().tellPlatform(text);
 }
 
 void MidiEvents::showAfterDispatch(Notice kind, const QString &text)
@@ -54,5 +41,9 @@ void MidiEvents::showWaitingMessages()
 
 int MidiEvents::popUp(const std::vector<MenuEntry> &entries, int x, int y)
 {
-    return m_menu ? m_menu(entries, x, y) : 0;
+    QStringList rows;
+    for (const MenuEntry &entry : entries)
+        rows << (entry.separator ? QString() : entry.text);
+    const int row = UserInteraction::current().popUpMenu({rows, QPoint(x, y)});
+    return row >= 0 && row < static_cast<int>(entries.size()) && !entries[row].separator ? entries[row].tag : 0;
 }

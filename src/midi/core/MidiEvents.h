@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 // What the MIDI logic tells the windows. The core never draws: it emits these
@@ -24,17 +23,12 @@ public:
         int tag = 0;
         bool separator = false;
     };
-    // Shows a modal message; the default writes it to the log so that
-    // nothing blocks where no window layer is installed (tests, tools).
-    using MessageHook = std::function<void(const QString &text)>;
-    // Pops up a menu at a screen point; answers the chosen tag, 0 for none.
-    using MenuHook = std::function<int(const std::vector<MenuEntry> &entries, int x, int y)>;
+    // Both go through the installed UserInteraction: a platform message,
+    // and a pop-up menu at a screen point answering the chosen tag (0 for none).
 
     // What a message shown after dispatch is about.
     enum class Notice { ShortDump, ModuleVersion };
 
-    void setMessageHook(MessageHook hook);
-    void setMenuHook(MenuHook hook);
     void showMessage(const QString &text);
     // Shows the message later, from the event loop, so that nothing received
     // opens a window inside MIDI dispatch. While a message of the same kind
@@ -91,8 +85,6 @@ private:
         QString text;
     };
 
-    MessageHook m_message;
-    MenuHook m_menu;
     QList<WaitingMessage> m_waiting;
     QSet<Notice> m_busy; // kinds waiting or on screen
 };

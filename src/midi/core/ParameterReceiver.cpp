@@ -5,6 +5,7 @@
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ReceiveFilter.h"
 #include "midi/core/SequencerSwitch.h"
+#include "midi/core/SysexDispatch.h"
 #include "model/Zevivav_6_Module.h"
 
 namespace {
@@ -35,17 +36,23 @@ void ParameterReceiver::PArMIDITimer_Action()
 {
     ColClass &queue = MIDI_Module::PRMC;
     Declarations::GonotGuard guard;
+    bool selected = false;
     while (queue.Count() > 0) {
         const bool selection = queue.isSelection(0);
         const int a = queue.A(0);
         const int b = queue.B(0);
         queue.Remove();
         if (selection)
-            applySelection(a, b);
+            selected = applySelection(a, b) || selected;
         else
             FirePar(a, b);
     }
     PArMIDITimer.stop();
+    // The bank store's copy may not be what the instrument plays (it may
+    // never have been received): the instrument's edit buffer is asked for,
+    // as after an activation, and its dump replaces what is shown.
+    if (selected)
+        VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0);
 }
 
 void ParameterReceiver::FirePar(int nrpn, int value)
@@ -67,14 +74,15 @@ void ParameterReceiver::FirePar(int nrpn, int value)
     }
 }
 
-void ParameterReceiver::applySelection(int bank, int program)
+bool ParameterReceiver::applySelection(int bank, int program)
 {
     using namespace Declaration_Module;
     if (bank < 0 || bank >= BankRows || program < 0 || program >= ProgramsPerBank)
-        return;
+        return false;
     const ProgramRef &stored = EVL_PROG[bank][program];
-    if (!stored)
-        return;
-    EVL_EDIT->CopyFrom(*stored);
-    EVL_EDIT->Display_Sound();
+    if (stored) {
+        EVL_EDIT->CopyFrom(*stored);
+        EVL_EDIT->Display_Sound();
+    }
+    return true;
 }

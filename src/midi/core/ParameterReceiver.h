@@ -27,5 +27,7 @@ public:
 
 private:
     ParameterReceiver();
-    void applySelection(int bank, int program);
+    // Shows the bank store's copy of the selected program; false for a
+    // selection outside the banks.
+    bool applySelection(int bank, int program);
 };

@@ -31,12 +31,13 @@ bool LoopbackBackend::openOutput(const QString &portName)
     if (!m_bus.destinations().contains(portName))
         return false;
     m_output = portName;
+    m_outputId = m_bus.destinationId(portName);
     return true;
 }
 
 bool LoopbackBackend::send(const QByteArray &message)
 {
-    return !m_output.isEmpty() && !message.isEmpty() && m_bus.sendTo(m_output, message);
+    return outputConnected() && !message.isEmpty() && m_bus.sendTo(m_output, message);
 }
 
 bool LoopbackBackend::openVirtualPorts()

@@ -17,6 +17,12 @@ public:
     void closeInput(MidiInputRole role) override;
     bool openOutput(const QString &portName) override;
     void closeOutput() override { m_output.clear(); }
+    bool inputConnected(MidiInputRole role) override
+    {
+        return m_listening.contains(role) && m_bus.isListening(m_listening.value(role));
+    }
+    // A connection ends with its destination, even when one of that name comes back.
+    bool outputConnected() override { return !m_output.isEmpty() && m_bus.destinationId(m_output) == m_outputId; }
     bool send(const QByteArray &message) override;
     bool openVirtualPorts() override;
     void closeVirtualPorts() override;
@@ -26,5 +32,6 @@ private:
     LoopbackBus &m_bus;
     QMap<MidiInputRole, int> m_listening;
     QString m_output;
+    int m_outputId = -1;
     bool m_virtualPorts = false;
 };

@@ -11,6 +11,7 @@ void LoopbackBus::addDestination(const QString &name, Receiver receiver)
     if (!m_destinationNames.contains(name))
         m_destinationNames.append(name);
     m_destinations.insert(name, std::move(receiver));
+    m_destinationIds.insert(name, m_nextId++);
 }
 
 void LoopbackBus::removePort(const QString &name)
@@ -18,6 +19,7 @@ void LoopbackBus::removePort(const QString &name)
     m_sources.removeAll(name);
     m_destinationNames.removeAll(name);
     m_destinations.remove(name);
+    m_destinationIds.remove(name);
     for (auto it = m_listeners.begin(); it != m_listeners.end();) {
         if (it->source == name)
             it = m_listeners.erase(it);

@@ -21,6 +21,9 @@ public:
     void removePort(const QString &name);
 
     QStringList sources() const { return m_sources; }
+    // Tells one life of a destination from the next: a new number each time
+    // it is added, -1 while there is none.
+    int destinationId(const QString &name) const { return m_destinationIds.value(name, -1); }
     QStringList destinations() const { return m_destinationNames; }
 
     // Delivers the message to every listener of the source; false when there
@@ -32,6 +35,8 @@ public:
     // Returns an id for unlisten(), or -1 when there is no such source.
     int listen(const QString &source, Receiver receiver);
     void unlisten(int id);
+    // False once the listened source was removed.
+    bool isListening(int id) const { return m_listeners.contains(id); }
 
 private:
     struct Listener {
@@ -43,6 +48,7 @@ private:
     QStringList m_sources;
     QStringList m_destinationNames; // in the order they were added
     QMap<QString, Receiver> m_destinations;
+    QMap<QString, int> m_destinationIds;
     QMap<int, Listener> m_listeners;
     int m_nextId = 0;
 };

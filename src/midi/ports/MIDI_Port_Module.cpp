@@ -6,9 +6,12 @@
 #include "midi/core/MidiWire.h"
 #include "midi/ports/MidiThru.h"
 #include "midi/ports/PortNames.h"
+#include "ui/core/UserInteraction.h"
 
 #include <QTimer>
 #include <QtGlobal>
+
+#include <utility>
 
 using namespace MIDI_Module;
 
@@ -20,10 +23,17 @@ std::unique_ptr<MidiPortBackend> portClient;
 std::unique_ptr<QTimer> searchTimer;
 MidiThru::VirtualInput virtualInput;
 bool noClientShown = false;
+bool searchedOnce = false;
+bool instrumentLost = false;
+
+// The ports the roles are connected to now; empty while closed.
+QString openInstrumentIn;
+QString openKeyboardIn;
+QString openOutputPort;
 
 std::function<void(const QByteArray &)> receiverHook;
 std::function<void()> pollHook;
-std::function<void(const QString &)> messageBoxHook;
+std::function<void()> portsChangedHook;
 
 QStringList offeredPorts(const QStringList &all)
 {
@@ -63,18 +73,78 @@ int savedIndex(const QStringList &names, const QString &saved)
     return saved.isEmpty() ? -1 : int(names.lastIndexOf(saved));
 }
 
+QString &openInput(MidiInputRole role)
+{
+    return role == MidiInputRole::Controller ? openKeyboardIn : openInstrumentIn;
+}
+
+void closeInputRole(MidiInputRole role)
+{
+    portClient->closeInput(role);
+    openInput(role).clear();
+}
+
+void closeOutputPort()
+{
+    portClient->closeOutput();
+    openOutputPort.clear();
+}
+
 // Opens the role's port at the index; the name is remembered only when the
 // port really opened. An index outside the tables changes nothing.
 void activateInput(MidiInputRole role, int index, QString &savedName)
 {
     if (!portClient || index >= MIDIPORT_IN_NAME.size())
         return;
-    portClient->closeInput(role);
+    closeInputRole(role);
     if (index < 0)
         return;
     const QString name = MIDIPORT_IN_NAME.at(index);
-    if (portClient->openInput(role, name))
+    if (portClient->openInput(role, name)) {
         savedName = name;
+        openInput(role) = name;
+    }
+}
+
+bool instrumentConnected()
+{
+    return !openInstrumentIn.isEmpty() && !openOutputPort.isEmpty();
+}
+
+// Lets go of the connections whose port has gone; true when one of them
+// was the instrument's.
+bool dropVanishedPorts()
+{
+    bool instrument = false;
+    for (const MidiInputRole role : {MidiInputRole::Instrument, MidiInputRole::Controller}) {
+        const QString &name = openInput(role);
+        if (name.isEmpty() || (MIDIPORT_IN_NAME.contains(name) && portClient->inputConnected(role)))
+            continue;
+        closeInputRole(role);
+        instrument = instrument || role == MidiInputRole::Instrument;
+    }
+    if (!openOutputPort.isEmpty()
+        && !(MIDIPORT_OUT_NAME.contains(openOutputPort) && portClient->outputConnected())) {
+        closeOutputPort();
+        instrument = true;
+    }
+    return instrument;
+}
+
+// The index to reopen for a closed instrument role: its remembered port
+// when listed, else, while the instrument has not answered, the
+// instrument's port by name (the last input, the first output).
+int reopenIndex(const QStringList &names, const QString &remembered, bool lastMatch)
+{
+    const int saved = savedIndex(names, remembered);
+    if (saved >= 0 || Declaration_Module::offline)
+        return saved;
+    for (int n = 0; n < names.size(); ++n) {
+        const int i = lastMatch ? int(names.size()) - 1 - n : n;
+        if (PortNames::isInstrumentPort(names.at(i)))
+            return i;
+    }
+    return -1;
 }
 
 }
@@ -86,10 +156,7 @@ void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client)
     if (!portClient) {
         if (noClientShown)
             return;
-        if (messageBoxHook)
-            messageBoxHook(NoClientText);
-        else
-            qWarning("%s", qPrintable(NoClientText));
+        UserInteraction::current().tell(NoClientText);
         noClientShown = true;
         return;
     }
@@ -108,10 +175,15 @@ void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client)
     if (MIDI_KBD_NUMBER >= 0)
         MIDI_KBD_ACTIVATE();
 
+    searchedOnce = false;
     searchTimer = std::make_unique<QTimer>();
-    searchTimer->setSingleShot(true);
     searchTimer->setInterval(1000);
-    QObject::connect(searchTimer.get(), &QTimer::timeout, SearchForIF_Action);
+    QObject::connect(searchTimer.get(), &QTimer::timeout, [] {
+        if (std::exchange(searchedOnce, true))
+            ReconnectPorts();
+        else
+            SearchForIF_Action();
+    });
     searchTimer->start();
 }
 
@@ -127,14 +199,28 @@ void KillMIDI()
     MIDI_KBD_DEACTIVATE();
     portClient->closeVirtualPorts();
     portClient.reset();
+    instrumentLost = false;
 }
 
 void GetDeviceNames()
 {
     if (!portClient)
         return;
-    MIDIPORT_OUT_NAME = offeredPorts(portClient->outputPortNames());
-    MIDIPORT_IN_NAME = offeredPorts(portClient->inputPortNames());
+    const QStringList outputs = offeredPorts(portClient->outputPortNames());
+    const QStringList inputs = offeredPorts(portClient->inputPortNames());
+    const bool changed = outputs != MIDIPORT_OUT_NAME || inputs != MIDIPORT_IN_NAME;
+    MIDIPORT_OUT_NAME = outputs;
+    MIDIPORT_IN_NAME = inputs;
+    if (!changed)
+        return;
+    if (!MIDI_IN_STRING.isEmpty())
+        MIDI_IN_NUMBER = savedIndex(MIDIPORT_IN_NAME, MIDI_IN_STRING);
+    if (!MIDI_KBD_STRING.isEmpty())
+        MIDI_KBD_NUMBER = savedIndex(MIDIPORT_IN_NAME, MIDI_KBD_STRING);
+    if (!MIDI_OUT_STRING.isEmpty())
+        MIDI_OUT_NUMBER = savedIndex(MIDIPORT_OUT_NAME, MIDI_OUT_STRING);
+    if (portsChangedHook)
+        portsChangedHook();
 }
 
 void MIDI_IN_ACTIVATE()
@@ -151,30 +237,32 @@ void MIDI_OUT_ACTIVATE()
 {
     if (!portClient || MIDI_OUT_NUMBER >= MIDIPORT_OUT_NAME.size())
         return;
-    portClient->closeOutput();
+    closeOutputPort();
     if (MIDI_OUT_NUMBER < 0)
         return;
     const QString name = MIDIPORT_OUT_NAME.at(MIDI_OUT_NUMBER);
-    if (portClient->openOutput(name))
+    if (portClient->openOutput(name)) {
         MIDI_OUT_STRING = name;
+        openOutputPort = name;
+    }
 }
 
 void MIDI_IN_DEACTIVATE()
 {
     if (portClient)
-        portClient->closeInput(MidiInputRole::Instrument);
+        closeInputRole(MidiInputRole::Instrument);
 }
 
 void MIDI_KBD_DEACTIVATE()
 {
     if (portClient)
-        portClient->closeInput(MidiInputRole::Controller);
+        closeInputRole(MidiInputRole::Controller);
 }
 
 void MIDI_OUT_DEACTIVATE()
 {
     if (portClient)
-        portClient->closeOutput();
+        closeOutputPort();
 }
 
 bool SendVirtual(const QByteArray &message)
@@ -208,6 +296,73 @@ void SearchForIF_Action()
     }
 }
 
+void ReconnectPorts()
+{
+    if (!portClient)
+        return;
+    GetDeviceNames();
+    const bool lost = dropVanishedPorts();
+    if (lost)
+        instrumentLost = true;
+    bool reopened = false;
+    if (openInstrumentIn.isEmpty()) {
+        const int index = reopenIndex(MIDIPORT_IN_NAME, MIDI_IN_STRING, true);
+        if (index >= 0) {
+            MIDI_IN_NUMBER = index;
+            MIDI_IN_ACTIVATE();
+        }
+        reopened = !openInstrumentIn.isEmpty();
+    }
+    if (openKeyboardIn.isEmpty() && !MIDI_KBD_STRING.isEmpty()) {
+        const int index = savedIndex(MIDIPORT_IN_NAME, MIDI_KBD_STRING);
+        // Never the port the instrument is heard on.
+        if (index >= 0 && MIDIPORT_IN_NAME.at(index) != openInstrumentIn) {
+            MIDI_KBD_NUMBER = index;
+            MIDI_KBD_ACTIVATE();
+        }
+    }
+    if (openOutputPort.isEmpty()) {
+        const int index = reopenIndex(MIDIPORT_OUT_NAME, MIDI_OUT_STRING, false);
+        if (index >= 0) {
+            MIDI_OUT_NUMBER = index;
+            MIDI_OUT_ACTIVATE();
+        }
+        reopened = reopened || !openOutputPort.isEmpty();
+    }
+    if (instrumentConnected())
+        instrumentLost = false;
+    // Once for a loss ("Not Connected", off-line), once for a return (the
+    // instrument is asked to answer).
+    if (lost || reopened)
+        Poll();
+}
+
+bool ConnectChosenPorts()
+{
+    if (!portClient)
+        return false;
+    bool opened = false;
+    if (MIDI_IN_NUMBER >= 0 && MIDI_IN_NUMBER < MIDIPORT_IN_NAME.size()
+        && (openInstrumentIn != MIDIPORT_IN_NAME.at(MIDI_IN_NUMBER)
+            || !portClient->inputConnected(MidiInputRole::Instrument))) {
+        MIDI_IN_ACTIVATE();
+        opened = !openInstrumentIn.isEmpty();
+    }
+    if (MIDI_OUT_NUMBER >= 0 && MIDI_OUT_NUMBER < MIDIPORT_OUT_NAME.size()
+        && (openOutputPort != MIDIPORT_OUT_NAME.at(MIDI_OUT_NUMBER) || !portClient->outputConnected())) {
+        MIDI_OUT_ACTIVATE();
+        opened = opened || !openOutputPort.isEmpty();
+    }
+    if (instrumentConnected())
+        instrumentLost = false;
+    return opened;
+}
+
+bool InstrumentGone()
+{
+    return instrumentLost;
+}
+
 void Poll()
 {
     if (pollHook)
@@ -229,9 +384,9 @@ void setPoll(std::function<void()> poll)
     pollHook = std::move(poll);
 }
 
-void setMessageBox(std::function<void(const QString &)> messageBox)
+void setPortsChanged(std::function<void()> portsChanged)
 {
-    messageBoxHook = std::move(messageBox);
+    portsChangedHook = std::move(portsChanged);
 }
 
 }

@@ -20,8 +20,8 @@ namespace MIDI_Port_Module {
 inline const QString NoClientText = QStringLiteral("Couldn't create a MIDI Client...");
 
 // Start-up: reads the MIDI settings file, publishes the editor's virtual
-// ports, lists the ports, reopens the saved ones by name and arms the port
-// auto-search. Without a client, "Couldn't create a MIDI Client..." is shown
+// ports, lists the ports, reopens the saved ones by name and starts the port
+// search. Without a client, "Couldn't create a MIDI Client..." is shown
 // (once per run) and the editor works off-line.
 void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client);
 
@@ -29,7 +29,8 @@ void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client);
 void KillMIDI();
 
 // Refills MIDIPORT_IN_NAME and MIDIPORT_OUT_NAME; the editor's own ports are
-// left out. Open ports stay open.
+// left out. Open ports stay open. The chosen indexes follow the remembered
+// names (-1 while a remembered port is not listed).
 void GetDeviceNames();
 
 // Each opens the port whose index is in MIDI_IN_NUMBER, MIDI_OUT_NUMBER or
@@ -45,13 +46,29 @@ void MIDI_KBD_DEACTIVATE();
 // Emits a message from "Zevivav 6 V-Output Port" (program changes sent with echo).
 bool SendVirtual(const QByteArray &message);
 
-// The one-second single-shot timer of the port auto-search; null before
-// start-up and after quit.
+// The port search's timer: runs every second, the first run is the
+// auto-search, later ones reconnect (ReconnectPorts). Null before start-up
+// and after quit.
 QTimer *SearchForIF();
 
 // Unless the instrument has answered already, opens the last input and the
 // first output whose names belong to the instrument and polls it.
 void SearchForIF_Action();
+
+// One step of the search after the first: lists the ports, lets go of
+// connections whose port has gone, reopens the remembered ports by name when
+// they are listed again and, while the instrument has not answered, takes
+// the instrument's ports by name for a role that has none. Polls when the
+// instrument's input or output was opened anew or lost.
+void ReconnectPorts();
+
+// Connects the instrument input and output at the chosen indexes unless
+// they are connected already; true when one was opened.
+bool ConnectChosenPorts();
+
+// True from the moment the instrument's connected port disappears until
+// its input and output are connected again.
+bool InstrumentGone();
 
 // Runs the poll hook: the instrument is asked to answer.
 void Poll();
@@ -62,6 +79,6 @@ MidiPortBackend *client();
 // Hooks to the rest of the editor, replaceable by tests.
 void setReceiver(std::function<void(const QByteArray &message)> receiver); // every instrument message
 void setPoll(std::function<void()> poll);                                   // asks the instrument to answer
-void setMessageBox(std::function<void(const QString &text)> messageBox);
+void setPortsChanged(std::function<void()> portsChanged);                   // the port tables were refilled with other names
 
 }

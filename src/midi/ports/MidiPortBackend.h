@@ -34,6 +34,12 @@ public:
     virtual bool openOutput(const QString &portName) = 0;
     virtual void closeOutput() = 0;
 
+    // Whether the role's (the output's) connection still stands. A platform
+    // that cannot tell answers whether the port is open; the port layer also
+    // checks that the port is still listed.
+    virtual bool inputConnected(MidiInputRole role) = 0;
+    virtual bool outputConnected() = 0;
+
     // Sends one whole message to the open output; false when none is open or
     // the platform refused it.
     virtual bool send(const QByteArray &message) = 0;

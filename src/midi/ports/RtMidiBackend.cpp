@@ -2,6 +2,8 @@
 
 #include "midi/ports/PortNames.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QtGlobal>
 
 #include <rtmidi/RtMidi.h>
@@ -17,17 +19,16 @@ std::string text(const QString &s)
     return s.toStdString();
 }
 
-std::vector<RtMidi::Api> candidateApis()
+RtMidi::Api chosenApi(const QByteArray &name)
 {
-    const QByteArray chosen = qgetenv("ZEVIVAV6_MIDI_API").trimmed().toLower();
-    if (!chosen.isEmpty())
-        return {RtMidi::getCompiledApiByName(chosen.toStdString())};
+    if (!name.isEmpty())
+        return RtMidi::getCompiledApiByName(name.toStdString());
 #if defined(Q_OS_WIN)
-    return {RtMidi::WINDOWS_MM};
+    return RtMidi::WINDOWS_MM;
 #elif defined(Q_OS_MACOS)
-    return {RtMidi::MACOSX_CORE};
+    return RtMidi::MACOSX_CORE;
 #else
-    return {RtMidi::LINUX_ALSA, RtMidi::UNIX_JACK};
+    return RtMidi::LINUX_ALSA;
 #endif
 }
 
@@ -57,40 +58,39 @@ QStringList portNames(Port *port)
 
 }
 
-std::unique_ptr<RtMidiBackend> RtMidiBackend::create()
+std::unique_ptr<RtMidiBackend> RtMidiBackend::create(const QByteArray &apiName)
 {
-    for (const RtMidi::Api api : candidateApis()) {
-        if (api == RtMidi::UNSPECIFIED)
-            continue;
-        std::unique_ptr<RtMidiBackend> backend(new RtMidiBackend(api));
-        if (backend->m_sourceList)
-            return backend;
-    }
-    return nullptr;
+    const RtMidi::Api api = chosenApi(apiName);
+    if (api == RtMidi::UNSPECIFIED)
+        return nullptr;
+    std::unique_ptr<RtMidiBackend> backend(new RtMidiBackend(api));
+    if (!backend->m_output)
+        return nullptr;
+    return backend;
 }
 
 RtMidiBackend::RtMidiBackend(int api) : m_api(api)
 {
+    // Made off the GUI thread at start-up: hand-overs still belong there.
+    if (QCoreApplication *app = QCoreApplication::instance(); app && QThread::currentThread() != app->thread())
+        m_context.moveToThread(app->thread());
     for (size_t i = 0; i < m_inputs.size(); ++i) {
         m_inputs[i].owner = this;
         m_inputs[i].role = static_cast<MidiInputRole>(i);
     }
-    // JACK connects lazily and only reports a missing server as a warning,
-    // so the first listing is what proves that the client works.
-    try {
-        m_sourceList = std::make_unique<RtMidiIn>(static_cast<RtMidi::Api>(m_api), text(PortNames::EditorClient));
-        watchErrors(*m_sourceList);
-        m_failed = false;
-        m_sourceList->getPortCount();
-        if (m_failed)
-            m_sourceList.reset();
-        else
-            m_destinationList = newOutput(PortNames::EditorClient);
-    } catch (const RtMidiError &) {
-        m_sourceList.reset();
-    }
-    if (!m_destinationList)
-        m_sourceList.reset();
+    // The instrument input and the output list the ports too: no client is
+    // kept for listing alone.
+    Input &instrument = input(MidiInputRole::Instrument);
+    m_failed = false;
+    instrument.port = newInput(PortNames::EditorClient, instrument);
+    if (instrument.port)
+        instrument.port->getPortCount();
+    if (m_failed)
+        instrument.port.reset();
+    if (instrument.port)
+        m_output = newOutput(PortNames::EditorClient);
+    if (!m_output)
+        instrument.port.reset();
 }
 
 RtMidiBackend::~RtMidiBackend() = default;
@@ -149,12 +149,12 @@ void RtMidiBackend::received(double, std::vector<unsigned char> *message, void *
 
 QStringList RtMidiBackend::inputPortNames()
 {
-    return portNames(m_sourceList.get());
+    return portNames(input(MidiInputRole::Instrument).port.get());
 }
 
 QStringList RtMidiBackend::outputPortNames()
 {
-    return portNames(m_destinationList.get());
+    return portNames(m_output.get());
 }
 
 bool RtMidiBackend::openInput(MidiInputRole role, const QString &portName)
@@ -184,10 +184,6 @@ void RtMidiBackend::closeInput(MidiInputRole role)
 bool RtMidiBackend::openOutput(const QString &portName)
 {
     closeOutput();
-    if (!m_output)
-        m_output = newOutput(PortNames::EditorClient);
-    if (!m_output)
-        return false;
     const int index = portIndex(*m_output, portName);
     if (index < 0)
         return false;
@@ -200,6 +196,18 @@ void RtMidiBackend::closeOutput()
 {
     if (m_output && m_output->isPortOpen())
         m_output->closePort();
+}
+
+// RtMidi cannot tell whether the other end is still there.
+bool RtMidiBackend::inputConnected(MidiInputRole role)
+{
+    const Input &in = input(role);
+    return in.port && in.port->isPortOpen();
+}
+
+bool RtMidiBackend::outputConnected()
+{
+    return m_output && m_output->isPortOpen();
 }
 
 bool RtMidiBackend::send(const QByteArray &message)

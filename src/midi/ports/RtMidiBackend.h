@@ -12,16 +12,16 @@
 class RtMidiIn;
 class RtMidiOut;
 
-// The port layer's client over RtMidi: ALSA or JACK on Linux, CoreMIDI on
+// The port layer's client over RtMidi: ALSA on Linux, CoreMIDI on
 // macOS, the Windows multimedia interface on Windows. RtMidi reads input on
 // threads of its own; each message is handed to the GUI thread before
 // anything looks at it.
 class RtMidiBackend final : public MidiPortBackend {
 public:
-    // The client of the interface named by ZEVIVAV6_MIDI_API ("alsa" or
-    // "jack"); without it ALSA, or JACK when the ALSA sequencer is missing.
-    // Null when no MIDI client can be made.
-    static std::unique_ptr<RtMidiBackend> create();
+    // The client of the RtMidi interface of that name ("alsa", "core",
+    // "winmm"), or without a name of the platform's own one. Null when no
+    // MIDI client can be made.
+    static std::unique_ptr<RtMidiBackend> create(const QByteArray &apiName = {});
 
     ~RtMidiBackend() override;
 
@@ -31,6 +31,8 @@ public:
     void closeInput(MidiInputRole role) override;
     bool openOutput(const QString &portName) override;
     void closeOutput() override;
+    bool inputConnected(MidiInputRole role) override;
+    bool outputConnected() override;
     bool send(const QByteArray &message) override;
     bool openVirtualPorts() override;
     void closeVirtualPorts() override;
@@ -55,9 +57,7 @@ private:
     int m_api;
     std::atomic<bool> m_failed = false;
     QObject m_context; // deliveries still queued die with the client
-    std::unique_ptr<RtMidiIn> m_sourceList;
-    std::unique_ptr<RtMidiOut> m_destinationList;
-    std::array<Input, 3> m_inputs;
-    std::unique_ptr<RtMidiOut> m_output;
+    std::array<Input, 3> m_inputs; // the instrument's is made with the client and lists the sources
+    std::unique_ptr<RtMidiOut> m_output; // made with the client; lists the destinations
     std::unique_ptr<RtMidiOut> m_virtualOutput;
 };

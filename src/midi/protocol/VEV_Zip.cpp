@@ -7,42 +7,56 @@ namespace VEV_Zip {
 namespace {
 
 constexpr int GroupSize = 7;
+constexpr int WholeGroups = SysexFormat::ProgramDataLength / GroupSize;
+constexpr int LastGroupSize = SysexFormat::ProgramDataLength % GroupSize;
+static_assert(WholeGroups * (GroupSize + 1) + 1 + LastGroupSize == SysexFormat::PackedLength);
 
-// Packs data bytes [first, first + count) as one group: flag byte, then the
-// bytes with bit 7 cleared.
-void packGroup(const QByteArray &data, int first, int count, QByteArray &out)
+// Packs Count data bytes as one group: flag byte, then the bytes with bit 7
+// cleared. The count is fixed at compile time so the loop unrolls.
+template<int Count>
+void packGroup(const char *data, char *out)
 {
     char flags = 0;
-    for (int k = 0; k < count; ++k) {
-        if (data[first + k] & 0x80)
+    for (int k = 0; k < Count; ++k) {
+        if (data[k] & 0x80)
             flags |= static_cast<char>(1 << k);
+        out[1 + k] = static_cast<char>(data[k] & 0x7F);
     }
-    out.append(flags);
-    for (int k = 0; k < count; ++k)
-        out.append(static_cast<char>(data[first + k] & 0x7F));
+    out[0] = flags;
 }
 
 // Stray top bits in damaged data are ignored, so every group still gives
 // exactly its own number of data bytes.
-void unpackGroup(const char *packed, int count, QByteArray &out)
+template<int Count>
+void unpackGroup(const char *packed, char *out)
 {
     const int flags = static_cast<unsigned char>(packed[0]);
-    for (int k = 0; k < count; ++k) {
+    for (int k = 0; k < Count; ++k) {
         const int top = (flags >> k) & 1 ? 0x80 : 0;
-        out.append(static_cast<char>((packed[1 + k] & 0x7F) | top));
+        out[k] = static_cast<char>((packed[1 + k] & 0x7F) | top);
     }
 }
 
+}
+
+bool PackDataTo(const QByteArray &data, char *out)
+{
+    if (data.size() != SysexFormat::ProgramDataLength)
+        return false;
+    const char *in = data.constData();
+    for (int group = 0; group < WholeGroups; ++group, in += GroupSize, out += GroupSize + 1)
+        packGroup<GroupSize>(in, out);
+    packGroup<LastGroupSize>(in, out);
+    return true;
 }
 
 QByteArray PackData(const QByteArray &data)
 {
     if (data.size() != SysexFormat::ProgramDataLength)
         return {};
-    QByteArray packed;
-    packed.reserve(SysexFormat::PackedLength);
-    for (int first = 0; first < data.size(); first += GroupSize)
-        packGroup(data, first, qMin(GroupSize, int(data.size()) - first), packed);
+    // Both sizes are fixed, so the result is written in place, never grown.
+    QByteArray packed(SysexFormat::PackedLength, Qt::Uninitialized);
+    PackDataTo(data, packed.data());
     return packed;
 }
 
@@ -57,13 +71,11 @@ QByteArray UnPackData(const QByteArray &message)
         return {};
 
     const char *packed = message.constData() + offset;
-    QByteArray data;
-    data.reserve(SysexFormat::ProgramDataLength);
-    while (data.size() < SysexFormat::ProgramDataLength) {
-        const int count = qMin(GroupSize, SysexFormat::ProgramDataLength - int(data.size()));
-        unpackGroup(packed, count, data);
-        packed += count + 1;
-    }
+    QByteArray data(SysexFormat::ProgramDataLength, Qt::Uninitialized);
+    char *out = data.data();
+    for (int group = 0; group < WholeGroups; ++group, packed += GroupSize + 1, out += GroupSize)
+        unpackGroup<GroupSize>(packed, out);
+    unpackGroup<LastGroupSize>(packed, out);
     return data;
 }
 

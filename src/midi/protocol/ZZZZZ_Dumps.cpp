@@ -4,16 +4,42 @@
 #include "midi/protocol/VEV_Zip.h"
 #include "model/P6_program.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace ZZZZZ {
+
+namespace {
+
+// Grows `out` once by the whole dump and writes it in place: header,
+// command, the address bytes, the packed data (none when the data is not a
+// whole program), F7.
+void appendDump(QByteArray &out, char command, std::initializer_list<char> address, const QByteArray &data)
+{
+    const bool whole = data.size() == SysexFormat::ProgramDataLength;
+    const qsizetype length = SysexFormat::Header.size() + 1 + qsizetype(address.size()) +
+                             (whole ? SysexFormat::PackedLength : 0) + 1;
+    const qsizetype at = out.size();
+    out.resize(at + length);
+    char *next = std::copy(SysexFormat::Header.cbegin(), SysexFormat::Header.cend(), out.data() + at);
+    *next++ = command;
+    next = std::copy(address.begin(), address.end(), next);
+    if (VEV_Zip::PackDataTo(data, next))
+        next += SysexFormat::PackedLength;
+    *next = SysexFormat::End;
+}
+
+}
+
+void Append_P6_program(QByteArray &out, const QByteArray &data, int bank, int program)
+{
+    appendDump(out, SysexFormat::ProgramDumpCommand, {static_cast<char>(bank), static_cast<char>(program)}, data);
+}
 
 QByteArray Format_P6_program(const QByteArray &data, int bank, int program)
 {
-    QByteArray dump = SysexFormat::Header;
-    dump.append(SysexFormat::ProgramDumpCommand);
-    dump.append(static_cast<char>(bank));
-    dump.append(static_cast<char>(program));
-    dump.append(VEV_Zip::PackData(data));
-    dump.append(SysexFormat::End);
+    QByteArray dump;
+    Append_P6_program(dump, data, bank, program);
     return dump;
 }
 
@@ -24,10 +50,8 @@ QByteArray Format_P6_program(const P6_program &program, int bank, int number)
 
 QByteArray Format_P6_program_Edit(const QByteArray &data)
 {
-    QByteArray dump = SysexFormat::Header;
-    dump.append(SysexFormat::EditBufferDumpCommand);
-    dump.append(VEV_Zip::PackData(data));
-    dump.append(SysexFormat::End);
+    QByteArray dump;
+    appendDump(dump, SysexFormat::EditBufferDumpCommand, {}, data);
     return dump;
 }
 

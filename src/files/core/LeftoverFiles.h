@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Temporary files that a save of ours left behind when the program was
+// stopped between writing and renaming ("vi6d_user.dat.Ab12Cd").
+namespace LeftoverFiles {
+
+// Looks through the application's folder once at start. A leftover that is
+// newer than its file and whole is offered back (OK puts it in place of the
+// file); every other leftover, and one the user declines, is removed. Files
+// that are not leftovers of ours are never touched.
+void tidy(const QString &folder);
+
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// The one window of a kind. It is created on first use; closing it either
+// hides it (Hide: the same window comes back, with its state) or destroys it
+// (Destroy: the next use builds a new one). Keep one per window class, as a
+// function-level static of its accessor, the window's constructor private
+// with `friend class SingleWindow<Global_Setup>;`:
+//
+//     Global_Setup *Global_Setup::instance()
+//     {
+//         static SingleWindow<Global_Setup> window(SingleWindow<Global_Setup>::Destroy);
+//         return window.get();
+//     }
+template <class Window>
+class SingleWindow {
+public:
+    enum OnClose { Hide, Destroy };
+
+    explicit SingleWindow(OnClose onClose) : m_onClose(onClose) {}
+
+    // The window, built now when there is none.
+    Window *get()
+    {
+        if (!m_window) {
+            m_window = new Window;
+            m_window->setAttribute(Qt::WA_DeleteOnClose, m_onClose == Destroy);
+        }
+        return m_window;
+    }
+    // The window, or nullptr when there is none.
+    Window *existing() const { return m_window.data(); }
+    // Shows the window (building it first when needed) in front of the others.
+    Window *showInFront()
+    {
+        Window *window = get();
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return window;
+    }
+    // Destroys the window now, if there is one (quit work of hidden windows).
+    void destroy() { delete m_window.data(); }
+
+private:
+    QPointer<Window> m_window;
+    OnClose m_onClose;
+};

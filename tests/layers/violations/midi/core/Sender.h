@@ -1,0 +1,5 @@
+#pragma once
+#include "model/Program.h"
+#include "editor/Window.h"
+#include <QWidget>
+#include <QtGui/QColor>

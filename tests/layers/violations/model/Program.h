@@ -1,0 +1,2 @@
+#pragma once
+#include "midi/core/Sender.h"
