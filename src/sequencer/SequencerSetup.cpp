@@ -9,6 +9,7 @@
 #include "sequencer/DebugWin.h"
 #include "sequencer/SeqPFun.h"
 #include "sequencer/SequencerSurface.h"
+#include "sequencer/editor/SeqEditorSetup.h"
 #include "sequencer/model/SeqPolyClass.h"
 
 namespace SequencerSetup {
@@ -53,6 +54,7 @@ void install()
     WindowRegistry::install(QStringLiteral("DebSeq"), [](int) { showNoteList(); });
     WindowRegistry::install(QStringLiteral("DebugSeq"), [](int) { showDataMonitor(); });
     WindowRegistry::install(QStringLiteral("DebugWin"), [](int) { DebugWin::instance()->show(); });
+    SeqEditorSetup::install();
 }
 
 }

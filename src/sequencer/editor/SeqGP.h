@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class SeqEditCon;
+
+// "Poly Sequencer ": the frame of the step sequencer editor, one instance,
+// its rectangle kept between openings for the run.
+class SeqGP : public QWidget {
+    Q_OBJECT
+
+public:
+    // The open window, or a new one.
+    static SeqGP *instance();
+    // The open window, or none.
+    static SeqGP *existing();
+
+    int Layer_ID = 0;
+    SeqEditCon *const SeqPE;
+
+    void ShowMe(int layer);
+    void Sequencer_SetValue_All();
+    void ResizeMe();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    SeqGP();
+};

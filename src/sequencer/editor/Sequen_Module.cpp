@@ -1,0 +1,31 @@
+#include "sequencer/editor/Sequen_Module.h"
+
+#include "sequencer/editor/SeqEditCon.h"
+#include "sequencer/editor/SeqGP.h"
+#include "ui/Pictures.h"
+
+#include <QPainter>
+
+namespace Sequen_Module {
+
+int Cur_Track = 0;
+
+void SetCurTrack(int track)
+{
+    Cur_Track = track;
+    if (SeqGP *window = SeqGP::existing()) {
+        window->SeqPE->SetCurTrackButtons();
+        window->SeqPE->SetTracks();
+    }
+}
+
+void MakeBackGround(QPainter &g, int width, int height)
+{
+    const QPixmap &tile = Resources::ParGBack();
+    for (int x = 0; x <= width; x += 100) {
+        for (int y = 0; y <= height; y += 100)
+            g.drawPixmap(x, y, tile, 0, 0, 100, 100);
+    }
+}
+
+}

@@ -1,0 +1,144 @@
+#include "sequencer/editor/SqS_Surface_Control.h"
+
+#include "app/core/Declaration_Module.h"
+#include "sequencer/editor/Sequen_Module.h"
+#include "sequencer/model/SeqPolyClass.h"
+
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+constexpr int Steps = 64;
+constexpr int Tracks = 6;
+}
+
+SqS_Surface_Control::SqS_Surface_Control(QWidget *parent)
+    : QWidget(parent), BSURF(20, 20)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Make_Surface();
+    Initialized = true;
+}
+
+void SqS_Surface_Control::Make_Surface()
+{
+    PAP = QPixmap(NoteGrid::StepWidth * Steps, NoteGrid::RowHeight * 128);
+    QPainter g(&PAP);
+    for (int n = 0; n < 128; ++n) {
+        const int pitchClass = n % 12;
+        const bool sharp = pitchClass == 1 || pitchClass == 3 || pitchClass == 6 || pitchClass == 8 || pitchClass == 10;
+        g.fillRect(0, 10 * (127 - n), PAP.width(), 10, QColor(sharp ? 0x504C46 : 0x68645B));
+    }
+    g.setPen(QColor(0x2D2B26));
+    for (int j = 0; j < Steps; ++j)
+        g.drawLine(30 * j, 0, 30 * j, PAP.height());
+    for (int j = 0; j <= 128; ++j)
+        g.drawLine(0, 10 * j, PAP.width(), 10 * j);
+}
+
+void SqS_Surface_Control::PaintSurface_Col(int step)
+{
+    const int x = grid.stepLeft(step);
+    if (x < 0 || BSURF.isNull())
+        return;
+    QPainter g(&BSURF);
+    g.drawPixmap(x, 0, PAP, 30 * grid.pLeft, 10 * grid.pTop, 30, height());
+}
+
+void SqS_Surface_Control::PAINT_A_NOTE(int track, int step)
+{
+    if (!Initialized || !Declaration_Module::EVL_SEQ || BSURF.isNull())
+        return;
+    const std::optional<NoteCell> cell = NoteCells::cellAt(*Declaration_Module::EVL_SEQ, Layer_ID, grid, track, step);
+    if (!cell)
+        return;
+    QPainter g(&BSURF);
+    g.fillRect(cell->rect, QColor(NoteCells::Track_Color(track == Sequen_Module::Cur_Track, cell->velocity)));
+}
+
+void SqS_Surface_Control::PAINT_NOTE(int step, bool draw)
+{
+    for (int track = 0; track < Tracks; ++track)
+        PAINT_A_NOTE(track, step);
+    if (draw)
+        D_R_A_W();
+}
+
+void SqS_Surface_Control::D_R_A_W()
+{
+    m_shadingShown = false;
+    update();
+}
+
+void SqS_Surface_Control::SET_SURFACE()
+{
+    for (int step = 0; step < Steps; ++step)
+        PaintSurface_Col(step);
+    for (int step = 0; step < Steps; ++step)
+        PAINT_NOTE(step, false);
+}
+
+void SqS_Surface_Control::Paint_Me()
+{
+    SET_SURFACE();
+    m_shadingShown = HasStepsSelected;
+    update();
+}
+
+void SqS_Surface_Control::Draw_Step(int step)
+{
+    PaintSurface_Col(step);
+    PAINT_NOTE(step, false);
+    for (int s = step + 1; s < Steps; ++s) {
+        if (!Declaration_Module::EVL_SEQ->is_Tie(Layer_ID, Sequen_Module::Cur_Track, s))
+            break;
+        PaintSurface_Col(s);
+        PAINT_NOTE(s, false);
+    }
+    D_R_A_W();
+}
+
+void SqS_Surface_Control::SetPosition(int track, int left, int top, bool repaint)
+{
+    grid.setLeft(left);
+    grid.setTOP(top);
+    emit PositionChanged(track, left, top);
+    emit SetMaxArea(grid.Max_HOR(), grid.Max_VER());
+    if (repaint)
+        Paint_Me();
+}
+
+void SqS_Surface_Control::ResizeSurf(int width, int height)
+{
+    if (width < 1 || height < 1)
+        return;
+    resize(width, height);
+    grid.Width = width;
+    grid.Height = height;
+    BSURF = QPixmap(width, height);
+    BSURF.fill(QColor(0x68645B));
+    Paint_Me();
+}
+
+void SqS_Surface_Control::paintEvent(QPaintEvent *)
+{
+    // The model may have changed behind the surface's back (undo, a new
+    // program): every paint reads it afresh.
+    SET_SURFACE();
+    QPainter g(this);
+    g.drawPixmap(0, 0, BSURF);
+    if (!m_shadingShown || !Declaration_Module::EVL_SEQ)
+        return;
+    const SeqPolyClass &seq = *Declaration_Module::EVL_SEQ;
+    QColor shade(0x0080C0);
+    shade.setAlphaF(0.11);
+    for (int i = std::max(seq.SeqFunStart, 0); i <= std::min(seq.SeqFunEnd, Steps - 1); ++i)
+        g.fillRect(grid.stepLeft(i), 0, 30, height(), shade);
+}
+
+void SqS_Surface_Control::wheelEvent(QWheelEvent *event)
+{
+    const int dy = event->angleDelta().y();
+    emit WheelScroll(dy > 0 ? 1 : dy < 0 ? -1 : 0);
+    event->ignore();
+}

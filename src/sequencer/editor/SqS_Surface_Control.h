@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sequencer/editor/core/NoteGrid.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+// The piano roll: all six tracks of one layer on a grid of 64 steps by 128
+// notes. Everything is drawn into the back buffer BSURF from the sequence
+// model and copied to the screen by the paint event.
+class SqS_Surface_Control : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SqS_Surface_Control(QWidget *parent = nullptr);
+
+    NoteGrid grid;
+    int Layer_ID = 0;
+    bool HasStepsSelected = false;
+    bool Initialized = false;
+    QPixmap PAP;
+    QPixmap BSURF;
+
+    void Paint_Me();
+    void SetPosition(int track, int left, int top, bool repaint);
+    void ResizeSurf(int width, int height);
+    void PaintSurface_Col(int step);
+    void PAINT_NOTE(int step, bool draw);
+    void D_R_A_W();
+    void Draw_Step(int step);
+
+signals:
+    void PositionChanged(int track, int left, int top);
+    void SetMaxArea(int maxLeft, int maxTop);
+    void WheelScroll(int direction);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void Make_Surface();
+    void SET_SURFACE();
+    void PAINT_A_NOTE(int track, int step);
+    // The range shading shows from a full repaint until the next partial one.
+    bool m_shadingShown = false;
+};

@@ -1,0 +1,183 @@
+#include "app/core/AppSteps.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/WindowRegistry.h"
+#include "controls/KwlBut.h"
+#include "controls/LedCheckBoxes.h"
+#include "model/newUpdateModule.h"
+#include "programs/ModPop.h"
+#include "sequencer/SeqPFun.h"
+#include "sequencer/SequencerSetup.h"
+#include "sequencer/editor/SeqEditCon.h"
+#include "sequencer/editor/SeqEditorState.h"
+#include "sequencer/editor/SeqGP.h"
+#include "sequencer/editor/Sequen_Module.h"
+#include "sequencer/editor/SqS_Surface_Control.h"
+#include "sequencer/model/PolySeqClass.h"
+#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/SeqX_Module.h"
+#include "support/SequencerTestState.h"
+#include "support/WidgetTestMain.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+int note(int track, int step) { return 128 + 128 * track + step; }
+int vel(int track, int step) { return 192 + 128 * track + step; }
+
+SeqGP *openEditor()
+{
+    WindowRegistry::open(QStringLiteral("SeqGP.ShowMe"), 0);
+    return SeqGP::existing();
+}
+
+QRgb pixelAt(QWidget *widget, QPoint point)
+{
+    return widget->grab().toImage().pixel(point) & 0xFFFFFF;
+}
+}
+
+class PolySequencerWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SequencerTestState> state;
+
+    void closeEditor()
+    {
+        if (SeqGP *window = SeqGP::existing())
+            window->close();
+        QTRY_VERIFY(!SeqGP::existing());
+    }
+
+private slots:
+    void init()
+    {
+        state = std::make_unique<SequencerTestState>();
+        WindowRegistry::clear();
+        SequencerSetup::install();
+        AppSteps::run(AppSteps::startup().createSequenceModel);
+        SeqEditorState::savedRect.reset();
+    }
+
+    void cleanup()
+    {
+        closeEditor();
+        if (SeqPFun *functions = SeqPFun::existing())
+            functions->close();
+        QTRY_VERIFY(!SeqPFun::existing());
+        WindowRegistry::clear();
+        state.reset();
+    }
+
+    void theSequencerTabOpensTheEditorLaidOut()
+    {
+        ModuleNew::SendCommandMessage(0, 991, 0, 0);
+        SeqGP *window = SeqGP::existing();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(SeqEditorState::SeqWin_ON);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Poly Sequencer "));
+        QCOMPARE(window->size(), QSize(920, 700));
+        SeqEditCon *editor = window->SeqPE;
+        QCOMPARE(editor->geometry(), QRect(0, 0, 920, 700));
+        QCOMPARE(editor->SqS_Surf->geometry(), QRect(76, 44, 824, 433));
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(editor->TRKcap[i]->pos(), QPoint(12, 499 + 18 * i));
+            QCOMPARE(editor->TRKcap[i]->Caption, QString::number(i + 1));
+        }
+        QCOMPARE(editor->SeqFunctions->geometry(), QRect(680, 3, 69, 17));
+        QVERIFY(editor->TRKcap[0]->Value);
+        QVERIFY(!editor->AutoNOTE->Value);
+    }
+
+    void closeAndReopenKeepTheRectangle()
+    {
+        SeqGP *window = openEditor();
+        window->resize(1000, 600);
+        window->resize(1000, 900);
+        QCOMPARE(window->height(), 700);
+        window->resize(1000, 600);
+        const QRect rect(window->pos(), window->size());
+        closeEditor();
+        QVERIFY(!SeqEditorState::SeqWin_ON);
+        window = openEditor();
+        QCOMPARE(QRect(window->pos(), window->size()), rect);
+        QCOMPARE(window->SeqPE->size(), QSize(1000, 600));
+        QCOMPARE(window->SeqPE->SqS_Surf->size(), QSize(904, 333));
+    }
+
+    void aTiedNoteIsDrawnInTheTrackColour()
+    {
+        state->setLastStep(15);
+        // Pitch 100: its row (y 270-279) lies within the 433-high surface.
+        state->setByte(note(0, 3), 100);
+        state->setByte(note(0, 4), 100 + 128);
+        state->setByte(note(0, 5), 100 + 128);
+        state->setByte(vel(0, 3), 100 + 128);
+        // A note after the last step is never drawn.
+        state->setByte(note(1, 20), 100);
+        state->setByte(vel(1, 20), 100);
+        SqS_Surface_Control *surface = openEditor()->SeqPE->SqS_Surf;
+        for (int x : {92, 118, 119, 148, 149, 178})
+            QCOMPARE(pixelAt(surface, {x, 275}), 0xE40E37u);
+        QVERIFY(pixelAt(surface, {605, 275}) != 0xE40E37u);
+        QVERIFY(pixelAt(surface, {605, 275}) != 0x0E0EE4u);
+
+        // Another track made current draws track 1 in blue.
+        openEditor()->SeqPE->TRKcap[1]->Clicked();
+        QCOMPARE(Sequen_Module::Cur_Track, 1);
+        QVERIFY(openEditor()->SeqPE->TRKcap[1]->Value);
+        QVERIFY(!openEditor()->SeqPE->TRKcap[0]->Value);
+        QCOMPARE(pixelAt(surface, {100, 275}), 0x0E0EE4u);
+    }
+
+    void theModelsRangeIsShadedUntilThePaletteCloses()
+    {
+        state->setLastStep(15);
+        SqS_Surface_Control *surface = openEditor()->SeqPE->SqS_Surf;
+        const QRgb plain = pixelAt(surface, {125, 5});
+        Declaration_Module::EVL_SEQ->Fun_set_Range_L(0, 4);
+        Declaration_Module::EVL_SEQ->Fun_set_Range_R(0, 7);
+        QVERIFY(surface->HasStepsSelected);
+        QVERIFY(pixelAt(surface, {125, 5}) != plain);
+        QCOMPARE(pixelAt(surface, {245, 5}), plain);
+        WindowRegistry::open(QStringLiteral("SeqGP.HideSteps"));
+        QVERIFY(!surface->HasStepsSelected);
+    }
+
+    void functionsOpensThePaletteAndClosesWithTheEditor()
+    {
+        state->setLastStep(15);
+        SeqGP *window = openEditor();
+        window->SeqPE->SeqFunctions->Clicked();
+        QVERIFY(SeqPFun::existing());
+        QVERIFY(newUpdateModule::SeqPFun_Win);
+        closeEditor();
+        QTRY_VERIFY(!SeqPFun::existing());
+    }
+
+    void playNotesSwitchesThePreview()
+    {
+        SeqGP *window = openEditor();
+        QTest::mouseClick(window->SeqPE->AutoNOTE, Qt::LeftButton);
+        QVERIFY(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+        QTest::mouseClick(window->SeqPE->AutoNOTE, Qt::LeftButton);
+        QVERIFY(!SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+    }
+
+    void wheelScrollsWithinTheLimits()
+    {
+        SqS_Surface_Control *surface = openEditor()->SeqPE->SqS_Surf;
+        QCOMPARE(surface->grid.pTop, 0);
+        emit surface->WheelScroll(-1);
+        QCOMPARE(surface->grid.pTop, 0);
+        emit surface->WheelScroll(1);
+        QCOMPARE(surface->grid.pTop, 1);
+        emit surface->WheelScroll(0);
+        QCOMPARE(surface->grid.pTop, 1);
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(PolySequencerWindowTest)
+#include "tst_poly_sequencer_window.moc"
