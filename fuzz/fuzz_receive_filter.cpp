@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the receive filter as a run of blocks, then lets
 // the receive timer apply what was queued. Traps when anything is sent back
-// (nothing received may be echoed), when the re-entry guard is left set, or
+// (nothing received may be echoed; only the edit-buffer request that follows
+// a program selection may go out), when the re-entry guard is left set, or
 // when a program of the edit buffer or the bank store loses its size.
 
 #include "FuzzSupport.h"
@@ -9,6 +10,7 @@
 #include "midi/core/MidiWire.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/ReceiveFilter.h"
+#include "midi/protocol/VEV_MIDI_Module.h"
 #include "model/Zevivav_6_Module.h"
 #include "sequencer/model/SeqX_Module.h"
 
@@ -16,7 +18,11 @@
 
 namespace {
 
-bool sentSomething = false;
+bool sentSomethingElse = false;
+
+// What the editor asks after the instrument selected a program (made at
+// initialisation, after the header it starts with).
+QByteArray editBufferRequest;
 
 }
 
@@ -31,8 +37,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     FuzzSupport::fillBankStore(1);
     SeqX_Module::SEQ_EDIT = std::make_unique<PolySeqClass>();
     SeqX_Module::SEQ_EDIT->SeqLen_A = 15;
-    MidiWire::setOutput([](const QByteArray &) {
-        sentSomething = true;
+    editBufferRequest = VEV_MIDI_Module::RequestMessage(VEV_MIDI_Module::EditBufferRequest, 0, 0);
+    MidiWire::setOutput([](const QByteArray &message) {
+        if (message != editBufferRequest)
+            sentSomethingElse = true;
         return true;
     });
     return 0;
@@ -52,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (receiver.PArMIDITimer.isActive())
         receiver.PArMIDITimer_Action();
 
-    check(!sentSomething);
+    check(!sentSomethingElse);
     check(!Declarations::GONOT);
     check(MIDI_Module::pendingSysexSize() <= MIDI_Module::MaxSysexLength);
     check(Declaration_Module::EVL_EDIT->Data.size() == P6_program::Size);
