@@ -2,6 +2,7 @@
 
 #include "app/core/AppFolders.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QResource>
 #include <cstdio>
@@ -11,6 +12,15 @@ namespace ResourceFile {
 namespace {
 enum class State { Unopened, Open, Failed };
 State state = State::Unopened;
+QString registeredPath;
+
+// Released with the application object, so that nothing of it outlives Qt.
+void release()
+{
+    if (state == State::Open)
+        QResource::unregisterResource(registeredPath);
+    state = State::Unopened;
+}
 }
 
 bool open()
@@ -19,6 +29,8 @@ bool open()
         const QString path = AppFolders::resourceFilePath();
         if (QResource::registerResource(path)) {
             state = State::Open;
+            registeredPath = path;
+            qAddPostRoutine(release);
         } else {
             state = State::Failed;
             std::fprintf(stderr, "zevivav6: cannot read the resource file %s\n", qPrintable(path));
