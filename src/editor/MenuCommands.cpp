@@ -13,7 +13,7 @@
 #include "editor/EditX.h"
 #include "editor/MenuEdit.h"
 #include "editor/P6_FunctionsModule.h"
-#include "editor/ViewPlaceholder.h"
+#include "banks/panels/PRBK_cont.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "midi/core/MidiSend.h"
