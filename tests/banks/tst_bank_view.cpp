@@ -15,6 +15,7 @@
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
 #include "editor/EditX.h"
+#include "editor/MenuEdit.h"
 #include "editor/P6_FunctionsModule.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/core/PROG_Lib_Module.h"
@@ -419,6 +420,50 @@ private slots:
         QCOMPARE(browser->PrGD->caption(99, 0), QStringLiteral("799"));
         QCOMPARE(browser->Stat->text(), QStringLiteral("Bank: F - 7   (100)"));
         QCOMPARE(browser->PrGD->height(), 618 - 34);
+    }
+
+    void programCommandsNeedASelection_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addRow("Paste") << QStringLiteral("EditPasteProgram");
+        QTest::addRow("Initialize") << QStringLiteral("EditInitializeProgram");
+    }
+    void programCommandsNeedASelection()
+    {
+        QFETCH(QString, command);
+        auto clip = std::make_shared<P6_program>();
+        clip->Data = MidiTestBench::programData(4242);
+        Declaration_Module::COPY_PRG.resize(1);
+        Declaration_Module::COPY_PRG[0] = clip;
+        Declaration_Module::COPY_PROG_COUNT = 1;
+        // The current program from elsewhere names a slot nobody sees.
+        Program_Module::Cur_SBn = 2;
+        Program_Module::Cur_SPr = 30;
+        MenuEdit::choose(command);
+        QVERIFY(sent().isEmpty());
+
+        // A selection in a list scrolled out of sight does not count.
+        bankGrid(8)->ListIndex(3);
+        MenuEdit::choose(command);
+        QVERIFY(sent().isEmpty());
+
+        bankGrid(8)->ListIndex(-1);
+        bankGrid(3)->ListIndex(17);
+        MenuEdit::choose(command);
+        QCOMPARE(sent().size(), 1);
+        QVERIFY(isDumpTo(sent().first(), 3, 17));
+    }
+
+    void copyTakesTheSelectedSlot()
+    {
+        MenuEdit::choose(QStringLiteral("EditCopyProgram"));
+        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 0);
+        QTest::mouseClick(panel()->BUT_CT, Qt::LeftButton);
+        QTest::mouseClick(panel()->CatBank->ButB(6), Qt::LeftButton);
+        panel()->CatBank->PrGD->ListIndex(33);
+        MenuEdit::choose(QStringLiteral("EditCopyProgram"));
+        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
+        QCOMPARE(Declaration_Module::COPY_PRG[0]->Data, Declaration_Module::EVL_PROG[6][33]->Data);
     }
 };
 
