@@ -42,11 +42,18 @@ const QColor Background(0x20, 0x21, 0x24);
 EditX *EditX::instance()
 {
     if (!theWindow) {
-        new EditX;
-        theWindow->Event_Open();
+        prepare();
         theWindow->show();
     }
     return theWindow;
+}
+
+void EditX::prepare()
+{
+    if (theWindow)
+        return;
+    new EditX;
+    theWindow->Event_Open();
 }
 
 bool EditX::exists()
