@@ -363,6 +363,24 @@ private slots:
         QCOMPARE(surface->BSURF.toImage().pixel(100, surface->grid.noteTop(102) + 5) & 0xFFFFFF, 0xDA134Bu);
     }
 
+    void thePreviewStopsWhenTheEditorCloses()
+    {
+        state->setLastStep(15);
+        writeNote(0, 3, 3, 100, 90);
+        SeqEditCon *editor = openEditor();
+        QTest::mouseClick(editor->AutoNOTE, Qt::LeftButton);
+        SqS_Surface_Control *surface = editor->SqS_Surf;
+        const QPoint at(100, surface->grid.noteTop(100) + 5);
+        QTest::mousePress(surface, Qt::LeftButton, {}, at);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(at), surface->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &drag);
+        QCOMPARE(state->sent, QList<QByteArray> {hexBytes("90 64 5A")});
+        state->sent.clear();
+        SeqGP::existing()->close();
+        QCOMPARE(state->sent, QList<QByteArray> {hexBytes("80 64 00")});
+    }
+
     void aTieDragInTheWindowRedrawsTheCaptions()
     {
         state->setLastStep(15);
