@@ -114,6 +114,14 @@ private slots:
             QCOMPARE(library.caption(1, column), texts[column]);
         QCOMPARE(library.caption(2, 0), QString());
         QCOMPARE(library.caption(-1, 1), QString());
+        // A stray category shows as the first one and stays stored as it was.
+        QByteArray stray = program(6);
+        stray[P6_program::CategoryByte] = char(200);
+        library.Temp_Add(stray);
+        P6_program first;
+        first.Data = program(6);
+        QCOMPARE(library.caption(2, 2), first.Category());
+        QCOMPARE(library.templateAt(2)->Data, stray);
     }
 
     void listOperationsKeepOwnCopies_data() { addFamilies(); }

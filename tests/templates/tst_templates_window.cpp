@@ -5,6 +5,7 @@
 #include "banks/panels/KwlGridCont.h"
 #include "controls/KwlBut.h"
 #include "files/core/VEV_FileL_Module.h"
+#include "files/core/WholeFile.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
@@ -314,6 +315,21 @@ private slots:
         QVERIFY(filter->Grid->isVisible());
         QCOMPARE(filter->library().templateAt(0)->Data, EVL_EDIT->Data);
         QVERIFY(openWindow(Family::Sequencer)->Grid->isHidden());
+    }
+
+    void aFailedWriteAtQuitKeepsTheOldFileAndSaysSo()
+    {
+        const QByteArray old = VEV_FileL_Module::FltTemplatesStart + EVL_PROG[5][5]->Data +
+                               VEV_FileL_Module::FltTemplatesEnd;
+        TestEnvironment::writeBytes(automaticFile("Zo6fltlib.ini"), old);
+        TemplateLibWin *window = openWindow(Family::Filter);
+        QCOMPARE(window->Grid->Rows(), 1);
+        click(window->ButAdd);
+        bench->prompts.expectTell(QStringLiteral("could not be saved"));
+        WholeFile::failWritesAfter(100);
+        AppSteps::runQuitWork();
+        WholeFile::failWritesAfter(-1);
+        QCOMPARE(TestEnvironment::fileBytes(automaticFile("Zo6fltlib.ini")), old);
     }
 
     void templateFileLoadedElsewhereShowsInAnOpenWindow()
