@@ -6,6 +6,7 @@
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
 #include "sequencer/SequencerSetup.h"
+#include "templates/TemplateSetup.h"
 #include "transfer/TransferSetup.h"
 
 void installModules()
@@ -17,4 +18,5 @@ void installModules()
     FileSetup::install();
     WindowSetup::install();
     TransferSetup::install();
+    TemplateSetup::install();
 }
