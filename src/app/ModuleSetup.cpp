@@ -5,6 +5,7 @@
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
+#include "performance/PerformanceSetup.h"
 #include "sequencer/SequencerSetup.h"
 #include "templates/TemplateSetup.h"
 #include "transfer/TransferSetup.h"
@@ -19,4 +20,5 @@ void installModules()
     WindowSetup::install();
     TransferSetup::install();
     TemplateSetup::install();
+    PerformanceSetup::install();
 }

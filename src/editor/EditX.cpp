@@ -1,6 +1,7 @@
 #include "editor/EditX.h"
 
 #include "app/core/Declaration_Module.h"
+#include "app/core/WindowRegistry.h"
 #include "ui/KeyPianoInput.h"
 #include "controls/EnvClass.h"
 #include "editor/EditACon.h"
@@ -169,6 +170,8 @@ void EditX::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
+    if (Declaration_Module::Win_split == 1)
+        WindowRegistry::open(QStringLiteral("SplitW.Close"));
     Timer1->start();
     setFocus();
 }
