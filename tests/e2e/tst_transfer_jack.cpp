@@ -284,9 +284,9 @@ private slots:
             M_TRN *window = M_TRN::instance();
             window->HSms->setValue(50);
             interval = window->transmit.period();
-            // At 11 ms a JACK cycle that a loaded machine delays gathers more
-            // dumps than a port's buffer takes, and JACK drops the rest.
-            window->HSms->setValue(5);
+            // The fastest pace: a JACK period that gathers more dumps than a
+            // port's buffer takes passes the rest on in the next periods.
+            window->HSms->setValue(1);
             QObject::connect(&window->transmit, &BankTransmitJob::ended, window,
                              [&endStatus, window] { endStatus = window->Stat->text(); });
             window->StartCom->click();
