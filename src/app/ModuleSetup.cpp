@@ -2,6 +2,7 @@
 
 #include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
+#include "editor/EditorSetup.h"
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
@@ -16,5 +17,6 @@ void installModules()
     SequencerSetup::install();
     FileSetup::install();
     WindowSetup::install();
+    EditorSetup::install();
     TransferSetup::install();
 }

@@ -4,7 +4,6 @@
 #include "ui/KeyPianoInput.h"
 #include "controls/EnvClass.h"
 #include "editor/EditACon.h"
-#include "editor/MenuCommands.h"
 #include "editor/MenuEdit.h"
 #include "editor/Group_Class.h"
 #include "editor/OLEDClass.h"
@@ -78,9 +77,7 @@ EditX::EditX()
         if (!action->shortcut().isEmpty())
             addAction(action);
     }
-    MenuCommands::AddMenuHandlers();
     MenuEdit::followUndoCaptions(MenuEdit);
-    KeyPianoInput::install();
     Content = new QWidget(this);
     Content->setAutoFillBackground(true);
     QPalette palette = Content->palette();

@@ -5,6 +5,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/Pref_Module.h"
+#include "editor/EditorSetup.h"
 #include "programs/renwin.h"
 #include "ui/ControlMenus.h"
 #include "controls/EnvClass.h"
@@ -72,6 +73,7 @@ private slots:
     {
         EditorState::reset();
         ParameterPicture::install();
+        EditorSetup::install();
         prompts.onYesNo = [](const QString &) { return false; };
         window();
     }
