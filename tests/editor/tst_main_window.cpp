@@ -75,7 +75,12 @@ private slots:
         ParameterPicture::install();
         EditorSetup::install();
         prompts.onYesNo = [](const QString &) { return false; };
-        window();
+        // The window's first activation asks for the edit buffer a moment
+        // later; that request goes out here, not in the middle of a test.
+        QApplication::setActiveWindow(window());
+        QTRY_VERIFY(window()->isActiveWindow());
+        QTRY_VERIFY(!EditorState::sent().isEmpty());
+        QTRY_VERIFY(!window()->Timer1->isActive());
     }
 
     void init() { EditorState::sent().clear(); }
@@ -336,6 +341,14 @@ private slots:
 
     void activationRequestsTheEditBuffer()
     {
+        // Another window takes the focus first, so that the main window's
+        // activation is a change.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!window()->isActiveWindow());
+        QTRY_VERIFY(!window()->Timer1->isActive());
+        EditorState::sent().clear();
         window()->setOnline(true);
         window()->activateWindow();
         QApplication::setActiveWindow(window());
