@@ -2,6 +2,7 @@
 
 #include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
+#include "banks/panels/BankViewSetup.h"
 #include "editor/EditorSetup.h"
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
@@ -23,4 +24,5 @@ void installModules()
     TransferSetup::install();
     TemplateSetup::install();
     PerformanceSetup::install();
+    BankViewSetup::install();
 }
