@@ -1,7 +1,7 @@
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
 
-#include "app/core/CategoryNames.h"
+#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/WindowRegistry.h"
