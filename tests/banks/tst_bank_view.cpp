@@ -1,6 +1,7 @@
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
 
+#include "editor/EditorSetup.h"
 #include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
@@ -119,6 +120,7 @@ private slots:
         CategoryNames::storeDefaults();
         ParameterPicture::install();
         BankViewSetup::install();
+        EditorSetup::install();
         bench.prompts.onYesNo = [](const QString &) { return false; };
         window()->setSize(1024, 746);
         P6_FunctionsModule::OrganizeEdit(2);
