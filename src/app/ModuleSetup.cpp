@@ -3,6 +3,7 @@
 #include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
 #include "banks/panels/BankViewSetup.h"
+#include "editor/EditorSetup.h"
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
@@ -19,6 +20,7 @@ void installModules()
     SequencerSetup::install();
     FileSetup::install();
     WindowSetup::install();
+    EditorSetup::install();
     TransferSetup::install();
     TemplateSetup::install();
     PerformanceSetup::install();

@@ -6,7 +6,6 @@
 #include "ui/KeyPianoInput.h"
 #include "controls/EnvClass.h"
 #include "editor/EditACon.h"
-#include "editor/MenuCommands.h"
 #include "editor/MenuEdit.h"
 #include "editor/Group_Class.h"
 #include "editor/OLEDClass.h"
@@ -87,9 +86,7 @@ EditX::EditX()
         if (!action->shortcut().isEmpty())
             addAction(action);
     }
-    MenuCommands::AddMenuHandlers();
     MenuEdit::followUndoCaptions(MenuEdit);
-    KeyPianoInput::install();
     Content = new QWidget(this);
     Content->setAutoFillBackground(true);
     QPalette palette = Content->palette();

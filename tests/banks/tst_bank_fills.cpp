@@ -1,4 +1,4 @@
-#include "app/core/CategoryNames.h"
+#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "banks/core/Bank_Module.h"
 #include "banks/panels/KwlGridCont.h"

@@ -1,7 +1,8 @@
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
 
-#include "app/core/CategoryNames.h"
+#include "editor/EditorSetup.h"
+#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/WindowRegistry.h"
@@ -119,6 +120,7 @@ private slots:
         CategoryNames::storeDefaults();
         ParameterPicture::install();
         BankViewSetup::install();
+        EditorSetup::install();
         bench.prompts.onYesNo = [](const QString &) { return false; };
         window()->setSize(1024, 746);
         P6_FunctionsModule::OrganizeEdit(2);

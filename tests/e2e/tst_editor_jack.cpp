@@ -8,6 +8,7 @@
 #include "controls/ParameterPicture.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
+#include "editor/EditorSetup.h"
 #include "editor/Group_Class.h"
 #include "editor/OLEDClass.h"
 #include "editor/TopFrame.h"
@@ -122,6 +123,7 @@ private slots:
         newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
         Pref_Module::Pref_Control[1] = 1; // vertical drags: one step per pixel
         ParameterPicture::install();
+        EditorSetup::install();
         prompts.onYesNo = [](const QString &) { return false; };
         MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
             received.append(m);
