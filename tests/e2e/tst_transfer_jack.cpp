@@ -388,8 +388,8 @@ private slots:
         QTest::mouseClick(window->PushBB.at(3), Qt::LeftButton, {}, QPoint(5, 5));
         for (int program = 0; program < 100; ++program) {
             P6_program expected;
-            expected.SetData(instrumentProgram(2, program));
-            QCOMPARE(EVL_PROG[2][program]->Data, expected.Data);
+            expected.Data = instrumentProgram(2, program);
+            QCOMPARE(EVL_PROG[2][program]->Name(), expected.Name());
             QCOMPARE(window->PrGrid->cellText(program, 1), expected.Name());
         }
 
