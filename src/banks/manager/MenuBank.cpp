@@ -1,11 +1,5 @@
 #include "banks/manager/MenuBank.h"
 
-#include "ui/MenuShortcut.h"
-
-#include <QHash>
-#include <QMenu>
-#include <QMenuBar>
-
 namespace MenuBank {
 
 namespace {
@@ -80,7 +74,7 @@ const std::vector<Entry> entries = {
     // Help menu
     {K::Menu, "", "HelpMenu", "Help", ""},
     {K::Item, "HelpMenu", "HelpZar2Help", "Zevivav 6 Help", ""},
-    {K::Item, "HelpMenu", "FileAbout", "About", "", true},
+    {K::Item, "HelpMenu", "FileAbout", "About", "", MenuEdit::Role::ApplicationMenu},
     {K::Item, "HelpMenu", "HelpZoz208OSUpdate", "Updater", ""},
 };
 
@@ -93,39 +87,12 @@ const std::vector<Entry> &table()
 
 void build(QMenuBar *bar, const std::function<void(const QString &name)> &choose)
 {
-    QHash<QString, QMenu *> menus;
-    for (const Entry &entry : entries) {
-        const QString name = QString::fromLatin1(entry.name);
-        const QString caption = QString::fromLatin1(entry.caption);
-        QMenu *parent = menus.value(QString::fromLatin1(entry.parent));
-        QAction *action = nullptr;
-        switch (entry.kind) {
-        case Kind::Menu:
-        case Kind::Submenu: {
-            QMenu *menu = entry.kind == Kind::Menu ? bar->addMenu(caption) : parent->addMenu(caption);
-            menu->setObjectName(name);
-            menus.insert(name, menu);
-            action = menu->menuAction();
-            break;
-        }
-        case Kind::Separator:
-            action = parent->addSeparator();
-            break;
-        case Kind::Item:
-            action = parent->addAction(caption);
-            action->setShortcut(MenuShortcut(QString::fromLatin1(entry.shortcut)));
-            action->setShortcutContext(Qt::WindowShortcut);
-            QObject::connect(action, &QAction::triggered, bar, [choose, name] { choose(name); });
-            break;
-        }
-        action->setObjectName(name);
-        action->setMenuRole(entry.about ? QAction::AboutRole : QAction::NoRole);
-    }
+    MenuEdit::buildFrom(bar, entries, choose);
 }
 
 QAction *item(QMenuBar *bar, const QString &name)
 {
-    return bar ? bar->findChild<QAction *>(name) : nullptr;
+    return MenuEdit::item(bar, name);
 }
 
 }

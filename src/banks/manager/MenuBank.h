@@ -1,28 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "editor/MenuEdit.h"
 
-#include <functional>
-#include <vector>
-
-class QAction;
-class QMenuBar;
-
-// The bank manager's menu bar: six menus built from one table. Each item's
-// object name is its name; a chosen item runs the command the window
-// registered under that name (letter case ignored).
+// The bank manager's menu bar: six menus built from one table of the main
+// window's kind. Each item's object name is its name; a chosen item runs
+// the command the window registered under that name (letter case ignored).
 namespace MenuBank {
 
-enum class Kind { Menu, Submenu, Item, Separator };
-
-struct Entry {
-    Kind kind;
-    const char *parent;   // the menu or submenu holding it; empty for a menu of the bar
-    const char *name;
-    const char *caption;
-    const char *shortcut; // modifier words and a key joined by "+", empty for none
-    bool about = false;   // the platform may show it in the application menu
-};
+using MenuEdit::Entry;
+using MenuEdit::Kind;
 
 const std::vector<Entry> &table();
 
