@@ -6,7 +6,9 @@
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
+#include "performance/PerformanceSetup.h"
 #include "sequencer/SequencerSetup.h"
+#include "templates/TemplateSetup.h"
 #include "transfer/TransferSetup.h"
 
 void installModules()
@@ -18,5 +20,7 @@ void installModules()
     FileSetup::install();
     WindowSetup::install();
     TransferSetup::install();
+    TemplateSetup::install();
+    PerformanceSetup::install();
     BankManagerSetup::install();
 }
