@@ -3,6 +3,7 @@
 #include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
 #include "banks/manager/BankManagerSetup.h"
+#include "banks/panels/BankViewSetup.h"
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
@@ -22,5 +23,6 @@ void installModules()
     TransferSetup::install();
     TemplateSetup::install();
     PerformanceSetup::install();
+    BankViewSetup::install();
     BankManagerSetup::install();
 }
