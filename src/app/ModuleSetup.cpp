@@ -2,6 +2,7 @@
 
 #include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
+#include "banks/manager/BankManagerSetup.h"
 #include "banks/panels/BankViewSetup.h"
 #include "editor/EditorSetup.h"
 #include "files/FileSetup.h"
@@ -25,4 +26,5 @@ void installModules()
     TemplateSetup::install();
     PerformanceSetup::install();
     BankViewSetup::install();
+    BankManagerSetup::install();
 }
