@@ -2,6 +2,7 @@
 
 #include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
+#include "arp/ArpSetup.h"
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
@@ -17,4 +18,5 @@ void installModules()
     FileSetup::install();
     WindowSetup::install();
     TransferSetup::install();
+    ArpSetup::install();
 }
