@@ -2,6 +2,7 @@
 
 #include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
+#include "arp/ArpSetup.h"
 #include "banks/manager/BankManagerSetup.h"
 #include "banks/panels/BankViewSetup.h"
 #include "editor/EditorSetup.h"
@@ -27,4 +28,5 @@ void installModules()
     PerformanceSetup::install();
     BankViewSetup::install();
     BankManagerSetup::install();
+    ArpSetup::install();
 }

@@ -181,7 +181,13 @@ bool ScrollBarBase::Mouse_Wheel(int, int, int, int deltaY)
 void ScrollBarBase::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
+    m_dragging = false;
     m_dragging = Mouse_Down(at.x(), at.y());
+}
+
+void ScrollBarBase::mouseReleaseEvent(QMouseEvent *)
+{
+    m_dragging = false;
 }
 
 void ScrollBarBase::mouseMoveEvent(QMouseEvent *event)

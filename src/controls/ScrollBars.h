@@ -30,6 +30,8 @@ public:
     QImage Scroll_Hor();
 
     bool Mouse_Down(int x, int y);
+    // Whether the press being held landed on the thumb (its release ends a drag).
+    bool thumbHeld() const { return m_dragging; }
     void Mouse_Drag(int x, int y);
     bool Mouse_Wheel(int x, int y, int deltaX, int deltaY);
 
@@ -56,6 +58,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:

@@ -1,6 +1,8 @@
 #include "editor/EditACon.h"
 
 #include "app/core/Declaration_Module.h"
+#include "arp/ArpSurf.h"
+#include "arp/ArpVel.h"
 #include "controls/EnvClass.h"
 #include "editor/EditX.h"
 #include "editor/Group_Class.h"
@@ -70,6 +72,16 @@ EditACon::EditACon(QWidget *parent)
         else if (group == 22)
             panel->move(20, -21);
     }
+    Arp_Surf = new ArpSurf(this);
+    Arp_Surf->EditOn = true;
+    Arp_Surf->Rows = 60;
+    Arp_Surf->Offset = 32;
+    Arp_Surf->setGeometry(HiddenArpLeft, -21, 42, 10);
+    Arp_Surf->hide();
+    Arp_Vel = new ArpVel(this);
+    Arp_Vel->EditOn = true;
+    Arp_Vel->setGeometry(HiddenArpLeft, -29, 30, 12);
+    Arp_Vel->hide();
     m_envelope12 = makeEnvelope(this, {35, 37, 39, 41}, {78, 79, 80, 81});
     m_envelope3 = makeEnvelope(this, {36, 38, 40, 42}, {67, 68, 69, 70});
     m_groups[16]->raise();

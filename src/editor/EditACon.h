@@ -5,6 +5,8 @@
 #include <array>
 #include <map>
 
+class ArpSurf;
+class ArpVel;
 class EnvClass;
 class Group_Class;
 class StatusLabel;
@@ -20,6 +22,10 @@ public:
     // Labels for a sent and a received parameter message; nothing shows them.
     StatusLabel *StatT = nullptr;
     StatusLabel *StatR = nullptr;
+    // Compact step controls: a click opens or closes the arpeggiator editor.
+    // They stay hidden, out of sight to the left.
+    ArpSurf *Arp_Surf = nullptr;
+    ArpVel *Arp_Vel = nullptr;
 
     std::array<int, 29> gLeft {};
     std::array<int, 29> gTop {};

@@ -2,6 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "ui/ControlMenus.h"
+#include "controls/ParameterMouse.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "model/KwlVirCont.h"
 #include "model/Zevivav_6_Module.h"
@@ -163,17 +164,13 @@ void Group_Class::mousePressEvent(QMouseEvent *event)
     if (byte < 0)
         return;
     CurControl = byte;
-    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
-    m_dragging = Zevivav_6_Module::ParameterObject(byte).MouseDown(x - entry.Left, y - entry.Top);
+    m_dragging = ParameterMouse::press(byte, {x, y});
 }
 
 void Group_Class::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_dragging)
-        return;
-    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(CurControl);
-    const QPoint at = event->position().toPoint();
-    Zevivav_6_Module::ParameterObject(CurControl).MouseDrag(at.x() - entry.Left, at.y() - entry.Top);
+    if (m_dragging)
+        ParameterMouse::drag(CurControl, event->position().toPoint());
 }
 
 void Group_Class::mouseReleaseEvent(QMouseEvent *event)
@@ -181,18 +178,15 @@ void Group_Class::mouseReleaseEvent(QMouseEvent *event)
     if (!m_dragging)
         return;
     m_dragging = false;
-    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(CurControl);
-    const QPoint at = event->position().toPoint();
-    Zevivav_6_Module::ParameterObject(CurControl).MouseUp(at.x() - entry.Left, at.y() - entry.Top);
+    ParameterMouse::release(CurControl, event->position().toPoint());
 }
 
 void Group_Class::wheelEvent(QWheelEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const int byte = FindControl(at.x(), at.y());
-    // Qt counts a turn towards the user as negative; the object wants it positive.
-    if (byte >= 0 && event->angleDelta().y() != 0)
-        Zevivav_6_Module::ParameterObject(byte).MouseWheel(-event->angleDelta().y());
+    if (byte >= 0)
+        ParameterMouse::wheel(byte, *event);
     event->ignore();
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "arp/ArpStrip.h"
+
+#include <QString>
+
+#include <array>
+
+// A caption strip: one text per step, the number (velocities) or, in note
+// mode, the note's name over its octave. A click reports the step.
+class ArpCap : public ArpStrip {
+    Q_OBJECT
+
+public:
+    ArpCap(bool showNotes, QWidget *parent);
+
+    const bool ShowNotes;
+    std::array<QString, 33> Cap;
+    std::array<QString, 33> CapNu;
+
+    // Sets and draws one column's caption.
+    void setCaption(int step, int value);
+
+signals:
+    void ValueChanged(int step);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // The column pictures, made on first use at the strip's size.
+    void openPictures();
+};

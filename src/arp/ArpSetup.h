@@ -1,0 +1,8 @@
+#pragma once
+
+// Installs the arpeggiator editor's opener ("ArpEdit": opens the window when
+// it is closed and closes it when it is open) and keeps the open window in
+// step with the edit buffer.
+namespace ArpSetup {
+void install();
+}

@@ -1,0 +1,43 @@
+#include "arp/ArpSurf.h"
+
+#include <QPainter>
+
+ArpSurf::ArpSurf(QWidget *parent)
+    : ArpStepStrip(parent)
+{
+}
+
+void ArpSurf::PaintColumn(int step, int note)
+{
+    Value[step] = note;
+    if (!hasPictures())
+        return;
+    QImage &column = picture(step);
+    column.fill(QColor::fromRgb(0x0C0C0C));
+    const double rh = ArpSteps::rowHeight(height(), Rows);
+    const int right = static_cast<int>(columnWidth() - 1);
+    QPainter painter(&column);
+    painter.setPen(QColor::fromRgb(0x3E3E3E));
+    for (int i = 0; i <= Rows; ++i) {
+        const int y = static_cast<int>(i * rh);
+        painter.drawLine(0, y, right, y);
+    }
+    // Counted from the top; a note outside the visible rows lights nothing.
+    const int row = Rows + Offset - note - 1;
+    if (row >= 0)
+        painter.fillRect(0, static_cast<int>(row * rh + 2), right, static_cast<int>(rh - 2), QColor::fromRgb(0xE6E6E6));
+    painter.end();
+    copyColumn(step);
+}
+
+int ArpSurf::getRow(int y) const
+{
+    return ArpSteps::rowAt(y, height(), Rows);
+}
+
+bool ArpSurf::valueAt(QPoint at, int &value) const
+{
+    const int row = getRow(at.y());
+    value = row + Offset;
+    return row >= 0;
+}

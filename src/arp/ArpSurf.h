@@ -1,0 +1,22 @@
+#pragma once
+
+#include "arp/ArpStepStrip.h"
+
+// The note grid: one column per step, one row per visible note, the step's
+// note lit.
+class ArpSurf : public ArpStepStrip {
+    Q_OBJECT
+
+public:
+    explicit ArpSurf(QWidget *parent);
+
+    int Offset = 36; // note of the bottom row
+    int Rows = ArpSteps::VisibleRows;
+
+    void PaintColumn(int step, int note) override;
+    int getRow(int y) const;
+
+protected:
+    // Above or below the grid there is no note.
+    bool valueAt(QPoint at, int &value) const override;
+};
