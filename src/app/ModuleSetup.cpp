@@ -5,6 +5,7 @@
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
+#include "patchmaker/PatchMakerSetup.h"
 #include "sequencer/SequencerSetup.h"
 #include "transfer/TransferSetup.h"
 
@@ -17,4 +18,5 @@ void installModules()
     FileSetup::install();
     WindowSetup::install();
     TransferSetup::install();
+    PatchMakerSetup::install();
 }
