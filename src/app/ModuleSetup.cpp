@@ -3,6 +3,7 @@
 #include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
 #include "files/FileSetup.h"
+#include "librarian/LibrarianSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
 #include "patchmaker/PatchMakerSetup.h"
@@ -19,4 +20,5 @@ void installModules()
     WindowSetup::install();
     TransferSetup::install();
     PatchMakerSetup::install();
+    LibrarianSetup::install();
 }
