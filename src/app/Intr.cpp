@@ -17,6 +17,7 @@
 
 namespace {
 constexpr QSize LayoutSize { 863, 486 };
+constexpr int PrepareTick = 3;
 }
 
 Intr *Intr::get()
@@ -117,6 +118,9 @@ void Intr::TimerCr_Action()
 void Intr::Timer3_Action()
 {
     ++g3;
+    // Built while the splash plays, the main window appears at once on the sixth tick.
+    if (g3 == PrepareTick)
+        EditX::prepare();
     if (g3 != 6)
         return;
     EditX::showInFront();

@@ -7,7 +7,9 @@
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
 #include "patchmaker/PatchMakerSetup.h"
+#include "performance/PerformanceSetup.h"
 #include "sequencer/SequencerSetup.h"
+#include "templates/TemplateSetup.h"
 #include "transfer/TransferSetup.h"
 
 void installModules()
@@ -19,6 +21,8 @@ void installModules()
     FileSetup::install();
     WindowSetup::install();
     TransferSetup::install();
+    TemplateSetup::install();
+    PerformanceSetup::install();
     PatchMakerSetup::install();
     LibrarianSetup::install();
 }

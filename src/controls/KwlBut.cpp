@@ -91,7 +91,14 @@ void KwlBut::AddMenuItem(const QString &text, bool tick, bool)
 {
     Menu_Item.append(text);
     Menu_Check.append(tick);
+    Menu_Enabled.append(true);
     ++MenuItemsCount;
+}
+
+void KwlBut::setMenuItemEnabled(int position, bool enabled)
+{
+    if (position >= 0 && position + 1 < Menu_Enabled.size())
+        Menu_Enabled[position + 1] = enabled;
 }
 
 void KwlBut::PaintMe()
@@ -236,6 +243,7 @@ void KwlBut::PopUp_Menu(int x, int y)
         }
         QAction *item = menu.addAction(Menu_Item.value(k));
         item->setData(k);
+        item->setEnabled(Menu_Enabled.value(k, true));
         if (Menu_Check.value(k)) {
             item->setCheckable(true);
             item->setChecked(true);

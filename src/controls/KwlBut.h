@@ -34,6 +34,7 @@ public:
     QStringList Menu_Item {QString()};
     int MenuItemsCount = 0;
     QList<bool> Menu_Check {false};
+    QList<bool> Menu_Enabled {true};
     int Tag = 0;
     int Index = 0;
 
@@ -42,6 +43,8 @@ public:
     void SetValue(bool on, QRgb onBack, QRgb onFore);
     void setBounds(int left, int top, int width, int height);
     void AddMenuItem(const QString &text, bool tick, bool ignored = false);
+    // Greys out a row (0-based, as PopMenu counts them) that has nothing to do.
+    void setMenuItemEnabled(int position, bool enabled);
     void PaintMe();
     void Clicked();
     void SetJustific(int justific, int fontSize, int left, int top);

@@ -24,6 +24,8 @@ public:
     static bool exists();
     // Builds the window when needed, shows it and brings it to the front.
     static void showInFront();
+    // Builds the window without showing it, so that showing it later is quick.
+    static void prepare();
 
     QWidget *Content = nullptr;
     QMenuBar *MenuEdit = nullptr;

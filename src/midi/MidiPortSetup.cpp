@@ -30,6 +30,7 @@ void startOpening()
         if (!opener)
             return; // finished at quit already
         opener.reset();
+        MIDI_IO::get(); // exists, hidden, from here on
         MIDI_Port_Module::Initialize_MIDI(std::move(madeClient));
     }, Qt::QueuedConnection);
     opener->start();
@@ -68,7 +69,6 @@ void installPortSteps()
     });
     AppSteps::startup().openMidi = [] {
         connectMidiEvents();
-        MIDI_IO::get(); // exists, hidden, from start-up on
         startOpening();
     };
     AppSteps::shutdown().closeMidi = [] {

@@ -2,6 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "model/CaptionModule.h"
+#include "sequencer/SequencerWindow.h"
 #include "sequencer/model/Seqen_Module.h"
 #include "sequencer/model/SequencerBytes.h"
 
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QSlider>
 #include <QTableWidget>
 
@@ -18,8 +18,6 @@
 using namespace SequencerBytes;
 
 namespace {
-
-QPointer<DebSeq> openWindow;
 
 constexpr int Rows = 25;
 constexpr int ListLeft = 107;
@@ -97,13 +95,27 @@ QTableWidget *stepTable(QWidget *parent)
 
 }
 
+namespace {
+SingleWindow<DebSeq> &theWindow()
+{
+    static SingleWindow<DebSeq> window(SingleWindow<DebSeq>::Destroy);
+    return window;
+}
+}
+
 DebSeq *DebSeq::instance()
 {
-    if (!openWindow) {
-        openWindow = new DebSeq;
-        openWindow->show();
-    }
-    return openWindow;
+    return SequencerWindow::shownOnCreation(theWindow());
+}
+
+DebSeq *DebSeq::existing()
+{
+    return theWindow().existing();
+}
+
+void DebSeq::destroy()
+{
+    SequencerWindow::closeAndDestroy(theWindow());
 }
 
 DebSeq::DebSeq()
@@ -116,7 +128,6 @@ DebSeq::DebSeq()
       NoteVelHB(valueBox(this, {410, 18, 40, 18})),
       NoteVelVal(slider(this, 460, 0, 127))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Sequencer Note List"));
     setMinimumSize(64, 64);
     resize(855, 597);

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+template <class Window>
+class SingleWindow;
 class QLabel;
 class QSlider;
 class QTableWidget;
@@ -16,6 +18,10 @@ class DebSeq : public QWidget {
 
 public:
     static DebSeq *instance();
+    // The open window, or none.
+    static DebSeq *existing();
+    // Quit work.
+    static void destroy();
 
     int Cur_Step = 0;   // 0-63
     int Cur_Note = 0;   // track 0-5
@@ -55,6 +61,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    friend class SingleWindow<DebSeq>;
     DebSeq();
     void ResizeMe();
     void setCell(int row, int column, const QString &text);

@@ -3,17 +3,15 @@
 #include "midi/core/SysexDispatch.h"
 #include "model/P6_program.h"
 #include "model/Zevivav_6_Module.h"
+#include "sequencer/SequencerWindow.h"
 #include "sequencer/model/Deb_Module.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
 namespace {
-
-QPointer<DebugSeq> openWindow;
 
 constexpr int SensingPeriod = 1000;
 constexpr int EditBufferRequest = 6;
@@ -51,13 +49,27 @@ QTableWidget *byteList(QWidget *parent)
 
 }
 
+namespace {
+SingleWindow<DebugSeq> &theWindow()
+{
+    static SingleWindow<DebugSeq> window(SingleWindow<DebugSeq>::Destroy);
+    return window;
+}
+}
+
 DebugSeq *DebugSeq::instance()
 {
-    if (!openWindow) {
-        openWindow = new DebugSeq;
-        openWindow->show();
-    }
-    return openWindow;
+    return SequencerWindow::shownOnCreation(theWindow());
+}
+
+DebugSeq *DebugSeq::existing()
+{
+    return theWindow().existing();
+}
+
+void DebugSeq::destroy()
+{
+    SequencerWindow::closeAndDestroy(theWindow());
 }
 
 DebugSeq::DebugSeq()
@@ -65,7 +77,6 @@ DebugSeq::DebugSeq()
       BevelButton1(button(this, QStringLiteral("Request"), 14)),
       BevelButton2(button(this, QStringLiteral("Sense"), 49))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Untitled"));
     setMinimumSize(64, 64);
     resize(750, 369);

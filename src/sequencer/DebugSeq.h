@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+template <class Window>
+class SingleWindow;
 class P6_program;
 class QPushButton;
 class QTableWidget;
@@ -15,6 +17,10 @@ class DebugSeq : public QWidget {
 
 public:
     static DebugSeq *instance();
+    // The open window, or none.
+    static DebugSeq *existing();
+    // Quit work.
+    static void destroy();
 
     static constexpr int FirstByte = 398;
     static constexpr int LastByte = 1023;
@@ -36,5 +42,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class SingleWindow<DebugSeq>;
     DebugSeq();
 };

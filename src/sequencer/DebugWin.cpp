@@ -1,18 +1,16 @@
 #include "sequencer/DebugWin.h"
 
 #include "app/core/Declarations.h"
+#include "sequencer/SequencerWindow.h"
 #include "sequencer/model/Deb_Module.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace {
-
-QPointer<DebugWin> openWindow;
 
 const QString CrLf = QStringLiteral("\r\n");
 constexpr int MaximumWidth = 491;
@@ -47,13 +45,27 @@ QPushButton *button(QWidget *parent, const QString &caption, int top)
 
 }
 
+namespace {
+SingleWindow<DebugWin> &theWindow()
+{
+    static SingleWindow<DebugWin> window(SingleWindow<DebugWin>::Destroy);
+    return window;
+}
+}
+
 DebugWin *DebugWin::instance()
 {
-    if (!openWindow) {
-        openWindow = new DebugWin;
-        openWindow->show();
-    }
-    return openWindow;
+    return SequencerWindow::shownOnCreation(theWindow());
+}
+
+DebugWin *DebugWin::existing()
+{
+    return theWindow().existing();
+}
+
+void DebugWin::destroy()
+{
+    SequencerWindow::closeAndDestroy(theWindow());
 }
 
 DebugWin::DebugWin()
@@ -63,7 +75,6 @@ DebugWin::DebugWin()
       Text1(new QPlainTextEdit(this)),
       BevelButton2(button(this, QStringLiteral("Clear"), 56))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Debug"));
     setMinimumSize(64, 64);
     setMaximumSize(MaximumWidth, 32000);

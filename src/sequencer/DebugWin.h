@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+template <class Window>
+class SingleWindow;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -15,6 +17,10 @@ class DebugWin : public QWidget {
 
 public:
     static DebugWin *instance();
+    // The open window, or none.
+    static DebugWin *existing();
+    // Quit work.
+    static void destroy();
 
     QString DebStr; // the received/transmitted log
     QPushButton *const BevelButton1;
@@ -44,6 +50,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class SingleWindow<DebugWin>;
     DebugWin();
     void append(const QString &text);
     void logLine(const QString &prefix, const QByteArray &bytes);

@@ -7,6 +7,7 @@
 #include "controls/SimpleLabel.h"
 #include "model/newUpdateModule.h"
 #include "sequencer/SequencerSurface.h"
+#include "sequencer/SequencerWindow.h"
 #include "sequencer/model/PolySeq_Functions_Module.h"
 #include "sequencer/model/SeqPolyClass.h"
 #include "ui/KeyPianoInput.h"
@@ -17,14 +18,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPointer>
 
 #include <algorithm>
 #include <functional>
 
 namespace {
-
-QPointer<SeqPFun> openWindow;
 
 constexpr int WarningPeriod = 2000;
 constexpr int WarningTop = 310;
@@ -92,18 +90,27 @@ SimpleLabel *caption(QWidget *parent, const QRect &bounds, bool transparent)
 
 const QString SeqPFun::NoTrackWarning = QStringLiteral("No track selected. Select tracks 1 - 6.");
 
+namespace {
+SingleWindow<SeqPFun> &theWindow()
+{
+    static SingleWindow<SeqPFun> window(SingleWindow<SeqPFun>::Destroy);
+    return window;
+}
+}
+
 SeqPFun *SeqPFun::instance()
 {
-    if (!openWindow) {
-        openWindow = new SeqPFun;
-        openWindow->show();
-    }
-    return openWindow;
+    return SequencerWindow::shownOnCreation(theWindow());
 }
 
 SeqPFun *SeqPFun::existing()
 {
-    return openWindow;
+    return theWindow().existing();
+}
+
+void SeqPFun::destroy()
+{
+    SequencerWindow::closeAndDestroy(theWindow());
 }
 
 SeqPFun::SeqPFun()
@@ -117,7 +124,6 @@ SeqPFun::SeqPFun()
       EndCap(caption(this, {575, 277, 46, 16}, false)),
       Stat(caption(this, {StatLeft, -51, 328, 16}, true))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Sequencer Functions"));
     setFixedSize(654, 353);
     heading(this, QStringLiteral("Functions"), 502);

@@ -5,6 +5,8 @@
 
 #include <array>
 
+template <class Window>
+class SingleWindow;
 class GF_CheckClass;
 class HorScrollClass;
 class KwlBut;
@@ -23,6 +25,8 @@ public:
     static SeqPFun *instance();
     // The open window, or none.
     static SeqPFun *existing();
+    // Quit work.
+    static void destroy();
 
     static const QString NoTrackWarning;
 
@@ -58,6 +62,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    friend class SingleWindow<SeqPFun>;
     SeqPFun();
     void SetFunRange();
     // Records the undo step, runs the change on each ticked track, sends the

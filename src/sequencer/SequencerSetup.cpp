@@ -10,6 +10,7 @@
 #include "sequencer/SeqPFun.h"
 #include "sequencer/SequencerSurface.h"
 #include "sequencer/editor/SeqEditorSetup.h"
+#include "sequencer/editor/SeqGP.h"
 #include "sequencer/model/SeqPolyClass.h"
 
 namespace SequencerSetup {
@@ -40,8 +41,9 @@ void showDataMonitor()
 void closeFunctions()
 {
     // Only an open window is closed; none is made just to be closed.
-    if (newUpdateModule::SeqPFun_Win && SeqPFun::existing())
-        SeqPFun::existing()->close();
+    SeqPFun *window = SeqPFun::existing();
+    if (newUpdateModule::SeqPFun_Win && window)
+        window->close();
 }
 
 }
@@ -55,6 +57,13 @@ void install()
     WindowRegistry::install(QStringLiteral("DebugSeq"), [](int) { showDataMonitor(); });
     WindowRegistry::install(QStringLiteral("DebugWin"), [](int) { DebugWin::instance()->show(); });
     SeqEditorSetup::install();
+    AppSteps::addQuitWork([] {
+        SeqGP::destroy();
+        SeqPFun::destroy();
+        DebSeq::destroy();
+        DebugSeq::destroy();
+        DebugWin::destroy();
+    });
 }
 
 }

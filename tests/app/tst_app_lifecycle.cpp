@@ -153,7 +153,7 @@ private slots:
         QPointer<EditX> mainWindow;
         QTimer watch;
         connect(&watch, &QTimer::timeout, App::get(), [&] {
-            if (!EditX::exists())
+            if (!EditX::exists() || !EditX::instance()->isVisible())
                 return;
             watch.stop();
             order << QStringLiteral("main window");

@@ -103,7 +103,7 @@ private slots:
         bool openAndClosingAtHandOver = false;
         QPointer<Intr> splash = Intr::get();
         connect(splash->Timer3, &QTimer::timeout, this, [&] {
-            if (EditX::exists() && shown == 0) {
+            if (EditX::exists() && EditX::instance()->isVisible() && shown == 0) {
                 ++shown;
                 ticksAtHandOver = splash->g3;
                 // Six 400 ms ticks; the splash stays 150 ms over the main window, then closes.

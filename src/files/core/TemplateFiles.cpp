@@ -56,9 +56,19 @@ void loadBody(const Family &f, const QByteArray &body)
     emit FileEvents::instance().templatesAdded(static_cast<int>(f.family));
 }
 
+// The records follow the start marker back to back; the last end marker
+// closes them. A template may hold marker bytes itself (its name is free
+// text), so records are counted from the start and never cut at a marker
+// inside one; a partial record before the end marker is left out.
 void loadFile(const Family &f, const QByteArray &fileBytes)
 {
-    loadBody(f, GET_DATA_FROM_FILE(f.start, f.end, fileBytes));
+    const qsizetype start = fileBytes.indexOf(f.start);
+    const qsizetype end = fileBytes.lastIndexOf(f.end);
+    const qsizetype bodyStart = start + f.start.size();
+    if (start < 0 || end < bodyStart)
+        return;
+    const qsizetype records = (end - bodyStart) / P6_program::Size;
+    loadBody(f, fileBytes.mid(bodyStart, records * P6_program::Size));
 }
 
 QByteArray saveFile(const Family &f)

@@ -4,8 +4,15 @@
 #include "app/core/WindowRegistry.h"
 #include "controls/KwlBut.h"
 #include "controls/LedCheckBoxes.h"
+#include "model/UndoClass.h"
+#include "model/newUpdateModule.h"
+#include "sequencer/editor/SQ_ScrollClass.h"
 #include "sequencer/editor/Sequen_Module.h"
+#include "sequencer/editor/SqS_CaptionRows.h"
+#include "sequencer/editor/SqS_Hor_Control.h"
 #include "sequencer/editor/SqS_Surface_Control.h"
+#include "sequencer/editor/SqS_Velocity_Control.h"
+#include "sequencer/editor/SqS_Ver_Control.h"
 #include "sequencer/editor/core/EditorLayout.h"
 #include "sequencer/model/PolySeqClass.h"
 #include "sequencer/model/SeqPolyClass.h"
@@ -16,63 +23,146 @@
 #include <QPainter>
 
 namespace {
-QLabel *makeLabel(QWidget *parent, const QString &text, int size, QRgb colour, QSize extent)
+constexpr int Steps = 64;
+constexpr int RepeatPeriod = 250;
+constexpr int NoteColumnWidth = 60;
+
+QLabel *makeLabel(QWidget *parent, const QString &text, int size, QRgb colour, QSize extent,
+                  Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto *label = new QLabel(text, parent);
     QFont font = label->font();
     font.setPixelSize(size);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(colour, 6, 16, QLatin1Char('0')));
+    label->setAlignment(alignment | Qt::AlignVCenter);
     label->resize(extent);
     return label;
+}
+
+SeqPolyClass &seq()
+{
+    return *Declaration_Module::EVL_SEQ;
 }
 }
 
 SeqEditCon::SeqEditCon(QWidget *parent)
     : QWidget(parent),
       SqS_Surf(new SqS_Surface_Control(this)),
+      SqS_Vel(new SqS_Velocity_Control(this)),
+      SqS_CapV(new SqS_CapVel_Control(this)),
+      NVC(new NoteVelCntr(this)),
+      LabC_Vel(makeLabel(this, QStringLiteral("Vel:"), 12, 0xDADADA, {24, 20}, Qt::AlignHCenter)),
+      StaticText1(makeLabel(this, QStringLiteral("Sequencer Length:"), 11, 0xE0E0E0, {99, 15})),
+      Scr_Len(new SQ_ScrollClass(this, 1, 63, 2)),
+      SVC(new SqS_Ver_Control(this)),
+      SHC(new SqS_Hor_Control(this)),
+      SMC(new SqS_Mode_Control(this)),
+      LabC_Tie(makeLabel(this, QStringLiteral("Tie:"), 12, 0xDADADA, {24, 20}, Qt::AlignHCenter)),
+      SqS_CapT(new SqS_CapTie_control(this)),
       SeqFunctions(new KwlBut(this)),
       LabC_Track(makeLabel(this, QStringLiteral("Track"), 12, 0xDADADA, {42, 20})),
       InfoText(makeLabel(this, QString(), 11, 0xC0C0C0, {755, 20})),
+      Slider_T(new SQ_ScrollClass(this, 0, 63, 2)),
+      Slider_L(new SQ_ScrollClass(this, 1, 63, 2)),
+      Scroll_Tm(new Scroll_Timer(this)),
       AutoNOTE(new LedCheckClassLb(this))
 {
-    SqS_Surf->move(EditorLayout::SurfaceOrigin);
+    StaticText1->move(116, 3);
+    Scr_Len->setBounds(220, 2, 453, 18);
+    Scr_Len->GetCaption = [this] { return QString::number(Scr_Len->Value + 1); };
     SeqFunctions->setBounds(680, 3, 69, 17);
     SeqFunctions->SetMe(QStringLiteral("FUNCTIONS"), 9999, 202);
-    connect(SeqFunctions, &KwlBut::Changed, this, &SeqEditCon::SeqFunctions_Changed);
     for (int i = 0; i < 6; ++i) {
         TRKcap[i] = new KwlBut(this, i);
         TRKcap[i]->resize(28, 14);
         TRKcap[i]->SetMe(QString::number(i + 1), 9999, 77);
-        connect(TRKcap[i], &KwlBut::Changed, this, [this, i] { TRKcap_Changed(i); });
     }
     AutoNOTE->setGeometry(759, 4, 85, 14);
     AutoNOTE->Caption = QStringLiteral("Play Notes");
     AutoNOTE->tSize = 10;
     AutoNOTE->setToolTip(QStringLiteral("If enabled, a  selected note will be played."));
-    connect(AutoNOTE, &LedCheckClass::Clicked, this, &SeqEditCon::AutoNOTE_Clicked);
-    connect(SqS_Surf, &SqS_Surface_Control::WheelScroll, this, &SeqEditCon::SqS_Surf_WheelScroll);
+    SMC->setGeometry(16, 24, NoteColumnWidth, 20);
+    SHC->move(EditorLayout::SurfaceOrigin.x(), 24);
+    SVC->move(16, EditorLayout::SurfaceOrigin.y());
+    SqS_Surf->move(EditorLayout::SurfaceOrigin);
+    connectControls();
+    connectBars();
     setFocusPolicy(Qt::StrongFocus);
     ResizeMe();
     Sequen_Module::Cur_Track = 0;
     SetCurTrackButtons();
 }
 
+void SeqEditCon::connectControls()
+{
+    connect(SqS_Surf, &SqS_Surface_Control::PositionChanged, this, &SeqEditCon::SqS_Surf_PositionChanged);
+    connect(SqS_Surf, &SqS_Surface_Control::SetMaxArea, this, &SeqEditCon::SqS_Surf_SetMaxArea);
+    connect(SqS_Surf, &SqS_Surface_Control::WheelScroll, this, &SeqEditCon::SqS_Surf_WheelScroll);
+    connect(SqS_Surf, &SqS_Surface_Control::Update, this, &SeqEditCon::Update_Poly);
+    connect(SqS_Surf, &SqS_Surface_Control::TextOutput, InfoText, &QLabel::setText);
+    connect(SqS_Surf, &SqS_Surface_Control::TieHasChanged, this, &SeqEditCon::SqS_Surf_TieHasChanged);
+    connect(SqS_Vel, &SqS_Velocity_Control::ValueChanged, this,
+            [this](int track, int step, int) { SqS_Vel_ValueChanged(track, step); });
+    connect(SqS_CapV, &SqS_CapVel_Control::ValueChanged, this, &SeqEditCon::SqS_CapV_ValueChanged);
+    connect(SqS_CapT, &SqS_CapTie_control::hasChanged, this, [this](int track, int) { SqS_CapT_hasChanged(track); });
+    connect(SeqFunctions, &KwlBut::Changed, this, &SeqEditCon::SeqFunctions_Changed);
+    for (int i = 0; i < 6; ++i)
+        connect(TRKcap[i], &KwlBut::Changed, this, [this, i] { TRKcap_Changed(i); });
+    connect(AutoNOTE, &LedCheckClass::Clicked, this, &SeqEditCon::AutoNOTE_Clicked);
+}
+
+void SeqEditCon::connectBars()
+{
+    for (SQ_ScrollClass *bar : {Scr_Len, Slider_T, Slider_L}) {
+        connect(bar, &SQ_ScrollClass::Arrow_Start, this,
+                [this, bar](int step) { Scroll_Tm->Start(bar, RepeatPeriod, step); });
+        connect(bar, &SQ_ScrollClass::Arrow_Stop, Scroll_Tm, &Scroll_Timer::Stop);
+    }
+    connect(Scr_Len, &SQ_ScrollClass::Changed, this, &SeqEditCon::Scr_Len_Changed);
+    // One undo step per press or wheel turn, however many values it passes.
+    const auto recordLength = [] { newUpdateModule::UNDO_PARAM->Add_mParams(0, QStringLiteral("Sequencer Lenght")); };
+    connect(Scr_Len, &SQ_ScrollClass::On_mouseDown, this, recordLength);
+    connect(Scr_Len, &SQ_ScrollClass::On_mouseWheel, this, recordLength);
+    connect(Slider_T, &SQ_ScrollClass::Changed, this, &SeqEditCon::Slider_T_Changed);
+    connect(Slider_L, &SQ_ScrollClass::Changed, this, &SeqEditCon::Slider_L_Changed);
+}
+
 void SeqEditCon::ResizeMe()
 {
     const EditorLayout layout = EditorLayout::forSize(size(), SqS_Surf->size());
     SqS_Surf->ResizeSurf(layout.surfaceRequest.width(), layout.surfaceRequest.height());
+    const QSize surface = SqS_Surf->size();
+    SHC->ResizeMe(surface.width());
+    SVC->ResizeVerCnt(NoteColumnWidth, surface.height());
+    Slider_T->move(layout.sliderT.topLeft());
+    Slider_T->setSize(surface.height());
+    SqS_Vel->setGeometry(layout.velocityLane);
+    NVC->setGeometry(SVC->x() + NoteColumnWidth - 26, layout.velocityLane.y(), 26, SqS_Velocity_Control::LaneHeight);
     LabC_Track->move(layout.trackLabel);
     for (int i = 0; i < 6; ++i)
         TRKcap[i]->move(layout.trackButtons[i]);
+    SqS_CapV->setGeometry(layout.velocityCaptions);
+    LabC_Vel->move(layout.velocityLabel);
+    SqS_CapT->setGeometry(layout.tieCaptions);
+    LabC_Tie->move(layout.tieLabel);
+    Slider_L->move(layout.sliderL.topLeft());
+    Slider_L->setSize(surface.width());
     InfoText->move(layout.infoText);
     InfoText->clear();
+    // The new size changes how far the surface can scroll: the surface, its
+    // companions and the bars' ranges follow at once.
+    SqS_Surf->SetPosition(Sequen_Module::Cur_Track, SqS_Surf->grid.pLeft, SqS_Surf->grid.pTop, true);
 }
 
 void SeqEditCon::Sequencer_SetValue_PS(int layer)
 {
     Layer_ID = layer;
     SqS_Surf->Layer_ID = layer;
+    SqS_CapT->Layer_ID = layer;
+    SqS_CapV->Layer_ID = layer;
+    SqS_Vel->Layer_ID = layer;
+    SHC->Layer_ID = layer;
     SetTracks();
     show();
     update();
@@ -81,11 +171,30 @@ void SeqEditCon::Sequencer_SetValue_PS(int layer)
 void SeqEditCon::SetTracks()
 {
     Update_Poly(Layer_ID, Sequen_Module::Cur_Track);
+    SqS_CapV->PaintMe();
+    SqS_CapT->PaintMe();
 }
 
-void SeqEditCon::Update_Poly(int, int)
+void SeqEditCon::Update_Poly(int layer, int track)
 {
-    SqS_Surf->Paint_Me();
+    const int last = seq().SequencerLen(layer, 0);
+    Update_SeqLength(layer);
+    Scr_Len->SetPosition(last, false);
+    SqS_Vel->PaintMe(track);
+    for (int step = 0; step < Steps; ++step)
+        SqS_Surf->PaintSurface_Col(step);
+    for (int step = 0; step < Steps; ++step)
+        SqS_Surf->PAINT_NOTE(step, false);
+    SqS_Surf->D_R_A_W();
+}
+
+void SeqEditCon::Update_SeqLength(int layer)
+{
+    const int last = seq().SequencerLen(layer, 0);
+    SHC->upDateLen(last);
+    SqS_Vel->upDateLen(last);
+    SqS_CapV->upDateLen(last);
+    SqS_CapT->upDateLen(last);
 }
 
 void SeqEditCon::SetCurTrackButtons()
@@ -99,14 +208,90 @@ void SeqEditCon::SetCurTrackButtons()
 
 void SeqEditCon::ScrollSurf(int top)
 {
-    SqS_Surf->SetPosition(Sequen_Module::Cur_Track, SqS_Surf->grid.pLeft, top, true);
+    SqS_Surf->SetPosition(Sequen_Module::Cur_Track, Slider_L->Value, top, true);
+    SVC->SetPosition(Sequen_Module::Cur_Track, top, true);
+    // The bar shows where the surface could go, not the row asked for.
+    Slider_T->SetPosition(SqS_Surf->grid.pTop, false);
+}
+
+void SeqEditCon::Center_This(int)
+{
+    PolySeqClass &view = *SeqX_Module::SEQ_EDIT;
+    const int last = view.SequencerLen(Layer_ID, 0);
+    const int topNote = view.Seq_S[Layer_ID == 0 ? 0 : 1].Center_it(last);
+    ScrollSurf(127 - topNote);
+}
+
+void SeqEditCon::SqS_Surf_PositionChanged(int track, int left, int top)
+{
+    SqS_Vel->SetPosition(left);
+    SqS_CapV->SetPosition(track, left);
+    SqS_CapT->SetPosition(track, left);
+    SHC->SetPosition(left, true);
+    SVC->SetPosition(track, top, true);
+    if (top >= 0 && top <= Slider_T->Max)
+        Slider_T->SetPosition(top, false);
+}
+
+void SeqEditCon::SqS_Surf_SetMaxArea(int maxLeft, int maxTop)
+{
+    Slider_L->setMax(maxLeft);
+    Slider_T->setMax(maxTop);
 }
 
 void SeqEditCon::SqS_Surf_WheelScroll(int direction)
 {
-    const int top = SqS_Surf->grid.pTop + direction;
-    if (top >= 0 && top <= SqS_Surf->grid.Max_VER())
-        ScrollSurf(top);
+    const int top = Slider_T->Value + direction;
+    if (top >= Slider_T->Min && top <= Slider_T->Max)
+        Slider_T->SetPosition(top, true);
+}
+
+void SeqEditCon::SqS_Surf_TieHasChanged(int track, int step, int value)
+{
+    SqS_CapT->Make_Change_Tie(track, step, value);
+}
+
+void SeqEditCon::SqS_Vel_ValueChanged(int track, int step)
+{
+    SqS_CapV->set_VelCaption(track, step);
+    SqS_Surf->PaintSurface_Col(step);
+    SqS_Surf->PAINT_NOTE(step, false);
+    for (int i = step + 1; i < Steps && seq().is_Tie(Layer_ID, track, i); ++i) {
+        SqS_Surf->PaintSurface_Col(i);
+        SqS_Surf->PAINT_NOTE(i, false);
+    }
+    SqS_Surf->D_R_A_W();
+}
+
+void SeqEditCon::SqS_CapV_ValueChanged(int track, int step)
+{
+    newUpdateModule::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Velocity"));
+    const int velocity = SqS_CapV->tags.toggled(step, seq().get_Value_Vel(Layer_ID, track, step));
+    SqS_Vel->Set_Vel_Value(track, step, velocity, true);
+}
+
+void SeqEditCon::SqS_CapT_hasChanged(int track)
+{
+    // A tie joins or splits notes: the whole track is drawn again.
+    Update_Poly(Layer_ID, track);
+    SqS_CapV->PaintMe();
+    SqS_CapT->PaintMe();
+}
+
+void SeqEditCon::Scr_Len_Changed()
+{
+    seq().Send_Sequencer_Length(Layer_ID, Scr_Len->Value);
+    Update_Poly(Layer_ID, Sequen_Module::Cur_Track);
+}
+
+void SeqEditCon::Slider_T_Changed()
+{
+    ScrollSurf(Slider_T->Value);
+}
+
+void SeqEditCon::Slider_L_Changed()
+{
+    SqS_Surf->SetPosition(Sequen_Module::Cur_Track, Slider_L->Value, Slider_T->Value, true);
 }
 
 void SeqEditCon::SeqFunctions_Changed()

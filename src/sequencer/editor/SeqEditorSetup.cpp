@@ -1,20 +1,53 @@
 #include "sequencer/editor/SeqEditorSetup.h"
 
+#include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "midi/core/MidiEvents.h"
+#include "model/ProgramEvents.h"
 #include "sequencer/editor/SeqEditCon.h"
+#include "sequencer/editor/SeqEditorState.h"
 #include "sequencer/editor/SeqGP.h"
+#include "sequencer/editor/SqS_Hor_Control.h"
 #include "sequencer/editor/SqS_Surface_Control.h"
+
+#include <memory>
 
 namespace SeqEditorSetup {
 
 namespace {
-// The model and the functions window reach the surface only while the
-// editor is open; none of them creates it.
+std::unique_ptr<QObject> connections;
+
+// The program model, the clock follower, the model and the functions window
+// reach the editor only while it is open; none of them creates it.
+SeqGP *openEditor()
+{
+    return SeqEditorState::SeqWin_ON ? SeqGP::existing() : nullptr;
+}
+
 template<typename Action>
 void onSurface(Action action)
 {
-    if (SeqGP *window = SeqGP::existing())
+    if (SeqGP *window = openEditor())
         action(*window->SeqPE->SqS_Surf);
+}
+
+void connectEvents()
+{
+    connections = std::make_unique<QObject>();
+    QObject *context = connections.get();
+    QObject::connect(&ProgramEvents::instance(), &ProgramEvents::programShown, context, [](P6_program *program) {
+        SeqGP *window = openEditor();
+        if (window && program == Declaration_Module::EVL_EDIT.get())
+            window->Sequencer_SetValue_All();
+    });
+    QObject::connect(&MidiEvents::instance(), &MidiEvents::runnerPulse, context, [](int step) {
+        if (SeqGP *window = openEditor())
+            window->SeqPE->SHC->runner_Pulse(step);
+    });
+    QObject::connect(&MidiEvents::instance(), &MidiEvents::runnerStopped, context, [] {
+        if (SeqGP *window = openEditor())
+            window->SeqPE->SHC->runner_Stop();
+    });
 }
 }
 
@@ -33,6 +66,7 @@ void install()
     WindowRegistry::install(QStringLiteral("SeqGP.HideSteps"), [](int) {
         onSurface([](SqS_Surface_Control &surface) { surface.HasStepsSelected = false; });
     });
+    connectEvents();
 }
 
 }

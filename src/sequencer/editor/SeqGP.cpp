@@ -1,6 +1,7 @@
 #include "sequencer/editor/SeqGP.h"
 
 #include "app/core/WindowRegistry.h"
+#include "sequencer/SequencerWindow.h"
 #include "sequencer/editor/SeqEditCon.h"
 #include "sequencer/editor/SeqEditorState.h"
 #include "sequencer/model/PolySeqClass.h"
@@ -8,30 +9,34 @@
 #include "ui/KeyPianoInput.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 
 namespace {
-QPointer<SeqGP> openWindow;
+SingleWindow<SeqGP> &theWindow()
+{
+    static SingleWindow<SeqGP> window(SingleWindow<SeqGP>::Destroy);
+    return window;
+}
 }
 
 SeqGP *SeqGP::instance()
 {
-    if (!openWindow) {
-        openWindow = new SeqGP;
-        SeqEditorState::SeqWin_ON = true;
-    }
-    return openWindow;
+    return theWindow().get();
 }
 
 SeqGP *SeqGP::existing()
 {
-    return openWindow;
+    return theWindow().existing();
+}
+
+void SeqGP::destroy()
+{
+    SequencerWindow::closeAndDestroy(theWindow());
 }
 
 SeqGP::SeqGP()
     : QWidget(nullptr, Qt::Window), SeqPE(new SeqEditCon(this))
 {
-    setAttribute(Qt::WA_DeleteOnClose);
+    SeqEditorState::SeqWin_ON = true;
     setMinimumSize(64, 64);
     setMaximumSize(3200, 700);
     resize(920, 700);
@@ -48,6 +53,7 @@ void SeqGP::ShowMe(int layer)
     ResizeMe();
     setWindowTitle(QStringLiteral("Poly Sequencer "));
     SeqPE->Sequencer_SetValue_PS(layer);
+    SeqPE->Center_This(layer);
     show();
     raise();
     activateWindow();

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 class SeqEditCon;
+template <class Window>
+class SingleWindow;
 
 // "Poly Sequencer ": the frame of the step sequencer editor, one instance,
 // its rectangle kept between openings for the run.
@@ -14,6 +16,8 @@ public:
     static SeqGP *instance();
     // The open window, or none.
     static SeqGP *existing();
+    // Quit work.
+    static void destroy();
 
     int Layer_ID = 0;
     SeqEditCon *const SeqPE;
@@ -29,5 +33,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    friend class SingleWindow<SeqGP>;
     SeqGP();
 };

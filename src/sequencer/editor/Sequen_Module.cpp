@@ -9,6 +9,7 @@
 namespace Sequen_Module {
 
 int Cur_Track = 0;
+std::array<bool, 65> step_Selected {};
 
 void SetCurTrack(int track)
 {

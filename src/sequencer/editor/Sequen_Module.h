@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+
 class QPainter;
 
 // The sequencer editor's current track, shared by all its controls.
 namespace Sequen_Module {
 
 extern int Cur_Track;
+// Steps selected in the velocity lane (tinted there).
+extern std::array<bool, 65> step_Selected;
 
 // Makes the track current and repaints the open editor, also when the
 // track already is current.

@@ -4,6 +4,7 @@
 #include "sequencer/editor/Sequen_Module.h"
 #include "sequencer/model/SeqPolyClass.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -16,6 +17,14 @@ SqS_Surface_Control::SqS_Surface_Control(QWidget *parent)
     : QWidget(parent), BSURF(20, 20)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    editing.curTrack = [] { return Sequen_Module::Cur_Track; };
+    editing.setCurTrack = Sequen_Module::SetCurTrack;
+    editing.drawStep = [this](int step) { Draw_Step(step); };
+    editing.valueChanged = [this](int note, int step) { emit ValueChanged(note, step); };
+    editing.update = [this](int layer, int track) { emit Update(layer, track); };
+    editing.textOutput = [this](const QString &text) { emit TextOutput(text); };
+    editing.tieHasChanged = [this](int track, int step, int value) { emit TieHasChanged(track, step, value); };
     Make_Surface();
     Initialized = true;
 }
@@ -141,4 +150,36 @@ void SqS_Surface_Control::wheelEvent(QWheelEvent *event)
     const int dy = event->angleDelta().y();
     emit WheelScroll(dy > 0 ? 1 : dy < 0 ? -1 : 0);
     event->ignore();
+}
+
+void SqS_Surface_Control::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    editing.Layer_ID = Layer_ID;
+    editing.menuAt = event->globalPosition().toPoint();
+    const bool contextual = event->button() == Qt::RightButton
+                            || (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier));
+    m_captured = editing.mouseDown(at.x(), at.y(), contextual);
+    if (m_captured && editing.Drag_Type == NoteEditing::TieDrag)
+        setCursor(Qt::SizeHorCursor);
+}
+
+void SqS_Surface_Control::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (event->buttons() == Qt::NoButton) {
+        setCursor(editing.mouseMove(at.x(), at.y()) ? Qt::SizeHorCursor : Qt::ArrowCursor);
+        return;
+    }
+    if (m_captured)
+        editing.mouseDrag(at.x(), at.y());
+}
+
+void SqS_Surface_Control::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!m_captured)
+        return;
+    m_captured = false;
+    const QPoint at = event->position().toPoint();
+    editing.mouseUp(at.x(), at.y());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sequencer/editor/core/NoteEditing.h"
 #include "sequencer/editor/core/NoteGrid.h"
 
 #include <QPixmap>
@@ -15,6 +16,7 @@ public:
     explicit SqS_Surface_Control(QWidget *parent = nullptr);
 
     NoteGrid grid;
+    NoteEditing editing {grid};
     int Layer_ID = 0;
     bool HasStepsSelected = false;
     bool Initialized = false;
@@ -33,10 +35,17 @@ signals:
     void PositionChanged(int track, int left, int top);
     void SetMaxArea(int maxLeft, int maxTop);
     void WheelScroll(int direction);
+    void ValueChanged(int note, int step);
+    void Update(int layer, int track);
+    void TextOutput(const QString &text);
+    void TieHasChanged(int track, int step, int value);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void Make_Surface();
@@ -44,4 +53,6 @@ private:
     void PAINT_A_NOTE(int track, int step);
     // The range shading shows from a full repaint until the next partial one.
     bool m_shadingShown = false;
+    // The press that was captured: its drags and release go to the editing.
+    bool m_captured = false;
 };

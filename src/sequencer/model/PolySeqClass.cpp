@@ -20,6 +20,8 @@ constexpr int NoteRows = 128;
 PolySeqClass::PolySeqClass()
 {
     Scale_Vertical(StartZoom);
+    Seq_S[0].Initialise_SURF(0, this);
+    Seq_S[1].Initialise_SURF(1, this);
 }
 
 int PolySeqClass::getData_U8(int index) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sequencer/model/SeqSurf_Class.h"
+
 #include <array>
 
 // What the sequencer views share besides the sequence itself: the last step
@@ -10,6 +12,8 @@
 class PolySeqClass {
 public:
     PolySeqClass();
+    PolySeqClass(const PolySeqClass &) = delete;
+    PolySeqClass &operator=(const PolySeqClass &) = delete;
 
     std::array<bool, 128> NotesPlayed {}; // preview notes switched on and not yet off
     int CS_Width = 946;
@@ -26,6 +30,8 @@ public:
     bool dont_update = false;
     int SeqLen_A = 0; // last step (-1 to 63) of layer A, as last computed or set
     int SeqLen_B = 0;
+    // The miniature of each layer, for centring the editor.
+    std::array<SeqSurf_Class, 2> Seq_S {};
 
     int getData_U8(int index) const;
     // One preview note at a time on the global MIDI channel, while enabled;

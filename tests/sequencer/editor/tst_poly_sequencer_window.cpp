@@ -110,7 +110,6 @@ private slots:
     void aTiedNoteIsDrawnInTheTrackColour()
     {
         state->setLastStep(15);
-        // Pitch 100: its row (y 270-279) lies within the 433-high surface.
         state->setByte(note(0, 3), 100);
         state->setByte(note(0, 4), 100 + 128);
         state->setByte(note(0, 5), 100 + 128);
@@ -119,17 +118,20 @@ private slots:
         state->setByte(note(1, 20), 100);
         state->setByte(vel(1, 20), 100);
         SqS_Surface_Control *surface = openEditor()->SeqPE->SqS_Surf;
+        // Opening puts the highest note on the top row.
+        const int y = surface->grid.noteTop(100) + 5;
+        QCOMPARE(y, 5);
         for (int x : {92, 118, 119, 148, 149, 178})
-            QCOMPARE(pixelAt(surface, {x, 275}), 0xE40E37u);
-        QVERIFY(pixelAt(surface, {605, 275}) != 0xE40E37u);
-        QVERIFY(pixelAt(surface, {605, 275}) != 0x0E0EE4u);
+            QCOMPARE(pixelAt(surface, {x, y}), 0xE40E37u);
+        QVERIFY(pixelAt(surface, {605, y}) != 0xE40E37u);
+        QVERIFY(pixelAt(surface, {605, y}) != 0x0E0EE4u);
 
         // Another track made current draws track 1 in blue.
         openEditor()->SeqPE->TRKcap[1]->Clicked();
         QCOMPARE(Sequen_Module::Cur_Track, 1);
         QVERIFY(openEditor()->SeqPE->TRKcap[1]->Value);
         QVERIFY(!openEditor()->SeqPE->TRKcap[0]->Value);
-        QCOMPARE(pixelAt(surface, {100, 275}), 0x0E0EE4u);
+        QCOMPARE(pixelAt(surface, {100, y}), 0x0E0EE4u);
     }
 
     void theModelsRangeIsShadedUntilThePaletteCloses()
@@ -168,6 +170,10 @@ private slots:
 
     void wheelScrollsWithinTheLimits()
     {
+        // A note on the top row: opening leaves the surface unscrolled.
+        state->setLastStep(0);
+        state->setByte(note(0, 0), 127);
+        state->setByte(vel(0, 0), 100 + 128);
         SqS_Surface_Control *surface = openEditor()->SeqPE->SqS_Surf;
         QCOMPARE(surface->grid.pTop, 0);
         emit surface->WheelScroll(-1);

@@ -1,0 +1,84 @@
+#include "performance/GrandPiano_Cl.h"
+
+#include "ui/Pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr QRgb NameColour = 0x6C0000;
+
+const QPixmap &pressedPicture(int kind)
+{
+    switch (kind) {
+    case PianoKeys::Black: return Resources::keyGS();
+    case PianoKeys::DGorA: return Resources::keyGD();
+    case PianoKeys::EorB: return Resources::keyGB();
+    default: return Resources::keyGC();
+    }
+}
+
+}
+
+GrandPiano_Cl::GrandPiano_Cl(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setCursor(Resources::MousePointer_Cross());
+}
+
+void GrandPiano_Cl::showName(const QString &text)
+{
+    m_name = text;
+    repaint();
+}
+
+void GrandPiano_Cl::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.drawPixmap(0, 0, Resources::OctaveLG127());
+    if (m_pressed)
+        g.drawPixmap(m_keys.CurX, 0, pressedPicture(m_keys.CurK));
+    if (m_name.isEmpty())
+        return;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(20);
+    font.setBold(true);
+    g.setFont(font);
+    g.setPen(QColor::fromRgb(NameColour));
+    g.drawText(20, 46, m_name);
+}
+
+void GrandPiano_Cl::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    const auto key = m_keys.mouseDown(at.x(), at.y());
+    if (!key) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    repaint();
+    emit KeyON(*key);
+}
+
+void GrandPiano_Cl::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() != Qt::NoButton)
+        return;
+    const QPoint at = event->position().toPoint();
+    if (const auto key = m_keys.mouseMove(at.x(), at.y()))
+        emit ShowKey(*key);
+}
+
+void GrandPiano_Cl::mouseReleaseEvent(QMouseEvent *)
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    const QList<int> released = m_keys.mouseUp();
+    for (int key : released)
+        emit KeyOFF(key);
+    // The window may have closed on a release.
+    update();
+}

@@ -1,0 +1,104 @@
+#include "performance/GrandPiano_Class.h"
+
+#include "ui/Pictures.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr QRgb StatusColour = 0xFF9D3C;
+constexpr QRect StatusStrip(0, 97, 300, 12);
+
+const QPixmap &keyPicture(int note, bool down)
+{
+    using Picture = const QPixmap &(*)();
+    static constexpr Picture Up[12] = {Resources::key_Cu, Resources::key_Su, Resources::key_Du, Resources::key_Su,
+                                       Resources::key_Eu, Resources::key_Fu, Resources::key_Su, Resources::key_Gu,
+                                       Resources::key_Su, Resources::key_Au, Resources::key_Su, Resources::key_Bu};
+    static constexpr Picture Down[12] = {Resources::key_Cd, Resources::key_Sd, Resources::key_Dd, Resources::key_Sd,
+                                         Resources::key_Ed, Resources::key_Fd, Resources::key_Sd, Resources::key_Gd,
+                                         Resources::key_Sd, Resources::key_Ad, Resources::key_Sd, Resources::key_Bd};
+    return down ? Down[note]() : Up[note]();
+}
+
+}
+
+GrandPiano_Class::GrandPiano_Class(QWidget *parent) : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void GrandPiano_Class::PaintKeyDN(int key)
+{
+    m_keys.PaintKeyDN(key);
+    update();
+}
+
+void GrandPiano_Class::PaintKeyUP(int key)
+{
+    m_keys.PaintKeyUP(key);
+    update();
+}
+
+void GrandPiano_Class::SetParamerStat(const QString &text)
+{
+    m_status = text;
+    update(StatusStrip);
+}
+
+void GrandPiano_Class::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.fillRect(rect(), Backcolor);
+    // Ascending, so that each white key is drawn over the black key to its left.
+    for (int key = 0; key < PianoKeys::KeyCount && PianoKeys::keyLeft(key) < width(); ++key)
+        g.drawPixmap(PianoKeys::keyLeft(key), 0, keyPicture(key % 12, m_keys.KON[key]));
+    QFont font = g.font();
+    font.setPixelSize(10);
+    g.setFont(font);
+    g.setPen(QColor::fromRgb(StatusColour));
+    g.drawText(10, 105, m_status);
+}
+
+void GrandPiano_Class::raise(const QList<GrandPianoKeys::Change> &changes)
+{
+    for (const GrandPianoKeys::Change &change : changes) {
+        if (change.on)
+            emit Key_ON(change.key);
+        else
+            emit Key_OFF(change.key);
+    }
+    if (!changes.isEmpty())
+        update();
+}
+
+void GrandPiano_Class::mousePressEvent(QMouseEvent *event)
+{
+    QList<GrandPianoKeys::Change> changes;
+    const QPoint at = event->position().toPoint();
+    if (!m_keys.mouseDown(at.x(), at.y(), width(), event->button() == Qt::RightButton, changes)) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    raise(changes);
+}
+
+void GrandPiano_Class::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressed)
+        return;
+    QList<GrandPianoKeys::Change> changes;
+    const QPoint at = event->position().toPoint();
+    m_keys.mouseDrag(at.x(), at.y(), width(), changes);
+    raise(changes);
+}
+
+void GrandPiano_Class::mouseReleaseEvent(QMouseEvent *)
+{
+    if (!m_pressed)
+        return;
+    m_pressed = false;
+    raise(m_keys.mouseUp());
+}

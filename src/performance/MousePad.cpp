@@ -1,0 +1,83 @@
+#include "performance/MousePad.h"
+
+#include "app/core/Declaration_Module.h"
+#include "performance/PadControl.h"
+#include "performance/core/MousePadFile.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/SingleWindow.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int WindowWidth = 204;
+constexpr int WindowHeight = 368;
+
+SingleWindow<MousePad> &theWindow()
+{
+    static SingleWindow<MousePad> window(SingleWindow<MousePad>::Hide);
+    return window;
+}
+
+}
+
+MousePad *MousePad::instance()
+{
+    return theWindow().get();
+}
+
+MousePad *MousePad::existing()
+{
+    return theWindow().existing();
+}
+
+MousePad::MousePad()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint)
+{
+    setWindowTitle(QStringLiteral("X-Y Pad"));
+    setFixedSize(WindowWidth, WindowHeight);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0x29, 0x29, 0x29));
+    setPalette(colours);
+    setFocusPolicy(Qt::StrongFocus);
+
+    PadC = new PadControl(this);
+    PadC->setGeometry(9, 0, PadControl::DesignWidth, WindowHeight);
+    PadC->setFocusPolicy(Qt::NoFocus);
+
+    Declaration_Module::MousePad_ON = true;
+    if (File_Load_Pad())
+        PadC->LoadPad(GF_PADSET);
+}
+
+bool MousePad::File_Load_Pad()
+{
+    const auto record = MousePadFile::File_Load_Pad();
+    if (!record)
+        return false;
+    GF_PADSET = *record;
+    return true;
+}
+
+void MousePad::File_Save_Pad()
+{
+    GF_PADSET = PadC->SavePad();
+    MousePadFile::File_Save_Pad(GF_PADSET);
+}
+
+void MousePad::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Typed keys go to the window's own handler, not to a control.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        setFocus();
+}
+
+void MousePad::keyPressEvent(QKeyEvent *event)
+{
+    KeyPianoInput::keyDown(event, true);
+    event->accept();
+}

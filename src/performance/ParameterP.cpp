@@ -1,0 +1,75 @@
+#include "performance/ParameterP.h"
+
+#include "ui/Pictures.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+// The pictures' sizes, for a resource file without them.
+constexpr QSize TrackSize(18, 90);
+constexpr int ThumbHeight = 22;
+constexpr int ThumbLeft = 4;
+}
+
+ParameterP::ParameterP(QWidget *parent, int cntType, int min, int max) : QWidget(parent)
+{
+    m_wheel.CntType = cntType;
+    m_wheel.Min = min;
+    m_wheel.Max = max;
+    const QPixmap &track = Resources::SliderVBlue();
+    const QPixmap &thumb = Resources::ThumbBlue();
+    resize(track.isNull() ? TrackSize : track.size());
+    m_wheel.open(height(), thumb.isNull() ? ThumbHeight : thumb.height());
+}
+
+void ParameterP::SetValue(int v)
+{
+    if (m_wheel.SetValue(v))
+        repaint();
+}
+
+void ParameterP::paintEvent(QPaintEvent *)
+{
+    // Composed off screen and drawn in one piece.
+    QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter g(&picture);
+        g.drawPixmap(0, 0, Resources::SliderVBlue());
+        g.drawPixmap(ThumbLeft, m_wheel.thumbTop(), Resources::ThumbBlue());
+    }
+    QPainter(this).drawImage(0, 0, picture);
+}
+
+void ParameterP::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void ParameterP::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    if (!m_wheel.drag(event->position().toPoint().y()))
+        return;
+    repaint();
+    emit ValueChanged();
+}
+
+void ParameterP::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseUp(at.x(), at.y());
+}
+
+void ParameterP::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
+}
+
+void ParameterP::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}

@@ -1,0 +1,75 @@
+#include "performance/TransWin.h"
+
+#include "app/core/Declaration_Module.h"
+#include "ui/SingleWindow.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QSlider>
+
+namespace {
+constexpr int Faintest = 10;
+constexpr int Opaque = 100;
+constexpr int IndexCount = 51;
+
+QString percent(int value)
+{
+    return QString::number(value) + QStringLiteral(" %");
+}
+}
+
+TransWin *TransWin::instance()
+{
+    static SingleWindow<TransWin> window(SingleWindow<TransWin>::Hide);
+    return window.get();
+}
+
+TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setFixedSize(160, 35);
+    Slider1 = new QSlider(Qt::Horizontal, this);
+    Slider1->setGeometry(9, 6, 100, 23);
+    Slider1->setRange(Faintest, Opaque);
+    Slider1->setValue(Opaque);
+    Slider1->setSingleStep(1);
+    Slider1->setPageStep(20);
+    Slider1->setTracking(true);
+    StaticT = new QLabel(QStringLiteral("0"), this);
+    StaticT->setGeometry(121, 6, 34, 20);
+    StaticT->setAlignment(Qt::AlignCenter);
+    QFont font = StaticT->font();
+    font.setPointSize(12);
+    StaticT->setFont(font);
+    StaticT->setStyleSheet(QStringLiteral("color: black"));
+    connect(Slider1, &QSlider::valueChanged, this, &TransWin::Slider1_ValueChanged);
+}
+
+void TransWin::ShowMe(QWidget *window, int index)
+{
+    FFF = window;
+    PIndex = index >= 0 && index < IndexCount ? index : 0;
+    const int stored = Declaration_Module::TransPar[PIndex];
+    if (stored > 0)
+        Slider1->setValue(stored);
+    StaticT->setText(percent(Slider1->value()));
+    show();
+    raise();
+    activateWindow();
+}
+
+void TransWin::Slider1_ValueChanged(int value)
+{
+    const float fraction = static_cast<float>(value) / 100.0f;
+    StaticT->setText(percent(value));
+    if (FFF)
+        FFF->setWindowOpacity(fraction);
+    Declaration_Module::TransPar[PIndex] = value;
+}
+
+void TransWin::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A click anywhere else dismisses the pop-up.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        hide();
+}

@@ -1,0 +1,238 @@
+#include "performance/VPiano.h"
+
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "performance/GrandPiano_Class.h"
+#include "performance/ParameterP.h"
+#include "performance/TransWin.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/Pictures.h"
+#include "ui/SingleWindow.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSlider>
+
+#include <functional>
+
+namespace {
+
+constexpr int WindowWidth = 900;
+constexpr int WindowHeight = 120;
+constexpr int NarrowestWidth = 200;
+constexpr int WidestWidth = 1480;
+constexpr int TransparencyIndex = 9;
+constexpr int KeyboardMargin = 146;
+
+SingleWindow<VPiano> &theWindow()
+{
+    static SingleWindow<VPiano> window(SingleWindow<VPiano>::Hide);
+    return window;
+}
+
+// The round transparency button.
+class TransparencyButton : public QWidget {
+public:
+    TransparencyButton(QWidget *parent, std::function<void()> pressed)
+        : QWidget(parent), m_pressed(std::move(pressed))
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, Resources::RoundT()); }
+    void mousePressEvent(QMouseEvent *) override { m_pressed(); }
+
+private:
+    std::function<void()> m_pressed;
+};
+
+}
+
+VPiano *VPiano::instance()
+{
+    return theWindow().get();
+}
+
+VPiano *VPiano::existing()
+{
+    return theWindow().existing();
+}
+
+VPiano::VPiano()
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                           | Qt::WindowMinimizeButtonHint)
+{
+    setWindowTitle(QStringLiteral("Z-Evedi"));
+    resize(WindowWidth, WindowHeight);
+    setMinimumSize(NarrowestWidth, WindowHeight);
+    setMaximumSize(WidestWidth, WindowHeight);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0x29, 0x29, 0x29));
+    setPalette(colours);
+    setFocusPolicy(Qt::StrongFocus);
+
+    GrandP = new GrandPiano_Class(this);
+    GrandP->setGeometry(70, 11, 744, 108);
+    GrandP->keys().DragMe = true;
+    ModC11 = new ParameterP(this, WheelModel::ModulationWheel, 0, 127);
+    ModC11->move(39, 13);
+    WheelC11 = new ParameterP(this, WheelModel::PitchWheel, 0, 127);
+    WheelC11->move(11, 13);
+    MIDIbox = makeLabel(822, 40, 51, QStringLiteral("MIDI Channel"));
+    LabVol = makeLabel(822, 64, 53, QStringLiteral("Piano Note Velocity"));
+    CTrans = new TransparencyButton(this, [this] { TransWin::instance()->ShowMe(this, TransparencyIndex); });
+    CTrans->setGeometry(856, 10, 17, 18);
+    CTrans->setToolTip(QStringLiteral("Window Transparency"));
+    CTrans->setVisible(Declarations::MACX);
+    LabOct = makeLabel(822, 85, 53, QStringLiteral("Piano Note Velocity"));
+    Slid = new QSlider(Qt::Vertical, this);
+    Slid->setGeometry(870, 30, 30, 82);
+    Slid->setRange(0, 100);
+    Slid->setSingleStep(1);
+    Slid->setPageStep(20);
+    Slid->setTracking(true);
+    Slid->hide();
+    Slid->installEventFilter(this);
+
+    connect(GrandP, &GrandPiano_Class::Key_ON, this, [this](int key) {
+        const QString status = piano.keyOn(key);
+        if (!status.isEmpty())
+            GrandP->SetParamerStat(status);
+    });
+    connect(GrandP, &GrandPiano_Class::Key_OFF, this, [this](int key) { piano.keyOff(key); });
+    connect(ModC11, &ParameterP::ValueChanged, this,
+            [this] { GrandP->SetParamerStat(ZEvedi::modulation(ModC11->Value())); });
+    connect(WheelC11, &ParameterP::ValueChanged, this,
+            [this] { GrandP->SetParamerStat(ZEvedi::pitch(WheelC11->Value())); });
+    connect(WheelC11, &ParameterP::MouseUp, this, [this] {
+        WheelC11->SetValue(WheelModel::PitchCentre);
+        ZEvedi::pitchReleased();
+    });
+    connect(Slid, &QSlider::valueChanged, this, &VPiano::Slid_ValueChanged);
+
+    LabOct->setText(piano.octaveText());
+    Key_Piano_Module::VPiano_Win = true;
+}
+
+QLabel *VPiano::makeLabel(int left, int top, int width, const QString &help)
+{
+    auto *label = new QLabel(QStringLiteral("Ch"), this);
+    label->setGeometry(left, top, width, 13);
+    QFont font = label->font();
+    font.setPointSize(12);
+    label->setFont(font);
+    label->setStyleSheet(QStringLiteral("color: #A6A6FF"));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setToolTip(help);
+    label->installEventFilter(this);
+    return label;
+}
+
+void VPiano::NoteON(int note)
+{
+    const int key = piano.keyOfNote(note);
+    if (key >= 0)
+        GrandP->PaintKeyDN(key);
+}
+
+void VPiano::NoteOFF(int note)
+{
+    const int key = piano.keyOfNote(note);
+    if (key >= 0)
+        GrandP->PaintKeyUP(key);
+}
+
+void VPiano::ResizeMe()
+{
+    GrandP->resize(width() - KeyboardMargin, GrandP->height());
+    const int right = GrandP->x() + GrandP->width();
+    CTrans->move(right + 50, CTrans->y());
+    for (QLabel *label : {MIDIbox, LabOct, LabVol})
+        label->move(right + 6, label->y());
+    Slid->move(right + 54, Slid->y());
+}
+
+void VPiano::bindSlider(int adjust)
+{
+    // Adj stays 0 while range and value change, so those changes edit nothing.
+    piano.Adj = ZEvedi::Nothing;
+    const ZEvedi::SliderSetting setting = piano.sliderFor(adjust);
+    Slid->setRange(0, setting.maximum);
+    Slid->setValue(setting.value);
+    piano.Adj = adjust;
+    Slid->show();
+    Slid->raise();
+}
+
+void VPiano::Slid_ValueChanged(int value)
+{
+    piano.sliderMoved(value);
+    switch (piano.Adj) {
+    case ZEvedi::Channel: MIDIbox->setText(ZEvedi::channelText()); break;
+    case ZEvedi::Velocity: LabVol->setText(ZEvedi::velocityText()); break;
+    case ZEvedi::Octave: LabOct->setText(piano.octaveText()); break;
+    default: break;
+    }
+}
+
+void VPiano::refreshLabels()
+{
+    LabVol->setText(ZEvedi::velocityText());
+    MIDIbox->setText(ZEvedi::channelText());
+}
+
+bool VPiano::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Slid && event->type() == QEvent::Leave) {
+        Slid->hide();
+        setFocus();
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress && (watched == MIDIbox || watched == LabVol || watched == LabOct))
+        return true;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == MIDIbox)
+            bindSlider(ZEvedi::Channel);
+        else if (watched == LabVol)
+            bindSlider(ZEvedi::Velocity);
+        else if (watched == LabOct)
+            bindSlider(ZEvedi::Octave);
+        else
+            return QWidget::eventFilter(watched, event);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VPiano::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refreshLabels();
+    m_shown = true;
+}
+
+void VPiano::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        refreshLabels();
+        setFocus();
+    }
+}
+
+void VPiano::keyPressEvent(QKeyEvent *event)
+{
+    KeyPianoInput::keyDown(event, true);
+    event->accept();
+}
+
+void VPiano::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // Opening keeps the layout's own positions; every later resize lays out.
+    if (m_shown && event->oldSize().isValid() && event->oldSize() != event->size())
+        ResizeMe();
+}

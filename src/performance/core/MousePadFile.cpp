@@ -1,0 +1,26 @@
+#include "performance/core/MousePadFile.h"
+
+#include "app/core/PreferenceFiles.h"
+#include "performance/core/PadPresetClass.h"
+
+namespace MousePadFile {
+
+QString fileName()
+{
+    return QStringLiteral("soundPad.prfn");
+}
+
+std::optional<QByteArray> File_Load_Pad()
+{
+    const QByteArray content = PreferenceFiles::Preference_File_Load_Bin(fileName());
+    if (content.size() < PadPresetClass::RecordSize)
+        return std::nullopt;
+    return content.left(PadPresetClass::RecordSize);
+}
+
+void File_Save_Pad(const QByteArray &record)
+{
+    PreferenceFiles::Preference_File_Save_Bin(fileName(), record);
+}
+
+}

@@ -1,0 +1,131 @@
+#include "sequencer/editor/SqS_CaptionRows.h"
+
+#include "app/core/Declaration_Module.h"
+#include "model/UndoClass.h"
+#include "model/newUpdateModule.h"
+#include "sequencer/editor/Sequen_Module.h"
+#include "sequencer/model/SeqPolyClass.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int Steps = 64;
+constexpr int CellWidth = StepStrip::StepWidth;
+
+SeqPolyClass &seq()
+{
+    return *Declaration_Module::EVL_SEQ;
+}
+}
+
+SqS_CaptionRow::SqS_CaptionRow(QWidget *parent) : QWidget(parent), BackGround(Steps * CellWidth, RowHeight)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    BackGround.fill(QColor(0x0C0C0C));
+    resize(CellWidth, RowHeight);
+}
+
+void SqS_CaptionRow::drawCell(int step, const StepRows::CaptionCell &cell)
+{
+    QPixmap picture(CellWidth, RowHeight);
+    picture.fill(QColor(0x0C0C0C));
+    {
+        QPainter g(&picture);
+        if (cell.closingLine) {
+            g.setPen(QColor(0x4E4E4E));
+            g.drawLine(29, 0, 29, RowHeight);
+        }
+        if (!cell.text.isEmpty()) {
+            QFont font(QStringLiteral("Arial"));
+            font.setPixelSize(11);
+            g.setFont(font);
+            g.setPen(QColor(0xD3D3D3));
+            g.drawText((CellWidth - g.fontMetrics().horizontalAdvance(cell.text)) / 2, 13, cell.text);
+        }
+    }
+    QPainter(&BackGround).drawPixmap(strip.stepLeft(step), 0, picture);
+    update(strip.stepLeft(step), 0, CellWidth, RowHeight);
+}
+
+void SqS_CaptionRow::PaintMe()
+{
+    if (!Declaration_Module::EVL_SEQ)
+        return;
+    for (int step = 0; step < Steps; ++step)
+        paintStep(Sequen_Module::Cur_Track, step);
+}
+
+void SqS_CaptionRow::SetPosition(int, int left)
+{
+    strip.Width = width();
+    strip.setLeft(left);
+    emit PositionChanged(left);
+    emit SetMaxArea(strip.Max_HOR());
+    PaintMe();
+}
+
+void SqS_CaptionRow::upDateLen(int last)
+{
+    if (last == pLen)
+        return;
+    pLen = last;
+    PaintMe();
+}
+
+void SqS_CaptionRow::paintEvent(QPaintEvent *event)
+{
+    QPainter(this).drawPixmap(event->rect(), BackGround, event->rect());
+}
+
+SqS_CapVel_Control::SqS_CapVel_Control(QWidget *parent) : SqS_CaptionRow(parent) {}
+
+void SqS_CapVel_Control::set_VelCaption(int track, int step)
+{
+    drawCell(step, StepRows::velocityCaption(seq(), Layer_ID, track, step));
+}
+
+void SqS_CapVel_Control::paintStep(int track, int step)
+{
+    set_VelCaption(track, step);
+}
+
+void SqS_CapVel_Control::mousePressEvent(QMouseEvent *event)
+{
+    const int track = Sequen_Module::Cur_Track;
+    const int step = StepRows::pressedStep(seq(), Layer_ID, track, strip.getCol(int(event->position().x())));
+    if (step >= 0)
+        emit ValueChanged(track, step);
+    event->ignore();
+}
+
+SqS_CapTie_control::SqS_CapTie_control(QWidget *parent) : SqS_CaptionRow(parent) {}
+
+void SqS_CapTie_control::Set_TieCaption(int track, int step)
+{
+    drawCell(step, StepRows::tieCaption(seq(), Layer_ID, track, step));
+}
+
+void SqS_CapTie_control::paintStep(int track, int step)
+{
+    Set_TieCaption(track, step);
+}
+
+void SqS_CapTie_control::Make_Change_Tie(int track, int step, int tie)
+{
+    if (!StepRows::Make_Change_Tie(seq(), Layer_ID, track, step, tie))
+        return;
+    Set_TieCaption(track, step);
+    emit hasChanged(track, step);
+}
+
+void SqS_CapTie_control::mousePressEvent(QMouseEvent *event)
+{
+    newUpdateModule::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Tie"));
+    const int track = Sequen_Module::Cur_Track;
+    const int step = strip.getCol(int(event->position().x()));
+    if (StepRows::Change_Tie(seq(), Layer_ID, track, step)) {
+        Set_TieCaption(track, step);
+        emit hasChanged(track, step);
+    }
+}

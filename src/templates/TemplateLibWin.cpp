@@ -1,0 +1,239 @@
+#include "templates/TemplateLibWin.h"
+
+#include "banks/panels/GridSettings.h"
+#include "banks/panels/KwlGridCont.h"
+#include "controls/ControlText.h"
+#include "controls/KwlBut.h"
+#include "files/Files_Module.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/Pictures.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <array>
+
+namespace {
+
+constexpr int ButtonCommand = 9999;
+constexpr int ButtonStyle = 202;
+constexpr int BackgroundStep = 70;
+constexpr int WideBackground = 1600;
+constexpr int BackgroundBand = 74;
+constexpr QRgb LabelColour = 0xFFFFFF;
+
+using Family = TemplateLibrary::Family;
+
+std::array<QPointer<TemplateLibWin>, 3> &windows()
+{
+    static std::array<QPointer<TemplateLibWin>, 3> all;
+    return all;
+}
+
+QPointer<TemplateLibWin> &slot(Family family)
+{
+    return windows()[static_cast<std::size_t>(family)];
+}
+
+GridSettings gridSettings(Family family)
+{
+    switch (family) {
+    case Family::Filter: return GridSettings::filterTemplates();
+    case Family::Arp: return GridSettings::arpTemplates();
+    case Family::Sequencer: break;
+    }
+    return GridSettings::seqTemplates();
+}
+
+int checkBoxLeft(Family family)
+{
+    switch (family) {
+    case Family::Filter: return 329;
+    case Family::Arp: return 331;
+    case Family::Sequencer: break;
+    }
+    return 333;
+}
+
+KwlBut *button(QWidget *parent, const QString &caption, QRect bounds, const QString &helpTag)
+{
+    auto *but = new KwlBut(parent);
+    but->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    but->SetMe(caption, ButtonCommand, ButtonStyle);
+    but->setToolTip(helpTag);
+    return but;
+}
+
+}
+
+TemplateLibWin *TemplateLibWin::instance(Family family)
+{
+    QPointer<TemplateLibWin> &window = slot(family);
+    if (!window)
+        window = new TemplateLibWin(family);
+    return window;
+}
+
+TemplateLibWin *TemplateLibWin::existing(Family family)
+{
+    return slot(family).data();
+}
+
+TemplateLibWin::TemplateLibWin(Family family)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    , m_library(family)
+{
+    setWindowTitle(m_library.title());
+    resize(414, 314);
+    setMinimumSize(414, 100);
+    setMaximumSize(32000, 32000);
+
+    ButAdd = button(this, QStringLiteral("ADD"), {86, 2, 78, 18}, m_library.addHelpTag());
+    ButLoad = button(this, QStringLiteral("LOAD FROM..."), {6, 2, 78, 18}, QStringLiteral("Load to Templates"));
+    ButSave = button(this, QStringLiteral("SAVE"), {246, 2, 78, 18}, QStringLiteral("Save Templates"));
+    ButEdit = button(this, QStringLiteral("EDIT"), {166, 2, 78, 18}, QString());
+    Grid = new KwlGridCont(gridSettings(family), this);
+    Grid->setGeometry(6, 32, 321, 244);
+    Grid->hide();
+    ButSend = button(this, QStringLiteral("SEND"), {339, 258, 63, 18}, QString());
+    CheckAuto = new QCheckBox(this);
+    CheckAuto->setGeometry(checkBoxLeft(family), 4, 15, 15);
+    CheckAuto->setFont(ControlText::systemFont(14));
+
+    const QStringList loadRows = m_library.loadMenuRows();
+    for (int row = 0; row < loadRows.size(); ++row) {
+        ButLoad->AddMenuItem(loadRows[row], false);
+        ButLoad->setMenuItemEnabled(row, m_library.loadMenuRowEnabled(row));
+    }
+    for (const QString &row : TemplateLibrary::editMenuRows())
+        ButEdit->AddMenuItem(row, false);
+
+    Grid->setCaptions([this](int row, int column) { return m_library.caption(row, column); });
+    connect(ButAdd, &KwlBut::Changed, this, &TemplateLibWin::ButAdd_Changed);
+    connect(ButLoad, &KwlBut::PopMenu, this, &TemplateLibWin::ButLoad_PopMenu);
+    connect(ButSave, &KwlBut::Changed, this, &TemplateLibWin::ButSave_Changed);
+    connect(ButEdit, &KwlBut::PopMenu, this, &TemplateLibWin::ButEdit_PopMenu);
+    connect(ButSend, &KwlBut::Changed, this, &TemplateLibWin::ButSend_Changed);
+    connect(CheckAuto, &QCheckBox::toggled, this, &TemplateLibWin::CheckAuto_Action);
+    connect(Grid, &KwlGridCont::ValueChanged, this, &TemplateLibWin::Grid_ValueChanged);
+
+    m_library.loadAutomaticFile();
+    refreshGrid();
+}
+
+void TemplateLibWin::refreshGrid()
+{
+    const int count = m_library.count();
+    Grid->setRows(count);
+    Grid->setVisible(count >= 1);
+    Grid->update();
+}
+
+void TemplateLibWin::ButAdd_Changed()
+{
+    m_library.addEditBuffer();
+    refreshGrid();
+}
+
+void TemplateLibWin::ButLoad_PopMenu(int row)
+{
+    if (row == TemplateLibrary::FromFileRow)
+        Files_Module::F_LOAD(m_library.fileTypeCode(), QString(), 0);
+    else
+        m_library.loadMenuRow(row);
+    refreshGrid();
+}
+
+void TemplateLibWin::ButSave_Changed()
+{
+    Files_Module::F_SAVE(m_library.fileTypeCode(), QString());
+}
+
+void TemplateLibWin::ButEdit_PopMenu(int row)
+{
+    switch (row) {
+    case TemplateLibrary::CopyRow:
+        if (Grid->isHidden() || !m_library.copy(Grid->Row()))
+            return;
+        break;
+    case TemplateLibrary::PasteRow:
+        if (!m_library.paste())
+            return;
+        break;
+    case TemplateLibrary::DeleteRow: m_library.Temp_Delete(Grid->Row()); break;
+    case TemplateLibrary::ClearAllRow: m_library.Temp_Reset(); break;
+    default: break;
+    }
+    refreshGrid();
+}
+
+void TemplateLibWin::applySelected()
+{
+    if (!Grid->isHidden())
+        m_library.apply(Grid->Row());
+}
+
+void TemplateLibWin::ButSend_Changed()
+{
+    applySelected();
+}
+
+void TemplateLibWin::CheckAuto_Action(bool ticked)
+{
+    AutoSend = ticked;
+    ButSend->setVisible(!AutoSend);
+}
+
+void TemplateLibWin::Grid_ValueChanged(int)
+{
+    if (AutoSend)
+        applySelected();
+}
+
+void TemplateLibWin::ResizeMe()
+{
+    const int rowHeight = Grid->settings().RowHeight;
+    const int rows = (height() - Grid->y()) / rowHeight;
+    Grid->hide();
+    Grid->resize(Grid->width(), rows * rowHeight);
+    refreshGrid();
+    ButSend->move(ButSend->x(), Grid->y() + Grid->height() - ButSend->height());
+}
+
+void TemplateLibWin::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    ResizeMe();
+}
+
+void TemplateLibWin::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    const QPixmap &band = Resources::grayBack();
+    for (int y = 0; y <= height(); y += BackgroundStep) {
+        if (width() < WideBackground)
+            g.drawPixmap(0, y, band);
+        else
+            g.drawPixmap(QRect(0, y, width(), BackgroundBand), band, QRect(0, 0, WideBackground, BackgroundBand));
+    }
+    ControlText::draw(g, ControlText::arial(11), LabelColour, CheckAuto->x() + 20, CheckAuto->y() + 12,
+                      QStringLiteral("Auto Send"));
+}
+
+void TemplateLibWin::keyPressEvent(QKeyEvent *event)
+{
+    if (KeyPianoInput::keyDown(event, true))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool TemplateLibWin::event(QEvent *event)
+{
+    // No control keeps the keyboard: typed keys play the instrument.
+    if (event->type() == QEvent::WindowActivate)
+        setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(event);
+}

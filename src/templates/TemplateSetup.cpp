@@ -1,0 +1,62 @@
+#include "templates/TemplateSetup.h"
+
+#include "app/core/AppSteps.h"
+#include "app/core/WindowRegistry.h"
+#include "files/core/FileEvents.h"
+#include "templates/TemplateLibWin.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace TemplateSetup {
+
+namespace {
+
+using Family = TemplateLibWin::Family;
+
+std::unique_ptr<QObject> connections;
+
+constexpr struct {
+    const char *name;
+    Family family;
+} Windows[] = {
+    {"Flt_Lib_Win", Family::Filter},
+    {"Arp_Lib_Win", Family::Arp},
+    {"Seq_Lib_Win", Family::Sequencer},
+};
+
+// A window built in this run writes its list; one never built leaves its
+// file as it was.
+void closeAtQuit(Family family)
+{
+    TemplateLibWin *window = TemplateLibWin::existing(family);
+    if (!window)
+        return;
+    window->library().saveAutomaticFile();
+    delete window;
+}
+
+}
+
+void install()
+{
+    for (const auto &entry : Windows) {
+        const Family family = entry.family;
+        WindowRegistry::install(QString::fromLatin1(entry.name), [family](int) {
+            TemplateLibWin *window = TemplateLibWin::instance(family);
+            window->show();
+            window->raise();
+            window->activateWindow();
+        });
+        AppSteps::addQuitWork([family] { closeAtQuit(family); });
+    }
+
+    connections = std::make_unique<QObject>();
+    QObject::connect(&FileEvents::instance(), &FileEvents::templatesAdded, connections.get(), [](int family) {
+        if (TemplateLibWin *window = TemplateLibWin::existing(static_cast<Family>(family)))
+            window->refreshGrid();
+    });
+}
+
+}

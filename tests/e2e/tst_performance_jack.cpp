@@ -1,0 +1,115 @@
+#include "support/ExpectedPrompts.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/MidiSend.h"
+#include "midi/core/ReceiveFilter.h"
+#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/PortClient.h"
+#include "midi/ports/PortNames.h"
+#include "model/Zevivav_6_Module.h"
+#include "performance/GrandPiano_Class.h"
+#include "performance/PadControl.h"
+#include "performance/PerformanceSetup.h"
+#include "performance/VPiano.h"
+#include "support/EmulatorProcess.h"
+#include "support/MidiTestBench.h"
+#include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// The test instrument's lines for the channel messages it received.
+QByteArray channelLines(const QByteArray &log)
+{
+    QByteArray lines;
+    for (const QByteArray &line : log.split('\n'))
+        if (line.startsWith("recv 8") || line.startsWith("recv 9") || line.startsWith("recv B"))
+            lines += line + '\n';
+    return lines;
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+}
+
+// The XY pad and the Z-Evedi against the test instrument on a JACK server:
+// a pad drag arrives as the parameter's NRPN, a key as its note, and a note
+// the instrument plays lights the Z-Evedi's key.
+class PerformanceOnJackTest : public QObject {
+    Q_OBJECT
+
+    ExpectedPrompts prompts;
+
+private:
+    std::unique_ptr<TestEnvironment::TemporaryHome> home;
+    std::unique_ptr<MidiTestBench> bench;
+    EmulatorProcess emulator;
+
+private slots:
+    void initTestCase()
+    {
+        if (!EmulatorProcess::useJack())
+            QSKIP("no JACK server reachable: run the tests through ./test or tools/jack-session");
+        home = std::make_unique<TestEnvironment::TemporaryHome>();
+        Declarations::App_App_Path = home->path() + QLatin1Char('/');
+        QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("ready"), 10000);
+
+        bench = std::make_unique<MidiTestBench>();
+        Key_Piano_Module::MIDIVolume = 100;
+        prompts.onYesNo = [](const QString &) { return false; };
+        MIDI_Port_Module::setReceiver([](const QByteArray &m) { MIDI_Module::SysexFilter(m); });
+        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
+        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
+        PerformanceSetup::install();
+    }
+
+    void cleanupTestCase()
+    {
+        MIDI_Port_Module::KillMIDI();
+        delete VPiano::existing();
+        Key_Piano_Module::VPiano_Win = false;
+        bench.reset();
+        emulator.stop();
+    }
+
+    void padDragArrivesAsTheParameterNrpn()
+    {
+        PadControl pad;
+        pad.Set_Preset(2); // A-X: "Osc 1 Level", byte 7, NRPN 2
+        const QByteArray before = channelLines(emulator.log());
+        sendMouse(pad.pad(), QEvent::MouseButtonPress, QPoint(0, 170), Qt::LeftButton);
+        sendMouse(pad.pad(), QEvent::MouseMove, QPoint(85, 170), Qt::LeftButton);
+        sendMouse(pad.pad(), QEvent::MouseButtonRelease, QPoint(85, 170), Qt::NoButton);
+        const QByteArray expected = "recv B0 63 00\nrecv B0 62 02\nrecv B0 06 00\nrecv B0 26 3F\n"
+                                    "recv B0 63 00\nrecv B0 62 07\nrecv B0 06 00\nrecv B0 26 3F\n";
+        QTRY_COMPARE_WITH_TIMEOUT(channelLines(emulator.log()).mid(before.size()), expected, 5000);
+    }
+
+    void zEvediKeysPlayAndLight()
+    {
+        VPiano *piano = VPiano::instance();
+        const QByteArray before = channelLines(emulator.log());
+        const QPoint key24(PianoKeys::keyLeft(24) + 5, 80);
+        sendMouse(piano->GrandP, QEvent::MouseButtonPress, key24, Qt::LeftButton);
+        sendMouse(piano->GrandP, QEvent::MouseButtonRelease, key24, Qt::NoButton);
+        QTRY_COMPARE_WITH_TIMEOUT(channelLines(emulator.log()).mid(before.size()),
+                                  QByteArray("recv 90 3C 64\nrecv 80 3C 00\n"), 5000);
+
+        emulator.command("raw 90 3e 64");
+        QTRY_VERIFY_WITH_TIMEOUT(piano->GrandP->keys().KON[26], 5000);
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(PerformanceOnJackTest)
+#include "tst_performance_jack.moc"

@@ -1,0 +1,463 @@
+// The performance windows' wiring, offscreen: the XY pad control and its
+// "X-Y Pad" window with "soundPad.prfn", the Z-Evedi with its keyboard,
+// wheels, labels and transparency pop-up, and the split-point window.
+#include "app/core/AppSteps.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "app/core/PreferenceFiles.h"
+#include "app/core/WindowRegistry.h"
+#include "controls/KwlBut.h"
+#include "controls/LedCheckBoxes.h"
+#include "performance/GrandPiano_Class.h"
+#include "performance/GrandPiano_Cl.h"
+#include "performance/MousePad.h"
+#include "performance/PadControl.h"
+#include "performance/ParameterP.h"
+#include "performance/PerformanceSetup.h"
+#include "performance/SplitW.h"
+#include "performance/TransWin.h"
+#include "performance/VPiano.h"
+#include "performance/core/MousePadFile.h"
+#include "support/ControlsFixture.h"
+#include "support/MidiTestBench.h"
+#include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+#include <memory>
+
+namespace {
+
+using ControlsFixture::nrpn;
+
+void mouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons = Qt::LeftButton)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void press(QWidget *widget, QPoint at)
+{
+    mouse(widget, QEvent::MouseButtonPress, at);
+}
+
+void drag(QWidget *widget, QPoint at)
+{
+    mouse(widget, QEvent::MouseMove, at);
+}
+
+void release(QWidget *widget, QPoint at)
+{
+    mouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+void hover(QWidget *widget, QPoint at)
+{
+    mouse(widget, QEvent::MouseMove, at, Qt::NoButton);
+}
+
+void click(QWidget *widget, QPoint at)
+{
+    press(widget, at);
+    release(widget, at);
+}
+
+void wheel(QWidget *widget, int angle)
+{
+    QWheelEvent event(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, angle),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Where key k of the large keyboard takes a press in its white rows.
+QPoint keyPoint(int key)
+{
+    return {PianoKeys::keyLeft(key) + 5, PianoKeys::isBlack(key % 12) ? 30 : 80};
+}
+
+QString padFile(const TestEnvironment::TemporaryHome &)
+{
+    return PreferenceFiles::path_Preferences() + MousePadFile::fileName();
+}
+
+// Ends a run of the "X-Y Pad" window as quitting does.
+void quitPadWindow()
+{
+    AppSteps::runQuitWork();
+    QVERIFY(!MousePad::existing());
+    Declaration_Module::MousePad_ON = false;
+}
+
+QStringList menuRows(ExpectedPrompts &prompts, QWidget *button)
+{
+    QStringList rows;
+    prompts.onMenu = [&rows](const UserInteraction::MenuRequest &request) {
+        rows = request.rows;
+        return -1;
+    };
+    click(button, QPoint(5, 5));
+    prompts.onMenu = nullptr;
+    return rows;
+}
+
+}
+
+class PerformanceWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MidiTestBench> bench;
+
+private slots:
+    void init()
+    {
+        bench = std::make_unique<MidiTestBench>();
+        Declarations::MACX = true;
+        Key_Piano_Module::MIDIVolume = 100;
+        Key_Piano_Module::octave = 36;
+        Declaration_Module::TransPar.fill(0);
+        PerformanceSetup::install();
+    }
+
+    void cleanup()
+    {
+        AppSteps::runQuitWork();
+        if (TransWin *popUp = TransWin::instance())
+            popUp->hide();
+        Declaration_Module::MousePad_ON = false;
+        Declaration_Module::Win_split = 0;
+        Key_Piano_Module::VPiano_Win = false;
+        WindowRegistry::clear();
+        bench.reset();
+    }
+
+    // --- the XY pad control ---
+
+    void padDragSendsTheChangedAxis()
+    {
+        PadControl pad;
+        pad.Set_Preset(2); // X: bytes 7 and 8, Y: byte 9
+        QCOMPARE(pad.presetsButton()->Caption, QStringLiteral("Oscillator Mix"));
+        QCOMPARE(pad.assignButton(PadModel::XA)->Caption, QStringLiteral("Osc 1 Level"));
+        QCOMPARE(pad.assignButton(PadModel::YB)->Caption, QStringLiteral("NONE"));
+        QCOMPARE(pad.pad()->geometry(), QRect(7, 4, 170, 170));
+        press(pad.pad(), QPoint(0, 170));
+        drag(pad.pad(), QPoint(85, 170));
+        QCOMPARE(bench->sent, nrpn(2, 63) + nrpn(7, 63));
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data.at(7), char(63));
+        bench->sent.clear();
+        drag(pad.pad(), QPoint(85, 0));
+        QCOMPARE(bench->sent, nrpn(27, 127));
+        QSignalSpy up(&pad, &PadControl::Event_Pad_Mouse_Up);
+        release(pad.pad(), QPoint(85, 0));
+        QCOMPARE(up.size(), 1);
+        QCOMPARE(pad.model().Pad_X, 85);
+        QCOMPARE(pad.model().Pad_Y, 0);
+    }
+
+    void timedResetRunsTheTimerForTheGesture()
+    {
+        PadControl pad;
+        qint64 now = 0;
+        pad.setClock([&now] { return now; });
+        pad.resetButton()->Value = true;
+        pad.Set_Preset(2);
+        press(pad.pad(), QPoint(0, 170));
+        drag(pad.pad(), QPoint(85, 170));
+        QVERIFY(pad.timer().isActive());
+        QVERIFY(bench->sent.isEmpty());
+        now = 100;
+        QTRY_COMPARE(bench->sent, nrpn(2, 63) + nrpn(7, 63));
+        drag(pad.pad(), QPoint(170, 170));
+        release(pad.pad(), QPoint(170, 170));
+        QVERIFY(!pad.timer().isActive());
+        QCOMPARE(bench->sent.mid(8), nrpn(2, 127) + nrpn(7, 127));
+    }
+
+    void assignmentsFromTheMenuAndTheWheel()
+    {
+        PadControl pad;
+        KwlBut *button = pad.assignButton(PadModel::XA);
+        bench->prompts.expectMenu(QString());
+        click(button, QPoint(5, 5));
+        QCOMPARE(button->Tag, 3);
+        bench->prompts.expectMenu(QStringLiteral("NONE"));
+        click(button, QPoint(5, 5));
+        QCOMPARE(button->Tag, -1);
+        QCOMPARE(button->Caption, QStringLiteral("NONE"));
+        QCOMPARE(pad.model().row(PadModel::XA), -1);
+        wheel(button, 120); // up: one row back, held at none
+        QCOMPARE(button->Tag, -1);
+        wheel(button, -120);
+        wheel(button, -360);
+        QCOMPARE(button->Tag, 1);
+        QCOMPARE(button->Caption, pad.model().PadPC.rowDescription(1));
+
+        const QStringList rows = menuRows(bench->prompts, pad.presetsButton());
+        QCOMPARE(rows.size(), 10);
+        QCOMPARE(rows.last(), QStringLiteral("Arp"));
+        bench->prompts.expectMenu(QStringLiteral("FX Mix"));
+        click(pad.presetsButton(), QPoint(5, 5));
+        QCOMPARE(pad.presetsButton()->Caption, QStringLiteral("FX Mix"));
+        wheel(pad.presetsButton(), -120);
+        QCOMPARE(pad.presetsButton()->Caption, QStringLiteral("FX Parameters"));
+        pad.Set_Preset(0);
+        QCOMPARE(pad.assignButton(PadModel::XA)->Tag, 1); // the change lasts in preset 0
+        wheel(pad.presetsButton(), 120); // below preset 0 nothing is selected
+        QCOMPARE(pad.presetsButton()->Tag, 0);
+        QVERIFY(bench->sent.isEmpty());
+    }
+
+    // --- the "X-Y Pad" window ---
+
+    void padWindowKeepsItsPresetBetweenRuns()
+    {
+        TestEnvironment::TemporaryHome home;
+        QVERIFY(WindowRegistry::open(QStringLiteral("MousePad"), 1));
+        MousePad *window = MousePad::existing();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(Declaration_Module::MousePad_ON);
+        QCOMPARE(window->windowTitle(), QStringLiteral("X-Y Pad"));
+        QCOMPARE(window->size(), QSize(204, 368));
+        PadControl *pad = window->PadC;
+        QCOMPARE(pad->presetsButton()->Caption, QStringLiteral("Osc 1 Shaping"));
+        QCOMPARE(menuRows(bench->prompts, pad->presetsButton()).size(), 10);
+        pad->Set_Preset(3);
+        pad->setSlot(PadModel::YB, 40);
+
+        // Closing hides; the opener shows the same window again.
+        window->close();
+        QVERIFY(window->isHidden());
+        QVERIFY(WindowRegistry::open(QStringLiteral("MousePad"), 0));
+        QCOMPARE(MousePad::existing(), window);
+        QVERIFY(window->isVisible());
+        QVERIFY(!QFile::exists(padFile(home)));
+
+        quitPadWindow();
+        const QByteArray saved = TestEnvironment::fileBytes(padFile(home));
+        QCOMPARE(saved.size(), 100);
+        QCOMPARE(saved.left(21), QByteArray("LP Cutoff / Resonance"));
+        QCOMPARE(saved.mid(90, 2), QByteArray("\x00\x28", 2));
+
+        PerformanceSetup::install();
+        window = MousePad::instance();
+        pad = window->PadC;
+        QCOMPARE(pad->presetsButton()->Tag, 10);
+        QCOMPARE(pad->presetsButton()->Caption, QStringLiteral("LP Cutoff / Resonance"));
+        QCOMPARE(pad->assignButton(PadModel::XA)->Tag, 26);
+        QCOMPARE(pad->assignButton(PadModel::YB)->Tag, 40);
+        QCOMPARE(menuRows(bench->prompts, pad->presetsButton()).size(), 11);
+        quitPadWindow();
+        QCOMPARE(TestEnvironment::fileBytes(padFile(home)), saved);
+    }
+
+    void padFilesOfOtherLengths_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("99 bytes: as missing") << 99 << "Osc 1 Shaping";
+        QTest::newRow("150 bytes: the first 100") << 150 << "Kept";
+    }
+
+    void padFilesOfOtherLengths()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, shown);
+        TestEnvironment::TemporaryHome home;
+        QByteArray content(size, '\0');
+        content.replace(0, 4, "Kept");
+        PreferenceFiles::Preference_File_Save_Bin(MousePadFile::fileName(), content);
+        PadControl *pad = MousePad::instance()->PadC;
+        QCOMPARE(pad->presetsButton()->Caption, shown);
+        quitPadWindow();
+        QCOMPARE(TestEnvironment::fileBytes(padFile(home)).size(), 100);
+    }
+
+    void quittingWithoutThePadWindowLeavesItsFile()
+    {
+        TestEnvironment::TemporaryHome home;
+        PreferenceFiles::Preference_File_Save_Bin(MousePadFile::fileName(), QByteArray("short"));
+        AppSteps::runQuitWork();
+        QCOMPARE(TestEnvironment::fileBytes(padFile(home)), QByteArray("short"));
+    }
+
+    // --- the Z-Evedi ---
+
+    void zEvediPlaysItsKeys()
+    {
+        QVERIFY(WindowRegistry::open(QStringLiteral("VPiano"), 1));
+        VPiano *piano = VPiano::existing();
+        QVERIFY(piano);
+        QVERIFY(Key_Piano_Module::VPiano_Win);
+        QCOMPARE(piano->windowTitle(), QStringLiteral("Z-Evedi"));
+        QCOMPARE(piano->LabOct->text(), QStringLiteral(" Oct + 3"));
+        QCOMPARE(piano->MIDIbox->text(), QStringLiteral("Chn. 1"));
+        QCOMPARE(piano->LabVol->text(), QStringLiteral("Vel.100"));
+        GrandPiano_Class *keys = piano->GrandP;
+        QCOMPARE(keys->width(), 744);
+        press(keys, keyPoint(24));
+        QCOMPARE(bench->sent, QList<QByteArray>{hexBytes("90 3C 64")});
+        QCOMPARE(keys->statusText(), QStringLiteral("Play Chn: 1 Key: C5 Vel: 100"));
+        release(keys, keyPoint(24));
+        QCOMPARE(bench->sent.last(), hexBytes("80 3C 00"));
+
+        // A slide over C, D and E; the mouse-up releases all three.
+        bench->sent.clear();
+        press(keys, keyPoint(0));
+        drag(keys, keyPoint(2));
+        drag(keys, keyPoint(4));
+        release(keys, keyPoint(4));
+        QCOMPARE(bench->sent, (QList<QByteArray>{hexBytes("90 24 64"), hexBytes("90 26 64"), hexBytes("90 28 64"),
+                                                 hexBytes("80 24 00"), hexBytes("80 26 00"), hexBytes("80 28 00")}));
+    }
+
+    void zEvediWheels()
+    {
+        VPiano *piano = VPiano::instance();
+        ParameterP *pitch = piano->WheelC11;
+        QCOMPARE(pitch->Value(), 64);
+        press(pitch, QPoint(5, 40));
+        drag(pitch, QPoint(5, 0));
+        release(pitch, QPoint(5, 0));
+        QCOMPARE(bench->sent, (QList<QByteArray>{hexBytes("E0 00 7F"), hexBytes("E0 00 40")}));
+        QCOMPARE(pitch->Value(), 64);
+        QCOMPARE(pitch->wheel().mValue, 64);
+        QCOMPARE(piano->GrandP->statusText(), QStringLiteral("Pitch: 127"));
+
+        bench->sent.clear();
+        ParameterP *modulation = piano->ModC11;
+        press(modulation, QPoint(5, 40));
+        drag(modulation, QPoint(5, 10));
+        release(modulation, QPoint(5, 10));
+        QCOMPARE(bench->sent, QList<QByteArray>{hexBytes("B0 01 7F")});
+        QCOMPARE(modulation->Value(), 127);
+        QCOMPARE(piano->GrandP->statusText(), QStringLiteral("Modul: 127"));
+    }
+
+    void zEvediLabelsEditThroughTheSlider()
+    {
+        VPiano *piano = VPiano::instance();
+        piano->show();
+        Key_Piano_Module::MIDI_CH = 4;
+        click(piano->MIDIbox, QPoint(3, 3));
+        QVERIFY(piano->Slid->isVisible());
+        QCOMPARE(piano->Slid->maximum(), 15);
+        QCOMPARE(piano->Slid->value(), 4);
+        click(piano->LabVol, QPoint(3, 3)); // rebinding leaves the channel alone
+        QCOMPARE(Key_Piano_Module::MIDI_CH, 4);
+        QCOMPARE(piano->Slid->maximum(), 127);
+        QCOMPARE(piano->Slid->value(), 100);
+        piano->Slid->setValue(80);
+        QCOMPARE(Key_Piano_Module::MIDIVolume, 80);
+        QCOMPARE(piano->LabVol->text(), QStringLiteral("Vel.80"));
+        click(piano->LabOct, QPoint(3, 3));
+        piano->Slid->setValue(6);
+        QCOMPARE(piano->piano.Transp, 72);
+        QCOMPARE(piano->LabOct->text(), QStringLiteral(" Oct + 6"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(piano->Slid, &leave);
+        QVERIFY(piano->Slid->isHidden());
+
+        Key_Piano_Module::MIDI_CH = 0;
+        press(piano->GrandP, keyPoint(56));
+        release(piano->GrandP, keyPoint(56));
+        press(piano->GrandP, keyPoint(55));
+        QCOMPARE(bench->sent, QList<QByteArray>{hexBytes("90 7F 50")});
+        release(piano->GrandP, keyPoint(55));
+    }
+
+    void notesPlayedElsewhereLightKeys()
+    {
+        // Before the Z-Evedi exists nothing makes it.
+        MidiTestBench::receive({hexBytes("90 3C 64")});
+        QVERIFY(!VPiano::existing());
+
+        VPiano *piano = VPiano::instance();
+        GrandPianoKeys &keys = piano->GrandP->keys();
+        MidiTestBench::receive({hexBytes("90 3C 64")});
+        QVERIFY(keys.KON[24]);
+        MidiTestBench::receive({hexBytes("91 3E 64")}); // another channel
+        QVERIFY(!keys.KON[26]);
+        MidiTestBench::receive({hexBytes("80 3C 00")});
+        QVERIFY(!keys.KON[24]);
+        MidiTestBench::receive({hexBytes("90 1E 64")}); // note 30 lies below key 0
+        QVERIFY(std::none_of(keys.KON.begin(), keys.KON.end(), [](bool on) { return on; }));
+
+        Key_Piano_Module::isShortcut(QStringLiteral("x"), true); // note 38 from the computer keyboard
+        QVERIFY(keys.KON[2]);
+
+        // The mouse-up releases every lit key, the computer keyboard's too.
+        bench->sent.clear();
+        press(piano->GrandP, keyPoint(50));
+        release(piano->GrandP, keyPoint(50));
+        QCOMPARE(bench->sent, (QList<QByteArray>{hexBytes("90 56 64"), hexBytes("80 26 00"), hexBytes("80 56 00")}));
+        Key_Piano_Module::ReleaseAll();
+    }
+
+    void transparencyIsKeptPerCaller()
+    {
+        VPiano *piano = VPiano::instance();
+        QVERIFY(piano->CTrans->isVisibleTo(piano));
+        press(piano->CTrans, QPoint(5, 5));
+        TransWin *popUp = TransWin::instance();
+        QVERIFY(popUp->isVisible());
+        QCOMPARE(popUp->slider()->value(), 100);
+        QCOMPARE(popUp->label()->text(), QStringLiteral("100 %"));
+        QCOMPARE(piano->windowOpacity(), 1.0);
+        popUp->slider()->setValue(40);
+        QCOMPARE(Declaration_Module::TransPar[9], 40);
+        popUp->hide();
+        popUp->ShowMe(piano, 9);
+        QCOMPARE(popUp->slider()->value(), 40);
+        QCOMPARE(popUp->label()->text(), QStringLiteral("40 %"));
+        QVERIFY(qAbs(piano->windowOpacity() - 0.40) < 0.01);
+        popUp->slider()->setValue(popUp->slider()->minimum());
+        QCOMPARE(popUp->slider()->value(), 10);
+        QVERIFY(qAbs(piano->windowOpacity() - 0.10) < 0.01);
+        piano->setWindowOpacity(1.0);
+    }
+
+    // --- the split-point window ---
+
+    void splitPointSendsAndClosesOnTheSecondRelease()
+    {
+        SplitW *window = SplitW::instance();
+        QCOMPARE(Declaration_Module::Win_split, 1);
+        window->ShowMe(3);
+        GrandPiano_Cl *keys = window->GrandPiano_Cl1;
+        hover(keys, QPoint(5 * 63 + 8, 10));
+        QCOMPARE(keys->shownName(), QStringLiteral("C#5"));
+        const QPoint key60(5 * 63 + 3, 40);
+        click(keys, key60);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->split.mValue, 60);
+        QCOMPARE(bench->sent.mid(16), nrpn(287, 60));
+        bench->sent.clear();
+        click(keys, key60 + QPoint(1, 0));
+        QCOMPARE(bench->sent.mid(16), nrpn(287, 60));
+        QCOMPARE(Declaration_Module::Win_split, 0);
+        QTRY_VERIFY(!SplitW::existing());
+    }
+
+    void splitPointClosesWhenTheEditorAsks()
+    {
+        SplitW::instance()->ShowMe(0);
+        QVERIFY(WindowRegistry::open(QStringLiteral("SplitW.Close")));
+        QCOMPARE(Declaration_Module::Win_split, 0);
+        QTRY_VERIFY(!SplitW::existing());
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(PerformanceWindowTest)
+#include "tst_performance_window.moc"

@@ -1,0 +1,420 @@
+#include "app/core/AppSteps.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/WindowRegistry.h"
+#include "controls/KwlBut.h"
+#include "controls/LedCheckBoxes.h"
+#include "midi/core/ClockFollower.h"
+#include "midi/core/ReceiveFilter.h"
+#include "midi/core/SequencerSwitch.h"
+#include "model/UndoClass.h"
+#include "model/newUpdateModule.h"
+#include "sequencer/DebSeq.h"
+#include "sequencer/SeqPFun.h"
+#include "sequencer/SequencerSetup.h"
+#include "sequencer/editor/SQ_ScrollClass.h"
+#include "sequencer/editor/SeqEditCon.h"
+#include "sequencer/editor/SeqEditorState.h"
+#include "sequencer/editor/SeqGP.h"
+#include "sequencer/editor/Sequen_Module.h"
+#include "sequencer/editor/SqS_CaptionRows.h"
+#include "sequencer/editor/SqS_Hor_Control.h"
+#include "sequencer/editor/SqS_Surface_Control.h"
+#include "sequencer/editor/SqS_Velocity_Control.h"
+#include "sequencer/editor/SqS_Ver_Control.h"
+#include "sequencer/model/PolySeqClass.h"
+#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/SeqX_Module.h"
+#include "support/SequencerTestState.h"
+#include "support/WidgetTestMain.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+int note(int track, int step) { return 128 + 128 * track + step; }
+int vel(int track, int step) { return 192 + 128 * track + step; }
+using Nrpns = QList<QPair<int, int>>;
+constexpr int ClockDivideByte = 92;
+
+void writeNote(int track, int first, int last, int pitch, int velocity)
+{
+    SequencerTestState::setByte(note(track, first), pitch);
+    const int flag = SequencerTestState::byte(vel(track, first)) & 128;
+    SequencerTestState::setByte(vel(track, first), velocity + flag);
+    for (int s = first + 1; s <= last; ++s)
+        SequencerTestState::setByte(note(track, s), pitch + 128);
+}
+
+SeqEditCon *openEditor()
+{
+    WindowRegistry::open(QStringLiteral("SeqGP.ShowMe"), 0);
+    return SeqGP::existing()->SeqPE;
+}
+
+QRgb pixelAt(QWidget *widget, QPoint point)
+{
+    return widget->grab().toImage().pixel(point) & 0xFFFFFF;
+}
+
+QString undoText() { return newUpdateModule::UNDO_PARAM->UndoText; }
+int undoSteps() { return newUpdateModule::UNDO_PARAM->UndoCount(); }
+}
+
+class SequencerEditorRowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SequencerTestState> state;
+
+private slots:
+    void init()
+    {
+        state = std::make_unique<SequencerTestState>();
+        WindowRegistry::clear();
+        SequencerSetup::install();
+        AppSteps::run(AppSteps::startup().createSequenceModel);
+        SeqEditorState::savedRect.reset();
+        Sequen_Module::Cur_Track = 0;
+    }
+
+    void cleanup()
+    {
+        AppSteps::runQuitWork();
+        QVERIFY(!SeqGP::existing());
+        WindowRegistry::clear();
+        state.reset();
+    }
+
+    void theCompanionsAreLaidOutAroundTheSurface()
+    {
+        SeqEditCon *editor = openEditor();
+        QCOMPARE(editor->SqS_Vel->geometry(), QRect(76, 479, 824, 127));
+        QCOMPARE(editor->NVC->geometry(), QRect(50, 479, 26, 127));
+        QCOMPARE(editor->SqS_CapV->geometry(), QRect(76, 608, 824, 20));
+        QCOMPARE(editor->SqS_CapT->geometry(), QRect(76, 630, 824, 20));
+        QCOMPARE(editor->Slider_L->geometry(), QRect(76, 652, 824, 18));
+        QCOMPARE(editor->Slider_T->geometry(), QRect(903, 44, 18, 433));
+        QCOMPARE(editor->Scr_Len->geometry(), QRect(220, 2, 453, 18));
+        QCOMPARE(editor->SHC->geometry(), QRect(76, 24, 810, 19));
+        QCOMPARE(editor->SVC->geometry(), QRect(16, 44, 60, 430));
+        QCOMPARE(editor->SMC->geometry(), QRect(16, 24, 60, 20));
+        QCOMPARE(editor->InfoText->pos(), QPoint(50, 668));
+        QCOMPARE(editor->LabC_Vel->text(), QStringLiteral("Vel:"));
+        QCOMPARE(editor->StaticText1->text(), QStringLiteral("Sequencer Length:"));
+    }
+
+    void aNoteIsDrawnWhereThePartSaysAndTheRulerDarkensAfterTheEnd()
+    {
+        state->setLastStep(15);
+        writeNote(0, 3, 5, 60, 100);
+        SeqEditCon *editor = openEditor();
+        // Without scrolling pitch 60's row lies below the visible part, so
+        // look at the back buffer the screen copy is made from.
+        editor->SqS_Surf->ResizeSurf(824, 700);
+        editor->ScrollSurf(0);
+        const QImage buffer = editor->SqS_Surf->BSURF.toImage();
+        for (int x : {92, 118, 119, 148, 149, 178})
+            QCOMPARE(buffer.pixel(x, 675) & 0xFFFFFF, 0xE40E37u);
+        QCOMPARE(buffer.pixel(92, 671) & 0xFFFFFF, buffer.pixel(92, 681) & 0xFFFFFF);
+        QVERIFY((buffer.pixel(185, 675) & 0xFFFFFF) != 0xE40E37u);
+        QVERIFY(pixelAt(editor->SHC, {485, 3}) != pixelAt(editor->SHC, {455, 3}));
+    }
+
+    void aLanePressSetsTheVelocityFromItsHeight_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("velocity");
+        QTest::newRow("top row") << 0 << 127;
+        QTest::newRow("bottom row") << 126 << 1;
+    }
+
+    void aLanePressSetsTheVelocityFromItsHeight()
+    {
+        QFETCH(int, y);
+        QFETCH(int, velocity);
+        state->setLastStep(15);
+        writeNote(0, 3, 5, 60, 90);
+        SeqEditCon *editor = openEditor();
+        state->sent.clear();
+        // Pressed on the tied step 5: the note's first step changes.
+        QTest::mousePress(editor->SqS_Vel, Qt::LeftButton, {}, QPoint(5 * 30 + 10, y));
+        QTest::mouseRelease(editor->SqS_Vel, Qt::LeftButton, {}, QPoint(5 * 30 + 10, y));
+        QCOMPARE(state->sentNrpns(), (Nrpns {{320 + 3, velocity + 128}}));
+        QCOMPARE(undoText(), QStringLiteral("Undo Note Velocity"));
+        QCOMPARE(editor->SqS_CapV->BackGround.isNull(), false);
+    }
+
+    void draggingBelowTheLaneMakesARest()
+    {
+        state->setLastStep(15);
+        writeNote(2, 7, 7, 60, 90);
+        SeqEditCon *editor = openEditor();
+        editor->TRKcap[2]->Clicked();
+        state->sent.clear();
+        QTest::mousePress(editor->SqS_Vel, Qt::LeftButton, {}, QPoint(7 * 30 + 10, 50));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(2 * 30, 140), editor->SqS_Vel->mapToGlobal(QPointF(60, 140)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(editor->SqS_Vel, &drag);
+        QTest::mouseRelease(editor->SqS_Vel, Qt::LeftButton, {}, QPoint(60, 140));
+        QCOMPARE(state->sentNrpns(), (Nrpns {{320 + 256 + 7, 77}, {320 + 256 + 7, 0}}));
+        QCOMPARE(undoSteps(), 1);
+        // A press after the sequence is refused and records nothing.
+        QTest::mousePress(editor->SqS_Vel, Qt::LeftButton, {}, QPoint(20 * 30 + 10, 50));
+        QCOMPARE(undoSteps(), 1);
+    }
+
+    void aVelocityCaptionClickSwitchesTheNoteOffAndOn()
+    {
+        state->setLastStep(15);
+        writeNote(1, 5, 5, 60, 80);
+        SeqEditCon *editor = openEditor();
+        editor->TRKcap[1]->Clicked();
+        const QPoint cell(5 * 30 + 15, 10);
+        QTest::mouseClick(editor->SqS_CapV, Qt::LeftButton, {}, cell);
+        QCOMPARE(SequencerTestState::byte(vel(1, 5)), 0);
+        QTest::mouseClick(editor->SqS_CapV, Qt::LeftButton, {}, cell);
+        QCOMPARE(SequencerTestState::byte(vel(1, 5)), 80);
+        // The remembered velocity belongs to the step: track 4's rest there gets 80, another step 100.
+        editor->TRKcap[4]->Clicked();
+        QTest::mouseClick(editor->SqS_CapV, Qt::LeftButton, {}, cell);
+        QTest::mouseClick(editor->SqS_CapV, Qt::LeftButton, {}, QPoint(6 * 30 + 15, 10));
+        QCOMPARE(SequencerTestState::byte(vel(4, 5)), 80);
+        QCOMPARE(SequencerTestState::byte(vel(4, 6)), 100);
+        QCOMPARE(undoSteps(), 4);
+    }
+
+    void aTieClickTogglesTheTieAndRedrawsTheTrack()
+    {
+        state->setLastStep(15);
+        writeNote(0, 3, 3, 60, 100);
+        SeqEditCon *editor = openEditor();
+        state->sent.clear();
+        QTest::mouseClick(editor->SqS_CapT, Qt::LeftButton, {}, QPoint(15, 10));
+        QCOMPARE(undoText(), QStringLiteral("Undo Note Tie"));
+        QVERIFY(state->sent.isEmpty());
+        QTest::mouseClick(editor->SqS_CapT, Qt::LeftButton, {}, QPoint(4 * 30 + 15, 10));
+        QCOMPARE(state->sentNrpns(), (Nrpns {{256 + 4, 128}}));
+        QCOMPARE(undoSteps(), 2);
+        // The lane now draws step 4 as part of the note on step 3.
+        const QImage lane = editor->SqS_Vel->BackGround.toImage();
+        QCOMPARE(lane.pixel(4 * 30 + 2, 126) & 0xFFFFFF, 0x9A9A9Au);
+    }
+
+    void theLengthBarSendsTheLengthOncePerStep()
+    {
+        state->setLastStep(15);
+        SeqEditCon *editor = openEditor();
+        QCOMPARE(editor->Scr_Len->Value, 15);
+        QCOMPARE(editor->Scr_Len->GetCaption(), QStringLiteral("16"));
+        state->sent.clear();
+        qint64 now = 10000;
+        editor->Scroll_Tm->now = [&now] { return now; };
+        QTest::mousePress(editor->Scr_Len, Qt::LeftButton, {}, QPoint(5, 9));
+        Nrpns expected;
+        for (int s = 0; s < 64; ++s)
+            expected << qMakePair(320 + s, s <= 14 ? 128 : 0);
+        QCOMPARE(state->sentNrpns(), expected);
+        QCOMPARE(editor->Scr_Len->Value, 14);
+        QCOMPARE(SeqX_Module::SEQ_EDIT->SeqLen_A, 14);
+        QCOMPARE(undoSteps(), 1);
+        QCOMPARE(undoText(), QStringLiteral("Undo Sequencer Lenght"));
+        QVERIFY(editor->Scroll_Tm->timer.isActive());
+        QCOMPARE(editor->Scroll_Tm->timer.interval(), 250);
+        // Held: one more step every 250 ms, still one undo step.
+        now += 249;
+        editor->Scroll_Tm->Event_Action();
+        QCOMPARE(editor->Scr_Len->Value, 14);
+        now += 1;
+        editor->Scroll_Tm->Event_Action();
+        QCOMPARE(editor->Scr_Len->Value, 13);
+        now += 500;
+        editor->Scroll_Tm->Event_Action();
+        QCOMPARE(editor->Scr_Len->Value, 11);
+        QTest::mouseRelease(editor->Scr_Len, Qt::LeftButton, {}, QPoint(5, 9));
+        QVERIFY(!editor->Scroll_Tm->timer.isActive());
+        now += 1000;
+        editor->Scroll_Tm->Event_Action();
+        QCOMPARE(editor->Scr_Len->Value, 11);
+        QCOMPARE(undoSteps(), 1);
+        QCOMPARE(editor->SqS_Surf->grid.Width, 824);
+        QCOMPARE(Declaration_Module::EVL_SEQ->SequencerLen(0, 0), 11);
+    }
+
+    void theBarsScrollTheSurfaceAndItsCompanions()
+    {
+        state->setLastStep(63);
+        SeqEditCon *editor = openEditor();
+        editor->Slider_L->SetPosition(5, true);
+        QCOMPARE(editor->SqS_Surf->grid.pLeft, 5);
+        QCOMPARE(editor->SqS_Vel->strip.pLeft, 5);
+        QCOMPARE(editor->SqS_CapV->strip.pLeft, 5);
+        QCOMPARE(editor->SqS_CapT->strip.pLeft, 5);
+        QCOMPARE(editor->SHC->strip.pLeft, 5);
+        editor->Slider_T->SetPosition(40, true);
+        QCOMPARE(editor->SqS_Surf->grid.pTop, 40);
+        QCOMPARE(editor->SVC->strip.pTop, 40);
+        emit editor->SqS_Surf->WheelScroll(1);
+        QCOMPARE(editor->SqS_Surf->grid.pTop, 41);
+        QCOMPARE(editor->Slider_T->Value, 41);
+        // A page press moves by two steps and does not repeat.
+        const int thumb = editor->Slider_L->CalculateTop();
+        QTest::mouseClick(editor->Slider_L, Qt::LeftButton, {}, QPoint(thumb + 70, 9));
+        QCOMPARE(editor->SqS_Surf->grid.pLeft, 7);
+        QVERIFY(!editor->Scroll_Tm->timer.isActive());
+    }
+
+    void aWideWindowLeavesTheHorizontalBarAtZero()
+    {
+        state->setLastStep(63);
+        SeqEditCon *editor = openEditor();
+        SeqGP::existing()->resize(3200, 700);
+        QCOMPARE(editor->SqS_Surf->width(), 3104);
+        QVERIFY(editor->Slider_L->Max <= 0);
+        QCOMPARE(editor->Slider_L->Value, 0);
+        QCOMPARE(editor->Slider_L->CalculateTop(), 18);
+        QTest::mouseClick(editor->Slider_L, Qt::LeftButton, {}, QPoint(1500, 9));
+        QTest::mouseClick(editor->Slider_L, Qt::LeftButton, {}, QPoint(3100, 9));
+        QCOMPARE(editor->Slider_L->Value, 0);
+        QCOMPARE(editor->SqS_Surf->grid.pLeft, 0);
+    }
+
+    void showingCentresOnTheHighestNote()
+    {
+        state->setLastStep(15);
+        writeNote(3, 2, 2, 100, 90);
+        writeNote(1, 6, 6, 80, 90);
+        SeqEditCon *editor = openEditor();
+        QCOMPARE(editor->SqS_Surf->grid.pTop, 27);
+        QCOMPARE(editor->Slider_T->Value, 27);
+        QCOMPARE(editor->SVC->strip.pTop, 27);
+    }
+
+    void anEmptySequenceLeavesTheBarInItsRange()
+    {
+        SeqEditCon *editor = openEditor();
+        QCOMPARE(editor->SqS_Surf->grid.pTop, 85);
+        QCOMPARE(editor->Slider_T->Max, 85);
+        QCOMPARE(editor->Slider_T->Value, 85);
+        // The wheel scrolls up again at once.
+        emit editor->SqS_Surf->WheelScroll(-1);
+        QCOMPARE(editor->SqS_Surf->grid.pTop, 84);
+    }
+
+    void clockMovesTheRunnerAndWraps()
+    {
+        state->setLastStep(3);
+        Declaration_Module::EVL_SEQ->Send_Sequencer_Length(0, 3);
+        Declaration_Module::EVL_EDIT->setByte(ClockDivideByte, 7); // 6 clocks a step
+        SeqEditCon *editor = openEditor();
+        MIDI_Module::run_mTick_A = -1;
+        Zevivav_6_Module::Set_Sequencer_OnOff(0, 1, false);
+        QList<int> positions;
+        for (int clock = 0; clock < 5 * 6; ++clock) {
+            MIDI_Module::SysexFilter(QByteArray(1, char(0xF8)));
+            if (positions.isEmpty() || positions.last() != editor->SHC->run_mLeft)
+                positions << editor->SHC->run_mLeft;
+        }
+        QCOMPARE(positions, (QList<int> {0, 30, 60, 90, 0}));
+        QCOMPARE(pixelAt(editor->SHC, {0, 15}), 0xE2B11Du);
+        QCOMPARE(pixelAt(editor->SHC, {90, 15}), 0x2A2A2Au);
+        Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, false);
+        QCOMPARE(pixelAt(editor->SHC, {0, 15}), 0x2A2A2Au);
+    }
+
+    void aProgramShownAnewRefreshesTheOpenEditorOnly()
+    {
+        state->setLastStep(15);
+        SeqEditCon *editor = openEditor();
+        state->setLastStep(7);
+        Declaration_Module::EVL_EDIT->Display_Sound();
+        QCOMPARE(editor->Scr_Len->Value, 7);
+        SeqGP::existing()->close();
+        Declaration_Module::EVL_EDIT->Display_Sound();
+        QVERIFY(!SeqEditorState::SeqWin_ON);
+    }
+
+    void aPitchDragInTheWindowPreviewsAndSends()
+    {
+        state->setLastStep(15);
+        writeNote(0, 3, 3, 100, 90);
+        SeqEditCon *editor = openEditor();
+        QTest::mouseClick(editor->AutoNOTE, Qt::LeftButton);
+        SqS_Surface_Control *surface = editor->SqS_Surf;
+        editor->ScrollSurf(10);
+        const int top = surface->grid.noteTop(100);
+        QCOMPARE(top, 170);
+        state->sent.clear();
+        QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(100, top + 5));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(100, top - 15), surface->mapToGlobal(QPointF(100, top - 15)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &drag);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(100, top - 15));
+        QCOMPARE(SequencerTestState::byte(note(0, 3)), 102);
+        QCOMPARE(undoText(), QStringLiteral("Undo Transpose Note"));
+        QList<QByteArray> notes;
+        for (const QByteArray &message : std::as_const(state->sent)) {
+            const int status = quint8(message.at(0)) & 0xF0;
+            if (status == 0x80 || status == 0x90)
+                notes << message;
+        }
+        QCOMPARE(notes, (QList<QByteArray> {hexBytes("90 64 5A"), hexBytes("80 64 00")}));
+        // The moved note is drawn on its new row.
+        QCOMPARE(surface->BSURF.toImage().pixel(100, surface->grid.noteTop(102) + 5) & 0xFFFFFF, 0xDA134Bu);
+    }
+
+    void thePreviewStopsWhenTheEditorCloses()
+    {
+        state->setLastStep(15);
+        writeNote(0, 3, 3, 100, 90);
+        SeqEditCon *editor = openEditor();
+        QTest::mouseClick(editor->AutoNOTE, Qt::LeftButton);
+        SqS_Surface_Control *surface = editor->SqS_Surf;
+        const QPoint at(100, surface->grid.noteTop(100) + 5);
+        QTest::mousePress(surface, Qt::LeftButton, {}, at);
+        QMouseEvent drag(QEvent::MouseMove, QPointF(at), surface->mapToGlobal(QPointF(at)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &drag);
+        QCOMPARE(state->sent, QList<QByteArray> {hexBytes("90 64 5A")});
+        state->sent.clear();
+        SeqGP::existing()->close();
+        QCOMPARE(state->sent, QList<QByteArray> {hexBytes("80 64 00")});
+    }
+
+    void aTieDragInTheWindowRedrawsTheCaptions()
+    {
+        state->setLastStep(15);
+        writeNote(0, 3, 3, 100, 90);
+        SeqEditCon *editor = openEditor();
+        SqS_Surface_Control *surface = editor->SqS_Surf;
+        const int y = surface->grid.noteTop(100) + 5;
+        QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(3 * 30 + 25, y));
+        QMouseEvent drag(QEvent::MouseMove, QPointF(6 * 30 + 5, y), surface->mapToGlobal(QPointF(6 * 30 + 5, y)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &drag);
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(6 * 30 + 5, y));
+        for (int s = 4; s <= 6; ++s)
+            QVERIFY(SequencerTestState::byte(note(0, s)) & 128);
+        QCOMPARE(undoText(), QStringLiteral("Undo Change Note Tie"));
+        QCOMPARE(surface->BSURF.toImage().pixel(6 * 30 + 10, y) & 0xFFFFFF, 0xDA134Bu);
+    }
+
+    void quitClosesEverySequencerWindow()
+    {
+        state->setLastStep(15);
+        SeqEditCon *editor = openEditor();
+        editor->SeqFunctions->Clicked();
+        WindowRegistry::open(QStringLiteral("DebSeq"));
+        QVERIFY(SeqPFun::existing());
+        QVERIFY(DebSeq::existing());
+        AppSteps::runQuitWork();
+        QVERIFY(!SeqGP::existing());
+        QVERIFY(!SeqPFun::existing());
+        QVERIFY(!DebSeq::existing());
+        QVERIFY(!SeqEditorState::SeqWin_ON);
+        QVERIFY(!newUpdateModule::SeqPFun_Win);
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(SequencerEditorRowsTest)
+#include "tst_sequencer_editor_rows.moc"

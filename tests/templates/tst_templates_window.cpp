@@ -1,0 +1,346 @@
+#include "app/core/AppSteps.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/WindowRegistry.h"
+#include "arp/core/Seq_Module.h"
+#include "banks/panels/KwlGridCont.h"
+#include "controls/KwlBut.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "files/core/WholeFile.h"
+#include "support/MidiTestBench.h"
+#include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
+#include "templates/TemplateLibWin.h"
+#include "templates/TemplateSetup.h"
+
+#include <QCheckBox>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+using Family = TemplateLibWin::Family;
+using Declaration_Module::EVL_EDIT;
+using Declaration_Module::EVL_PROG;
+
+namespace {
+
+const char *const WindowNames[] = {"Seq_Lib_Win", "Arp_Lib_Win", "Flt_Lib_Win"};
+
+TemplateLibWin *openWindow(Family family)
+{
+    WindowRegistry::open(QString::fromLatin1(WindowNames[static_cast<int>(family)]));
+    TemplateLibWin *window = TemplateLibWin::existing(family);
+    if (window)
+        static_cast<void>(QTest::qWaitForWindowExposed(window));
+    return window;
+}
+
+void click(QWidget *widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 8));
+}
+
+void clickRow(KwlGridCont *grid, int row)
+{
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(60, (row - grid->TopIndex()) * 46 + 20));
+}
+
+// The 27 bytes a filter template takes.
+const int FilterBytes[] = {85,  86,  98,  216, 217, 90,  91,  92,  93,  94,  95,  96,  97, 189,
+                           190, 194, 195, 199, 200, 204, 205, 209, 210, 179, 180, 184, 185};
+
+bool holdsFilterOf(const QByteArray &program)
+{
+    for (int byte : FilterBytes)
+        if (EVL_EDIT->byteAt(byte) != quint8(program[byte]))
+            return false;
+    return true;
+}
+
+}
+
+class TemplatesWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEnvironment::TemporaryHome> home;
+    std::unique_ptr<MidiTestBench> bench;
+
+    QString automaticFile(const char *name) const { return home->path() + QLatin1Char('/') + QLatin1String(name); }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<TestEnvironment::TemporaryHome>();
+        bench = std::make_unique<MidiTestBench>();
+        for (Family f : {Family::Filter, Family::Arp, Family::Sequencer})
+            TemplateLibrary(f).Temp_Reset();
+        WindowRegistry::clear();
+        TemplateSetup::install();
+    }
+
+    void cleanup()
+    {
+        for (Family f : {Family::Filter, Family::Arp, Family::Sequencer})
+            delete TemplateLibWin::existing(f);
+        WindowRegistry::clear();
+        bench.reset();
+        home.reset();
+    }
+
+    void filterWindowLayout()
+    {
+        TemplateLibWin *window = openWindow(Family::Filter);
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Filter Templates"));
+        QCOMPARE(window->size(), QSize(414, 314));
+        QCOMPARE(window->minimumSize(), QSize(414, 100));
+        QCOMPARE(window->ButLoad->geometry(), QRect(6, 2, 78, 18));
+        QCOMPARE(window->ButAdd->geometry(), QRect(86, 2, 78, 18));
+        QCOMPARE(window->ButEdit->geometry(), QRect(166, 2, 78, 18));
+        QCOMPARE(window->ButSave->geometry(), QRect(246, 2, 78, 18));
+        QCOMPARE(window->CheckAuto->geometry(), QRect(329, 4, 15, 15));
+        QCOMPARE(window->ButLoad->Caption, QStringLiteral("LOAD FROM..."));
+        QCOMPARE(window->ButAdd->Caption, QStringLiteral("ADD"));
+        QCOMPARE(window->ButEdit->Caption, QStringLiteral("EDIT"));
+        QCOMPARE(window->ButSave->Caption, QStringLiteral("SAVE"));
+        QCOMPARE(window->ButSend->Caption, QStringLiteral("SEND"));
+        QCOMPARE(window->ButAdd->toolTip(), QStringLiteral("Add current Filter Settings"));
+        QCOMPARE(window->ButLoad->toolTip(), QStringLiteral("Load to Templates"));
+        QCOMPARE(window->ButSave->toolTip(), QStringLiteral("Save Templates"));
+        QVERIFY(window->ButEdit->toolTip().isEmpty());
+        QVERIFY(!window->CheckAuto->isChecked());
+        QVERIFY(window->Grid->isHidden());
+        QCOMPARE(window->Grid->Row(), -1);
+        // The first resize fits the grid to six whole rows.
+        QCOMPARE(window->Grid->geometry(), QRect(6, 32, 321, 276));
+        QCOMPARE(window->ButSend->geometry(), QRect(339, 290, 63, 18));
+        QVERIFY(window->ButSend->isVisible());
+
+        window->resize(414, 360);
+        QTRY_COMPARE(window->Grid->height(), 322);
+        QCOMPARE(window->ButSend->y(), 32 + 322 - 18);
+        window->resize(600, 100);
+        QTRY_COMPARE(window->Grid->height(), 46);
+        QCOMPARE(window->ButSend->geometry(), QRect(339, 60, 63, 18));
+        QCOMPARE(window->Grid->width(), 321);
+
+        TemplateLibWin *arp = openWindow(Family::Arp);
+        QCOMPARE(arp->windowTitle(), QStringLiteral("Arp Templates"));
+        QCOMPARE(arp->CheckAuto->x(), 331);
+        QCOMPARE(arp->ButAdd->toolTip(), QStringLiteral("Add current Arp"));
+        TemplateLibWin *seq = openWindow(Family::Sequencer);
+        QCOMPARE(seq->windowTitle(), QStringLiteral("Step Sequencer Templates"));
+        QCOMPARE(seq->CheckAuto->x(), 333);
+        QCOMPARE(seq->ButAdd->toolTip(), QStringLiteral("Add current Sequence"));
+    }
+
+    void addBanksAndEditMenu()
+    {
+        TemplateLibWin *window = openWindow(Family::Filter);
+        click(window->ButAdd);
+        click(window->ButAdd);
+        QVERIFY(window->Grid->isVisible());
+        QCOMPARE(window->Grid->Rows(), 2);
+        QCOMPARE(window->library().caption(1, 0), QStringLiteral("2"));
+        QCOMPARE(window->library().templateAt(1)->Data, EVL_EDIT->Data);
+
+        bench->prompts.expectMenu(QStringLiteral("From User Bank1"));
+        click(window->ButLoad);
+        QCOMPARE(window->Grid->Rows(), 102);
+        QCOMPARE(window->library().templateAt(2)->Data, EVL_PROG[0][0]->Data);
+        QCOMPARE(window->library().caption(101, 0), QStringLiteral("102"));
+
+        // Copy without a selection does nothing; with one the copy goes last.
+        bench->prompts.expectMenu(QStringLiteral("Copy"));
+        click(window->ButEdit);
+        bench->prompts.expectMenu(QStringLiteral("Paste"));
+        click(window->ButEdit);
+        QCOMPARE(window->Grid->Rows(), 102);
+        clickRow(window->Grid, 3);
+        QCOMPARE(window->Grid->Row(), 3);
+        bench->prompts.expectMenu(QStringLiteral("Copy"));
+        click(window->ButEdit);
+        bench->prompts.expectMenu(QStringLiteral("Paste"));
+        click(window->ButEdit);
+        QCOMPARE(window->Grid->Rows(), 103);
+        QCOMPARE(window->library().templateAt(102)->Data, EVL_PROG[0][1]->Data);
+
+        bench->prompts.expectMenu(QStringLiteral("Delete"));
+        click(window->ButEdit);
+        QCOMPARE(window->Grid->Rows(), 102);
+        QCOMPARE(window->library().templateAt(3)->Data, EVL_PROG[0][2]->Data);
+
+        bench->prompts.expectMenu(QStringLiteral("Clear All"));
+        click(window->ButEdit);
+        QVERIFY(window->Grid->isHidden());
+        QCOMPARE(window->Grid->Row(), -1);
+        // Nothing to save: no dialog.
+        click(window->ButSave);
+        click(window->ButAdd);
+        QCOMPARE(window->Grid->Rows(), 1);
+        QCOMPARE(window->library().caption(0, 0), QStringLiteral("1"));
+    }
+
+    void deletingTheLastRowKeepsTheSelectionInside()
+    {
+        TemplateLibWin *window = openWindow(Family::Filter);
+        for (int p = 0; p < 3; ++p)
+            window->library().Temp_Add(EVL_PROG[1][p]->Data);
+        window->refreshGrid();
+        clickRow(window->Grid, 2);
+        bench->prompts.expectMenu(QStringLiteral("Delete"));
+        click(window->ButEdit);
+        QCOMPARE(window->Grid->Rows(), 2);
+        QCOMPARE(window->Grid->Row(), 1);
+    }
+
+    void sendAndAutoSend()
+    {
+        TemplateLibWin *window = openWindow(Family::Filter);
+        for (int p : {4, 5, 6})
+            window->library().Temp_Add(EVL_PROG[2][p]->Data);
+        window->refreshGrid();
+        // Nothing selected: SEND applies nothing.
+        click(window->ButSend);
+        QVERIFY(bench->sent.isEmpty());
+
+        clickRow(window->Grid, 0);
+        QVERIFY(bench->sent.isEmpty());
+        QVERIFY(!holdsFilterOf(EVL_PROG[2][4]->Data));
+        click(window->ButSend);
+        QVERIFY(holdsFilterOf(EVL_PROG[2][4]->Data));
+        QVERIFY(!bench->sent.isEmpty());
+
+        window->CheckAuto->click();
+        QVERIFY(window->AutoSend);
+        QVERIFY(window->ButSend->isHidden());
+        clickRow(window->Grid, 1);
+        QVERIFY(holdsFilterOf(EVL_PROG[2][5]->Data));
+        QTest::keyClick(window->Grid, Qt::Key_Down);
+        QCOMPARE(window->Grid->Row(), 2);
+        QVERIFY(holdsFilterOf(EVL_PROG[2][6]->Data));
+        // A contextual click neither selects nor applies.
+        QTest::mouseClick(window->Grid, Qt::RightButton, {}, QPoint(60, 20));
+        QCOMPARE(window->Grid->Row(), 2);
+        QVERIFY(holdsFilterOf(EVL_PROG[2][6]->Data));
+
+        window->CheckAuto->click();
+        QVERIFY(!window->AutoSend);
+        QVERIFY(window->ButSend->isVisible());
+        bench->sent.clear();
+        clickRow(window->Grid, 0);
+        QVERIFY(bench->sent.isEmpty());
+
+        // Closing hides; the menu brings back the same window and state.
+        window->CheckAuto->click();
+        window->close();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(openWindow(Family::Filter), window);
+        QVERIFY(window->isVisible());
+        QVERIFY(window->AutoSend);
+        QCOMPARE(window->Grid->Row(), 0);
+    }
+
+    void sequencerAllBanksRowIsGreyed()
+    {
+        TemplateLibWin *window = openWindow(Family::Sequencer);
+        bool seen = false;
+        bench->prompts.chooseFromMenu([&seen](QMenu &menu) -> QAction * {
+            for (QAction *action : menu.actions()) {
+                if (action->text() == QStringLiteral("Active Sequencers from All Banks")) {
+                    seen = true;
+                    if (action->isEnabled())
+                        return nullptr;
+                }
+                if (action->text() == QStringLiteral("From Factory Bank6") && !action->isEnabled())
+                    return nullptr;
+            }
+            return menu.actions().at(0);
+        });
+        // "From File..." is chosen only when the rows are enabled as they should be.
+        bench->prompts.expectFile(QString());
+        click(window->ButLoad);
+        QVERIFY(seen);
+    }
+
+    void saveThenLoadAppendsTheSameRecords()
+    {
+        TemplateLibWin *window = openWindow(Family::Arp);
+        for (int p : {10, 11})
+            window->library().Temp_Add(EVL_PROG[3][p]->Data);
+        window->refreshGrid();
+        const QString path = home->path() + QStringLiteral("/two.p6ap");
+        bench->prompts.expectFile(path);
+        click(window->ButSave);
+        const QByteArray file = TestEnvironment::fileBytes(path);
+        QCOMPARE(file.size(), 13 + 2 * 1024 + 13);
+        QVERIFY(file.startsWith(VEV_FileL_Module::ArpTemplatesStart));
+        QVERIFY(file.endsWith(VEV_FileL_Module::ArpTemplatesEnd));
+
+        bench->prompts.expectMenu(QStringLiteral("From File..."));
+        bench->prompts.expectFile(path);
+        click(window->ButLoad);
+        QCOMPARE(window->Grid->Rows(), 4);
+        QCOMPARE(window->library().templateAt(2)->Data, EVL_PROG[3][10]->Data);
+        QCOMPARE(window->library().templateAt(3)->Data, EVL_PROG[3][11]->Data);
+
+        // A cancelled dialog changes nothing.
+        bench->prompts.expectMenu(QStringLiteral("From File..."));
+        bench->prompts.expectFile(QString());
+        click(window->ButLoad);
+        QCOMPARE(window->Grid->Rows(), 4);
+    }
+
+    void quitWritesTheFilesOfWindowsBuilt()
+    {
+        TemplateLibWin *filter = openWindow(Family::Filter);
+        click(filter->ButAdd);
+        TemplateLibWin *sequencer = openWindow(Family::Sequencer);
+        QVERIFY(sequencer->Grid->isHidden());
+        AppSteps::runQuitWork();
+        QVERIFY(!TemplateLibWin::existing(Family::Filter));
+        QVERIFY(!TemplateLibWin::existing(Family::Sequencer));
+        QCOMPARE(TestEnvironment::fileBytes(automaticFile("Zo6fltlib.ini")).size(), 13 + 1024 + 13);
+        QCOMPARE(TestEnvironment::fileBytes(automaticFile("Ra2seqlib.ini")),
+                 VEV_FileL_Module::SeqTemplatesStart + VEV_FileL_Module::SeqTemplatesEnd);
+        QVERIFY(!QFile::exists(automaticFile("Zo6arplib.ini")));
+
+        // The next run restores the list when the window is built.
+        TemplateLibrary(Family::Filter).Temp_Reset();
+        TemplateSetup::install();
+        QCOMPARE(TemplateLibrary(Family::Filter).count(), 0);
+        filter = openWindow(Family::Filter);
+        QCOMPARE(filter->Grid->Rows(), 1);
+        QVERIFY(filter->Grid->isVisible());
+        QCOMPARE(filter->library().templateAt(0)->Data, EVL_EDIT->Data);
+        QVERIFY(openWindow(Family::Sequencer)->Grid->isHidden());
+    }
+
+    void aFailedWriteAtQuitKeepsTheOldFileAndSaysSo()
+    {
+        const QByteArray old = VEV_FileL_Module::FltTemplatesStart + EVL_PROG[5][5]->Data +
+                               VEV_FileL_Module::FltTemplatesEnd;
+        TestEnvironment::writeBytes(automaticFile("Zo6fltlib.ini"), old);
+        TemplateLibWin *window = openWindow(Family::Filter);
+        QCOMPARE(window->Grid->Rows(), 1);
+        click(window->ButAdd);
+        bench->prompts.expectTell(QStringLiteral("could not be saved"));
+        WholeFile::failWritesAfter(100);
+        AppSteps::runQuitWork();
+        WholeFile::failWritesAfter(-1);
+        QCOMPARE(TestEnvironment::fileBytes(automaticFile("Zo6fltlib.ini")), old);
+    }
+
+    void templateFileLoadedElsewhereShowsInAnOpenWindow()
+    {
+        TemplateLibWin *window = openWindow(Family::Filter);
+        VEV_FileL_Module::Load_Flt_Templates(VEV_FileL_Module::FltTemplatesStart + EVL_PROG[4][0]->Data +
+                                             VEV_FileL_Module::FltTemplatesEnd);
+        QCOMPARE(window->Grid->Rows(), 1);
+        QVERIFY(window->Grid->isVisible());
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(TemplatesWindowTest)
+#include "tst_templates_window.moc"
