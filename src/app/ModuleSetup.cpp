@@ -2,6 +2,7 @@
 
 #include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
+#include "banks/panels/BankViewSetup.h"
 #include "files/FileSetup.h"
 #include "librarian/LibrarianSetup.h"
 #include "midi/MidiPortSetup.h"
@@ -23,6 +24,7 @@ void installModules()
     TransferSetup::install();
     TemplateSetup::install();
     PerformanceSetup::install();
+    BankViewSetup::install();
     PatchMakerSetup::install();
     LibrarianSetup::install();
 }

@@ -5,6 +5,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/Pref_Module.h"
+#include "banks/panels/PRBK_cont.h"
 #include "programs/renwin.h"
 #include "ui/ControlMenus.h"
 #include "controls/EnvClass.h"
@@ -181,7 +182,7 @@ private slots:
         QCOMPARE(P6_FunctionsModule::Display_Type, 1);
         QVERIFY(window()->EdP->isHidden());
         QCOMPARE(window()->EdP->y(), P6_FunctionsModule::ParkedTop);
-        QCOMPARE(inContent(window()->PRBK), QRect(33, 100, 957, 646));
+        QCOMPARE(inContent(window()->PRBK), QRect(33, 100, 958, 646));
         QTest::mouseClick(window()->DSPL->ParamBar->BUT0, Qt::LeftButton);
         QCOMPARE(P6_FunctionsModule::Display_Type, 2);
         QCOMPARE(inContent(window()->EdP), QRect(33, 100, 955, 700));
