@@ -7,8 +7,10 @@
 #include "banks/panels/BankViewSetup.h"
 #include "editor/EditorSetup.h"
 #include "files/FileSetup.h"
+#include "librarian/LibrarianSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
+#include "patchmaker/PatchMakerSetup.h"
 #include "performance/PerformanceSetup.h"
 #include "sequencer/SequencerSetup.h"
 #include "templates/TemplateSetup.h"
@@ -29,4 +31,6 @@ void installModules()
     BankViewSetup::install();
     BankManagerSetup::install();
     ArpSetup::install();
+    PatchMakerSetup::install();
+    LibrarianSetup::install();
 }

@@ -93,3 +93,52 @@ GridSettings GridSettings::seqTemplates()
 {
     return templates({6, 6, 116, 150, 184, 0}, {13, 27, 41, 13, 16, 0}, 0xE85757, 0xE85757, false);
 }
+
+namespace {
+
+GridSettings plainList(std::array<int, 6> widths, std::array<int, 6> lefts)
+{
+    GridSettings s;
+    s.Style = GridSettings::ListStyle;
+    s.Cols = 2;
+    s.RowHeight = 20;
+    s.ColWidth = widths;
+    s.TextLefts = lefts;
+    s.TextSizes = {12, 12, 12, 0, 0, 0};
+    s.TextTops = {14, 14, 14, 0, 0, 0};
+    s.stripes = true;
+    s.contextMenuKeepsRow = true;
+    s.reportsDoubleClick = true;
+    return s;
+}
+
+} // namespace
+
+GridSettings GridSettings::snapshots()
+{
+    GridSettings s = plainList({38, 160, 98, 55, 0, 0}, {4, 42, 202, 0, 0, 0});
+    s.Cols = 3;
+    for (int c = 0; c < 3; ++c)
+        setColumn(s, c, 0x000000, 0x000000);
+    s.Color_BackEven = QColor(0xF1F6FE);
+    s.Color_BackOdd = QColor(0xFFFFFF);
+    s.Color_Back = QColor(0xFFFFFF);
+    s.Color_BackSel = QColor(0xB5D5FF);
+    s.Color_Grid = QColor(0xC8C8C8);
+    s.sendColumn = 3;
+    return s;
+}
+
+GridSettings GridSettings::bankLoader()
+{
+    GridSettings s = plainList({50, 140, 140, 0, 0, 0}, {4, 54, 194, 0, 0, 0});
+    s.RowHeight = 18;
+    s.TextTops = {13, 13, 13, 0, 0, 0};
+    setColumn(s, 0, 0xB58B0F, 0x000000);
+    setColumn(s, 1, 0x0AD2F5, 0x000000);
+    setColumn(s, 2, 0x6098D7, 0x000000);
+    s.Color_BackEven = s.Color_BackOdd = s.Color_Back = QColor(Qt::black);
+    s.Color_BackSel = QColor(0x6A8FC8);
+    s.Color_Grid = QColor(Qt::black);
+    return s;
+}

@@ -9,6 +9,9 @@
 // Everything in which the bank lists, the compact picker lists and the
 // template lists differ: looks, column layout and how presses behave.
 struct GridSettings {
+    // The plain lists (snapshots, bank loader): drawn, but no preset of Set_Style.
+    static constexpr int ListStyle = 2;
+
     int Style = 0;
     int Rows = 0;
     int RowHeight = 0;
@@ -37,6 +40,12 @@ struct GridSettings {
     bool fillOverFrame = false;
     // Columns whose texts starting with "*" are drawn dimmed without it.
     std::array<bool, 6> dimmedColumns{};
+    // Rows filled with these colours, even and odd, instead of the row picture.
+    bool stripes = false;
+    QColor Color_BackEven = QColor(Qt::white);
+    QColor Color_BackOdd = QColor(Qt::white);
+    // The column that shows the send sign in every listed row; -1 for none.
+    int sendColumn = -1;
     ListGridModel::DownScroll downScroll = ListGridModel::DownScroll::RowPlusTop;
 
     // The program lists: 0 the bank list, 1 the compact two-column list;
@@ -46,4 +55,8 @@ struct GridSettings {
     static GridSettings filterTemplates();
     static GridSettings arpTemplates();
     static GridSettings seqTemplates();
+    // The snapshot list: number, name, category and the send sign.
+    static GridSettings snapshots();
+    // The bank loader's list: number, name and category on black.
+    static GridSettings bankLoader();
 };

@@ -114,7 +114,7 @@ void KwlGridCont::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     const int style = m_settings.Style;
-    if (style != 0 && style != 1)
+    if (style != 0 && style != 1 && style != GridSettings::ListStyle)
         return;
     state().SetMax();
     const int visible = state().visibleRows();
@@ -147,10 +147,18 @@ void KwlGridCont::paintRow(QPainter &g, int row, int y) const
     const bool selected = row == m_model.Row;
     if (selected)
         g.fillRect(area, m_settings.Color_BackSel);
+    else if (m_settings.stripes)
+        g.fillRect(area, row % 2 == 0 ? m_settings.Color_BackEven : m_settings.Color_BackOdd);
     else
         g.drawPixmap(area, Resources::Plistrow(), QRect(0, 0, 208, 45));
     if (row > m_model.Rows - 1)
         return;
+    if (m_settings.sendColumn >= 0) {
+        int left = 0;
+        for (int c = 0; c < m_settings.sendColumn && c < 6; ++c)
+            left += m_settings.ColWidth[c];
+        g.drawPixmap(left + 2, y + 2, Resources::SendPh_up());
+    }
     for (int c = 0; c <= m_settings.Cols && c < 6; ++c) {
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(std::max(1, m_settings.TextSizes[c]));

@@ -23,4 +23,17 @@ void AddSnapShot(const P6_program &program)
     emit FileEvents::instance().snapshotAdded(SnapPrgCount - 1);
 }
 
+void Clear()
+{
+    SnapPrgCount = 0;
+}
+
+P6_program *program(int index)
+{
+    if (index < 0 || index >= SnapPrgCount || index >= static_cast<int>(SnapPrg.size()))
+        return nullptr;
+    P6_program *entry = SnapPrg[index].get();
+    return entry && entry->OK() ? entry : nullptr;
+}
+
 }

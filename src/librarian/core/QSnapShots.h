@@ -12,6 +12,11 @@ extern int SnapPrgCount;
 
 // Appends a copy of the program and tells the snapshot window.
 void AddSnapShot(const P6_program &program);
+// Empties the list at once.
+void Clear();
+// The entry when the index names one of the list that holds a whole program,
+// else nullptr: the commands on one entry do nothing for it.
+P6_program *program(int index);
 
 // Empties the snapshot list.
 void reset();

@@ -1,0 +1,158 @@
+#include "librarian/PstLoader.h"
+
+#include "banks/panels/GridHeading.h"
+#include "banks/panels/KwlGridCont.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "transfer/M_TRN.h"
+#include "ui/SingleWindow.h"
+#include "ui/core/UserInteraction.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+SingleWindow<PstLoader> &theWindow()
+{
+    static SingleWindow<PstLoader> single(SingleWindow<PstLoader>::Destroy);
+    return single;
+}
+
+const QString NothingStagedText = QStringLiteral("No Zevivav 6 Programs Data found in this file!");
+
+QFont smallFont(const QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setPointSize(11);
+    return font;
+}
+
+QPushButton *button(QWidget *parent, const QString &text, const QRect &rect, bool checkable)
+{
+    auto *result = new QPushButton(text, parent);
+    result->setGeometry(rect);
+    result->setFont(smallFont(result));
+    result->setCheckable(checkable);
+    result->setAutoDefault(false);
+    return result;
+}
+
+void label(QWidget *parent, const QString &text, const QRect &rect)
+{
+    auto *result = new QLabel(text, parent);
+    result->setGeometry(rect);
+    result->setFont(smallFont(result));
+}
+
+QString groupCaption(int bank)
+{
+    const int number = bank % BankLoaderStage::UserBanks + 1;
+    return (bank < BankLoaderStage::UserBanks ? QStringLiteral("Bank U-") : QStringLiteral("Bank F-")) +
+           QString::number(number);
+}
+
+}
+
+PstLoader *PstLoader::instance()
+{
+    return theWindow().get();
+}
+
+PstLoader *PstLoader::current()
+{
+    return theWindow().existing();
+}
+
+PstLoader::PstLoader() : QWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Bank Loader"));
+    setWindowModality(Qt::ApplicationModal);
+    setFixedSize(537, 313);
+    label(this, QStringLiteral("Bank data:"), QRect(17, 3, 75, 12));
+    label(this, QStringLiteral("Bank contents:"), QRect(84, 3, 75, 12));
+    label(this, QStringLiteral("Load to:"), QRect(453, 3, 75, 12));
+    for (int bank = 0; bank < BankLoaderStage::Banks; ++bank) {
+        const int top = bank < BankLoaderStage::UserBanks ? 26 + 24 * bank : 155 + 24 * (bank - 5);
+        PushL[bank] = button(this, groupCaption(bank), QRect(11, top, 70, 18), true);
+        PushL[bank]->setVisible(bank < BankLoaderStage::UserBanks);
+        connect(PushL[bank], &QPushButton::clicked, this, [this, bank] { PushL_Action(bank); });
+    }
+    const GridSettings settings = GridSettings::bankLoader();
+    Heading = new GridHeading({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")},
+                              settings, this);
+    Heading->setGeometry(92, 23, 350, 20);
+    LDbank = new KwlGridCont(settings, this);
+    LDbank->setGeometry(92, 43, 350, 229);
+    LDbank->setCaptions([this](int row, int column) { return rows.value(row).value(column); });
+    for (int target = 0; target < BankLoaderStage::UserBanks; ++target) {
+        PushA[target] = button(this, groupCaption(target), QRect(453, 25 + 24 * target, 70, 18), false);
+        connect(PushA[target], &QPushButton::clicked, this, [this, target] { PushA_Action(target); });
+    }
+    ButApp = button(this, QStringLiteral("Load All"), QRect(343, 284, 70, 20), false);
+    ButApp->hide();
+    connect(ButApp, &QPushButton::clicked, this, &PstLoader::ButApp_Action);
+    ButClose = button(this, QStringLiteral("Close"), QRect(453, 284, 70, 20), false);
+    ButClose->setDefault(true);
+    connect(ButClose, &QPushButton::clicked, this, &QWidget::close);
+    stage.open();
+}
+
+void PstLoader::showRows(const QList<QStringList> &list)
+{
+    rows = list;
+    LDbank->fill(QList<int>(rows.size(), 0), QList<int>(rows.size(), 0));
+}
+
+void PstLoader::LoadSysexToBanks(const QList<QByteArray> &messages)
+{
+    if (!stage.LoadSysexToBanks(messages)) {
+        UserInteraction::current().tell(NothingStagedText);
+        // A window made for this file alone goes again; an open one stays as it was.
+        if (!isVisible())
+            deleteLater();
+        return;
+    }
+    for (int bank = 0; bank < BankLoaderStage::Banks; ++bank)
+        PushL[bank]->setVisible(stage.counts[bank] >= 1);
+    ButApp->show();
+    QList<QStringList> summary;
+    for (const QString &text : stage.summary())
+        summary << QStringList {QString(), text, QString()};
+    showRows(summary);
+    show();
+    raise();
+    activateWindow();
+}
+
+void PstLoader::PushL_Action(int bank)
+{
+    for (int k = 0; k < BankLoaderStage::Banks; ++k)
+        PushL[k]->setChecked(k == bank);
+    stage.Sel_PBN = bank;
+    Bank_Disp();
+}
+
+void PstLoader::Bank_Disp()
+{
+    QList<QStringList> list;
+    for (int program = 0; program < 100; ++program)
+        list << stage.bankRow(program);
+    showRows(list);
+}
+
+void PstLoader::PushA_Action(int target)
+{
+    if (stage.writeBank(target) == 0)
+        return;
+    M_TRN::ShowMe();
+    VEV_FileL_Module::UpdateBanks(target);
+}
+
+void PstLoader::ButApp_Action()
+{
+    if (stage.writeAll() == 0)
+        return;
+    M_TRN::ShowMe();
+    for (int bank = 0; bank < BankLoaderStage::UserBanks; ++bank)
+        VEV_FileL_Module::UpdateBanks(bank);
+}

@@ -1,0 +1,383 @@
+#include "librarian/SNAP.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "banks/panels/GridHeading.h"
+#include "banks/panels/KwlGridCont.h"
+#include "files/File_Manager.h"
+#include "librarian/core/QSnapShots.h"
+#include "midi/core/ProgramSenders.h"
+#include "programs/ModPop.h"
+#include "programs/renwin.h"
+#include "ui/ControlMenus.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/SingleWindow.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+SingleWindow<SNAP> &theWindow()
+{
+    static SingleWindow<SNAP> single(SingleWindow<SNAP>::Hide);
+    return single;
+}
+
+constexpr int GridLeft = 8;
+constexpr int GridTop = 27;
+constexpr int HeadingHeight = 20;
+constexpr int BottomMargin = 14;
+constexpr int NameColumn = 1;
+constexpr int CategoryColumn = 2;
+constexpr int SendColumn = 3;
+enum MenuTag { CopyTag = 1, PasteTag = 2, RenameTag = 3 };
+enum FileTag { SaveTag = 1, LoadTag = 2, ClearTag = 3 };
+
+QPushButton *button(QWidget *parent, const QString &text, const QRect &rect)
+{
+    auto *result = new QPushButton(text, parent);
+    result->setGeometry(rect);
+    QFont font = result->font();
+    font.setPointSize(11);
+    result->setFont(font);
+    result->setFocusPolicy(Qt::NoFocus);
+    return result;
+}
+
+QString threeDigits(int value)
+{
+    return QStringLiteral("%1").arg(value, 3, 10, QLatin1Char('0'));
+}
+
+}
+
+SNAP *SNAP::instance()
+{
+    return theWindow().get();
+}
+
+SNAP *SNAP::current()
+{
+    return theWindow().existing();
+}
+
+void SNAP::destroy()
+{
+    theWindow().destroy();
+}
+
+SNAP::SNAP() : QWidget(nullptr, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Snapshots"));
+    setMinimumSize(387, 312);
+    setMaximumSize(387, 32000);
+    resize(387, 389);
+
+    const GridSettings settings = GridSettings::snapshots();
+    Heading = new GridHeading({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"),
+                               QStringLiteral("Send")},
+                              settings, this);
+    Heading->setGeometry(GridLeft, GridTop, 371, HeadingHeight);
+    SnGrid = new KwlGridCont(settings, this);
+    SnGrid->setGeometry(GridLeft, GridTop + HeadingHeight, 371, 355 - HeadingHeight);
+    SnGrid->setCaptions([this](int row, int column) { return cellText(row, column); });
+    SnGrid->installEventFilter(this);
+    connect(SnGrid, &KwlGridCont::ValueChanged, this, &SNAP::SnGrid_Change);
+    connect(SnGrid, &KwlGridCont::mouse_DoubleClick, this, &SNAP::SnGrid_DoubleClick);
+    connect(SnGrid, &KwlGridCont::Pop_Menu, this,
+            [this](int row, int, int x, int y) { SnGrid_ContextualMenu(row, SnGrid->mapToGlobal(QPoint(x, y))); });
+
+    NameEditor = new QLineEdit(SnGrid);
+    NameEditor->hide();
+    connect(NameEditor, &QLineEdit::textEdited, this, &SNAP::RenameOne);
+    connect(NameEditor, &QLineEdit::editingFinished, this, &SNAP::SnGrid_CellLostFocus);
+
+    PushFile = button(this, QStringLiteral("File"), QRect(8, 3, 60, 18));
+    Stat = new QLabel(QStringLiteral("-"), this);
+    Stat->setGeometry(80, 1, 172, 20);
+    QFont small = Stat->font();
+    small.setPointSize(10);
+    Stat->setFont(small);
+    PushEdit = button(this, QStringLiteral("Edit"), QRect(256, 3, 56, 20));
+    PushSend = button(this, QStringLiteral("Send"), QRect(322, 3, 56, 20));
+    PushSend->setDefault(true);
+    connect(PushFile, &QPushButton::clicked, this, &SNAP::PushFile_Action);
+    connect(PushEdit, &QPushButton::clicked, this, &SNAP::PushEdit_Action);
+    connect(PushSend, &QPushButton::clicked, this, &SNAP::SendOne);
+
+    TimerStat.setSingleShot(true);
+    TimerStat.setInterval(1000);
+    connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(QString()); });
+
+    // Opening: every snapshot taken so far is listed.
+    Declaration_Module::Win_Open_SN = 1;
+    CurSnap = -1;
+    SnGrid->setRows(QSnapShots::SnapPrgCount);
+}
+
+QString SNAP::cellText(int row, int column) const
+{
+    if (row < 0 || row >= QSnapShots::SnapPrgCount || row >= static_cast<int>(QSnapShots::SnapPrg.size()))
+        return QString();
+    P6_program *entry = QSnapShots::SnapPrg[row].get();
+    switch (column) {
+    case 0:
+        return QString::number(row + 1);
+    case NameColumn:
+        return entry ? entry->Name() : QString();
+    case CategoryColumn:
+        return entry && entry->OK() ? entry->Category() : QString();
+    default:
+        return QString();
+    }
+}
+
+void SNAP::SnapList(int index)
+{
+    if (SnGrid->Rows() != QSnapShots::SnapPrgCount && index < QSnapShots::SnapPrgCount)
+        SnGrid->setRows(QSnapShots::SnapPrgCount);
+    SnGrid->update();
+}
+
+// A press on a cell, before the grid selects its row; true when consumed.
+bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
+{
+    if (Declarations::GONOT || row < 0 || row >= QSnapShots::SnapPrgCount)
+        return false;
+    CurSnap = row;
+    if (contextual)
+        return true;
+    P6_program *entry = QSnapShots::program(CurSnap);
+    if (!entry)
+        return false;
+    if (column == CategoryColumn) {
+        const int category = ModPop::SetCategory();
+        if (category >= 0) {
+            entry->SetCat(category);
+            SnapList(CurSnap);
+        }
+    } else if (column == SendColumn) {
+        Declarations::GONOT = true;
+        TimerStat.start();
+        Stat->setText(QStringLiteral("Sent: ") + entry->Name());
+        ZZZZZ::Send_Edit_Program(*entry, Declaration_Module::LIVEEDIT);
+        Declarations::GONOT = false;
+    }
+    Key_Piano_Module::Set_Silence();
+    return false;
+}
+
+void SNAP::SnGrid_Change(int row)
+{
+    CurSnap = row;
+}
+
+void SNAP::SnGrid_DoubleClick()
+{
+    const int row = SnGrid->Row();
+    if (row < 0)
+        return;
+    CurSnap = row;
+    P6_program *entry = QSnapShots::program(CurSnap);
+    if (!entry)
+        return;
+    lastrow = row;
+    const GridSettings &settings = SnGrid->settings();
+    const int top = (row - SnGrid->TopIndex()) * settings.RowHeight;
+    NameEditor->setGeometry(settings.ColWidth[0], top, settings.ColWidth[NameColumn], settings.RowHeight);
+    NameEditor->setText(entry->Name());
+    NameEditor->selectAll();
+    NameEditor->show();
+    NameEditor->setFocus();
+}
+
+void SNAP::SnGrid_CellLostFocus()
+{
+    if (SnGrid->Rows() == 0 || lastrow >= SnGrid->Rows())
+        return;
+    NameEditor->hide();
+    SnGrid->update();
+}
+
+void SNAP::RenameOne(const QString &text)
+{
+    const int row = SnGrid->Row();
+    if (row < 0)
+        return;
+    if (P6_program *entry = QSnapShots::program(row)) {
+        entry->SetNameA(text);
+        SnGrid->update();
+    }
+}
+
+QString SNAP::menuLabel() const
+{
+    const P6_program *entry = QSnapShots::program(CurSnap);
+    return entry ? threeDigits(CurSnap) + QLatin1Char(' ') + entry->Name() : QString();
+}
+
+void SNAP::SnGrid_ContextualMenu(int row, QPoint at)
+{
+    SnGrid_CellClick(row, 0, true);
+    using namespace Declaration_Module;
+    const QString label = menuLabel();
+    QString paste = QStringLiteral("Paste");
+    if (COPY_PROG_COUNT >= 1 && !COPY_PRG.empty() && COPY_PRG[0]) {
+        paste += QLatin1Char(' ') + COPY_PRG[0]->Name();
+        if (COPY_PROG_COUNT > 1 && COPY_PROG_COUNT <= static_cast<int>(COPY_PRG.size()))
+            paste += QStringLiteral("...") + COPY_PRG[COPY_PROG_COUNT - 1]->Name();
+    }
+    QMenu menu;
+    menu.addAction(label.isEmpty() ? QStringLiteral("Copy") : QStringLiteral("Copy ") + label)->setData(CopyTag);
+    menu.addAction(paste)->setData(PasteTag);
+    menu.addAction(label.isEmpty() ? QStringLiteral("Rename") : QStringLiteral("Rename ") + label)
+        ->setData(RenameTag);
+    const QAction *chosen = ControlMenus::exec(menu, at);
+    if (!chosen)
+        return;
+    switch (chosen->data().toInt()) {
+    case CopyTag:
+        mnuCopy();
+        break;
+    case PasteTag:
+        mnuPaste();
+        break;
+    case RenameTag:
+        mnuRename();
+        break;
+    default:
+        break;
+    }
+}
+
+void SNAP::mnuCopy()
+{
+    using namespace Declaration_Module;
+    const int row = SnGrid->Row();
+    if (!QSnapShots::program(CurSnap) || row < 0)
+        return;
+    const P6_program *entry = QSnapShots::program(row);
+    if (!entry)
+        return;
+    auto copy = std::make_shared<P6_program>();
+    copy->CopyFrom(*entry);
+    if (COPY_PRG.empty())
+        COPY_PRG.resize(1);
+    COPY_PRG[0] = std::move(copy);
+    COPY_PROG_COUNT = 1;
+}
+
+void SNAP::mnuPaste()
+{
+    using namespace Declaration_Module;
+    if (COPY_PRG.empty() || !COPY_PRG[0])
+        return;
+    const int count = std::min<int>(COPY_PROG_COUNT, static_cast<int>(COPY_PRG.size()));
+    for (int i = 0; i < count; ++i)
+        if (COPY_PRG[i])
+            QSnapShots::AddSnapShot(*COPY_PRG[i]);
+}
+
+void SNAP::mnuRename()
+{
+    if (const P6_program *entry = QSnapShots::program(CurSnap))
+        renwin::Set_Rename(*entry, 0, CurSnap, renwin::Location::Snapshot);
+}
+
+void SNAP::PushFile_Action()
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Save Programs"))->setData(SaveTag);
+    menu.addAction(QStringLiteral("Load Programs"))->setData(LoadTag);
+    menu.addSeparator();
+    menu.addAction(QStringLiteral("Clear the list"))->setData(ClearTag);
+    const QAction *chosen = ControlMenus::exec(menu, QCursor::pos());
+    if (!chosen)
+        return;
+    switch (chosen->data().toInt()) {
+    case SaveTag:
+        File_Manager::Save_Snap_Shots(QString());
+        break;
+    case LoadTag:
+        File_Manager::Load_Snap_Shots();
+        break;
+    case ClearTag:
+        NameEditor->hide();
+        QSnapShots::Clear();
+        SnGrid->setRows(0);
+        break;
+    default:
+        break;
+    }
+}
+
+void SNAP::PushEdit_Action()
+{
+    const int row = SnGrid->Row();
+    const P6_program *entry = row >= 0 ? QSnapShots::program(row) : nullptr;
+    if (!entry)
+        return;
+    ZZZZZ::Send_Edit_Program(*entry, true);
+    hide();
+    if (showMainWindow)
+        showMainWindow();
+}
+
+void SNAP::SendOne()
+{
+    if (CurSnap < 0)
+        return;
+    CurSnap = SnGrid->Row();
+    if (const P6_program *entry = QSnapShots::program(CurSnap)) {
+        Stat->setText(QStringLiteral("Sent: ") + entry->Name());
+        ZZZZZ::Send_Edit_Program(*entry, true);
+    }
+}
+
+void SNAP::ResizeMe()
+{
+    const int gridHeight = height() - GridTop - BottomMargin;
+    Heading->setGeometry(GridLeft, GridTop, width() - 2 * GridLeft, HeadingHeight);
+    SnGrid->setGeometry(GridLeft, GridTop + HeadingHeight, width() - 2 * GridLeft,
+                        std::max(0, gridHeight - HeadingHeight));
+}
+
+void SNAP::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (SnGrid)
+        ResizeMe();
+}
+
+void SNAP::keyPressEvent(QKeyEvent *event)
+{
+    if (!KeyPianoInput::keyDown(event, false))
+        QWidget::keyPressEvent(event);
+}
+
+bool SNAP::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == SnGrid && event->type() == QEvent::MouseButtonPress) {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const QPoint at = press->position().toPoint();
+        if (at.x() <= SnGrid->width() - 20) {
+            const int rowHeight = SnGrid->settings().RowHeight;
+            const int row = SnGrid->TopIndex() + (rowHeight > 0 ? at.y() / rowHeight : 0);
+            // A contextual click goes on to the grid, which asks for the menu.
+            if (press->button() == Qt::LeftButton)
+                SnGrid_CellClick(row, SnGrid->find_column(at.x()), false);
+        }
+    }
+    if (watched == SnGrid && event->type() == QEvent::FocusOut && !NameEditor->isVisible())
+        SnGrid_CellLostFocus();
+    return QWidget::eventFilter(watched, event);
+}

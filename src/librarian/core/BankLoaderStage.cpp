@@ -1,0 +1,122 @@
+#include "librarian/core/BankLoaderStage.h"
+
+#include "app/core/Declaration_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/protocol/VEV_Zip.h"
+#include "transfer/core/TransferJobs.h"
+#include "transfer/core/VEV_Format.h"
+
+namespace {
+
+using Declaration_Module::BCK_PROG;
+using Declaration_Module::ProgramsPerBank;
+
+constexpr int BankByte = 4;
+constexpr int ProgramByte = 5;
+
+int byteAt(const QByteArray &message, int index)
+{
+    return static_cast<unsigned char>(message.at(index));
+}
+
+// The transmit job for every bank loader write, once something was queued.
+int started(int queued)
+{
+    if (queued > 0)
+        MIDI_Module::Receive_TYPE = TransferJobs::AllUserBanks;
+    return queued;
+}
+
+}
+
+void BankLoaderStage::open()
+{
+    Sel_PBN = 0;
+    for (int bank = 0; bank < Banks; ++bank)
+        for (int program = 0; program < ProgramsPerBank; ++program)
+            BCK_PROG[bank][program] = std::make_shared<P6_program>();
+}
+
+bool BankLoaderStage::LoadSysexToBanks(const QList<QByteArray> &messages)
+{
+    counts.fill(0);
+    Sel_PBN = -1;
+    bool any = false;
+    for (const QByteArray &message : messages) {
+        if (message.size() != ProgramDumpSize)
+            continue;
+        const int bank = byteAt(message, BankByte);
+        const int program = byteAt(message, ProgramByte);
+        // A dump for a slot the store does not have is passed over.
+        if (bank >= Banks || program >= ProgramsPerBank)
+            continue;
+        auto staged = std::make_shared<P6_program>();
+        staged->Data = VEV_Zip::UnPackData(message);
+        BCK_PROG[bank][program] = std::move(staged);
+        ++counts[bank];
+        any = true;
+    }
+    return any;
+}
+
+bool BankLoaderStage::isStaged(int bank, int program) const
+{
+    if (bank < 0 || bank >= Banks || program < 0 || program >= ProgramsPerBank)
+        return false;
+    const ProgramRef &slot = BCK_PROG[bank][program];
+    return slot && slot->OK();
+}
+
+QString BankLoaderStage::BankNameShort(int bank)
+{
+    return (bank < UserBanks ? QStringLiteral("U-") : QStringLiteral("F-")) + QString::number(bank);
+}
+
+QStringList BankLoaderStage::summary() const
+{
+    QStringList rows {QStringLiteral("Content:"), QString()};
+    for (int bank = 0; bank < Banks; ++bank)
+        if (counts[bank] >= 1)
+            rows << QStringLiteral("Bank ") + BankNameShort(bank) + QStringLiteral("    ") +
+                        QString::number(counts[bank]);
+    return rows;
+}
+
+QStringList BankLoaderStage::bankRow(int program) const
+{
+    const QString number = BankNameShort(Sel_PBN) + QLatin1Char('-') + QString::number(program + 1);
+    if (!isStaged(Sel_PBN, program))
+        return {number, QString(), QStringLiteral("          empty")};
+    P6_program &staged = *BCK_PROG[Sel_PBN][program];
+    return {number, staged.Name(), staged.Category()};
+}
+
+int BankLoaderStage::writeBank(int target)
+{
+    if (Sel_PBN < 0 || Sel_PBN >= Banks || target < 0 || target >= UserBanks)
+        return 0;
+    VEV_Format::Q_BANK_Q.clear();
+    int queued = 0;
+    for (int program = 0; program < ProgramsPerBank; ++program) {
+        if (!isStaged(Sel_PBN, program))
+            continue;
+        if (Sel_PBN != target) {
+            auto copy = std::make_shared<P6_program>();
+            copy->CopyFrom(*BCK_PROG[Sel_PBN][program]);
+            BCK_PROG[target][program] = std::move(copy);
+        }
+        queued += VEV_Format::Format_Program_Set(*BCK_PROG[target][program], target, program);
+    }
+    return started(queued);
+}
+
+int BankLoaderStage::writeAll()
+{
+    VEV_Format::Q_BANK_Q.clear();
+    int queued = 0;
+    for (int bank = 0; bank < UserBanks; ++bank)
+        for (int program = 0; program < ProgramsPerBank; ++program)
+            if (isStaged(bank, program))
+                queued += VEV_Format::Format_Program_Set(*BCK_PROG[bank][program], bank, program);
+    return started(queued);
+}

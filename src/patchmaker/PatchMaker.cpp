@@ -1,0 +1,296 @@
+#include "patchmaker/PatchMaker.h"
+
+#include "app/core/Declaration_Module.h"
+#include "controls/GroupPrgClass.h"
+#include "controls/KwlBut.h"
+#include "controls/PM_lock_Class.h"
+#include "controls/Single_Class.h"
+#include "editor/OLEDClass.h"
+#include "model/Zevivav_6_Module.h"
+#include "programs/writesnd.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/Pictures.h"
+#include "ui/SingleWindow.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+SingleWindow<PatchMaker> &theWindow()
+{
+    static SingleWindow<PatchMaker> single(SingleWindow<PatchMaker>::Destroy);
+    return single;
+}
+
+struct SelectorPlace {
+    QPoint selector;
+    QString label;
+    QPoint labelAt;
+};
+
+// Selector i stands at selector, its caption at labelAt.
+const std::array<SelectorPlace, PatchMakerModel::SelectorCount> &places()
+{
+    static const std::array<SelectorPlace, PatchMakerModel::SelectorCount> table = {{
+        {{95, 92}, QStringLiteral("Voice"), {23, 92}},
+        {{96, 177}, QStringLiteral("Oscillator 1"), {9, 177}},
+        {{96, 202}, QStringLiteral("Oscillator 2"), {9, 202}},
+        {{96, 227}, QStringLiteral("Mixer"), {9, 227}},
+        {{96, 252}, QStringLiteral("Effect 1"), {8, 252}},
+        {{96, 278}, QStringLiteral("Effect 2"), {9, 278}},
+        {{96, 304}, QStringLiteral("Distortion"), {9, 304}},
+        {{96, 329}, QStringLiteral("Low Pass Filt"), {9, 329}},
+        {{96, 354}, QStringLiteral("High Pass Fi;t"), {9, 354}},
+        {{96, 379}, QStringLiteral("Filter Envelope"), {9, 379}},
+        {{96, 404}, QStringLiteral("AMP Envelope"), {9, 404}},
+        {{459, 177}, QStringLiteral("LFO"), {372, 177}},
+        {{459, 202}, QStringLiteral("Unison"), {372, 202}},
+        {{459, 227}, QStringLiteral("Glide"), {371, 227}},
+        {{459, 252}, QStringLiteral("Miscellaneous "), {371, 250}},
+        {{459, 277}, QStringLiteral("Poly Mod"), {371, 277}},
+        {{459, 305}, QStringLiteral("Clock"), {371, 305}},
+        {{459, 331}, QStringLiteral("Arpeggiator"), {371, 331}},
+        {{459, 356}, QStringLiteral("Sequencer"), {371, 356}},
+        {{112, 447}, QStringLiteral("Spare"), {24, 445}},
+    }};
+    return table;
+}
+
+constexpr int SpareSelector = 19;
+const QRect StatusStrip(110, 77, 624, 14);
+
+QLabel *caption(QWidget *parent, const QString &text, const QRect &rect, int size, bool bold, QRgb colour)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(rect);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(size);
+    font.setBold(bold);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(colour));
+    label->setPalette(palette);
+    return label;
+}
+
+qint64 now()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
+
+}
+
+PatchMaker *PatchMaker::instance()
+{
+    return theWindow().get();
+}
+
+PatchMaker *PatchMaker::current()
+{
+    return theWindow().existing();
+}
+
+PatchMaker::PatchMaker() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+{
+    setWindowTitle(QStringLiteral("Patch Maker"));
+    setFixedSize(719, 446);
+    setFocusPolicy(Qt::StrongFocus);
+    TimerSend.setSingleShot(true);
+    TimerSend.setTimerType(Qt::PreciseTimer);
+    TimerSend.setInterval(PatchMakerModel::SendDelay);
+    connect(&TimerSend, &QTimer::timeout, this, &PatchMaker::TimerSend_Action);
+    CreateControls();
+    Event_Open();
+}
+
+void PatchMaker::CreateControls()
+{
+    for (int k = 0; k < PatchMakerModel::SelectorCount; ++k) {
+        const SelectorPlace &place = places()[k];
+        const bool voice = k == PatchMakerModel::VoiceSelector;
+        QLabel *label = voice ? caption(this, place.label, QRect(place.labelAt, QSize(70, 20)), 14, true, 0xE0E0E0)
+                              : caption(this, place.label, QRect(place.labelAt, QSize(84, 20)), 12, false, 0xE0E0E0);
+        auto *selector = new GroupPrgClass(this);
+        selector->setGeometry(QRect(place.selector, QSize(240, 22)));
+        selector->GroupType = PatchMakerModel::GroupTypes[k];
+        selector->installEventFilter(this);
+        connect(selector, &GroupPrgClass::Changed, this, [this, k] { GroupPrgA_Changed(k); });
+        GroupPrgA[k] = selector;
+        if (k == SpareSelector) {
+            label->hide();
+            selector->hide();
+        }
+    }
+    StatH = caption(this, QStringLiteral("Use mouse wheel and pop-up menus to set changes."), QRect(399, 33, 324, 28),
+                    12, false, 0xE5E5E5);
+    const std::array<QRect, 3> buttons = {QRect(606, 415, 60, 18), QRect(529, 3, 80, 18), QRect(399, 3, 120, 18)};
+    for (int k = 0; k < 3; ++k) {
+        ButF[k] = new KwlBut(this, k);
+        ButF[k]->setGeometry(buttons[k]);
+        connect(ButF[k], &KwlBut::OpenMe, this, [this, k] { ButF_OpenMe(k); });
+        connect(ButF[k], &KwlBut::Changed, this, [this, k] { ButF_Changed(k); });
+    }
+    // The display places itself at 60, 10 (scale 1) as it opens.
+    OLED = new OLEDClass(this);
+    const auto knob = [this](const QRect &rect) {
+        auto *host = new Single_Class(this);
+        host->setGeometry(rect);
+        host->setFocusPolicy(Qt::NoFocus);
+        return host;
+    };
+    VOLX = knob(QRect(347, 92, 68, 73));
+    ARPX = knob(QRect(623, 103, 65, 50));
+    BPMX = knob(QRect(543, 92, 68, 73));
+    const auto lock = [](Single_Class *host, int left, const QString &help) {
+        auto *toggle = new PM_lock_Class(host);
+        toggle->setGeometry(left, 0, 12, 12);
+        toggle->setToolTip(help);
+        return toggle;
+    };
+    VOLX_L = lock(VOLX, 403 - 347, QStringLiteral("Lock Volume"));
+    BPMX_L = lock(BPMX, 599 - 543, QStringLiteral("Lock Tempo"));
+    ARPX_L = lock(ARPX, 676 - 623, QStringLiteral("Lock Apr On/Off"));
+
+    connect(&model, &PatchMakerModel::statusChanged, this, [this] { update(StatusStrip); });
+    connect(&model, &PatchMakerModel::selectorMoved, this, &PatchMaker::showSelector);
+    connect(&model, &PatchMakerModel::hintHidden, StatH, &QWidget::hide);
+}
+
+void PatchMaker::Event_Open()
+{
+    OLED->No_ONLINE = true;
+    const auto bind = [](Single_Class *host, int byte, int group, const QString &caption, int width, int height) {
+        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        host->InitializeMe(byte, group, caption, 0, 20, width, height, entry.Min, entry.Max, entry.CntType,
+                           entry.Param, entry.NRPN);
+        host->XarV->ParentLeft = host->x();
+        host->XarV->ParentTop = host->y();
+    };
+    bind(VOLX, PatchMakerModel::VolumeByte, 15, QStringLiteral("Prog Volume"), 68, 68);
+    bind(ARPX, PatchMakerModel::ArpByte, 19, QStringLiteral("Arpeggiator"), 65, 48);
+    bind(BPMX, PatchMakerModel::TempoByte, 17, QStringLiteral("BPM"), 70, 65);
+}
+
+void PatchMaker::ShowMe()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void PatchMaker::showSelector(int index)
+{
+    GroupPrgClass *selector = GroupPrgA[index];
+    selector->gBank = model.selectors[index].gBank;
+    selector->gProg = model.selectors[index].gProg;
+    selector->update();
+}
+
+void PatchMaker::GroupPrgA_Changed(int index)
+{
+    const GroupPrgClass *selector = GroupPrgA[index];
+    model.GroupPrgA_Changed(index, selector->gBank, selector->gProg, selector->gLayer, now());
+    TimerSend.start();
+}
+
+void PatchMaker::TimerSend_Action()
+{
+    model.VOLX_L = VOLX_L->ON();
+    model.BPMX_L = BPMX_L->ON();
+    model.ARPX_L = ARPX_L->ON();
+    model.TimerSend_Action();
+    using Zevivav_6_Module::ParV;
+    VOLX->Par_SetValueNS(0, ParV(PatchMakerModel::VolumeByte).xValue);
+    ARPX->Par_SetValueNS(0, ParV(PatchMakerModel::ArpByte).xValue);
+    BPMX->Par_SetValueNS(0, ParV(PatchMakerModel::TempoByte).xValue);
+}
+
+void PatchMaker::ButF_OpenMe(int index)
+{
+    static const std::array<QString, 3> captions = {QStringLiteral("CLOSE"), QStringLiteral("WRITE"),
+                                                    QStringLiteral("ADD TO LIBRARY")};
+    ButF[index]->SetMe(QString(), 9999, 202);
+    ButF[index]->SetCaption(captions[index]);
+}
+
+void PatchMaker::ButF_Changed(int index)
+{
+    switch (index) {
+    case 0:
+        close();
+        break;
+    case 1:
+        writesnd::ShowMe();
+        break;
+    case 2:
+        model.addToLibrary();
+        break;
+    default:
+        break;
+    }
+}
+
+void PatchMaker::Event_Activate()
+{
+    P6_program &edit = *Declaration_Module::EVL_EDIT;
+    OLED->setLCD(edit.Name(), edit.Category(), QString());
+    using Zevivav_6_Module::ParV;
+    VOLX->Par_SetValueNS(0, ParV(PatchMakerModel::VolumeByte).xValue);
+    ARPX->Par_SetValueNS(0, ParV(PatchMakerModel::ArpByte).xValue);
+    BPMX->Par_SetValueNS(0, ParV(PatchMakerModel::TempoByte).xValue);
+    setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void PatchMaker::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+}
+
+void PatchMaker::keyPressEvent(QKeyEvent *event)
+{
+    if (!KeyPianoInput::keyDown(event, true))
+        QWidget::keyPressEvent(event);
+}
+
+// A pick still waiting for its send is sent now, so the instrument never
+// keeps a sound other than the edit program the window built.
+void PatchMaker::closeEvent(QCloseEvent *event)
+{
+    if (TimerSend.isActive()) {
+        TimerSend.stop();
+        TimerSend_Action();
+    }
+    QWidget::closeEvent(event);
+}
+
+bool PatchMaker::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        for (int k = 0; k < PatchMakerModel::SelectorCount; ++k)
+            if (watched == GroupPrgA[k]) {
+                if (event->type() == QEvent::Enter)
+                    model.GroupPrgA_MouseEnter(k);
+                else
+                    model.GroupPrgA_MouseExit();
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The background, and the status line in its strip under the display.
+void PatchMaker::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    g.drawPixmap(rect(), Resources::ParGBack(), QRect(0, 0, 950, 320));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    g.setFont(font);
+    g.setPen(QColor(0xE5E5E5));
+    g.drawText(112, 87, model.Stat_Caption);
+}

@@ -1,0 +1,224 @@
+#include "app/core/Declaration_Module.h"
+#include "files/core/FileEvents.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "librarian/core/BankLoaderStage.h"
+#include "librarian/core/QSnapShots.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "support/FactoryDumps.h"
+#include "support/FileTestState.h"
+#include "support/TestEnvironment.h"
+#include "transfer/core/VEV_Format.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using Declaration_Module::BCK_PROG;
+
+namespace {
+
+// A program dump for (bank, program) of recognisable data.
+QByteArray dump(int bank, int program, int seed)
+{
+    return ZZZZZ::Format_P6_program(FileTestState::programData(seed, seed % 26), bank, program);
+}
+
+QByteArray withAddress(QByteArray message, int bank, int program)
+{
+    message[4] = static_cast<char>(bank);
+    message[5] = static_cast<char>(program);
+    return message;
+}
+
+}
+
+// The snapshot list and the bank loader's staging, without windows.
+class LibrarianCoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        FileTestState::reset();
+        MIDI_Module::Receive_TYPE = 0;
+        VEV_Format::Q_BANK_Q.clear();
+    }
+
+    void snapshotsAreIndependentCopies()
+    {
+        QSignalSpy added(&FileEvents::instance(), &FileEvents::snapshotAdded);
+        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        const QByteArray taken = edit.Data;
+        QSnapShots::AddSnapShot(edit);
+        QSnapShots::AddSnapShot(edit);
+        edit.SetNameA(QStringLiteral("changed later"));
+
+        QCOMPARE(QSnapShots::SnapPrgCount, 2);
+        QCOMPARE(QSnapShots::SnapPrg[0]->Data, taken);
+        QCOMPARE(QSnapShots::SnapPrg[1]->Data, taken);
+        QVERIFY(QSnapShots::SnapPrg[0].get() != QSnapShots::SnapPrg[1].get());
+        QSnapShots::SnapPrg[0]->SetNameA(QStringLiteral("first"));
+        QCOMPARE(QSnapShots::SnapPrg[1]->Data, taken);
+        QCOMPARE(added.count(), 2);
+        QCOMPARE(added.at(1).at(0).toInt(), 1);
+
+        QSnapShots::Clear();
+        QVERIFY(!QSnapShots::program(0));
+        QSnapShots::AddSnapShot(edit);
+        QCOMPARE(QSnapShots::SnapPrgCount, 1);
+        QCOMPARE(QSnapShots::SnapPrg.size(), size_t(1));
+        QCOMPARE(QSnapShots::program(0)->Data, edit.Data);
+    }
+
+    void entriesWithoutAWholeProgramAreNotUsed()
+    {
+        P6_program broken;
+        broken.Data = QByteArray(100, 'x');
+        QSnapShots::AddSnapShot(broken);
+        QCOMPARE(QSnapShots::SnapPrgCount, 1);
+        QVERIFY(!QSnapShots::program(0));
+        QVERIFY(!QSnapShots::program(-1));
+        QVERIFY(!QSnapShots::program(1));
+    }
+
+    void snapshotFileRoundTrip()
+    {
+        for (int seed : {11, 22, 33})
+            QSnapShots::AddSnapShot(*Declaration_Module::EVL_PROG[seed % 10][seed]);
+        const QByteArray file = VEV_FileL_Module::Save_Snap_File();
+        QCOMPARE(file.size(), 13 + 3 * 1024 + 13);
+        QVERIFY(file.startsWith("Rodor12 Libr>"));
+        QVERIFY(file.endsWith("<Rodor12 Libr"));
+        QList<QByteArray> before;
+        for (int k = 0; k < 3; ++k)
+            before << QSnapShots::SnapPrg[k]->Data;
+
+        // Loading appends after what is there; after a clear it gives the same list.
+        QSnapShots::AddSnapShot(*Declaration_Module::EVL_EDIT);
+        QVERIFY(VEV_FileL_Module::Load_Snap_File(file));
+        QCOMPARE(QSnapShots::SnapPrgCount, 4 + 3);
+        QCOMPARE(QSnapShots::SnapPrg[4]->Data, before[0]);
+        QSnapShots::Clear();
+        QVERIFY(VEV_FileL_Module::Load_Snap_File(file));
+        QCOMPARE(QSnapShots::SnapPrgCount, 3);
+        for (int k = 0; k < 3; ++k)
+            QCOMPARE(QSnapShots::SnapPrg[k]->Data, before[k]);
+
+        QSnapShots::Clear();
+        QVERIFY(VEV_FileL_Module::Save_Snap_File().isEmpty());
+    }
+
+    void stagingTakesProgramDumpsByTheirAddress()
+    {
+        const QByteArray editDump = ZZZZZ::Format_P6_program_Edit(FileTestState::programData(5, 5));
+        QByteArray foreignHeader = dump(2, 7, 70);
+        foreignHeader[1] = 0x7E;
+        const QList<QByteArray> messages = {
+            dump(2, 3, 1), dump(2, 10, 2), editDump, dump(8, 0, 3), dump(2, 3, 4), foreignHeader,
+            dump(10, 1, 5), dump(3, 100, 6), dump(12, 120, 7),
+        };
+        BankLoaderStage stage;
+        stage.open();
+        QVERIFY(stage.LoadSysexToBanks(messages));
+
+        QCOMPARE(stage.Sel_PBN, -1);
+        QCOMPARE(stage.counts[2], 4); // the later dump of slot 3 replaces the first; both count
+        QCOMPARE(stage.counts[8], 1);
+        QCOMPARE(stage.counts[3], 0);
+        QCOMPARE(stage.summary(), QStringList({QStringLiteral("Content:"), QString(),
+                                               QStringLiteral("Bank U-2    4"), QStringLiteral("Bank F-8    1")}));
+        QCOMPARE(BCK_PROG[2][3]->Data, FileTestState::programData(4, 4));
+        QCOMPARE(BCK_PROG[2][7]->Data, FileTestState::programData(70, 70 % 26));
+        QVERIFY(!stage.isStaged(2, 4));
+        QVERIFY(!stage.isStaged(3, 99));
+    }
+
+    void aFileWithoutProgramDumpsStagesNothing_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("messages");
+        const QByteArray full = dump(1, 1, 1);
+        QTest::newRow("nothing") << QList<QByteArray> {};
+        QTest::newRow("edit-buffer dumps") << QList<QByteArray> {full.left(1175) + QByteArray(1, char(0xF7))};
+        QTest::newRow("one byte too many") << QList<QByteArray> {full + QByteArray(1, char(0xF7))};
+        QTest::newRow("no slot for it") << QList<QByteArray> {withAddress(full, 10, 0), withAddress(full, 0, 100)};
+    }
+
+    void aFileWithoutProgramDumpsStagesNothing()
+    {
+        QFETCH(QList<QByteArray>, messages);
+        BankLoaderStage stage;
+        stage.open();
+        QVERIFY(!stage.LoadSysexToBanks(messages));
+        for (int bank = 0; bank < BankLoaderStage::Banks; ++bank)
+            for (int program = 0; program < 100; ++program)
+                QVERIFY(!stage.isStaged(bank, program));
+    }
+
+    void bankRowsNumberFromOne()
+    {
+        BankLoaderStage stage;
+        stage.open();
+        QVERIFY(stage.LoadSysexToBanks({dump(7, 4, 9)}));
+        stage.Sel_PBN = 7;
+        QCOMPARE(stage.bankRow(0), QStringList({QStringLiteral("F-7-1"), QString(), QStringLiteral("          empty")}));
+        QCOMPARE(stage.bankRow(99).at(0), QStringLiteral("F-7-100"));
+        QCOMPARE(stage.bankRow(4).at(1), BCK_PROG[7][4]->Name());
+        QCOMPARE(stage.bankRow(4).at(1).size(), 20);
+    }
+
+    void writingAStagedBankQueuesExactlyItsPrograms()
+    {
+        BankLoaderStage stage;
+        stage.open();
+        QVERIFY(stage.LoadSysexToBanks({dump(2, 3, 1), dump(2, 10, 2), dump(4, 3, 9)}));
+        QCOMPARE(stage.writeBank(1), 0); // summary shown: no bank chosen
+        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+
+        stage.Sel_PBN = 2;
+        QCOMPARE(stage.writeBank(1), 2);
+        QCOMPARE(VEV_Format::Q_BANK_Q,
+                 QList<QByteArray>({withAddress(dump(2, 3, 1), 1, 3), withAddress(dump(2, 10, 2), 1, 10)}));
+        QCOMPARE(MIDI_Module::Receive_TYPE, 11);
+        // The transmit files what it sends from the target's staging row.
+        QCOMPARE(BCK_PROG[1][3]->Data, BCK_PROG[2][3]->Data);
+        QCOMPARE(BCK_PROG[1][10]->Data, BCK_PROG[2][10]->Data);
+        QVERIFY(!stage.isStaged(1, 4));
+        QVERIFY(stage.isStaged(4, 3));
+        QVERIFY(stage.isStaged(2, 3));
+    }
+
+    void loadAllQueuesUserBanksInOrder()
+    {
+        BankLoaderStage stage;
+        stage.open();
+        QVERIFY(stage.LoadSysexToBanks({dump(2, 5, 1), dump(0, 9, 2), dump(7, 1, 3)}));
+        QCOMPARE(stage.writeAll(), 2);
+        QCOMPARE(VEV_Format::Q_BANK_Q, QList<QByteArray>({dump(0, 9, 2), dump(2, 5, 1)}));
+
+        // Factory banks alone: nothing queued, no job, the queue left empty.
+        MIDI_Module::Receive_TYPE = 0;
+        stage.open();
+        QVERIFY(stage.LoadSysexToBanks({dump(6, 1, 3)}));
+        QCOMPARE(stage.writeAll(), 0);
+        QVERIFY(VEV_Format::Q_BANK_Q.isEmpty());
+        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+    }
+
+    void stagesTheInstrumentsOwnFile()
+    {
+        ZV_REQUIRE_FIXTURE(path, FactoryDumps::FileName);
+        const QList<QByteArray> dumps = FactoryDumps::read(path);
+        QCOMPARE(dumps.size(), FactoryDumps::Count);
+        BankLoaderStage stage;
+        stage.open();
+        QVERIFY(stage.LoadSysexToBanks(dumps));
+        QCOMPARE(stage.summary().mid(2), QStringList({QStringLiteral("Bank U-0    100"), QStringLiteral("Bank U-1    100"),
+                                                      QStringLiteral("Bank U-2    100"), QStringLiteral("Bank U-3    100"),
+                                                      QStringLiteral("Bank U-4    100")}));
+        QCOMPARE(stage.writeAll(), 500);
+        QCOMPARE(VEV_Format::Q_BANK_Q, dumps);
+    }
+};
+
+QTEST_GUILESS_MAIN(LibrarianCoreTest)
+#include "tst_librarian_core.moc"
