@@ -2,10 +2,10 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "banks/panels/PRBK_cont.h"
 #include "ui/KeyPianoInput.h"
 #include "controls/EnvClass.h"
 #include "editor/EditACon.h"
-#include "editor/MenuCommands.h"
 #include "editor/MenuEdit.h"
 #include "editor/Group_Class.h"
 #include "editor/OLEDClass.h"
@@ -86,9 +86,7 @@ EditX::EditX()
         if (!action->shortcut().isEmpty())
             addAction(action);
     }
-    MenuCommands::AddMenuHandlers();
     MenuEdit::followUndoCaptions(MenuEdit);
-    KeyPianoInput::install();
     Content = new QWidget(this);
     Content->setAutoFillBackground(true);
     QPalette palette = Content->palette();
@@ -107,7 +105,7 @@ EditX::EditX()
     EdP = new EditACon(Content);
     EdP->setGeometry(20, 231, 1024, 1200);
     DSPL = new TopFrame(Content);
-    PRBK = new ViewPlaceholder(QStringLiteral("PRBK"), QStringLiteral("PROGRAM BANKS"), Content);
+    PRBK = new PRBK_cont(Content);
     PRBK->setGeometry(-42, 219, 678, 628);
     PRBK->hide();
     SndMut = new ViewPlaceholder(QStringLiteral("SndMut"), QStringLiteral("SOUND MUTATOR"), Content);

@@ -5,6 +5,7 @@
 
 class EditACon;
 class P6_program;
+class PRBK_cont;
 class QMenuBar;
 class QTimer;
 class TopFrame;
@@ -32,7 +33,7 @@ public:
     QTimer *Timer1 = nullptr;
     EditACon *EdP = nullptr;
     TopFrame *DSPL = nullptr;
-    ViewPlaceholder *PRBK = nullptr;
+    PRBK_cont *PRBK = nullptr;
     ViewPlaceholder *SndMut = nullptr;
     ViewPlaceholder *Morpher = nullptr;
     Wood_Class *WoodL = nullptr;
