@@ -2,8 +2,8 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
-#include "app/core/ProgramLocations.h"
 #include "files/core/FileLimits.h"
+#include "files/core/ProgramLocations.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "files/core/WholeFile.h"
 #include "midi/core/MIDI_Module.h"
