@@ -7,6 +7,7 @@
 #include "files/core/PROG_Lib_Module.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "files/core/WholeFile.h"
+#include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "ui/core/UserInteraction.h"
 
@@ -175,6 +176,28 @@ bool Load_Library_Import_As()
 bool Save_Library_As(const QString &suggestedName)
 {
     return saveFramed(VEV_FileL_Module::Save_Library_File(), suggestedName);
+}
+
+bool Save_Phantom_Bank_As(int bank, const QString &suggestedName)
+{
+    if (!Phantom_Module::HoldsPrograms(bank)) {
+        FileMessages::tell(QStringLiteral("Nothing to save."));
+        return false;
+    }
+    const QString path = File_SaveAs_FileName(QStringLiteral("Save Zevivav 6 Program Bank"), bankFilters(), suggestedName);
+    return !path.isEmpty() && Phantom_Module::WritePhantomBank(bank, path);
+}
+
+bool Load_Bank_Phantom_As(int bank, const QString &suggestedName)
+{
+    const std::optional<QByteArray> bytes = File_Load_As(QStringLiteral("Load Zevivav 6 Program Bank"), bankFilters(),
+                                                         suggestedName, FileLimits::Bank);
+    if (!bytes || bytes->size() < SmallestFile)
+        return false;
+    const bool loaded = Phantom_Module::Load_Phantom_Bank(bank, *bytes, FILEMAN_FileName);
+    if (loaded)
+        emit Phantom_Module::Events::instance().programListChanged();
+    return loaded;
 }
 
 bool Load_Snap_Shots()

@@ -30,6 +30,9 @@ bool Load_Single_Bank_As(int bank);
 bool Save_Single_Bank_As(int bank, const QString &suggestedName);
 bool Load_Library_Import_As();
 bool Save_Library_As(const QString &suggestedName);
+// The shown Phantom bank to and from a bank file of 100 program dumps.
+bool Save_Phantom_Bank_As(int bank, const QString &suggestedName);
+bool Load_Bank_Phantom_As(int bank, const QString &suggestedName);
 bool Load_Snap_Shots();
 bool Save_Snap_Shots(const QString &suggestedName);
 

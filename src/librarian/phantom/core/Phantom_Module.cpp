@@ -1,0 +1,422 @@
+#include "librarian/phantom/core/Phantom_Module.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "files/core/FileLimits.h"
+#include "files/core/ProgramLocations.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "files/core/WholeFile.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/protocol/SysexFormat.h"
+#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "transfer/core/VEV_Format.h"
+#include "ui/core/UserInteraction.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace Phantom_Module {
+
+PhantomStore PHANP;
+int PhantomBank = 0;
+int PhantomProg = 0;
+int mPhantomBank = -1;
+std::array<bool, Banks> PhantomBankChg{};
+QString PhantomPath;
+std::array<QString, Banks> BankPaths;
+
+namespace {
+
+constexpr int NameLength = 16;
+
+void tell(const QString &text)
+{
+    UserInteraction::current().tell(text);
+}
+
+ProgramRef &slot(int bank, int index)
+{
+    ProgramRef &program = PHANP[bank][index];
+    if (!program)
+        program = std::make_shared<P6_program>();
+    return program;
+}
+
+bool isProgramDump(const QByteArray &message)
+{
+    return message.size() == SysexFormat::ProgramDumpLength && message.startsWith(SysexFormat::Header)
+        && message.at(3) == SysexFormat::ProgramDumpCommand && message.endsWith(SysexFormat::End);
+}
+
+void rowChanged(int index)
+{
+    emit Events::instance().programRowChanged(index);
+}
+
+void markShownChanged()
+{
+    PhantomBankChg[PhantomBank] = true;
+}
+
+bool installed = [] {
+    ProgramLocations::install(ProgramLocations::Location::Phantom, [](int bank, int index) -> ProgramRef {
+        if (bank < 0 || bank >= Banks || index < 0 || index >= Slots)
+            return nullptr;
+        return slot(bank, index);
+    });
+    return true;
+}();
+
+} // namespace
+
+Events &Events::instance()
+{
+    static Events events;
+    return events;
+}
+
+void reset()
+{
+    for (auto &bank : PHANP)
+        for (auto &program : bank)
+            program = std::make_shared<P6_program>();
+    PhantomBank = 0;
+    PhantomProg = 0;
+    mPhantomBank = -1;
+    PhantomBankChg.fill(false);
+    PhantomPath.clear();
+    for (QString &path : BankPaths)
+        path.clear();
+}
+
+QString BankListFile()
+{
+    return Declarations::App_App_Path + QStringLiteral("ra2phan.ini");
+}
+
+void ChangePhanBank(int bank)
+{
+    if (bank < 0 || bank >= Banks)
+        return;
+    PhantomBank = bank;
+    if (mPhantomBank == -1) {
+        mPhantomBank = bank;
+    } else {
+        if (bank == mPhantomBank)
+            return;
+        if (PhantomBankChg[mPhantomBank]) {
+            UserInteraction::Buttons buttons;
+            buttons.cancel = true;
+            buttons.no = true;
+            const UserInteraction::Answer answer = UserInteraction::current().ask(SaveQuestion(), buttons);
+            bool stay = answer == UserInteraction::Cancel;
+            if (answer == UserInteraction::OK) {
+                const QByteArray contents = Save_Phantom_Bank(mPhantomBank);
+                // A bank that could not be written stays shown with its changes.
+                if (!contents.isEmpty()) {
+                    if (PhantomPath.isEmpty() || !ZZZZZ::Save_File(PhantomPath, contents)) {
+                        PhantomBankChg[mPhantomBank] = true;
+                        tell(QStringLiteral(" Bad file path - changes NOT saved!"));
+                        stay = true;
+                    } else {
+                        tell(QStringLiteral("Changes saved"));
+                    }
+                }
+            }
+            if (stay) {
+                PhantomBank = mPhantomBank;
+                emit Events::instance().programListChanged();
+                emit Events::instance().bankRowSelected(mPhantomBank);
+                return;
+            }
+        }
+        mPhantomBank = PhantomBank;
+    }
+    PhantomPath = BankPaths[PhantomBank];
+    Display_Phantom(PhantomBank);
+}
+
+void Display_Phantom(int bank)
+{
+    // What the place held when it was last shown is never used again.
+    for (int i = 0; i < Slots; ++i)
+        PHANP[bank][i] = std::make_shared<P6_program>();
+    PhantomBankChg[bank] = false;
+    if (PhantomPath.isEmpty()) {
+        ClearPhantomBank(bank);
+        return;
+    }
+    QString problem;
+    const std::optional<QByteArray> bytes = QFileInfo(PhantomPath).isFile()
+        ? Files_Module::Load_File_Quietly(PhantomPath, FileLimits::Bank, problem)
+        : std::nullopt;
+    if (!bytes || bytes->isEmpty()) {
+        tell(QStringLiteral("Cannot locate file: ") + Declarations::NL + PhantomPath);
+        ClearPhantomBank(bank);
+        return;
+    }
+    Load_Phantom_Bank(bank, *bytes, PhantomPath);
+    emit Events::instance().programListChanged();
+}
+
+bool Load_Phantom_Bank(int bank, const QByteArray &bytes, const QString &path)
+{
+    QByteArray content = bytes;
+    if (content.size() < Slots) {
+        QString problem;
+        content = Files_Module::Load_File_Quietly(path, FileLimits::Bank, problem).value_or(QByteArray());
+    }
+    const int count = VEV_FileL_Module::SortSysexFile(content);
+    const QList<QByteArray> messages = VEV_FileL_Module::SysexCol;
+    VEV_FileL_Module::SysexCol.clear();
+    if (count < Slots) {
+        tell(QStringLiteral("This file holds %1 of the 100 programs of a Phantom bank; nothing was loaded:")
+                 .arg(qMax(count, 0))
+             + Declarations::NL + path);
+        return false;
+    }
+    int filled = 0;
+    for (int k = 0; k < Slots; ++k) {
+        if (!isProgramDump(messages.at(k)))
+            continue;
+        auto program = std::make_shared<P6_program>();
+        if (!program->SetData(VEV_Zip::UnPackData(messages.at(k))))
+            continue;
+        PHANP[bank][k] = program;
+        ++filled;
+        rowChanged(k);
+    }
+    if (filled == 0) {
+        tell(QStringLiteral("This file holds no Zevivav 6 program; nothing was loaded:") + Declarations::NL + path);
+        return false;
+    }
+    if (filled < Slots)
+        tell(QStringLiteral("%1 messages of this file are not program dumps; their slots were left as they were.")
+                 .arg(Slots - filled));
+    LogPhantomPath(path, bank);
+    PhantomBankChg[bank] = false;
+    return true;
+}
+
+bool HoldsPrograms(int bank)
+{
+    for (int i = 0; i < Slots; ++i)
+        if (slot(bank, i)->OK())
+            return true;
+    return false;
+}
+
+QByteArray Save_Phantom_Bank(int bank)
+{
+    if (!HoldsPrograms(bank)) {
+        tell(QStringLiteral("Nothing to save."));
+        return {};
+    }
+    QByteArray contents;
+    contents.reserve(BankFileBytes);
+    for (int i = 0; i < Slots; ++i) {
+        ProgramRef &program = slot(bank, i);
+        if (!program->OK()) {
+            program = std::make_shared<P6_program>();
+            program->INITIALIZE();
+            PhantomBankChg[bank] = true;
+            if (bank == PhantomBank)
+                rowChanged(i);
+        }
+        ZZZZZ::Append_P6_program(contents, program->GetData(), 0, i);
+    }
+    return contents;
+}
+
+bool WritePhantomBank(int bank, const QString &path)
+{
+    const QByteArray contents = Save_Phantom_Bank(bank);
+    if (contents.isEmpty())
+        return false;
+    if (!ZZZZZ::Save_File(path, contents)) {
+        PhantomBankChg[bank] = true;
+        return false;
+    }
+    PhantomBankChg[bank] = false;
+    LogPhantomPath(path, bank);
+    return true;
+}
+
+void ClearPhantomBank(int bank)
+{
+    for (int i = 0; i < Slots; ++i)
+        PHANP[bank][i] = std::make_shared<P6_program>();
+    PhantomBankChg[bank] = false;
+    BankPaths[bank].clear();
+    if (bank == PhantomBank)
+        PhantomPath.clear();
+    emit Events::instance().bankRowChanged(bank);
+    if (bank == PhantomBank)
+        emit Events::instance().programListChanged();
+}
+
+void InstertInitialPrograms()
+{
+    for (int i = 0; i < Slots; ++i) {
+        ProgramRef &program = slot(PhantomBank, i);
+        if (program->OK())
+            continue;
+        program = std::make_shared<P6_program>();
+        program->INITIALIZE();
+        markShownChanged();
+    }
+    emit Events::instance().programListChanged();
+}
+
+void LoadFromBankToPhantom(int instrumentBank, int bank)
+{
+    if (instrumentBank < 0 || instrumentBank >= 10)
+        return;
+    for (int i = 0; i < Slots; ++i) {
+        const ProgramRef &source = Declaration_Module::EVL_PROG[instrumentBank][i];
+        auto program = std::make_shared<P6_program>();
+        if (source)
+            program->CopyFrom(*source);
+        PHANP[bank][i] = program;
+    }
+    emit Events::instance().programListChanged();
+}
+
+bool DumpPhantomBank(int instrumentBank, int bank)
+{
+    if (instrumentBank < 0 || instrumentBank >= 10)
+        return false;
+    for (int i = 0; i < Slots; ++i) {
+        if (!slot(bank, i)->OK()) {
+            tell(QStringLiteral("Slot S%1 of this bank is empty: the bank was not sent.").arg(i + 1, 2, 10, QLatin1Char('0')));
+            return false;
+        }
+    }
+    VEV_Format::Q_BANK_Q.clear();
+    for (int i = 0; i < Slots; ++i) {
+        auto staged = std::make_shared<P6_program>();
+        staged->CopyFrom(*PHANP[bank][i]);
+        Declaration_Module::BCK_PROG[instrumentBank][i] = staged;
+        VEV_Format::Format_Program_Set(*staged, instrumentBank, i);
+    }
+    MIDI_Module::Receive_TYPE = instrumentBank + 1;
+    return true;
+}
+
+void LogPhantomPath(const QString &path, int bank)
+{
+    if (bank < 0 || bank >= Banks)
+        return;
+    BankPaths[bank] = path;
+    // The shown bank's save target is always its row's file.
+    if (bank == PhantomBank && mPhantomBank != -1)
+        PhantomPath = path;
+    emit Events::instance().bankRowChanged(bank);
+}
+
+void ReadWritePHAN(const QString &mode)
+{
+    if (mode == QLatin1String("R")) {
+        QString problem;
+        const std::optional<QByteArray> bytes =
+            Files_Module::Load_File_Quietly(BankListFile(), FileLimits::Bank, problem);
+        if (!bytes || !QFileInfo::exists(BankListFile()))
+            return;
+        QString text = QString::fromUtf8(*bytes);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int k = 0; k < Banks; ++k) {
+            const QString line = k < lines.size() ? lines.at(k) : QString();
+            LogPhantomPath(QDir::isAbsolutePath(line) ? line : QString(), k);
+        }
+    } else if (mode == QLatin1String("W")) {
+        QByteArray text;
+        for (const QString &path : BankPaths)
+            if (!path.isEmpty())
+                text += path.toUtf8() + Declarations::NL.toUtf8();
+        ZZZZZ::Save_File(BankListFile(), text);
+    }
+}
+
+void StoreInCurrent(const P6_program &source)
+{
+    auto program = std::make_shared<P6_program>();
+    program->CopyFrom(source);
+    PHANP[PhantomBank][PhantomProg] = program;
+    markShownChanged();
+    rowChanged(PhantomProg);
+}
+
+void DropInCurrent(const P6_program &program)
+{
+    StoreInCurrent(program);
+    if (PhantomProg < Slots - 1 && !slot(PhantomBank, PhantomProg + 1)->OK())
+        ++PhantomProg;
+}
+
+void SetCategory(int index, int category)
+{
+    ProgramRef &program = slot(PhantomBank, index);
+    if (!program->OK() || category < 0)
+        return;
+    program->SetCat(category);
+    markShownChanged();
+    rowChanged(index);
+}
+
+void RenameInPlace(int index, const QString &text)
+{
+    ProgramRef &program = slot(PhantomBank, index);
+    if (!program->OK())
+        return;
+    program->SetNameA(text.left(NameLength).leftJustified(NameLength, QLatin1Char(' ')));
+    markShownChanged();
+}
+
+void PasteFromCurrent(const std::vector<ProgramRef> &programs, int count)
+{
+    for (int i = 0; i < count && i < int(programs.size()); ++i) {
+        const int target = PhantomProg + i;
+        if (target >= Slots)
+            break;
+        auto program = std::make_shared<P6_program>();
+        if (programs[i])
+            program->CopyFrom(*programs[i]);
+        PHANP[PhantomBank][target] = program;
+        markShownChanged();
+        rowChanged(target);
+    }
+}
+
+void InitializeCurrent()
+{
+    auto program = std::make_shared<P6_program>();
+    program->INITIALIZE();
+    PHANP[PhantomBank][PhantomProg] = program;
+    markShownChanged();
+    rowChanged(PhantomProg);
+}
+
+bool LoadOffspring(const std::vector<ProgramRef> &kids, int count)
+{
+    if (count <= 0 || kids.empty())
+        return false;
+    const int keep = PhantomProg;
+    PasteFromCurrent(kids, count);
+    PhantomProg = keep;
+    return true;
+}
+
+bool ShownBankChanged()
+{
+    return mPhantomBank != -1 && PhantomBankChg[PhantomBank];
+}
+
+QString SaveQuestion()
+{
+    return QStringLiteral("Save changes in the bank ") + VEV_FileL_Module::GetFileName(PhantomPath);
+}
+
+} // namespace Phantom_Module

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "model/P6_program.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+// The Phantom banks: 100 bank places of 100 program slots kept as bank files
+// on disk. One bank at a time is shown and worked on; the bank list holds the
+// file of each place and is stored in "ra2phan.ini".
+namespace Phantom_Module {
+
+constexpr int Banks = 100;
+constexpr int Slots = 100;
+constexpr int BankFileBytes = 117800; // 100 program dumps of 1178 bytes
+
+using PhantomStore = std::array<std::array<ProgramRef, Slots>, Banks>;
+
+extern PhantomStore PHANP;                   // [bank place][slot]; every slot holds a program
+extern int PhantomBank;                      // the shown bank
+extern int PhantomProg;                      // the current slot of the shown bank
+extern int mPhantomBank;                     // the bank shown before a switch; -1 none yet
+extern std::array<bool, Banks> PhantomBankChg;
+extern QString PhantomPath;                  // the shown bank's file; always its bank-list path
+extern std::array<QString, Banks> BankPaths; // the bank list's paths; empty for a place without file
+
+// The windows follow the store through these signals.
+class Events : public QObject {
+    Q_OBJECT
+public:
+    static Events &instance();
+signals:
+    void bankRowChanged(int bank);
+    void programRowChanged(int slot);
+    void programListChanged();
+    // A switch was cancelled: the bank list selects this row again.
+    void bankRowSelected(int bank);
+};
+
+// Back to the start of a run: every slot empty, no paths, nothing shown.
+void reset();
+
+QString BankListFile();   // "ra2phan.ini" in the application folder
+
+void ChangePhanBank(int bank);
+void Display_Phantom(int bank);
+// False (the user told, nothing changed) when the bytes hold fewer than 100
+// messages or no program dump.
+bool Load_Phantom_Bank(int bank, const QByteArray &bytes, const QString &path);
+// Whether a slot of the bank holds a valid program.
+bool HoldsPrograms(int bank);
+// The bank file contents, empty slots first filled with the init program;
+// empty (the user told) when the bank holds no valid program.
+QByteArray Save_Phantom_Bank(int bank);
+// Writes the bank to the file atomically; the modified flag is cleared only
+// when the file was written.
+bool WritePhantomBank(int bank, const QString &path);
+void ClearPhantomBank(int bank);
+void InstertInitialPrograms();
+void LoadFromBankToPhantom(int instrumentBank, int bank);
+// Queues the 100 dumps for the instrument bank and sets the transfer job;
+// false (the user told, nothing queued) when a slot is empty.
+bool DumpPhantomBank(int instrumentBank, int bank);
+void LogPhantomPath(const QString &path, int bank);
+void ReadWritePHAN(const QString &mode);
+
+// Changes of the shown bank: the program is put into the current slot (a
+// copy), the modified flag is set.
+void StoreInCurrent(const P6_program &program);
+// A drop: StoreInCurrent, then the current slot moves to the next slot when
+// that one is empty.
+void DropInCurrent(const P6_program &program);
+void SetCategory(int slot, int category);
+// The in-place rename: the first 16 characters, blank-padded, plus 4 blanks.
+void RenameInPlace(int slot, const QString &text);
+// Pastes the programs from the current slot on; those past slot 99 are left out.
+void PasteFromCurrent(const std::vector<ProgramRef> &programs, int count);
+void InitializeCurrent();
+// The kept offspring from the current slot on; false when there are none.
+bool LoadOffspring(const std::vector<ProgramRef> &kids, int count);
+
+// Whether the shown bank has unsaved changes, and the question asked then.
+bool ShownBankChanged();
+QString SaveQuestion();
+
+}

@@ -1,0 +1,75 @@
+#include "support/FileTestState.h"
+#include "support/TestEnvironment.h"
+
+#include "app/core/Declarations.h"
+#include "files/File_Manager.h"
+#include "librarian/phantom/core/Phantom_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Phantom_Module;
+
+class PhantomBankFilesTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void init()
+    {
+        Declarations::NL = QStringLiteral("\n");
+        FileTestState::reset();
+        reset();
+        ChangePhanBank(0);
+    }
+
+    void saveAsWritesTheBankAndItsRow()
+    {
+        ExpectedPrompts prompts;
+        const QString path = m_dir.filePath(QStringLiteral("saved.syx"));
+        PHANP[0][7]->SetData(FileTestState::programData(7, 3));
+        PhantomBankChg[0] = true;
+        prompts.expectFile(path);
+        QVERIFY(File_Manager::Save_Phantom_Bank_As(0, QString()));
+        QCOMPARE(QFileInfo(path).size(), BankFileBytes);
+        QCOMPARE(BankPaths[0], path);
+        QCOMPARE(PhantomPath, path);
+        QVERIFY(!PhantomBankChg[0]);
+    }
+
+    void saveAsWithoutProgramsAsksNothing()
+    {
+        ExpectedPrompts prompts;
+        prompts.expectTell(QStringLiteral("Nothing to save."));
+        QVERIFY(!File_Manager::Save_Phantom_Bank_As(0, QString()));
+    }
+
+    void loadRefusesAShortFile()
+    {
+        ExpectedPrompts prompts;
+        const QString path = m_dir.filePath(QStringLiteral("short.syx"));
+        QByteArray bytes;
+        for (int i = 0; i < 99; ++i)
+            bytes += ZZZZZ::Format_P6_program(FileTestState::programData(i, 1), 0, i);
+        TestEnvironment::writeBytes(path, bytes);
+        PHANP[0][3]->SetData(FileTestState::programData(500, 2));
+        prompts.expectFile(path);
+        prompts.expectTell(QStringLiteral("99 of the 100 programs"));
+        QVERIFY(!File_Manager::Load_Bank_Phantom_As(0, QString()));
+        QCOMPARE(PHANP[0][3]->GetData(), FileTestState::programData(500, 2));
+        QVERIFY(BankPaths[0].isEmpty());
+
+        bytes += ZZZZZ::Format_P6_program(FileTestState::programData(99, 1), 0, 99);
+        TestEnvironment::writeBytes(path, bytes);
+        prompts.expectFile(path);
+        QVERIFY(File_Manager::Load_Bank_Phantom_As(0, QString()));
+        QCOMPARE(PHANP[0][3]->GetData(), FileTestState::programData(3, 1));
+        QCOMPARE(BankPaths[0], path);
+    }
+};
+
+QTEST_GUILESS_MAIN(PhantomBankFilesTest)
+#include "tst_phantom_bank_files.moc"

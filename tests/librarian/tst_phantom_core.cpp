@@ -1,0 +1,424 @@
+#include "support/FactoryDumps.h"
+#include "support/FileTestState.h"
+#include "support/TestEnvironment.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/TextResources.h"
+#include "librarian/phantom/core/Phantom_Module.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "transfer/core/VEV_Format.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Phantom_Module;
+using TestEnvironment::fileBytes;
+using TestEnvironment::writeBytes;
+
+namespace {
+
+QByteArray bankFile(int seed, int messages = Slots)
+{
+    QByteArray bytes;
+    for (int i = 0; i < messages; ++i)
+        bytes += ZZZZZ::Format_P6_program(FileTestState::programData(seed + i, i % 26), 3, 99 - i % 100);
+    return bytes;
+}
+
+ProgramRef program(int seed)
+{
+    auto made = std::make_shared<P6_program>();
+    made->SetData(FileTestState::programData(seed, 2));
+    return made;
+}
+
+}
+
+class PhantomCoreTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // Bank 0 shown from the given file, as the window's opening does.
+    void showFirst(const QString &file)
+    {
+        BankPaths[0] = file;
+        ChangePhanBank(0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
+        Declarations::NL = QStringLiteral("\n");
+        Declarations::QHEAD = QByteArray::fromHex("F0012D");
+    }
+
+    void init()
+    {
+        FileTestState::reset();
+        reset();
+        QFile::remove(BankListFile());
+    }
+
+    void bankFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<QString>("told");
+
+        QTest::newRow("100 dumps") << bankFile(10) << 100 << QString();
+        QTest::newRow("101 dumps, first 100 used") << bankFile(10, 101) << 100 << QString();
+        QTest::newRow("99 dumps refused") << bankFile(10, 99) << 0 << "99 of the 100 programs";
+        QByteArray shortFifth = bankFile(10);
+        shortFifth.remove(4 * 1178 + 10, 2);
+        QTest::newRow("fifth dump short") << shortFifth << 99 << "1 messages of this file are not program dumps";
+        QByteArray foreign = bankFile(10);
+        for (int i = 0; i < 100; ++i)
+            foreign[i * 1178 + 1] = 0x42;
+        QTest::newRow("foreign maker") << foreign << 0 << "holds no Zevivav 6 program";
+        QTest::newRow("text file") << QByteArray("hello world, not a bank").repeated(10) << 0 << "0 of the 100";
+    }
+
+    void bankFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, filled);
+        QFETCH(QString, told);
+        FileTestState::Messages messages;
+        showFirst(QString());
+        PHANP[0][4] = program(77);
+        PhantomBankChg[0] = true;
+        const QString file = path(QStringLiteral("loaded.syx"));
+        writeBytes(file, bytes);
+
+        QCOMPARE(Load_Phantom_Bank(0, bytes, file), filled > 0);
+
+        int valid = 0;
+        for (const ProgramRef &slot : PHANP[0])
+            valid += slot->OK() ? 1 : 0;
+        if (filled == 0) {
+            // Nothing stored is lost.
+            QCOMPARE(PHANP[0][4]->GetData(), program(77)->GetData());
+            QVERIFY(PhantomBankChg[0]);
+            QCOMPARE(BankPaths[0], QString());
+        } else {
+            QCOMPARE(PHANP[0][0]->GetData(), FileTestState::programData(10, 0));
+            QCOMPARE(PHANP[0][99]->GetData(), FileTestState::programData(109, 99 % 26));
+            QCOMPARE(BankPaths[0], file);
+            QCOMPARE(PhantomPath, file);
+            QVERIFY(!PhantomBankChg[0]);
+            if (filled == 99)
+                QCOMPARE(PHANP[0][4]->GetData(), program(77)->GetData());
+        }
+        QCOMPARE(valid, filled == 0 ? 1 : 100);
+        if (told.isEmpty())
+            QVERIFY(messages.told.isEmpty());
+        else
+            QVERIFY2(messages.told.join('|').contains(told), qPrintable(messages.told.join('|')));
+    }
+
+    void factoryProgramsRoundTrip()
+    {
+        const QString fixture = TestEnvironment::fixturePath(FactoryDumps::FileName);
+        const QList<QByteArray> dumps = FactoryDumps::read(fixture);
+        if (dumps.size() != FactoryDumps::Count)
+            QSKIP("factory programs not available");
+        QByteArray bank;
+        for (int i = 200; i < 300; ++i)
+            bank += dumps.at(i);
+        const QString file = path(QStringLiteral("factory.syx"));
+        writeBytes(file, bank);
+        FileTestState::Messages messages;
+        showFirst(file);
+        QVERIFY(messages.told.isEmpty());
+        QVERIFY(PHANP[0][0]->OK());
+        QVERIFY(WritePhantomBank(0, path(QStringLiteral("again.syx"))));
+        const QByteArray again = fileBytes(path(QStringLiteral("again.syx")));
+        QCOMPARE(again.size(), BankFileBytes);
+        // Real programs come back byte for byte; only the bank byte differs.
+        for (int i = 0; i < 100; ++i)
+            QCOMPARE(again.mid(i * 1178 + 6, 1172), bank.mid(i * 1178 + 6, 1172));
+    }
+
+    void saveFillsEmptySlots()
+    {
+        if (Resources::BasicProgram_P6().size() != P6_program::Size)
+            QSKIP("init program not available");
+        FileTestState::Messages messages;
+        showFirst(QString());
+        PHANP[0][7] = program(7);
+        const QString file = path(QStringLiteral("one.syx"));
+        QVERIFY(WritePhantomBank(0, file));
+        const QByteArray bytes = fileBytes(file);
+        QCOMPARE(bytes.size(), 117800);
+        for (int i = 0; i < 100; ++i) {
+            const QByteArray message = bytes.mid(i * 1178, 1178);
+            QCOMPARE(message.left(6), QByteArray::fromHex("F0012D0200") + char(i));
+            QCOMPARE(message.back(), '\xF7');
+            if (i != 7)
+                QCOMPARE(PHANP[0][i]->GetData(), Resources::BasicProgram_P6());
+        }
+        QVERIFY(!PhantomBankChg[0]);
+        QCOMPARE(BankPaths[0], file);
+    }
+
+    void saveWithoutProgramsWritesNothing()
+    {
+        FileTestState::Messages messages;
+        showFirst(QString());
+        const QString file = path(QStringLiteral("none.syx"));
+        QVERIFY(!WritePhantomBank(0, file));
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(messages.told, QStringList{QStringLiteral("Nothing to save.")});
+    }
+
+    void switchAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("withPath");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("fileChanged");
+        QTest::addColumn<QString>("told");
+
+        QTest::newRow("cancel keeps the bank") << int(UserInteraction::Cancel) << true << 0 << false << QString();
+        QTest::newRow("no drops the changes") << int(UserInteraction::No) << true << 1 << false << QString();
+        QTest::newRow("yes writes the row's file") << int(UserInteraction::OK) << true << 1 << true << "Changes saved";
+        QTest::newRow("yes without file keeps the bank")
+            << int(UserInteraction::OK) << false << 0 << false << " Bad file path - changes NOT saved!";
+    }
+
+    void switchAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, withPath);
+        QFETCH(int, shown);
+        QFETCH(bool, fileChanged);
+        QFETCH(QString, told);
+        if (Resources::BasicProgram_P6().size() != P6_program::Size)
+            QSKIP("init program not available");
+        const QString file = path(QStringLiteral("zero.syx"));
+        writeBytes(file, bankFile(10));
+        showFirst(withPath ? file : QString());
+        FileTestState::Messages messages(answer);
+        PhantomProg = 5;
+        StoreInCurrent(*program(555));
+        QVERIFY(ShownBankChanged());
+
+        QSignalSpy reselected(&Events::instance(), &Events::bankRowSelected);
+        ChangePhanBank(1);
+
+        QCOMPARE(messages.asked.size(), 1);
+        QVERIFY(messages.asked.first().startsWith(QStringLiteral("Save changes in the bank ")));
+        QCOMPARE(PhantomBank, shown);
+        QCOMPARE(mPhantomBank, shown);
+        QCOMPARE(reselected.size(), shown == 0 ? 1 : 0);
+        if (told.isEmpty())
+            QVERIFY(messages.told.isEmpty());
+        else
+            QCOMPARE(messages.told.last(), told);
+        if (shown == 0) {
+            // Nothing is lost: the changed slot is still there and still marked.
+            QCOMPARE(PHANP[0][5]->GetData(), program(555)->GetData());
+            QVERIFY(PhantomBankChg[0]);
+        }
+        if (withPath) {
+            const QByteArray written = fileBytes(file);
+            QCOMPARE(written.mid(5 * 1178, 1178) == ZZZZZ::Format_P6_program(program(555)->GetData(), 0, 5), fileChanged);
+        }
+        // Back to bank 0: its file decides what it shows.
+        if (shown == 1 && withPath) {
+            ChangePhanBank(0);
+            QCOMPARE(PHANP[0][5]->GetData() == program(555)->GetData(), fileChanged);
+        }
+    }
+
+    void everyChangeMarksTheBank_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("category") << 0;
+        QTest::newRow("add current program") << 1;
+        QTest::newRow("drop") << 2;
+        QTest::newRow("rename in place") << 3;
+        QTest::newRow("offspring") << 4;
+        QTest::newRow("paste") << 5;
+    }
+
+    void everyChangeMarksTheBank()
+    {
+        QFETCH(int, change);
+        const QString file = path(QStringLiteral("marks.syx"));
+        writeBytes(file, bankFile(10));
+        showFirst(file);
+        QVERIFY(!PhantomBankChg[0]);
+        PhantomProg = 3;
+        const std::vector<ProgramRef> kids{program(1), program(2)};
+        switch (change) {
+        case 0: SetCategory(3, 7); QCOMPARE(PHANP[0][3]->Cat(), 7); break;
+        case 1: StoreInCurrent(*Declaration_Module::EVL_EDIT); break;
+        case 2: DropInCurrent(*program(4)); break;
+        case 3: RenameInPlace(3, QStringLiteral("Shiny")); break;
+        case 4: QVERIFY(LoadOffspring(kids, 2)); break;
+        case 5: PasteFromCurrent(kids, 2); break;
+        }
+        QVERIFY(PhantomBankChg[0]);
+    }
+
+    void renameKeepsTheFirstCharacters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("three letters") << "Pad" << QStringLiteral("Pad").leftJustified(20);
+        QTest::newRow("21 characters") << "ABCDEFGHIJKLMNOPQRSTU" << QStringLiteral("ABCDEFGHIJKLMNOP    ");
+    }
+
+    void renameKeepsTheFirstCharacters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        showFirst(QString());
+        PHANP[0][2] = program(2);
+        RenameInPlace(2, typed);
+        QCOMPARE(PHANP[0][2]->Name(), name);
+        RenameInPlace(3, typed);
+        QVERIFY(!PHANP[0][3]->OK());
+    }
+
+    void pasteStopsAtTheLastSlot()
+    {
+        showFirst(QString());
+        PhantomProg = 98;
+        const std::vector<ProgramRef> clip{program(1), program(2), program(3)};
+        PasteFromCurrent(clip, 3);
+        QCOMPARE(PHANP[0][98]->GetData(), program(1)->GetData());
+        QCOMPARE(PHANP[0][99]->GetData(), program(2)->GetData());
+        QVERIFY(PhantomBankChg[0]);
+        // An empty clipboard entry gives an empty slot, no crash.
+        PhantomProg = 0;
+        PasteFromCurrent({std::make_shared<P6_program>(), nullptr}, 2);
+        QVERIFY(!PHANP[0][0]->OK());
+    }
+
+    void dropsMoveToTheNextEmptySlot_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("nextFull");
+        QTest::addColumn<int>("after");
+        QTest::newRow("next empty") << 20 << false << 21;
+        QTest::newRow("next full") << 20 << true << 20;
+        QTest::newRow("last slot") << 99 << false << 99;
+    }
+
+    void dropsMoveToTheNextEmptySlot()
+    {
+        QFETCH(int, current);
+        QFETCH(bool, nextFull);
+        QFETCH(int, after);
+        showFirst(QString());
+        if (nextFull)
+            PHANP[0][current + 1] = program(9);
+        PhantomProg = current;
+        DropInCurrent(*Declaration_Module::EVL_PROG[3][10]);
+        QCOMPARE(PHANP[0][current]->GetData(), Declaration_Module::EVL_PROG[3][10]->GetData());
+        QVERIFY(PHANP[0][current] != Declaration_Module::EVL_PROG[3][10]);
+        QCOMPARE(PhantomProg, after);
+    }
+
+    void dumpQueuesAWholeBankOnly()
+    {
+        FileTestState::Messages messages;
+        const QString file = path(QStringLiteral("dump.syx"));
+        writeBytes(file, bankFile(10));
+        showFirst(file);
+        MIDI_Module::Receive_TYPE = 0;
+        QVERIFY(DumpPhantomBank(7, 0));
+        QCOMPARE(VEV_Format::Q_BANK_Q.size(), 100);
+        for (int i = 0; i < 100; ++i) {
+            QCOMPARE(VEV_Format::Q_BANK_Q.at(i).at(4), char(7));
+            QCOMPARE(VEV_Format::Q_BANK_Q.at(i).at(5), char(i));
+        }
+        QCOMPARE(MIDI_Module::Receive_TYPE, 8);
+        QCOMPARE(Declaration_Module::BCK_PROG[7][37]->GetData(), PHANP[0][37]->GetData());
+
+        VEV_Format::Q_BANK_Q.clear();
+        MIDI_Module::Receive_TYPE = 0;
+        PHANP[0][37] = std::make_shared<P6_program>();
+        QVERIFY(!DumpPhantomBank(2, 0));
+        QVERIFY(VEV_Format::Q_BANK_Q.isEmpty());
+        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QVERIFY(messages.told.last().contains(QStringLiteral("S38")));
+    }
+
+    void missingFileEmptiesTheBank_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("deleted file") << false;
+        QTest::newRow("a folder") << true;
+    }
+
+    void missingFileEmptiesTheBank()
+    {
+        QFETCH(bool, folder);
+        const QString file = folder ? m_dir.path() : path(QStringLiteral("gone.syx"));
+        FileTestState::Messages messages;
+        BankPaths[2] = path(QStringLiteral("kept.syx"));
+        showFirst(file);
+        QCOMPARE(messages.told, QStringList{QStringLiteral("Cannot locate file: \n") + file});
+        QVERIFY(BankPaths[0].isEmpty());
+        QVERIFY(!PHANP[0][0]->OK());
+        ReadWritePHAN(QStringLiteral("W"));
+        QCOMPARE(fileBytes(BankListFile()), (BankPaths[2] + QStringLiteral("\n")).toUtf8());
+    }
+
+    void bankListFile()
+    {
+        BankPaths[0] = path(QStringLiteral("a.syx"));
+        BankPaths[2] = path(QStringLiteral("c.syx"));
+        BankPaths[99] = path(QStringLiteral("z.syx"));
+        ReadWritePHAN(QStringLiteral("W"));
+        QCOMPARE(fileBytes(BankListFile()).count('\n'), 3);
+
+        reset();
+        ReadWritePHAN(QStringLiteral("R"));
+        QCOMPARE(BankPaths[0], path(QStringLiteral("a.syx")));
+        QCOMPARE(BankPaths[1], path(QStringLiteral("c.syx")));
+        QCOMPARE(BankPaths[2], path(QStringLiteral("z.syx")));
+        QVERIFY(BankPaths[3].isEmpty());
+
+        // Windows line ends, relative paths and lines past the 100th.
+        QByteArray text = (path(QStringLiteral("a.syx")) + QStringLiteral("\r\nrelative.syx\r\n")).toUtf8();
+        for (int i = 0; i < 120; ++i)
+            text += (path(QStringLiteral("n%1.syx").arg(i)) + QStringLiteral("\n")).toUtf8();
+        writeBytes(BankListFile(), text);
+        reset();
+        ReadWritePHAN(QStringLiteral("R"));
+        QCOMPARE(BankPaths[0], path(QStringLiteral("a.syx")));
+        QVERIFY(BankPaths[1].isEmpty());
+        QCOMPARE(BankPaths[99], path(QStringLiteral("n97.syx")));
+    }
+
+    void saveTargetFollowsTheRow()
+    {
+        FileTestState::Messages messages;
+        const QString first = path(QStringLiteral("first.syx"));
+        writeBytes(first, bankFile(10));
+        showFirst(first);
+        const QString second = path(QStringLiteral("second.syx"));
+        QVERIFY(WritePhantomBank(0, second));
+        QCOMPARE(PhantomPath, second);
+        ClearPhantomBank(0);
+        QVERIFY(PhantomPath.isEmpty());
+        QVERIFY(BankPaths[0].isEmpty());
+        QVERIFY(QFile::exists(second));
+    }
+};
+
+QTEST_GUILESS_MAIN(PhantomCoreTest)
+#include "tst_phantom_core.moc"
