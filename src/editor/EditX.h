@@ -4,6 +4,7 @@
 
 
 class EditACon;
+class MorpherCont;
 class P6_program;
 class QMenuBar;
 class QTimer;
@@ -34,7 +35,7 @@ public:
     TopFrame *DSPL = nullptr;
     ViewPlaceholder *PRBK = nullptr;
     ViewPlaceholder *SndMut = nullptr;
-    ViewPlaceholder *Morpher = nullptr;
+    MorpherCont *Morpher = nullptr;
     Wood_Class *WoodL = nullptr;
     Wood_Class *WoodR = nullptr;
 
