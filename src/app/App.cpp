@@ -7,7 +7,7 @@
 #include "ui/Pictures.h"
 #include "app/core/AppSteps.h"
 #include "app/core/TextResources.h"
-#include "app/core/CategoryNames.h"
+#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"
@@ -34,6 +34,8 @@ App::App(int &argc, char **argv)
     setApplicationVersion(QStringLiteral(ZEVIVAV6_VERSION));
     AppLook::apply();
     connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
+    // The application's own menu bar reaches its commands from the start.
+    connect(menuBarApp(), &MenuBarApp::commandChosen, this, &App::handleCommand);
 }
 
 App *App::get()
@@ -44,7 +46,6 @@ App *App::get()
 int App::run()
 {
     AppSteps::run(AppSteps::startup().registerFileTypes);
-    connect(menuBarApp(), &MenuBarApp::commandChosen, this, &App::handleCommand);
     Event_Open();
     Intr::get()->show();
     return exec();

@@ -2,6 +2,9 @@
 
 #include "app/WindowSetup.h"
 #include "app/core/Key_Piano_Module.h"
+#include "banks/manager/BankManagerSetup.h"
+#include "banks/panels/BankViewSetup.h"
+#include "editor/EditorSetup.h"
 #include "files/FileSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
@@ -18,7 +21,10 @@ void installModules()
     SequencerSetup::install();
     FileSetup::install();
     WindowSetup::install();
+    EditorSetup::install();
     TransferSetup::install();
     TemplateSetup::install();
     PerformanceSetup::install();
+    BankViewSetup::install();
+    BankManagerSetup::install();
 }

@@ -2,10 +2,10 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "banks/panels/PRBK_cont.h"
 #include "ui/KeyPianoInput.h"
 #include "controls/EnvClass.h"
 #include "editor/EditACon.h"
-#include "editor/MenuCommands.h"
 #include "editor/MenuEdit.h"
 #include "editor/Group_Class.h"
 #include "editor/OLEDClass.h"
@@ -87,9 +87,7 @@ EditX::EditX()
         if (!action->shortcut().isEmpty())
             addAction(action);
     }
-    MenuCommands::AddMenuHandlers();
     MenuEdit::followUndoCaptions(MenuEdit);
-    KeyPianoInput::install();
     Content = new QWidget(this);
     Content->setAutoFillBackground(true);
     QPalette palette = Content->palette();
@@ -108,7 +106,7 @@ EditX::EditX()
     EdP = new EditACon(Content);
     EdP->setGeometry(20, 231, 1024, 1200);
     DSPL = new TopFrame(Content);
-    PRBK = new ViewPlaceholder(QStringLiteral("PRBK"), QStringLiteral("PROGRAM BANKS"), Content);
+    PRBK = new PRBK_cont(Content);
     PRBK->setGeometry(-42, 219, 678, 628);
     PRBK->hide();
     SndMut = new ViewPlaceholder(QStringLiteral("SndMut"), QStringLiteral("SOUND MUTATOR"), Content);

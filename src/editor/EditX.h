@@ -6,6 +6,7 @@
 class EditACon;
 class MorpherCont;
 class P6_program;
+class PRBK_cont;
 class QMenuBar;
 class QTimer;
 class TopFrame;
@@ -33,7 +34,7 @@ public:
     QTimer *Timer1 = nullptr;
     EditACon *EdP = nullptr;
     TopFrame *DSPL = nullptr;
-    ViewPlaceholder *PRBK = nullptr;
+    PRBK_cont *PRBK = nullptr;
     ViewPlaceholder *SndMut = nullptr;
     MorpherCont *Morpher = nullptr;
     Wood_Class *WoodL = nullptr;

@@ -13,7 +13,7 @@
 #include "editor/EditX.h"
 #include "editor/MenuEdit.h"
 #include "editor/P6_FunctionsModule.h"
-#include "editor/ViewPlaceholder.h"
+#include "banks/panels/PRBK_cont.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "midi/core/MidiSend.h"
@@ -22,6 +22,9 @@
 
 #include <QDesktopServices>
 #include <QMenuBar>
+
+#include <functional>
+#include <optional>
 
 namespace MenuCommands {
 
@@ -79,30 +82,65 @@ Command transmitBank(int bank)
     return open(QStringLiteral("Window_Menus.Menu_Transmit_Bank"), bank);
 }
 
+// In the bank view the program commands act on the row selected in a list
+// the user can see; without one they do nothing.
+void onSelectedSlot(const std::function<void(int bank, int program)> &action)
+{
+    if (const std::optional<BankPanes::Slot> slot = EditX::instance()->PRBK->selectedSlot())
+        action(slot->bank, slot->program);
+}
+
 void copyProgram()
 {
-    if (bankViewShown()) {
-        Declaration_Module::COPY_PROG_COUNT = 0;
-        ModPop::ProgramListMenu(ModPop::CopyProgram, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-    } else {
+    if (!bankViewShown()) {
         ModPop::ProgramListMenu(ModPop::CopyEditBuffer, 0, 0);
+        return;
     }
+    onSelectedSlot([](int bank, int program) {
+        Declaration_Module::COPY_PROG_COUNT = 0;
+        ModPop::ProgramListMenu(ModPop::CopyProgram, bank, program);
+    });
 }
 
 void pasteProgram()
 {
-    if (bankViewShown())
-        ModPop::ProgramListMenu(ModPop::PasteToInstrument, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-    else
+    if (!bankViewShown()) {
         ModPop::ProgramListMenu(ModPop::PasteToCurrent, 0, 0);
+        return;
+    }
+    onSelectedSlot([](int bank, int program) { ModPop::ProgramListMenu(ModPop::PasteToInstrument, bank, program); });
 }
 
 void renameProgram()
 {
-    if (bankViewShown())
-        ModPop::ProgramListMenu(ModPop::RenameProgram, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
-    else
+    if (!bankViewShown()) {
         renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
+        return;
+    }
+    onSelectedSlot([](int bank, int program) { ModPop::ProgramListMenu(ModPop::RenameProgram, bank, program); });
+}
+
+void initializeProgram()
+{
+    if (!bankViewShown()) {
+        ModPop::ProgramListMenu(ModPop::InitializeEditBuffer, 0, 0);
+        return;
+    }
+    onSelectedSlot([](int bank, int program) { ModPop::ProgramListMenu(ModPop::InitializeProgram, bank, program); });
+}
+
+// The write dialog offers the selected slot as the destination.
+void writeProgram()
+{
+    if (!bankViewShown()) {
+        writesnd::ShowMe();
+        return;
+    }
+    onSelectedSlot([](int bank, int program) {
+        Program_Module::Cur_SBn = bank;
+        Program_Module::Cur_SPr = program;
+        writesnd::ShowMe();
+    });
 }
 
 void pasteSequencer()
@@ -180,7 +218,7 @@ void AddMenuHandlers()
         {"FileQuit", forward([] { EditX::instance()->close(); })},
         {"EditPasteProgram", forward(pasteProgram)},
         {"EditCopyProgram", forward(copyProgram)},
-        {"EditWriteProgram", forward(writesnd::ShowMe)},
+        {"EditWriteProgram", forward(writeProgram)},
         {"EditUndo", take(undo)},
         {"EditRedo", take(redo)},
         {"EditCopyArp", forward([] { Declaration_Module::EVL_EDIT->Copy_Arpeg(); })},
@@ -188,7 +226,7 @@ void AddMenuHandlers()
         {"EditCopySequencer", forward([] { Declaration_Module::EVL_EDIT->Copy_Sequencer_Data(); })},
         {"EditPasteSequencer", forward(pasteSequencer)},
         {"EditRenameProgram", forward(renameProgram)},
-        {"EditInitializeProgram", forward([] { ModPop::ProgramListMenu(ModPop::InitializeEditBuffer, 0, 0); })},
+        {"EditInitializeProgram", forward(initializeProgram)},
         {"MIDIReceiveCurrentProgram", forward([] { ModPop::EditorsListMenu(QStringLiteral("Receive")); })},
         {"MIDITransmitCurrentProgram", forward([] { ModPop::EditorsListMenu(QStringLiteral("Send")); })},
         {"meuMIDISet", forward(MIDI_Module::Show_MIDI_Setup)},

@@ -148,7 +148,7 @@ QAction::MenuRole menuRole(const QString &name, Role role)
     case Role::Quit:
         return QAction::QuitRole;
     case Role::ApplicationMenu:
-        return name == QLatin1String("AppleAbout") ? QAction::AboutRole : QAction::PreferencesRole;
+        return name.endsWith(QLatin1String("About")) ? QAction::AboutRole : QAction::PreferencesRole;
     case Role::Ordinary:
         break;
     }
@@ -164,8 +164,13 @@ const std::vector<Entry> &table()
 
 void build(QMenuBar *bar)
 {
+    buildFrom(bar, entries, choose);
+}
+
+void buildFrom(QMenuBar *bar, const std::vector<Entry> &tree, const std::function<void(const QString &)> &chooser)
+{
     QHash<QString, QMenu *> menus;
-    for (const Entry &entry : entries) {
+    for (const Entry &entry : tree) {
         const QString name = QString::fromLatin1(entry.name);
         const QString caption = QString::fromLatin1(entry.caption);
         QMenu *parent = menus.value(QString::fromLatin1(entry.parent));
@@ -180,7 +185,7 @@ void build(QMenuBar *bar)
         } else {
             action = parent->addAction(caption);
             action->setShortcut(MenuShortcut(QString::fromLatin1(entry.shortcut)));
-            QObject::connect(action, &QAction::triggered, bar, [name] { choose(name); });
+            QObject::connect(action, &QAction::triggered, bar, [chooser, name] { chooser(name); });
         }
         action->setObjectName(name);
         action->setMenuRole(menuRole(name, entry.role));

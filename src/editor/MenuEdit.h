@@ -32,6 +32,8 @@ const std::vector<Entry> &table();
 
 // Fills the bar with the tree and binds every command item to choose().
 void build(QMenuBar *bar);
+// Fills a bar with another window's tree; a chosen item calls `chooser` with its name.
+void buildFrom(QMenuBar *bar, const std::vector<Entry> &tree, const std::function<void(const QString &)> &chooser);
 // The item of that name in the bar, or nullptr.
 QAction *item(QMenuBar *bar, const QString &name);
 

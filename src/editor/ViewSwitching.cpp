@@ -1,6 +1,7 @@
 #include "editor/P6_FunctionsModule.h"
 
 #include "app/core/Declaration_Module.h"
+#include "banks/panels/PRBK_cont.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
 #include "editor/TopFrame.h"
@@ -29,7 +30,7 @@ void park(QWidget *view)
     view->move(view->x(), ParkedTop);
 }
 
-// The bank, morpher and sound mutator views fill the area below the frame.
+// The morpher and sound mutator views fill the area below the frame.
 void placeToolView(ViewPlaceholder *view)
 {
     const EditX *window = EditX::instance();
@@ -38,6 +39,14 @@ void placeToolView(ViewPlaceholder *view)
                       std::max(0, window->contentHeight() - top));
     view->Loaded = true;
     view->show();
+}
+
+// The bank panel fits itself between the side panels below the frame.
+void fitBank()
+{
+    EditX *window = EditX::instance();
+    window->PRBK->fitTo(window->contentWidth(), window->contentHeight(), window->WoodL->width(),
+                        window->DSPL->height());
 }
 
 }
@@ -78,7 +87,8 @@ void ShowVoice()
 
 void showBank()
 {
-    placeToolView(EditX::instance()->PRBK);
+    fitBank();
+    EditX::instance()->PRBK->show();
 }
 
 void showGenerator()
@@ -141,8 +151,9 @@ void ResizeAll()
     ModuleNew::EditWidth = window->contentWidth() - side - side - 1;
     TopFrame *frame = window->DSPL;
     frame->setGeometry(side + 4, frame->y(), std::max(0, ModuleNew::EditWidth - 4), frame->height());
-    for (QWidget *view : std::initializer_list<QWidget *> {window->EdP, window->PRBK, window->SndMut,
-                                                            window->Morpher}) {
+    if (!window->PRBK->isHidden())
+        fitBank();
+    for (QWidget *view : std::initializer_list<QWidget *> {window->EdP, window->SndMut, window->Morpher}) {
         if (view->isHidden())
             continue;
         // A window lower than the frame leaves no room: heights stop at zero.

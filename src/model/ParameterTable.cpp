@@ -8,6 +8,11 @@ namespace Zevivav_6_Module {
 
 int Seq_ONOFF_Value = 0;
 
+void reset()
+{
+    Seq_ONOFF_Value = 0;
+}
+
 namespace {
 // ParV has one spare entry (1024) that is never filled; PAMP likewise.
 std::array<ParameterEntry, ParameterCount + 1> table;

@@ -7,6 +7,12 @@
 namespace newUpdateModule {
 std::unique_ptr<UndoClass> UNDO_PARAM;
 bool SeqPFun_Win = false;
+
+void reset()
+{
+    UNDO_PARAM = std::make_unique<UndoClass>();
+    SeqPFun_Win = false;
+}
 }
 
 namespace {

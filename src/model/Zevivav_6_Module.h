@@ -103,6 +103,9 @@ void initializeEntry(ParameterEntry &entry, int byte, int group, const QString &
 // Sets up a hidden entry that is never edited on screen; kind and NRPN are left as they are.
 void reservedEntry(ParameterEntry &entry, int byte, int group, const QString &caption, int min, int max);
 
+// The sequencer switch back to off; the parameter table stays as loaded.
+void reset();
+
 namespace detail {
 // Used while the table is built.
 void setGroupNames(int group, const QString &longName, const QString &shortName);

@@ -11,4 +11,7 @@ extern std::unique_ptr<UndoClass> UNDO_PARAM;
 // The "Sequencer Functions" window is open.
 extern bool SeqPFun_Win;
 
+// A new empty undo history; the window flag cleared.
+void reset();
+
 }

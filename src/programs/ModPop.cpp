@@ -12,7 +12,7 @@
 #include "files/Files_Module.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "librarian/core/QSnapShots.h"
-#include "app/core/ProgramLocations.h"
+#include "files/core/ProgramLocations.h"
 #include "editor/EditX.h"
 #include "midi/core/MidiSend.h"
 #include "midi/core/ProgramSenders.h"

@@ -3,7 +3,7 @@
 #include "ui/CategoryLabels.h"
 #include "ui/Declaration_Module_Windows.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/ProgramLocations.h"
+#include "files/core/ProgramLocations.h"
 #include "app/core/WindowRegistry.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/ProgramSenders.h"

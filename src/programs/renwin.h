@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/ProgramLocations.h"
+#include "files/core/ProgramLocations.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "ui/Declaration_Module_Windows.h"
 
-#include "app/core/CategoryNames.h"
+#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "files/core/PROG_Lib_Module.h"
 

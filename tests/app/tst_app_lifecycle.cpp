@@ -20,6 +20,7 @@
 #include "sequencer/model/SeqX_Module.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/MIDI_Module.h"
+#include "support/FreshState.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -46,6 +48,8 @@ class AppLifecycleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void init() { FreshState::reset(); }
+
     // One whole run in an empty application folder: start, hand over from the
     // splash to the main window, quit. The steps are recorded around the
     // functions their owners installed.
@@ -72,6 +76,12 @@ private slots:
             };
         };
 
+        // The steps are wrapped around this test's locals: the owners' own
+        // steps come back when it ends.
+        const auto restoreSteps = qScopeGuard([savedStartup = AppSteps::startup(), savedShutdown = AppSteps::shutdown()] {
+            AppSteps::startup() = savedStartup;
+            AppSteps::shutdown() = savedShutdown;
+        });
         AppSteps::Startup &startup = AppSteps::startup();
         wrap(startup.registerFileTypes, QStringLiteral("file types"));
         wrap(startup.createReceivedParameterQueue, QStringLiteral("received queue"), [] {
@@ -221,6 +231,7 @@ private slots:
     {
         QStringList ran;
         AppSteps::Commands &commands = AppSteps::commands();
+        const auto restoreCommands = qScopeGuard([saved = commands] { AppSteps::commands() = saved; });
         commands.undo = [&] { ran << QStringLiteral("undo"); };
         commands.redo = [&] { ran << QStringLiteral("redo"); };
         commands.showSequencer = [&] { ran << QStringLiteral("sequencer"); };

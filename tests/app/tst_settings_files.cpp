@@ -1,5 +1,5 @@
 #include "app/core/AppFolders.h"
-#include "app/core/CategoryNames.h"
+#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"

@@ -1,6 +1,7 @@
 #include "app/About.h"
 #include "app/Intr.h"
 #include "support/ExpectedPrompts.h"
+#include "editor/EditorSetup.h"
 #include "ui/DialogInteraction.h"
 #include "ui/MessageBox.h"
 #include "app/PrefWin.h"
@@ -30,6 +31,7 @@ private slots:
     void initTestCase()
     {
         DialogInteraction::install();
+        EditorSetup::install();
     }
 
     void messageBoxButtonsAndAnswers_data()

@@ -1,6 +1,9 @@
+#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "banks/core/Bank_Module.h"
 #include "banks/panels/KwlGridCont.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "support/ExpectedPrompts.h"
 
 #include <QTest>
 
@@ -42,6 +45,7 @@ class BankFillsTest : public QObject {
 private slots:
     void init() { freshStore(); }
     void fills();
+    void categoryMenu();
     void exchange_data();
     void exchange();
     void guardExpires();
@@ -137,6 +141,33 @@ void BankFillsTest::exchange()
     QVERIFY(Bank_Module::EXCH_ENA);
     QCOMPARE(Bank_Module::Exch_Bn_A, -1);
     QCOMPARE(Bank_Module::Exch_Pr_B, -1);
+}
+
+void BankFillsTest::categoryMenu()
+{
+    CategoryNames::storeDefaults();
+    slot(2, 40).Data[106] = 24;
+    slot(7, 3).Data[106] = 24;
+    ExpectedPrompts prompts;
+    QStringList offered;
+    prompts.onMenu = [&offered](const UserInteraction::MenuRequest &request) {
+        offered = request.rows;
+        return 24;
+    };
+    QStringList names;
+    for (int i = 0; i < CategoryNames::ListedCount; ++i)
+        names << PROG_Lib_Module::CatLabel[i];
+    Bank_Module::SlotRows rows;
+    QVERIFY(Bank_Module::Populate_Cat_Menu(names, QPoint(10, 10), rows));
+    QCOMPARE(offered, names);
+    QCOMPARE(rows.BN, (QList<int>{2, 7}));
+    QCOMPARE(rows.PR, (QList<int>{40, 3}));
+
+    // A dismissed menu leaves the rows as they were.
+    prompts.onMenu = {};
+    prompts.expectMenu(QString());
+    QVERIFY(!Bank_Module::Populate_Cat_Menu(names, QPoint(10, 10), rows));
+    QCOMPARE(rows.PR, (QList<int>{40, 3}));
 }
 
 void BankFillsTest::guardExpires()

@@ -2,9 +2,13 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/Pref_Module.h"
+#include "banks/panels/BankLista_cont.h"
+#include "banks/panels/KwlGridCont.h"
+#include "banks/panels/PRBK_cont.h"
 #include "controls/ParameterPicture.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
+#include "editor/EditorSetup.h"
 #include "editor/Group_Class.h"
 #include "editor/OLEDClass.h"
 #include "editor/TopFrame.h"
@@ -12,6 +16,7 @@
 #include "editor/core/P6_FunctionsModule.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiSend.h"
+#include "midi/core/ProgramSenders.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
@@ -118,6 +123,7 @@ private slots:
         newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
         Pref_Module::Pref_Control[1] = 1; // vertical drags: one step per pixel
         ParameterPicture::install();
+        EditorSetup::install();
         prompts.onYesNo = [](const QString &) { return false; };
         MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
             received.append(m);
@@ -235,6 +241,30 @@ private slots:
         // JACK input) would hold back one that ends otherwise.
         emulator.command(rawCommand(QByteArray::fromHex("B00764F8") + event));
         QTRY_COMPARE_WITH_TIMEOUT(Declaration_Module::EVL_PROG[3][42]->Data, data, 5000);
+    }
+
+    // A row clicked in the bank view selects the program on the instrument,
+    // whose dump comes back into the edit buffer and the display.
+    void bankRowClickShowsTheInstrumentsProgram()
+    {
+        P6_program written;
+        written.Data = MidiTestBench::programData(8);
+        written.SetNameA(QStringLiteral("Jack Choir"));
+        ZZZZZ::Send_Write_Program(written, 1, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.log().contains("recv F0 01 2D 02 01 03 "), 5000);
+        // The editor's own copy differs: only the instrument's reply shows the name.
+        Declaration_Module::EVL_PROG[1][3]->SetNameA(QStringLiteral("Store Copy"));
+
+        EditX *window = EditX::instance();
+        P6_FunctionsModule::OrganizeEdit(1);
+        window->PRBK->BUT_UB_Changed();
+        KwlGridCont *grid = window->PRBK->BankHolder->PBGrid(1);
+        QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(50, 3 * 46 + 10));
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("recv F0 01 2D 05 01 03 F7"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->DSPL->OLED->CurSndT, QStringLiteral("Jack Choir"), 5000);
+        QCOMPARE(window->DSPL->OLED->CurSndN, QStringLiteral("103"));
+        QVERIFY(emulator.logged("recv B0 20 01\nrecv C0 03"));
+        P6_FunctionsModule::OrganizeEdit(2);
     }
 
     void runningStatusNrpnsSetExactlyTheirBytes()

@@ -2,6 +2,11 @@
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "banks/manager/BankManagerSetup.h"
+#include "banks/manager/MBANK.h"
+#include "banks/manager/ManagerList.h"
+#include "banks/manager/core/BankManager.h"
+#include "controls/KwlBut.h"
 #include "files/File_Manager.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
@@ -284,9 +289,9 @@ private slots:
             M_TRN *window = M_TRN::instance();
             window->HSms->setValue(50);
             interval = window->transmit.period();
-            // At 11 ms a JACK cycle that a loaded machine delays gathers more
-            // dumps than a port's buffer takes, and JACK drops the rest.
-            window->HSms->setValue(5);
+            // The fastest pace: a JACK period that gathers more dumps than a
+            // port's buffer takes passes the rest on in the next periods.
+            window->HSms->setValue(1);
             QObject::connect(&window->transmit, &BankTransmitJob::ended, window,
                              [&endStatus, window] { endStatus = window->Stat->text(); });
             window->StartCom->click();
@@ -368,6 +373,45 @@ private slots:
         hangGuard.start(60000);
         VEV_FileL_Module::OSUPDATER();
         QTRY_COMPARE_WITH_TIMEOUT(receivedByInstrument(from).join(), update, 5000);
+    }
+
+    // The bank manager's RECEIVE and TRANSMIT buttons work on the bank it shows.
+    void bankManagerReceivesAndTransmitsTheShownBank()
+    {
+        BankManagerSetup::install();
+        QVERIFY(WindowRegistry::open(QStringLiteral("MBANK")));
+        MBANK *window = MBANK::instance();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::mouseClick(window->ButB[2], Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(BankManager::instance().Cur_Bank, 2);
+        pressStartSoon();
+        QTest::mouseClick(window->PushBB.at(3), Qt::LeftButton, {}, QPoint(5, 5));
+        for (int program = 0; program < 100; ++program) {
+            P6_program expected;
+            expected.Data = instrumentProgram(2, program);
+            QCOMPARE(EVL_PROG[2][program]->Name(), expected.Name());
+            QCOMPARE(window->PrGrid->cellText(program, 1), expected.Name());
+        }
+
+        for (int program = 0; program < 100; ++program)
+            EVL_PROG[2][program]->Data = MidiTestBench::programData(8200 + program);
+        const qsizetype from = mark();
+        QTimer::singleShot(0, [] {
+            M_TRN *transmit = M_TRN::instance();
+            transmit->HSms->setValue(5);
+            transmit->StartCom->click();
+        });
+        hangGuard.start(120000);
+        QTest::mouseClick(window->PushTRN, Qt::LeftButton, {}, QPoint(5, 5));
+        settle();
+        QList<QByteArray> dumps;
+        for (const QByteArray &message : receivedByInstrument(from))
+            if (message.size() == 1178 && quint8(message.at(3)) == 0x02)
+                dumps << message;
+        QCOMPARE(dumps.size(), 100);
+        for (int program = 0; program < 100; ++program)
+            QCOMPARE(dumps.at(program).left(6), (QByteArray("\xF0\x01\x2D\x02\x02", 5) + char(program)));
+        window->hide();
     }
 
     // Last: the instrument quits in the middle of a bank and starts again.

@@ -5,6 +5,8 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/Pref_Module.h"
+#include "banks/panels/PRBK_cont.h"
+#include "editor/EditorSetup.h"
 #include "programs/renwin.h"
 #include "ui/ControlMenus.h"
 #include "controls/EnvClass.h"
@@ -72,8 +74,14 @@ private slots:
     {
         EditorState::reset();
         ParameterPicture::install();
+        EditorSetup::install();
         prompts.onYesNo = [](const QString &) { return false; };
-        window();
+        // The window's first activation asks for the edit buffer a moment
+        // later; that request goes out here, not in the middle of a test.
+        QApplication::setActiveWindow(window());
+        QTRY_VERIFY(window()->isActiveWindow());
+        QTRY_VERIFY(!EditorState::sent().isEmpty());
+        QTRY_VERIFY(!window()->Timer1->isActive());
     }
 
     void init() { EditorState::sent().clear(); }
@@ -181,7 +189,7 @@ private slots:
         QCOMPARE(P6_FunctionsModule::Display_Type, 1);
         QVERIFY(window()->EdP->isHidden());
         QCOMPARE(window()->EdP->y(), P6_FunctionsModule::ParkedTop);
-        QCOMPARE(inContent(window()->PRBK), QRect(33, 100, 957, 646));
+        QCOMPARE(inContent(window()->PRBK), QRect(33, 100, 958, 646));
         QTest::mouseClick(window()->DSPL->ParamBar->BUT0, Qt::LeftButton);
         QCOMPARE(P6_FunctionsModule::Display_Type, 2);
         QCOMPARE(inContent(window()->EdP), QRect(33, 100, 955, 700));
@@ -334,6 +342,14 @@ private slots:
 
     void activationRequestsTheEditBuffer()
     {
+        // Another window takes the focus first, so that the main window's
+        // activation is a change.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!window()->isActiveWindow());
+        QTRY_VERIFY(!window()->Timer1->isActive());
+        EditorState::sent().clear();
         window()->setOnline(true);
         window()->activateWindow();
         QApplication::setActiveWindow(window());

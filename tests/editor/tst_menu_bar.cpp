@@ -2,8 +2,10 @@
 // reaches the window's command and then the application's.
 #include "support/ExpectedPrompts.h"
 #include "app/App.h"
+#include "editor/EditorSetup.h"
 #include "ui/MenuShortcut.h"
 #include "ui/MessageBox.h"
+#include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Key_Piano_Module.h"
 #include "editor/EditX.h"
@@ -17,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -199,6 +202,12 @@ private slots:
     void windowCommandFirstThenApplication()
     {
         MenusTestState state;
+        // The window's commands and the application's Undo come back when it ends.
+        const auto restore = qScopeGuard([savedCommands = AppSteps::commands()] {
+            AppSteps::commands() = savedCommands;
+            MenuEdit::clearHandlers();
+            MenuCommands::AddMenuHandlers();
+        });
         MenuEdit::clearHandlers();
         QStringList calls;
         MenuEdit::addHandler(QStringLiteral("editundo"), [&] {
@@ -215,7 +224,6 @@ private slots:
         });
         MenuEdit::choose(QStringLiteral("EditUndo"));
         QCOMPARE(calls, QStringList{QStringLiteral("window")});
-        MenuEdit::clearHandlers();
     }
 
     void commandsReachTheirWindows_data()
@@ -354,8 +362,6 @@ private:
     static void AppSteps_undoRecorder(QStringList &calls);
 };
 
-#include "app/core/AppSteps.h"
-
 void MenuBarTest::AppSteps_undoRecorder(QStringList &calls)
 {
     AppSteps::commands().undo = [&calls] { calls << QStringLiteral("application"); };
@@ -365,6 +371,7 @@ int main(int argc, char *argv[])
 {
     App app(argc, argv);
     Key_Piano_Module::installAppCommands();
+    EditorSetup::install();
     ExpectedPrompts prompts;
     prompts.onYesNo = [](const QString &) { return true; };
     MenuBarTest test;

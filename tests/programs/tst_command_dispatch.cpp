@@ -1,5 +1,6 @@
 // Command numbers, the program context menu and the program-list commands.
 #include "support/ExpectedPrompts.h"
+#include "editor/EditorSetup.h"
 #include "ui/AppLook.h"
 #include "ui/Declaration_Module_Windows.h"
 #include "programs/ModPop.h"
@@ -206,6 +207,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     AppLook::apply();
+    EditorSetup::install();
     ExpectedPrompts prompts;
     prompts.onYesNo = [](const QString &) { return true; };
     CommandDispatchTest test;

@@ -1,7 +1,7 @@
 // The write dialog and the rename dialog: what they store and what they send.
 #include "ui/Declaration_Module_Windows.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/ProgramLocations.h"
+#include "files/core/ProgramLocations.h"
 #include "programs/renwin.h"
 #include "programs/writesnd.h"
 #include "midi/core/Program_Module.h"

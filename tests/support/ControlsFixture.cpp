@@ -1,11 +1,9 @@
 #include "support/ControlsFixture.h"
 
-#include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
+#include "support/FreshState.h"
+
 #include "app/core/Pref_Module.h"
 #include "midi/core/MidiWire.h"
-#include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
 
 namespace ControlsFixture {
 
@@ -17,11 +15,7 @@ QList<QByteArray> &sent()
 
 void reset(int dragMode, int wheelStep)
 {
-    Zevivav_6_Module::Load_P6_Parameters();
-    Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
-    Declaration_Module::EVL_EDIT->Data = QByteArray(P6_program::Size, '\0');
-    newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
-    Declarations::GONOT = false;
+    FreshState::reset();
     Pref_Module::Pref_Control[0] = wheelStep;
     Pref_Module::Pref_Control[1] = dragMode;
     sent().clear();

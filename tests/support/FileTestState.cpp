@@ -1,10 +1,8 @@
 #include "support/FileTestState.h"
 
+#include "support/FreshState.h"
+
 #include "app/core/Declaration_Module.h"
-#include "arp/core/Seq_Module.h"
-#include "files/core/FileMessages.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "librarian/core/QSnapShots.h"
 #include "model/P6_program.h"
 
 namespace FileTestState {
@@ -25,6 +23,7 @@ QByteArray programData(int seed, int category)
 
 void reset()
 {
+    FreshState::reset();
     for (int bank = 0; bank < Declaration_Module::BankRows; ++bank) {
         for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
             auto program = std::make_shared<P6_program>();
@@ -34,15 +33,6 @@ void reset()
     }
     Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
     Declaration_Module::EVL_EDIT->SetData(programData(9999, 4));
-    PROG_Lib_Module::LIB_SIZE.fill(0);
-    for (auto &category : PROG_Lib_Module::LIB_PRG)
-        category.clear();
-    PROG_Lib_Module::Cur_Cat = 0;
-    QSnapShots::SnapPrg.clear();
-    QSnapShots::SnapPrgCount = 0;
-    for (auto *list : {&Seq_Module::SEQ_COL, &Seq_Module::ARP_COL, &Seq_Module::FLT_COL})
-        list->clear();
-    Seq_Module::SEQ_COL_count = Seq_Module::ARP_COL_count = Seq_Module::FLT_COL_count = 0;
 }
 
 Messages::Messages(int answer) : m_answer(answer)

@@ -1,20 +1,16 @@
 #include "support/MidiTestBench.h"
 
+#include "support/FreshState.h"
+
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
-#include "app/core/Key_Piano_Module.h"
-#include "banks/core/Bank_Module.h"
-#include "midi/core/ClockFollower.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
 #include "model/ValueMenus.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/core/Program_Module.h"
 #include "midi/core/ReceiveFilter.h"
-#include "midi/core/SysexDispatch.h"
 #include "model/Zevivav_6_Module.h"
-#include "sequencer/model/SeqX_Module.h"
 
 #include <memory>
 
@@ -30,27 +26,13 @@ ProgramRef programWith(const QByteArray &data)
 MidiTestBench::MidiTestBench()
 {
     using namespace Declaration_Module;
-    Zevivav_6_Module::Load_P6_Parameters();
+    FreshState::reset();
     Declarations::QHEAD = hexBytes("F0 01 2D");
-    Declarations::GONOT = false;
     EVL_EDIT = programWith(programData(1000));
     for (int bank = 0; bank < BankRows; ++bank)
         for (int program = 0; program < ProgramsPerBank; ++program)
             EVL_PROG[bank][program] = programWith(programData(bank * 100 + program));
-    offline = false;
-    Key_Piano_Module::MIDI_CH = 0;
-    Bank_Module::EXCH_ENA = false;
-    Program_Module::Cur_SBn = 0;
-    Program_Module::Cur_SPr = 0;
-    Program_Module::Receive_ON = false;
     MIDI_Module::Receive_TYPE = -1;
-    MIDI_Module::Win_MIDI_IO = 0;
-    MIDI_Module::running_A = false;
-    MIDI_Module::run_Pos_A = 0;
-    MIDI_Module::run_mTick_A = 0;
-    MIDI_Module::resetReceiveState();
-    Zevivav_6_Module::Seq_ONOFF_Value = 0;
-    SeqX_Module::SEQ_EDIT = std::make_unique<PolySeqClass>();
     MidiWire::setOutput([this](const QByteArray &message) {
         sent << message;
         return true;

@@ -1,18 +1,14 @@
 #include "support/SequencerTestState.h"
 
 #include "app/core/Declaration_Module.h"
-#include "model/newUpdateModule.h"
 #include "sequencer/model/SeqPolyClass.h"
-#include "sequencer/model/SeqX_Module.h"
 #include "sequencer/model/SequencerBytes.h"
 
 #include <QTest>
 
 SequencerTestState::SequencerTestState()
 {
-    newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
     Declaration_Module::EVL_SEQ = std::make_shared<SeqPolyClass>();
-    SeqX_Module::SEQ_EDIT = std::make_unique<PolySeqClass>();
     for (int index = SequencerBytes::First; index <= SequencerBytes::Last; ++index)
         setByte(index, 0);
 }

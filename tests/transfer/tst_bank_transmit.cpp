@@ -30,15 +30,24 @@ void startSoon()
     QTimer::singleShot(0, [] { M_TRN::instance()->StartCom->click(); });
 }
 
-// Should a transmit window open, it is closed at once and the test fails.
-void closeAnyTransmitWindowSoon()
+M_TRN *shownTransmitWindow()
 {
-    QTimer::singleShot(0, [] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *window = qobject_cast<M_TRN *>(widget); window && window->isVisible()) {
-                window->close();
-                QFAIL("the transmit window opened");
-            }
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<M_TRN *>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// Should a transmit window open while the context lives, it is closed at
+// once and the test fails; the check goes with the context, so it never
+// reaches a later test.
+void closeAnyTransmitWindowSoon(QObject *context)
+{
+    QTimer::singleShot(0, context, [] {
+        if (M_TRN *window = shownTransmitWindow()) {
+            window->close();
+            QFAIL("the transmit window opened");
+        }
     });
 }
 
@@ -351,8 +360,10 @@ private slots:
         // A bank holding such a program is not sent, and its window does not open.
         EVL_PROG[3][9]->Data = shortProgram.Data;
         const QByteArray before = MidiTestBench::bankStoreSnapshot();
-        closeAnyTransmitWindowSoon();
+        QObject whileThisTestRuns;
+        closeAnyTransmitWindowSoon(&whileThisTestRuns);
         Window_Menus::Menu_Transmit_Bank(3);
+        QVERIFY(!shownTransmitWindow());
         QCOMPARE(bench.boxes.last(), QStringLiteral("Program Bank not complete!"));
         QVERIFY(bench.sent.isEmpty());
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), before);

@@ -2,7 +2,7 @@
 // loaded: editor-screenshot <programs.syx> <index> <out.png>
 #include "ui/AppLook.h"
 #include "app/WindowSetup.h"
-#include "app/core/CategoryNames.h"
+#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "editor/EditX.h"
 #include "midi/protocol/VEV_Zip.h"

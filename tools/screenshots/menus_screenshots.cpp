@@ -8,7 +8,7 @@
 #include "programs/renwin.h"
 #include "programs/writesnd.h"
 #include "app/core/AppFolders.h"
-#include "app/core/CategoryNames.h"
+#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "editor/EditX.h"

@@ -36,6 +36,39 @@ int TimeIntRP = 0;
 int TimeIntTP = 0;
 bool BULL = false;
 
+void reset()
+{
+    EVL_EDIT = std::make_shared<P6_program>();
+    EVL_EDIT->Data = QByteArray(P6_program::Size, '\0');
+    for (BankStore *store : {&EVL_PROG, &BCK_PROG})
+        for (auto &bank : *store)
+            bank.fill(nullptr);
+    COPY_PRG.clear();
+    COPY_PROG_COUNT = 0;
+    drag_prg.clear();
+    MW_Kid.fill(nullptr);
+    TopKids.clear();
+    TopKidsCount = 0;
+    COPY_Layer.clear();
+    SEQ_COPY.reset();
+    ARP_COPY.reset();
+    FLT_COPY.reset();
+    EVL_SEQ.reset();
+    MIDIOutXBuffer.clear();
+    OKSelect = 0;
+    offline = false;
+    LIVEEDIT = false;
+    ArpEdit_ON = false;
+    Wood_Width = 33;
+    EditTop = 0;
+    EditResize = false;
+    MousePad_ON = false;
+    TransPar.fill(0);
+    Win_Lib = Win_Main = Win_split = Win_GENE = Win_Open_SN = 0;
+    TimeIntRP = TimeIntTP = 0;
+    BULL = false;
+}
+
 QString INI_File_Name() { return QStringLiteral("zo6pro.ini"); }
 QString MIDI_File_Name() { return QStringLiteral("kwlvevp6.ini"); }
 QString PREF_File_Name() { return QStringLiteral("zo6rf.ini"); }

@@ -73,4 +73,8 @@ int AssertSize(int value, int low, int high);
 QString AssertString(const QString &text, int length);
 QStringList GetCredits();
 
+// Every value above back to its start value; the edit buffer becomes a
+// zeroed program and every store slot empty.
+void reset();
+
 }

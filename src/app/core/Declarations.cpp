@@ -10,4 +10,11 @@ bool GONOT = false;
 bool XP_ON = false;
 QStringList ssA;
 
+void reset()
+{
+    QHEAD.clear();
+    GONOT = false;
+    ssA.clear();
+}
+
 }

@@ -27,4 +27,8 @@ private:
     bool m_previous;
 };
 
+// The values that change while the application runs back to their start
+// values (the folder, line end and platform found at start-up stay).
+void reset();
+
 }

@@ -16,6 +16,16 @@ std::array<int, KeyCodes> notes {};
 std::array<int, KeyCodes> heldNote {};
 bool VPiano_Win = false;
 
+void reset()
+{
+    MIDIVolume = 0;
+    octave = 0;
+    MIDI_CH = 0;
+    notes.fill(0);
+    heldNote.fill(0);
+    VPiano_Win = false;
+}
+
 namespace {
 
 StatusHook statusHook;

@@ -48,4 +48,7 @@ void setCommandKeyQuery(CommandKeyQuery query);
 // commands run these functions.
 void installAppCommands();
 
+// The piano's values back to their start values; the installed hooks stay.
+void reset();
+
 }

@@ -11,6 +11,12 @@ namespace Pref_Module {
 std::array<int, SlotCount> Pref_Control {};
 std::array<QString, SlotCount> PrefColor;
 
+void reset()
+{
+    Pref_Control.fill(0);
+    PrefColor.fill(QString());
+}
+
 namespace {
 constexpr int LineBuffer = 41;
 constexpr int TextSlots = 6;

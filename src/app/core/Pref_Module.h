@@ -18,4 +18,7 @@ extern std::array<QString, SlotCount> PrefColor; // slots 0-5 kept in the file
 // "R" reads the preference file, "W" writes it; other modes do nothing.
 void ReadWritePref(const QString &mode);
 
+// Every value above back to its start value.
+void reset();
+
 }

@@ -9,4 +9,11 @@ int SEQ_COL_count = 0;
 int ARP_COL_count = 0;
 int FLT_COL_count = 0;
 
+void reset()
+{
+    for (auto *list : {&SEQ_COL, &ARP_COL, &FLT_COL})
+        list->clear();
+    SEQ_COL_count = ARP_COL_count = FLT_COL_count = 0;
+}
+
 }

@@ -15,4 +15,7 @@ extern int SEQ_COL_count;
 extern int ARP_COL_count;
 extern int FLT_COL_count;
 
+// Empties the three lists.
+void reset();
+
 }

@@ -1,6 +1,7 @@
 #include "banks/core/Bank_Module.h"
 
 #include "app/core/Declaration_Module.h"
+#include "ui/core/UserInteraction.h"
 
 namespace Bank_Module {
 
@@ -58,6 +59,18 @@ SlotRows Populate_Cat(int category)
 SlotRows Populate_Arp()
 {
     return scan([](P6_program &p) { return p.Arp_ON(); });
+}
+
+bool Populate_Cat_Menu(const QStringList &categoryNames, QPoint at, SlotRows &rows)
+{
+    UserInteraction::MenuRequest menu;
+    menu.rows = categoryNames;
+    menu.at = at;
+    const int chosen = UserInteraction::current().popUpMenu(menu);
+    if (chosen < 0 || chosen >= categoryNames.size())
+        return false;
+    rows = Populate_Cat(chosen);
+    return true;
 }
 
 bool Populate_FromKids(SlotRows &rows)

@@ -3,6 +3,8 @@
 #include "model/P6_program.h"
 
 #include <QList>
+#include <QPoint>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
@@ -25,6 +27,10 @@ SlotRows Populate_Bank(int bank);
 SlotRows Populate_Cat(int category);
 // Every program of banks 0-9 whose arpeggiator is on.
 SlotRows Populate_Arp();
+// Pops up the category names (the 26 of PROG_Lib_Module::CatLabel) at the
+// screen point; a choice lists that category as Populate_Cat does. False
+// (rows untouched) when dismissed.
+bool Populate_Cat_Menu(const QStringList &categoryNames, QPoint at, SlotRows &rows);
 // Copies the sound mutator's offspring into bank 10 and lists it; false
 // (nothing changed) before the first generation.
 bool Populate_FromKids(SlotRows &rows);

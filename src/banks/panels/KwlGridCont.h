@@ -33,6 +33,8 @@ public:
     int Style() const { return m_settings.Style; }
 
     void setCaptions(CaptionSource captions) { m_captions = std::move(captions); }
+    // The text a cell shows now.
+    QString caption(int row, int column) const { return m_captions ? m_captions(row, column) : QString(); }
 
     // The slot index of the grid: the bank of each of the ten bank lists,
     // negative for a grid that cannot exchange programs.

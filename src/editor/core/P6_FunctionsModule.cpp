@@ -77,3 +77,12 @@ int DispIndex = 0;
 namespace ModuleNew {
 int EditWidth = 0;
 }
+
+void P6_FunctionsModule::reset()
+{
+    ResetClipboards();
+    Display_Type = 0;
+    Zevivav_6_Module::PAR_SYNC = false;
+    Zevivav_6_Module::DispIndex = 0;
+    ModuleNew::EditWidth = 0;
+}

@@ -33,6 +33,8 @@ extern int Display_Type;
 
 // Empties every clipboard (start-up state).
 void ResetClipboards();
+// The clipboards emptied and every view value of this file back to 0.
+void reset();
 
 }
 

@@ -5,6 +5,13 @@ namespace VEV_FileL_Module {
 QString FILEMANFileName;
 QString FILEMANDialogTitle;
 
+void reset()
+{
+    FILEMANFileName.clear();
+    FILEMANDialogTitle.clear();
+    SysexCol.clear();
+}
+
 QByteArray GET_DATA_FROM_FILE(const QByteArray &startMarker, const QByteArray &endMarker,
                               const QByteArray &bytes)
 {

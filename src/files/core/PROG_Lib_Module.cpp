@@ -15,6 +15,17 @@ int DragPosition = 0;
 int Cur_InBank = 0;
 int Cur_InLib = 0;
 
+void reset()
+{
+    for (Category &category : LIB_PRG)
+        category.clear();
+    LIB_SIZE.fill(0);
+    Cur_Cat = 0;
+    DragPosition = 0;
+    Cur_InBank = 0;
+    Cur_InLib = 0;
+}
+
 namespace {
 
 SaveLibraryHook saveLibraryHook;

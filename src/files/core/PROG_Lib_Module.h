@@ -74,4 +74,8 @@ void Libra_DispNumsInCat();
 // The whole library body: categories 0-31 in turn, each in list order.
 QByteArray LibraryBody();
 
+// Empties the library and forgets the shown category and positions; the
+// category labels stay.
+void reset();
+
 }

@@ -136,4 +136,7 @@ bool SaveLibraryAutomaticFile();
 void LoadTemplateAutomaticFile(TemplateFamily family);
 bool SaveTemplateAutomaticFile(TemplateFamily family);
 
+// Forgets the file chosen last and the sysex read last.
+void reset();
+
 }

@@ -7,6 +7,12 @@ namespace QSnapShots {
 std::vector<ProgramRef> SnapPrg;
 int SnapPrgCount = 0;
 
+void reset()
+{
+    SnapPrg.clear();
+    SnapPrgCount = 0;
+}
+
 void AddSnapShot(const P6_program &program)
 {
     auto copy = std::make_shared<P6_program>();

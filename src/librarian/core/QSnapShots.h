@@ -13,4 +13,7 @@ extern int SnapPrgCount;
 // Appends a copy of the program and tells the snapshot window.
 void AddSnapShot(const P6_program &program);
 
+// Empties the snapshot list.
+void reset();
+
 }

@@ -1,5 +1,10 @@
 #include "midi/core/MIDI_Module.h"
 
+#include "midi/core/ClockFollower.h"
+#include "midi/core/MidiPortTables.h"
+#include "midi/core/ReceiveFilter.h"
+#include "midi/core/SysexDispatch.h"
+
 namespace MIDI_Module {
 
 int MIDI_IN_NUMBER = 0;
@@ -12,5 +17,21 @@ bool ClockOn = false;
 bool RealTmCnt = false;
 bool VsysexOn = false;
 int Receive_TYPE = 0;
+
+void reset()
+{
+    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
+    MIDI_IN_STRING.clear();
+    MIDI_KBD_STRING.clear();
+    MIDI_OUT_STRING.clear();
+    ClockOn = RealTmCnt = VsysexOn = false;
+    Receive_TYPE = 0;
+    resetReceiveState();
+    running_A = false;
+    run_Pos_A = run_Tick_A = run_mTick_A = 0;
+    MIDIPORT_IN_NAME.clear();
+    MIDIPORT_OUT_NAME.clear();
+    Win_MIDI_IO = 0;
+}
 
 }

@@ -16,4 +16,8 @@ extern bool RealTmCnt;       // real-time control update
 extern bool VsysexOn;        // sysex from the virtual input
 extern int Receive_TYPE;     // -1 while no bank transfer is under way
 
+// Every value of the MIDI layer (ports chosen, switches, the receive
+// filter, the clock follower, the port lists) back to its start value.
+void reset();
+
 }

@@ -10,6 +10,11 @@ namespace ModuleNew {
 
 int CurParNo = 0;
 
+void reset()
+{
+    CurParNo = 0;
+}
+
 namespace {
 constexpr int ChooseFromMenu = 99;
 constexpr int ArpeggiatorSwitchByte = 91;

@@ -11,4 +11,7 @@ extern int CurParNo; // group of the parameter last changed
 // the NRPN goes to the instrument.
 void SendParamChange(int kind, int byte, int menu, int nrpn, int value, bool send);
 
+// The group last changed back to 0.
+void reset();
+
 }

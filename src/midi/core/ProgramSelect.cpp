@@ -12,6 +12,14 @@ int Cur_SBn = 0;
 int Cur_SPr = 0;
 bool Receive_ON = false;
 
+void reset()
+{
+    Cur_SBn = 0;
+    Cur_SPr = 0;
+    Receive_ON = false;
+    drag_prg_count = 0;
+}
+
 void SelectPrg(int bank, int program)
 {
     if (program == -1)

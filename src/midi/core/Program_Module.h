@@ -31,4 +31,7 @@ bool DragProgram(const P6_program *program);
 // index of the chosen item, or -1.
 int PopMenu(const QStringList &items, int x, int y);
 
+// Every value above back to its start value.
+void reset();
+
 }

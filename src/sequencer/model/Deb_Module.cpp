@@ -5,4 +5,10 @@ namespace Deb_Module {
 bool ParSensing = true;
 bool DebugWin_ON = false;
 
+void reset()
+{
+    ParSensing = true;
+    DebugWin_ON = false;
+}
+
 }

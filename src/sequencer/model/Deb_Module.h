@@ -6,4 +6,7 @@ namespace Deb_Module {
 extern bool ParSensing;  // the data monitor repeats no edit-buffer request
 extern bool DebugWin_ON; // the "Debug" window is open
 
+// Every value above back to its start value.
+void reset();
+
 }

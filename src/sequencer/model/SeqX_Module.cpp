@@ -4,4 +4,9 @@ namespace SeqX_Module {
 
 std::unique_ptr<PolySeqClass> SEQ_EDIT;
 
+void reset()
+{
+    SEQ_EDIT = std::make_unique<PolySeqClass>();
+}
+
 }

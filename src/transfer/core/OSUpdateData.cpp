@@ -6,6 +6,11 @@ QByteArray SYSEXSTR;
 
 namespace OSUpdateData {
 
+void reset()
+{
+    MIDI_Module::SYSEXSTR.clear();
+}
+
 namespace {
 constexpr char Start = '\xF0';
 constexpr char End = '\xF7';

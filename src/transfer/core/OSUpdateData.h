@@ -15,4 +15,7 @@ namespace OSUpdateData {
 // own. Joined in order the pieces give the file back unchanged.
 QList<QByteArray> SplitForSending(const QByteArray &bytes);
 
+// Forgets the operating-system file chosen last.
+void reset();
+
 }

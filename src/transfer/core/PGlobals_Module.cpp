@@ -10,6 +10,11 @@ namespace PGlobals_Module {
 
 std::array<int, 51> MAIN_PAR {};
 
+void reset()
+{
+    MAIN_PAR.fill(0);
+}
+
 namespace {
 
 constexpr int DumpValueOffset = 4;

@@ -49,4 +49,7 @@ void SetMidiChan(int channel);
 // The sending channel 0-15 for a channel value (0 all channels, 1-16).
 int SendingChannel(int channel);
 
+// Every stored global value back to 0.
+void reset();
+
 }

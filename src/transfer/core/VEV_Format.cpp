@@ -6,6 +6,11 @@ namespace VEV_Format {
 
 QList<QByteArray> Q_BANK_Q;
 
+void reset()
+{
+    Q_BANK_Q.clear();
+}
+
 bool Format_Program_Set(const P6_program &program, int bank, int number)
 {
     if (program.Data.size() != P6_program::Size)

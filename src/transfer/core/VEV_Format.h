@@ -20,4 +20,7 @@ bool Format_Program_Set(const P6_program &program, int bank, int number);
 // its 1024 bytes was left out.
 bool Format_Program_Bank(const Declaration_Module::BankStore &programs, int bank, bool newQueue);
 
+// Empties the transmit queue.
+void reset();
+
 }

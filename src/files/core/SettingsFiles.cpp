@@ -1,7 +1,7 @@
 // The main settings file "zo6pro.ini" and the MIDI settings file "kwlvevp6.ini".
 #include "app/core/Declaration_Module.h"
 
-#include "app/core/CategoryNames.h"
+#include "files/core/CategoryNames.h"
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"
 #include "app/core/SettingsText.h"

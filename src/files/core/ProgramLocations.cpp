@@ -1,4 +1,4 @@
-#include "app/core/ProgramLocations.h"
+#include "files/core/ProgramLocations.h"
 
 #include "app/core/Declaration_Module.h"
 #include "files/core/PROG_Lib_Module.h"

@@ -1,4 +1,4 @@
-#include "app/core/CategoryNames.h"
+#include "files/core/CategoryNames.h"
 
 #include "files/core/PROG_Lib_Module.h"
 

@@ -1,0 +1,40 @@
+#include "banks/manager/MsgTr.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace {
+QPointer<MsgTr> shown;
+}
+
+MsgTr::MsgTr(QWidget *parent) : QWidget(parent, Qt::Tool)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("-"));
+    resize(265, 64);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    Stat = new QLabel(QStringLiteral("-"), this);
+    Stat->setObjectName(QStringLiteral("Stat"));
+    Stat->setGeometry(42, 14, 196, 20);
+    Stat->setAlignment(Qt::AlignCenter);
+    QFont font = Stat->font();
+    font.setPointSize(12);
+    Stat->setFont(font);
+    if (parent)
+        move(parent->geometry().center() - rect().center());
+}
+
+MsgTr *MsgTr::get(QWidget *parent)
+{
+    if (!shown) {
+        shown = new MsgTr(parent);
+        shown->show();
+    }
+    return shown;
+}
+
+MsgTr *MsgTr::current()
+{
+    return shown;
+}

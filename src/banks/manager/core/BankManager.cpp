@@ -1,0 +1,163 @@
+#include "banks/manager/core/BankManager.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "files/core/FileEvents.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "midi/core/Program_Module.h"
+#include "midi/core/ProgramSenders.h"
+
+BankManager &BankManager::instance()
+{
+    static BankManager manager;
+    return manager;
+}
+
+BankManager::BankManager()
+{
+    // A newly shown category starts without a selection.
+    connect(&FileEvents::instance(), &FileEvents::libraryCategoryShown, this, [this] { library = {}; });
+}
+
+void BankManager::reset()
+{
+    Cur_Bank = 0;
+    Cur_MoveTo = 0;
+    BlockMe = false;
+    AutoBLD = false;
+    AutoLAA = false;
+    Opened = false;
+    ListsEnabled = false;
+    BankListRows = 0;
+    bank = {};
+    library = {};
+}
+
+void BankManager::Event_Open()
+{
+    Opened = true;
+    Declaration_Module::Win_Lib = 1;
+    PreLoad_Lib();
+}
+
+void BankManager::Event_Activate()
+{
+    // A skipped activation still gives the lists back; only the refill waits.
+    ListsEnabled = true;
+    emit listsEnabledChanged(true);
+    if (BlockMe) {
+        BlockMe = false;
+        return;
+    }
+    Bank_DisplayAll();
+    Declarations::GonotGuard guard;
+    emit bankRowSelected(Program_Module::Cur_SPr);
+}
+
+void BankManager::Event_Deactivate()
+{
+    ListsEnabled = false;
+    emit listsEnabledChanged(false);
+}
+
+void BankManager::Event_Close()
+{
+    if (!Opened)
+        return;
+    Declaration_Module::Win_Lib = 0;
+    PreSave_Lib();
+}
+
+QString BankManager::BankTag(int bankIndex)
+{
+    return (bankIndex < 5 ? QStringLiteral("U") : QStringLiteral("F")) + QString::number(bankIndex);
+}
+
+QList<std::pair<QString, QString>> BankManager::BankCaptions(int bankIndex)
+{
+    const QString tag = BankTag(bankIndex);
+    return {{QStringLiteral("BankLoadUserBankData"), QStringLiteral("Load to Bank ") + tag},
+            {QStringLiteral("BankSaveUserBankDataAs"), QStringLiteral("Save Bank ") + tag},
+            {QStringLiteral("mnuTR"), QStringLiteral("Transmit Bank ") + tag},
+            {QStringLiteral("mnuRC"), QStringLiteral("Receive Bank ") + tag}};
+}
+
+void BankManager::Bank_DisplayAll()
+{
+    BankListRows = BankRows;
+    bank = {};
+    emit bankListed(Cur_Bank);
+}
+
+void BankManager::ButB_Changed(int bankIndex)
+{
+    if (bankIndex < 0 || bankIndex > 9)
+        return;
+    Program_Module::Cur_SBn = bankIndex;
+    Cur_Bank = bankIndex;
+    Bank_DisplayAll();
+}
+
+void BankManager::setBankSelection(const QList<int> &rows, int index)
+{
+    bank = {rows, index};
+}
+
+void BankManager::setLibrarySelection(const QList<int> &rows, int index)
+{
+    library = {rows, index};
+}
+
+int BankManager::libraryRows() const
+{
+    return PROG_Lib_Module::LIB_SIZE[PROG_Lib_Module::Cur_Cat];
+}
+
+void BankManager::Change_BankSelection(int row)
+{
+    if (row < 0 || row >= BankListRows || Declarations::GONOT)
+        return;
+    Program_Module::Cur_SPr = row;
+    PROG_Lib_Module::Cur_InBank = row;
+    if (!AutoBLD) {
+        Program_Module::SelectPrg(Cur_Bank, row);
+        return;
+    }
+    const ProgramRef program = bankProgram(row);
+    if (program && program->OK()) {
+        Declarations::GonotGuard guard;
+        ZZZZZ::Send_Edit_Program(*program, false);
+    }
+}
+
+void BankManager::Change_LibSelection(int row)
+{
+    if (row < 0 || row >= libraryRows())
+        return;
+    PROG_Lib_Module::Cur_InLib = row;
+    const ProgramRef program = libraryProgram(row);
+    if (AutoLAA && program && program->OK()) {
+        Declarations::GonotGuard guard;
+        ZZZZZ::Send_Edit_Program(*program, Declaration_Module::LIVEEDIT);
+    }
+}
+
+ProgramRef BankManager::bankProgram(int program) const
+{
+    if (Cur_Bank < 0 || Cur_Bank > 9 || program < 0 || program >= BankRows)
+        return nullptr;
+    return Declaration_Module::EVL_PROG[Cur_Bank][program];
+}
+
+ProgramRef BankManager::libraryProgram(int position) const
+{
+    using namespace PROG_Lib_Module;
+    if (position < 0 || position >= LIB_SIZE[Cur_Cat] || position >= static_cast<int>(LIB_PRG[Cur_Cat].size()))
+        return nullptr;
+    return LIB_PRG[Cur_Cat][position];
+}
+
+QString BankManager::rowNumber(int row) const
+{
+    return Declaration_Module::FormatPrg(Cur_Bank, row);
+}

@@ -1,0 +1,60 @@
+#include "banks/manager/core/BankManager.h"
+
+#include "app/core/AppFolders.h"
+#include "files/core/FileLimits.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "files/core/WholeFile.h"
+
+namespace {
+constexpr int ShortestLibraryFile = 100;
+}
+
+QString BankManager::LibraryFilePath()
+{
+    return AppFolders::applicationFolder() + QStringLiteral("/Zo6lib.ini");
+}
+
+void BankManager::PreLoad_Lib()
+{
+    const QByteArray bytes = ZZZZZ::Open_File(LibraryFilePath(), FileLimits::Library);
+    if (bytes.size() >= ShortestLibraryFile)
+        VEV_FileL_Module::Load_Library_File(bytes);
+}
+
+bool BankManager::PreSave_Lib()
+{
+    using namespace PROG_Lib_Module;
+    // Only the shown categories are kept; an empty library is written as an
+    // empty frame, so that a library the user cleared stays cleared.
+    QByteArray body;
+    for (int category = 0; category < ShownCategoryCount; ++category) {
+        for (int position = 0; position < LIB_SIZE[category]; ++position)
+            body += LIB_PRG[category][position]->GetData();
+    }
+    using namespace VEV_FileL_Module;
+    return ZZZZZ::Save_File(LibraryFilePath(), Frame(LibraryStart, body, LibraryEnd));
+}
+
+void BankManager::RenameB()
+{
+    const int row = destinationRow();
+    const ProgramRef program = bankProgram(row);
+    if (program && renameDialog)
+        renameDialog(*program, Cur_Bank, row, false);
+}
+
+void BankManager::RenameL()
+{
+    if (!librarySelected())
+        return;
+    const ProgramRef program = libraryProgram(library.index);
+    if (program && renameDialog)
+        renameDialog(*program, PROG_Lib_Module::Cur_Cat, library.index, true);
+}
+
+void BankManager::SelectCurCat(int category)
+{
+    PROG_Lib_Module::Libra_DisplayCat(category);
+    emit libraryScrolledToTop();
+}

@@ -1,0 +1,121 @@
+#include "banks/panels/CatBankCont.h"
+
+#include "banks/core/BankPanes.h"
+#include "banks/core/Bank_Module.h"
+#include "banks/panels/KwlGridCont.h"
+#include "banks/panels/SlotGrid.h"
+#include "controls/KwlBut.h"
+#include "files/core/PROG_Lib_Module.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr int ButtonCommand = 9999;
+constexpr int SilverLook = 202;
+constexpr int ButtonHeight = 18;
+const QColor TextColour(0xE1E1E1);
+
+QPoint categoryButtonPlace(int index)
+{
+    constexpr int Left = 288;
+    constexpr int Step = 88;
+    constexpr int Top = 110;
+    constexpr int RowStep = 27;
+    const int row = index / 3;
+    // The last row stands one pixel lower than the step gives.
+    const int top = Top + RowStep * row + (row == 8 ? 1 : 0);
+    return QPoint(Left + Step * (index % 3), top);
+}
+
+QPoint bankButtonPlace(int index)
+{
+    return QPoint(288 + 66 * (index % 4), index < 4 ? 22 : 66);
+}
+
+KwlBut *makeButton(QWidget *parent, int index, QPoint at, int width, std::function<QString()> caption)
+{
+    auto *button = new KwlBut(parent, index);
+    button->setBounds(at.x(), at.y(), width, ButtonHeight);
+    QObject::connect(button, &KwlBut::OpenMe, button, [button, caption] {
+        button->SetMe(QString(), ButtonCommand, SilverLook);
+        button->SetCaption(caption());
+    });
+    return button;
+}
+
+} // namespace
+
+CatBankCont::CatBankCont(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("CatBank"));
+    resize(971, 534);
+    for (int i = 0; i < CategoryButtons; ++i) {
+        m_categories[i] = makeButton(this, i, categoryButtonPlace(i), 86, [i] { return PROG_Lib_Module::CatLabel[i]; });
+        connect(m_categories[i], &KwlBut::Changed, this, [this, i] { ButC_Changed(i); });
+    }
+    Stat = new QLabel(QStringLiteral("-"), this);
+    Stat->setGeometry(25, 3, 245, 16);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    Stat->setFont(font);
+    QPalette palette = Stat->palette();
+    palette.setColor(QPalette::WindowText, TextColour);
+    Stat->setPalette(palette);
+    for (int i = 0; i < BankButtons; ++i) {
+        m_banks[i] = makeButton(this, i, bankButtonPlace(i), 64, [i] { return BankPanes::bankButtonCaption(i); });
+        connect(m_banks[i], &KwlBut::Changed, this, [this, i] { ButB_Changed(i); });
+    }
+    PrGD = new KwlGridCont(0, this);
+    PrGD->setGeometry(20, 28, 230, 399);
+    // The list starts empty; it shows a category or a bank once one is chosen.
+    PrGD->fill({}, {});
+    SlotGrid::wire(
+        PrGD,
+        [this](int row) {
+            if (row < 0 || row >= PrGD->BN.size() || row >= PrGD->PR.size())
+                return BankPanes::Slot{};
+            return BankPanes::Slot{PrGD->BN[row], PrGD->PR[row]};
+        },
+        BankPanes::ArpMark::Plain);
+}
+
+void CatBankCont::ButC_Changed(int index)
+{
+    const Bank_Module::SlotRows rows = Bank_Module::Populate_Cat(index);
+    PrGD->fill(rows.BN, rows.PR);
+    Stat->setText(BankPanes::listStatus(QStringLiteral("Caregory: "), m_categories[index]->Caption,
+                                        static_cast<int>(PrGD->PR.size())));
+}
+
+void CatBankCont::ButB_Changed(int index)
+{
+    const Bank_Module::SlotRows rows = Bank_Module::Populate_Bank(index);
+    PrGD->fill(rows.BN, rows.PR);
+    Stat->setText(BankPanes::listStatus(QStringLiteral("Bank: "), m_banks[index]->Caption,
+                                        static_cast<int>(PrGD->PR.size())));
+}
+
+void CatBankCont::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    g.setFont(font);
+    g.setPen(TextColour);
+    constexpr int Indent = 2;
+    constexpr int Above = 8;
+    const QPoint user = m_banks[0]->pos();
+    g.drawText(user.x() + Indent, user.y() - Above, QStringLiteral("User Banks:"));
+    g.drawText(user.x() + Indent, m_banks[4]->y() - Above, QStringLiteral("Factory Banks:"));
+    const QPoint category = m_categories[0]->pos();
+    g.drawText(category.x() + Indent, category.y() - Above, QStringLiteral("Category:"));
+}
+
+void CatBankCont::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    PrGD->resize(PrGD->width(), BankPanes::browserGridHeight(height()));
+}

@@ -1,0 +1,142 @@
+#include "banks/panels/PRBK_cont.h"
+
+#include "banks/panels/BankLista_cont.h"
+#include "banks/panels/CatBankCont.h"
+#include "banks/panels/KwlGridCont.h"
+#include "controls/KwlBut.h"
+#include "controls/ScrollBars.h"
+#include "programs/ModPop.h"
+#include "ui/KeyPianoInput.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int ButtonCommand = 9999;
+constexpr int SilverLook = 202;
+constexpr int PaneTop = 26;
+
+KwlBut *makeButton(QWidget *parent, int left, const QString &caption)
+{
+    auto *button = new KwlBut(parent);
+    button->setBounds(left, 4, 94, 15);
+    QObject::connect(button, &KwlBut::OpenMe, button,
+                     [button, caption] { button->SetMe(caption, ButtonCommand, SilverLook); });
+    return button;
+}
+
+} // namespace
+
+PRBK_cont::PRBK_cont(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PRBK"));
+    CatBank = new CatBankCont(this);
+    CatBank->setGeometry(-608, 522, 961, 473);
+    CatBank->hide();
+    CatBank->setFocusPolicy(Qt::NoFocus);
+    BankHolder = new BankLista_cont(this);
+    BankHolder->setGeometry(4, 25, BankLista_cont::PaneWidth, 416);
+    BUT_CT = makeButton(this, 194, QStringLiteral("CATEGORY"));
+    BUT_UB = makeButton(this, 4, QStringLiteral("USER"));
+    BUT_FB = makeButton(this, 99, QStringLiteral("FACTORY"));
+    BUT_LB = makeButton(this, 289, QStringLiteral("LIBRARIAN"));
+    BUT_PH = makeButton(this, 384, QStringLiteral("PHANTOM"));
+    BankScr = new HorScrollClass(this);
+    BankScr->setGeometry(479, 4, 209, 15);
+    BankScr->Orient = 1;
+    BankScr->Max = BankPanes::BankCount - 1;
+    BankScr->LargeChange = 2;
+    BankScr->Value = 0;
+    connect(BUT_CT, &KwlBut::Changed, this, &PRBK_cont::BUT_CT_Changed);
+    connect(BUT_UB, &KwlBut::Changed, this, &PRBK_cont::BUT_UB_Changed);
+    connect(BUT_FB, &KwlBut::Changed, this, &PRBK_cont::BUT_FB_Changed);
+    connect(BUT_LB, &KwlBut::Changed, this, &PRBK_cont::BUT_LB_Changed);
+    connect(BUT_PH, &KwlBut::Changed, this, &PRBK_cont::BUT_PH_Changed);
+    connect(BankScr, &ScrollBarBase::Changed, this, &PRBK_cont::BankScr_Changed);
+}
+
+void PRBK_cont::BUT_CT_Changed()
+{
+    BankHolder->hide();
+    CatBank->move(0, PaneTop);
+    CatBank->show();
+}
+
+void PRBK_cont::showBanksFrom(int paneLeft)
+{
+    CatBank->hide();
+    BankHolder->hide();
+    BankHolder->move(paneLeft, PaneTop);
+    BankHolder->show();
+}
+
+void PRBK_cont::BUT_UB_Changed()
+{
+    showBanksFrom(BankPanes::paneLeftForBank(0));
+}
+
+void PRBK_cont::BUT_FB_Changed()
+{
+    // The last user bank first, then the factory banks.
+    showBanksFrom(BankPanes::paneLeftForBank(BankPanes::UserBankCount - 1));
+}
+
+void PRBK_cont::BankScr_Changed()
+{
+    showBanksFrom(BankPanes::paneLeftForBank(BankScr->Value));
+}
+
+void PRBK_cont::BUT_LB_Changed()
+{
+    ModPop::AccessPRO(ModPop::ShowBankManager);
+}
+
+void PRBK_cont::BUT_PH_Changed()
+{
+    ModPop::AccessPRO(ModPop::ShowPhantomBanks);
+}
+
+void PRBK_cont::fitTo(int windowWidth, int windowHeight, int sideWidth, int frameHeight)
+{
+    const BankPanes::PanelFit fit = BankPanes::fit(windowWidth, windowHeight, sideWidth, frameHeight, BankHolder->y());
+    setGeometry(fit.panel);
+    if (fit.scrollerShown) {
+        BankScr->resize(fit.scrollerWidth, BankScr->height());
+        BankScr->show();
+    } else {
+        BankScr->hide();
+    }
+    BankHolder->resize(BankHolder->width(), fit.paneHeight);
+    CatBank->resize(CatBank->width(), fit.paneHeight);
+}
+
+std::optional<BankPanes::Slot> PRBK_cont::selectedSlot() const
+{
+    if (isHidden())
+        return std::nullopt;
+    if (CatBank->isVisible()) {
+        const KwlGridCont *grid = CatBank->PrGD;
+        const int row = grid->Row();
+        if (row >= 0 && row < grid->BN.size() && row < grid->PR.size())
+            return BankPanes::Slot{grid->BN[row], grid->PR[row]};
+        return std::nullopt;
+    }
+    if (BankHolder->isHidden())
+        return std::nullopt;
+    for (int bank = 0; bank < BankPanes::BankCount; ++bank) {
+        const KwlGridCont *grid = BankHolder->PBGrid(bank);
+        const QRect shown(BankHolder->mapTo(this, grid->pos()), grid->size());
+        if (grid->Row() >= 0 && shown.intersects(rect()))
+            return BankPanes::Slot{bank, grid->Row()};
+    }
+    return std::nullopt;
+}
+
+void PRBK_cont::keyPressEvent(QKeyEvent *event)
+{
+    if (KeyPianoInput::keyDown(event, false))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}

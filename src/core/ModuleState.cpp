@@ -1,0 +1,52 @@
+#include "core/ModuleState.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "app/core/Pref_Module.h"
+#include "arp/core/Seq_Module.h"
+#include "banks/core/Bank_Module.h"
+#include "editor/core/P6_FunctionsModule.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "generator/core/MorpherModule.h"
+#include "librarian/core/QSnapShots.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/ModuleNew.h"
+#include "midi/core/Program_Module.h"
+#include "model/Zevivav_6_Module.h"
+#include "model/newUpdateModule.h"
+#include "sequencer/model/Deb_Module.h"
+#include "sequencer/model/SeqX_Module.h"
+#include "transfer/core/OSUpdateData.h"
+#include "transfer/core/PGlobals_Module.h"
+#include "transfer/core/VEV_Format.h"
+
+namespace ModuleState {
+
+void resetAll()
+{
+    Zevivav_6_Module::reset();
+    newUpdateModule::reset();
+    Declaration_Module::reset();
+    Declarations::reset();
+    Key_Piano_Module::reset();
+    Pref_Module::reset();
+    Seq_Module::reset();
+    Bank_Module::reset();
+    P6_FunctionsModule::reset();
+    PROG_Lib_Module::reset();
+    VEV_FileL_Module::reset();
+    MorpherModule::reset();
+    QSnapShots::reset();
+    MIDI_Module::reset();
+    ModuleNew::reset();
+    Program_Module::reset();
+    Deb_Module::reset();
+    SeqX_Module::reset();
+    PGlobals_Module::reset();
+    VEV_Format::reset();
+    OSUpdateData::reset();
+}
+
+}

@@ -1,0 +1,473 @@
+#include "support/MidiTestBench.h"
+#include "support/WidgetTestMain.h"
+
+#include "editor/EditorSetup.h"
+#include "files/core/CategoryNames.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/WindowRegistry.h"
+#include "banks/core/Bank_Module.h"
+#include "banks/panels/BankLista_cont.h"
+#include "banks/panels/BankViewSetup.h"
+#include "banks/panels/CatBankCont.h"
+#include "banks/panels/KwlGridCont.h"
+#include "banks/panels/PRBK_cont.h"
+#include "controls/KwlBut.h"
+#include "controls/ParameterPicture.h"
+#include "controls/ScrollBars.h"
+#include "editor/EditX.h"
+#include "editor/MenuEdit.h"
+#include "editor/P6_FunctionsModule.h"
+#include "editor/core/P6_FunctionsModule.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "midi/core/Program_Module.h"
+#include "ui/DragData.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+constexpr int RowHeight = 46;
+
+EditX *window()
+{
+    return EditX::instance();
+}
+
+PRBK_cont *panel()
+{
+    return window()->PRBK;
+}
+
+KwlGridCont *bankGrid(int bank)
+{
+    return panel()->BankHolder->PBGrid(bank);
+}
+
+QPoint rowPoint(int row, int x = 50, int inRow = 10)
+{
+    return QPoint(x, row * RowHeight + inRow);
+}
+
+// A program's dump of a slot: F0 01 2D 02 bank program.
+bool isDumpTo(const QByteArray &message, int bank, int program)
+{
+    return message.size() == 1178 && message.startsWith(hexBytes("F0 01 2D 02"))
+        && message.at(4) == char(bank) && message.at(5) == char(program);
+}
+
+// A drag entering the target, moving over it and dropped there; whether
+// the move was accepted.
+bool dragAndDrop(QWidget *target, QPoint at, QMimeData *data, Qt::DropAction action)
+{
+    QDragEnterEvent enter(at, action, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, action, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    const bool accepted = enter.isAccepted() && move.isAccepted();
+    QDropEvent drop(QPointF(at), action, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    return accepted;
+}
+
+void dropProgram(KwlGridCont *grid, int row)
+{
+    std::unique_ptr<QMimeData> data(DragData::make(DragData::ProgramTag));
+    dragAndDrop(grid, rowPoint(row - grid->TopIndex()), data.get(), Qt::MoveAction);
+}
+
+bool dropFile(QWidget *target, QPoint at, const QString &path)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    return dragAndDrop(target, at, &data, Qt::CopyAction);
+}
+
+} // namespace
+
+class BankViewTest : public QObject {
+    Q_OBJECT
+
+    // One bench for the run: the panel's connections to the MIDI events
+    // live as long as the main window.
+    MidiTestBench bench;
+
+    // What the editor sent, without the edit-buffer requests that the main
+    // window makes whenever it becomes active.
+    QList<QByteArray> sent() const
+    {
+        QList<QByteArray> messages;
+        for (const QByteArray &m : bench.sent) {
+            if (!m.startsWith(hexBytes("F0 01 2D 06")))
+                messages << m;
+        }
+        return messages;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        CategoryNames::storeDefaults();
+        ParameterPicture::install();
+        BankViewSetup::install();
+        EditorSetup::install();
+        bench.prompts.onYesNo = [](const QString &) { return false; };
+        window()->setSize(1024, 746);
+        P6_FunctionsModule::OrganizeEdit(2);
+    }
+
+    void init()
+    {
+        for (int bank = 0; bank < Declaration_Module::BankRows; ++bank) {
+            for (int program = 0; program < Declaration_Module::ProgramsPerBank; ++program) {
+                auto p = std::make_shared<P6_program>();
+                p->Data = MidiTestBench::programData(bank * 100 + program);
+                Declaration_Module::EVL_PROG[bank][program] = p;
+            }
+        }
+        Bank_Module::reset();
+        Declaration_Module::COPY_PROG_COUNT = 0;
+        window()->setSize(1024, 746);
+        P6_FunctionsModule::OrganizeEdit(2);
+        // USER first, so that the fit finds the pane at its place under the buttons.
+        panel()->BUT_UB_Changed();
+        P6_FunctionsModule::OrganizeEdit(1);
+        Declarations::GONOT = false;
+        for (int bank = 0; bank < 10; ++bank)
+            bankGrid(bank)->ResetTopIndex();
+        panel()->CatBank->PrGD->fill({}, {});
+        bench.sent.clear();
+    }
+
+    void panelFitsTheMainWindow()
+    {
+        QCOMPARE(panel()->geometry(), QRect(33, 100, 958, 646));
+        QVERIFY(panel()->BankScr->isVisible());
+        QCOMPARE(panel()->BankScr->width(), 479);
+        QCOMPARE(panel()->BankHolder->height(), 618);
+        QCOMPARE(panel()->CatBank->height(), 618);
+        QCOMPARE(bankGrid(9)->height(), 594);
+
+        window()->setSize(1074, 746);
+        QCOMPARE(panel()->geometry(), QRect(33, 100, 1008, 646));
+        QCOMPARE(panel()->BankScr->width(), 529);
+
+        // A tiny window leaves no room: every height stops at 0.
+        window()->setSize(400, 64);
+        QCOMPARE(panel()->height(), 0);
+        QCOMPARE(panel()->BankHolder->height(), 0);
+        QCOMPARE(bankGrid(0)->height(), 0);
+        QVERIFY(panel()->BankScr->isHidden());
+        QTest::mouseClick(bankGrid(0), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(bankGrid(0), Qt::Key_Down);
+    }
+
+    void buttonsAndScrollerSlideThePane()
+    {
+        BankLista_cont *holder = panel()->BankHolder;
+        QCOMPARE(holder->width(), 2609);
+        for (int bank = 0; bank < 10; ++bank)
+            QCOMPARE(bankGrid(bank)->geometry(), QRect(240 * bank, 20, 230, 594));
+        QTest::mouseClick(panel()->BUT_FB, Qt::LeftButton);
+        QCOMPARE(holder->pos(), QPoint(-960, 26));
+        QCOMPARE(panel()->BankScr->Value, 0);
+        panel()->BankScr->SetPosition(1, true);
+        QCOMPARE(holder->x(), -240);
+        panel()->BankScr->SetPosition(9, true);
+        QCOMPARE(holder->x(), -2160);
+
+        QTest::mouseClick(panel()->BUT_CT, Qt::LeftButton);
+        QVERIFY(holder->isHidden());
+        QVERIFY(panel()->CatBank->isVisible());
+        QCOMPARE(panel()->CatBank->pos(), QPoint(0, 26));
+        QCOMPARE(holder->x(), -2160);
+
+        QTest::mouseClick(panel()->BUT_UB, Qt::LeftButton);
+        QVERIFY(panel()->CatBank->isHidden());
+        QVERIFY(holder->isVisible());
+        QCOMPARE(holder->pos(), QPoint(0, 26));
+        QCOMPARE(panel()->BankScr->Value, 9);
+
+        // Leaving the bank view and coming back keeps the place.
+        QTest::mouseClick(panel()->BUT_FB, Qt::LeftButton);
+        P6_FunctionsModule::OrganizeEdit(2);
+        QVERIFY(panel()->isHidden());
+        P6_FunctionsModule::OrganizeEdit(1);
+        QCOMPARE(holder->x(), -960);
+    }
+
+    void librarianAndPhantomOpenTheirWindows()
+    {
+        QStringList opened;
+        WindowRegistry::install(QStringLiteral("MBANK"), [&opened](int) { opened << QStringLiteral("MBANK"); });
+        WindowRegistry::install(QStringLiteral("PhanSnd"), [&opened](int) { opened << QStringLiteral("PhanSnd"); });
+        QTest::mouseClick(panel()->BUT_LB, Qt::LeftButton);
+        QTest::mouseClick(panel()->BUT_PH, Qt::LeftButton);
+        WindowRegistry::clear();
+        QCOMPARE(opened, (QStringList{QStringLiteral("MBANK"), QStringLiteral("PhanSnd")}));
+        QVERIFY(panel()->BankHolder->isVisible());
+    }
+
+    void gridsShowTheirBanks()
+    {
+        Declaration_Module::EVL_PROG[3][7]->SetNameA(QStringLiteral("Glass Choir"));
+        Declaration_Module::EVL_PROG[3][7]->Data[91] = 0;
+        QCOMPARE(bankGrid(0)->caption(0, 0), QStringLiteral("000"));
+        QCOMPARE(bankGrid(9)->caption(99, 0), QStringLiteral("999"));
+        QCOMPARE(bankGrid(3)->caption(7, 0), QStringLiteral("307"));
+        QVERIFY(bankGrid(3)->caption(7, 1).startsWith(QStringLiteral("Glass Choir")));
+        QCOMPARE(bankGrid(3)->caption(7, 4), QString());
+        Declaration_Module::EVL_PROG[3][7]->Data[91] = 2;
+        QCOMPARE(bankGrid(3)->caption(7, 4), QStringLiteral(" (A)"));
+        QCOMPARE(bankGrid(3)->caption(7, 3), QString());
+        QCOMPARE(bankGrid(3)->Rows(), 100);
+        QCOMPARE(bankGrid(3)->index, 3);
+    }
+
+    void clickSelectsOnTheInstrument()
+    {
+        bankGrid(0)->ListIndex(5);
+        bankGrid(8)->ListIndex(1);
+        QTest::mouseClick(bankGrid(3), Qt::LeftButton, {}, rowPoint(7));
+        QCOMPARE(sent(), (QList<QByteArray>{hexBytes("B0 20 03"), hexBytes("C0 07"), hexBytes("F0 01 2D 05 03 07 F7")}));
+        QCOMPARE(bankGrid(3)->Row(), 7);
+        QCOMPARE(bankGrid(0)->Row(), -1);
+        QCOMPARE(bankGrid(8)->Row(), -1);
+        QCOMPARE(Program_Module::Cur_SBn, 3);
+        QCOMPARE(Program_Module::Cur_SPr, 7);
+
+        // A selection made elsewhere is shown in the lists too.
+        Program_Module::SelectPrg(6, 40);
+        QCOMPARE(bankGrid(6)->Row(), 40);
+        QCOMPARE(bankGrid(3)->Row(), -1);
+    }
+
+    void doubleClickShowsTheVoiceView()
+    {
+        KwlGridCont *grid = bankGrid(2);
+        const QPoint at = rowPoint(4);
+        const QPoint global = grid->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(grid, &press);
+        QCoreApplication::sendEvent(grid, &release);
+        QCOMPARE(P6_FunctionsModule::Display_Type, 1);
+        QCoreApplication::sendEvent(grid, &twice);
+        QCoreApplication::sendEvent(grid, &release);
+        QCOMPARE(sent().count(hexBytes("F0 01 2D 05 02 04 F7")), 1);
+        QCOMPARE(sent().size(), 3);
+        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+        QVERIFY(panel()->isHidden());
+    }
+
+    void categoryZoneRecategorises()
+    {
+        Declaration_Module::EVL_PROG[1][2]->Data[106] = 0;
+        bench.prompts.expectMenu(PROG_Lib_Module::CatLabel[5]);
+        QTest::mouseClick(bankGrid(1), Qt::LeftButton, {}, rowPoint(2, 151, 31));
+        QCOMPARE(Declaration_Module::EVL_PROG[1][2]->Data.at(106), char(5));
+        QCOMPARE(sent().size(), 1);
+        QVERIFY(isDumpTo(sent().first(), 1, 2));
+        QCOMPARE(bankGrid(1)->caption(2, 2), PROG_Lib_Module::CatLabel[5]);
+        // The zone opens no selection.
+        QCOMPARE(bankGrid(1)->Row(), -1);
+
+        // A press left of the zone selects instead.
+        QTest::mouseClick(bankGrid(1), Qt::LeftButton, {}, rowPoint(2, 150, 31));
+        QCOMPARE(bankGrid(1)->Row(), 2);
+    }
+
+    void contextMenuOffersTheSlotCommands()
+    {
+        Declaration_Module::EVL_PROG[4][9]->SetNameA(QStringLiteral("Warm Pad"));
+        QStringList offered;
+        bench.prompts.onMenu = [&offered](const UserInteraction::MenuRequest &request) {
+            offered = request.rows;
+            return int(request.rows.indexOf(QStringLiteral("Copy Warm Pad")));
+        };
+        QTest::mouseClick(bankGrid(4), Qt::RightButton, {}, rowPoint(9));
+        bench.prompts.onMenu = {};
+        QCOMPARE(offered, (QStringList{QStringLiteral("Copy Warm Pad"), QStringLiteral("Paste Program"),
+                                       QStringLiteral("Rename Warm Pad"), QStringLiteral("Save Warm Pad"),
+                                       QStringLiteral("Load Program"), QStringLiteral("Initialize ")}));
+        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
+        QCOMPARE(Declaration_Module::COPY_PRG[0]->Data, Declaration_Module::EVL_PROG[4][9]->Data);
+        QVERIFY(sent().isEmpty());
+    }
+
+    void dragSwapsTwoSlots()
+    {
+        const QByteArray was005 = Declaration_Module::EVL_PROG[0][5]->Data;
+        const QByteArray was317 = Declaration_Module::EVL_PROG[3][17]->Data;
+        emit bankGrid(0)->exchangeSourceA(0, 5);
+        bankGrid(3)->SetPosition(10);
+        dropProgram(bankGrid(3), 17);
+        QCOMPARE(Declaration_Module::EVL_PROG[3][17]->Data, was005);
+        QCOMPARE(Declaration_Module::EVL_PROG[0][5]->Data, was317);
+        const QList<QByteArray> dumps = sent();
+        QCOMPARE(dumps.size(), 2);
+        QVERIFY(isDumpTo(dumps.at(0), 3, 17));
+        QVERIFY(isDumpTo(dumps.at(1), 0, 5));
+        QVERIFY(Bank_Module::EXCH_ENA);
+        QVERIFY(panel()->BankHolder->TimerEX->isActive());
+        QVERIFY(panel()->BankHolder->TimerEX->isSingleShot());
+        QCOMPARE(panel()->BankHolder->TimerEX->interval(), 500);
+        panel()->BankHolder->TimerEX->stop();
+        panel()->BankHolder->TimerEX_Action();
+        QVERIFY(!Bank_Module::EXCH_ENA);
+
+        // Dropped on its own slot: nothing is written.
+        bench.sent.clear();
+        emit bankGrid(3)->exchangeSourceA(3, 17);
+        dropProgram(bankGrid(3), 17);
+        QVERIFY(sent().isEmpty());
+    }
+
+    void dragFromTheBrowserSwapsNothing()
+    {
+        // A release in a bank list names its slot; a drag then starting in
+        // the browser's list must not swap with it.
+        QTest::mouseClick(bankGrid(0), Qt::LeftButton, {}, rowPoint(1));
+        QTest::mouseClick(panel()->BUT_CT, Qt::LeftButton);
+        QTest::mouseClick(panel()->CatBank->ButB(2), Qt::LeftButton);
+        QTest::mouseClick(panel()->CatBank->PrGD, Qt::LeftButton, {}, rowPoint(3));
+        bench.sent.clear();
+        const QByteArray was001 = Declaration_Module::EVL_PROG[0][1]->Data;
+        dropProgram(bankGrid(4), 6);
+        QVERIFY(sent().isEmpty());
+        QCOMPARE(Declaration_Module::EVL_PROG[0][1]->Data, was001);
+    }
+
+    void allBanksFileDroppedBesideTheGrids()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("banks.ph_6"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(VEV_FileL_Module::Save_Synth_All_Banks());
+        file.close();
+        const QByteArray saved = Declaration_Module::EVL_PROG[2][50]->Data;
+        Declaration_Module::EVL_PROG[2][50]->Data = MidiTestBench::programData(7);
+
+        BankLista_cont *holder = panel()->BankHolder;
+        // On a grid: refused by the grid and not taken by the pane.
+        QVERIFY(!dropFile(bankGrid(2), QPoint(40, 40), path));
+        QVERIFY(!dropFile(holder, QPoint(490, 100), path));
+        QCOMPARE(Declaration_Module::EVL_PROG[2][50]->Data, MidiTestBench::programData(7));
+        // Another kind of file on the heading strip: refused.
+        const QString other = dir.filePath(QStringLiteral("banks.p6_b"));
+        QVERIFY(QFile::copy(path, other));
+        QVERIFY(!dropFile(holder, QPoint(100, 10), other));
+        QCOMPARE(Declaration_Module::EVL_PROG[2][50]->Data, MidiTestBench::programData(7));
+
+        bench.prompts.expectAsk(QStringLiteral("Send Programs 000-499 to Zevivav~6?"), UserInteraction::Cancel);
+        QVERIFY(dropFile(holder, QPoint(100, 10), path));
+        QCOMPARE(Declaration_Module::EVL_PROG[2][50]->Data, saved);
+        QVERIFY(sent().isEmpty());
+    }
+
+    void browserListsCategoriesAndBanks()
+    {
+        {
+            // Before any button: an empty list.
+            CatBankCont fresh;
+            fresh.show();
+            QCOMPARE(fresh.PrGD->Rows(), 0);
+            QCOMPARE(fresh.Stat->text(), QStringLiteral("-"));
+            QCOMPARE(fresh.ButB(7)->Caption, QStringLiteral("F - 7"));
+            QCOMPARE(fresh.ButC(25)->Caption, PROG_Lib_Module::CatLabel[25]);
+            QCOMPARE(fresh.ButC(25)->geometry(), QRect(376, 327, 86, 18));
+            QCOMPARE(fresh.findChildren<KwlBut *>().size(), 26 + 8);
+        }
+        CatBankCont *browser = panel()->CatBank;
+        QTest::mouseClick(panel()->BUT_CT, Qt::LeftButton);
+
+        for (int bank = 0; bank < 10; ++bank)
+            for (int program = 0; program < 100; ++program)
+                Declaration_Module::EVL_PROG[bank][program]->Data[106] = 1;
+        Declaration_Module::EVL_PROG[5][7]->Data[106] = 5;
+        Declaration_Module::EVL_PROG[0][12]->Data[106] = 5;
+        Declaration_Module::EVL_PROG[3][45]->Data[106] = 5;
+        Declaration_Module::EVL_PROG[10][1]->Data[106] = 5;
+        QTest::mouseClick(browser->ButC(5), Qt::LeftButton);
+        QCOMPARE(browser->PrGD->BN, (QList<int>{0, 3, 5}));
+        QCOMPARE(browser->PrGD->PR, (QList<int>{12, 45, 7}));
+        QCOMPARE(browser->Stat->text(), QStringLiteral("Caregory: ") + PROG_Lib_Module::CatLabel[5] + QStringLiteral("   (3)"));
+        QCOMPARE(browser->PrGD->caption(1, 0), QStringLiteral("345"));
+        Declaration_Module::EVL_PROG[3][45]->Data[91] = 1;
+        QCOMPARE(browser->PrGD->caption(1, 4), QStringLiteral("(A)"));
+
+        // Its rows select on the instrument as the bank lists do.
+        QTest::mouseClick(browser->PrGD, Qt::LeftButton, {}, rowPoint(1));
+        QCOMPARE(sent(), (QList<QByteArray>{hexBytes("B0 20 03"), hexBytes("C0 2D"), hexBytes("F0 01 2D 05 03 2D F7")}));
+
+        QTest::mouseClick(browser->ButC(6), Qt::LeftButton);
+        QCOMPARE(browser->PrGD->Rows(), 0);
+        QVERIFY(browser->Stat->text().endsWith(QStringLiteral("   (0)")));
+
+        QTest::mouseClick(browser->ButB(7), Qt::LeftButton);
+        QCOMPARE(browser->PrGD->Rows(), 100);
+        QCOMPARE(browser->PrGD->caption(0, 0), QStringLiteral("700"));
+        QCOMPARE(browser->PrGD->caption(99, 0), QStringLiteral("799"));
+        QCOMPARE(browser->Stat->text(), QStringLiteral("Bank: F - 7   (100)"));
+        QCOMPARE(browser->PrGD->height(), 618 - 34);
+    }
+
+    void programCommandsNeedASelection_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addRow("Paste") << QStringLiteral("EditPasteProgram");
+        QTest::addRow("Initialize") << QStringLiteral("EditInitializeProgram");
+    }
+    void programCommandsNeedASelection()
+    {
+        QFETCH(QString, command);
+        auto clip = std::make_shared<P6_program>();
+        clip->Data = MidiTestBench::programData(4242);
+        Declaration_Module::COPY_PRG.resize(1);
+        Declaration_Module::COPY_PRG[0] = clip;
+        Declaration_Module::COPY_PROG_COUNT = 1;
+        // The current program from elsewhere names a slot nobody sees.
+        Program_Module::Cur_SBn = 2;
+        Program_Module::Cur_SPr = 30;
+        MenuEdit::choose(command);
+        QVERIFY(sent().isEmpty());
+
+        // A selection in a list scrolled out of sight does not count.
+        bankGrid(8)->ListIndex(3);
+        MenuEdit::choose(command);
+        QVERIFY(sent().isEmpty());
+
+        bankGrid(8)->ListIndex(-1);
+        bankGrid(3)->ListIndex(17);
+        MenuEdit::choose(command);
+        QCOMPARE(sent().size(), 1);
+        QVERIFY(isDumpTo(sent().first(), 3, 17));
+    }
+
+    void copyTakesTheSelectedSlot()
+    {
+        MenuEdit::choose(QStringLiteral("EditCopyProgram"));
+        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 0);
+        QTest::mouseClick(panel()->BUT_CT, Qt::LeftButton);
+        QTest::mouseClick(panel()->CatBank->ButB(6), Qt::LeftButton);
+        panel()->CatBank->PrGD->ListIndex(33);
+        MenuEdit::choose(QStringLiteral("EditCopyProgram"));
+        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
+        QCOMPARE(Declaration_Module::COPY_PRG[0]->Data, Declaration_Module::EVL_PROG[6][33]->Data);
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(BankViewTest)
+#include "tst_bank_view.moc"

@@ -1,0 +1,14 @@
+#include "support/FreshState.h"
+
+#include "core/ModuleState.h"
+#include "model/Zevivav_6_Module.h"
+
+namespace FreshState {
+
+void reset()
+{
+    ModuleState::resetAll();
+    Zevivav_6_Module::Load_P6_Parameters();
+}
+
+}
