@@ -12,6 +12,7 @@
 #include "editor/P6_FunctionsModule.h"
 #include "editor/TopFrame.h"
 #include "editor/ViewPlaceholder.h"
+#include "soundtools/MorpherCont.h"
 #include "editor/Wood_Class.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "midi/core/MidiEvents.h"
@@ -111,7 +112,7 @@ EditX::EditX()
     SndMut = new ViewPlaceholder(QStringLiteral("SndMut"), QStringLiteral("SOUND MUTATOR"), Content);
     SndMut->setGeometry(1036, -57, 172, 117);
     SndMut->hide();
-    Morpher = new ViewPlaceholder(QStringLiteral("Morpher"), QStringLiteral("MORPHER"), Content);
+    Morpher = new MorpherCont(Content);
     Morpher->setGeometry(-52, -57, 162, 117);
     Morpher->hide();
     WoodL = new Wood_Class(0, Content);

@@ -4,6 +4,7 @@
 
 
 class EditACon;
+class MorpherCont;
 class P6_program;
 class PRBK_cont;
 class QMenuBar;
@@ -35,7 +36,7 @@ public:
     TopFrame *DSPL = nullptr;
     PRBK_cont *PRBK = nullptr;
     ViewPlaceholder *SndMut = nullptr;
-    ViewPlaceholder *Morpher = nullptr;
+    MorpherCont *Morpher = nullptr;
     Wood_Class *WoodL = nullptr;
     Wood_Class *WoodR = nullptr;
 

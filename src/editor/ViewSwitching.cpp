@@ -7,6 +7,9 @@
 #include "editor/TopFrame.h"
 #include "editor/ViewPlaceholder.h"
 #include "editor/Wood_Class.h"
+#include "performance/PadControl.h"
+#include "soundtools/GenFilters_cont.h"
+#include "soundtools/MorpherCont.h"
 #include "editor/core/P6_FunctionsModule.h"
 
 #include <algorithm>
@@ -95,7 +98,20 @@ void showGenerator()
 
 void showMorpher()
 {
-    placeToolView(EditX::instance()->Morpher);
+    const EditX *window = EditX::instance();
+    MorpherCont *morpher = window->Morpher;
+    if (!morpher->Loaded)
+        morpher->OpenMe();
+    const int top = window->DSPL->height();
+    morpher->setGeometry(window->WoodL->width(), top, ModuleNew::EditWidth, morpher->height());
+    morpher->ResizeMe(window->contentHeight() - top);
+    GeneratParClass &settings = morpher->GFT->GEN_OBJ;
+    // Read once per run, so a later showing adds no second copy of the pad record.
+    if (settings.loadSettingsOnce(GeneratParClass::SoundMorphChannel)) {
+        morpher->GFT->LoadPref();
+        morpher->PadC->LoadPad(settings.GF_PADSET);
+    }
+    morpher->show();
 }
 
 void hideVoice()
@@ -115,7 +131,13 @@ void hideGenerator()
 
 void hideMorpher()
 {
-    park(EditX::instance()->Morpher);
+    MorpherCont *morpher = EditX::instance()->Morpher;
+    GeneratParClass &settings = morpher->GFT->GEN_OBJ;
+    if (settings.Pref_Loaded) {
+        settings.GF_PADSET = morpher->PadC->SavePad();
+        settings.saveSettingsIfLoaded(GeneratParClass::SoundMorphChannel);
+    }
+    park(morpher);
 }
 
 void ShowSequencer() {}
@@ -137,6 +159,8 @@ void ResizeAll()
         // A window lower than the frame leaves no room: heights stop at zero.
         view->resize(std::max(0, ModuleNew::EditWidth), std::max(0, window->contentHeight() - view->y()));
     }
+    if (!window->Morpher->isHidden())
+        window->Morpher->ResizeMe(window->contentHeight() - window->Morpher->y());
 }
 
 }

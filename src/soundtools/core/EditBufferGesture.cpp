@@ -1,0 +1,21 @@
+#include "soundtools/core/EditBufferGesture.h"
+
+#include "app/core/Declarations.h"
+#include "midi/core/ProgramSenders.h"
+#include "model/P6_program.h"
+#include "model/newUpdateModule.h"
+
+#include <QString>
+
+namespace EditBufferGesture {
+
+void replaceEditBuffer(const P6_program &program, int undoKey)
+{
+    if (newUpdateModule::UNDO_PARAM)
+        newUpdateModule::UNDO_PARAM->Add_Once(undoKey, undoKey == MorphKey ? QStringLiteral("Morph")
+                                                                           : QStringLiteral("Audition"));
+    Declarations::GonotGuard guard;
+    ZZZZZ::Send_Edit_Program(program, true);
+}
+
+}

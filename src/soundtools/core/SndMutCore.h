@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class GeneratParClass;
+class P6_program;
+
+// The sound mutator's rules apart from its lists: breeding from two picked
+// parents, auditions of parents, kids and kept offspring, and the Top
+// Offspring store.
+namespace SndMutCore {
+
+constexpr int TopKidsSlots = 20001;
+
+// Row r of the Kids list: "01" … "99", "100".
+QString kidNumber(int row);
+// Row r of the Top Offspring list: "001" … "999", "1000" ….
+QString topNumber(int row);
+
+// Breeds 100 kids into MW_Kid; false (after telling the user, nothing
+// changed) when a parent is missing.
+bool Generate(GeneratParClass &engine, int mode, bool mommy, int bankM, int programM, bool daddy, int bankD,
+              int programD);
+
+// Sends the program to the edit buffer when Auto Audition is on; false when
+// nothing was sent (off, or not a whole program).
+bool audition(const P6_program *program, bool autoAudition);
+
+// Appends a copy to the kept offspring; false for a program that is not
+// whole or a full store.
+bool AddToTopOf(const P6_program &program);
+void clearTop();
+
+}

@@ -1,0 +1,168 @@
+#include "app/core/Declaration_Module.h"
+#include "banks/panels/KwlGridCont.h"
+#include "controls/KwlBut.h"
+#include "controls/LedCheckBoxes.h"
+#include "controls/ScrollBars.h"
+#include "generator/core/MorpherModule.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/newUpdateModule.h"
+#include "performance/PadControl.h"
+#include "soundtools/GenFilters_cont.h"
+#include "soundtools/MorpherCont.h"
+#include "soundtools/ProgramListPicker.h"
+#include "support/MidiTestBench.h"
+#include "support/WidgetTestMain.h"
+
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Declaration_Module;
+
+namespace {
+
+// The user selects a row of a picker's list.
+void pick(ProgramListPicker *picker, int row)
+{
+    picker->grid()->ListIndex(row);
+    emit picker->grid()->ValueChanged(row);
+}
+
+QString barCaption(LscrollClass *bar)
+{
+    QString text;
+    emit bar->GetCaption(text);
+    return text;
+}
+
+}
+
+class TestMorpherWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_bench = std::make_unique<MidiTestBench>();
+        newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+        MorpherModule::reset();
+        m_panel = std::make_unique<MorpherCont>();
+    }
+    void cleanup()
+    {
+        m_panel.reset();
+        m_bench.reset();
+    }
+
+    void firstShowSendsStepsZeroAndFortyOne()
+    {
+        QCOMPARE(m_panel->mLabelT->text(), QStringLiteral("Morph"));
+        m_panel->OpenMe();
+        QVERIFY(m_panel->Loaded);
+        QCOMPARE(m_bench->sent.size(), 2);
+        QCOMPARE(m_bench->sent.at(0), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[0]));
+        QCOMPARE(m_bench->sent.at(1), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[41]));
+        QCOMPARE(m_panel->mLabelT->text(), QStringLiteral("450  ") + EVL_PROG[4][50]->Name().trimmed());
+        QCOMPARE(m_panel->mLabelM->text(), QStringLiteral(" to -> "));
+        QCOMPARE(m_panel->mLabelB->text(), QStringLiteral("493  ") + EVL_PROG[4][93]->Name().trimmed());
+        QCOMPARE(barCaption(m_panel->SCR), QStringLiteral("41 %"));
+        QCOMPARE(m_panel->PadC->model().PadPC.Cur_Pad, 1);
+        QCOMPARE(m_panel->PickerA->grid()->Row(), 50);
+        QCOMPARE(m_panel->PickerB->grid()->Row(), 93);
+    }
+
+    void picksFollowTheResetLeds_data()
+    {
+        QTest::addColumn<bool>("inA");
+        QTest::addColumn<bool>("resetOn");
+        QTest::addColumn<int>("bar");
+        QTest::newRow("A, reset") << true << true << 0;
+        QTest::newRow("A, no reset") << true << false << 41;
+        QTest::newRow("B, reset") << false << true << 100;
+        QTest::newRow("B, no reset") << false << false << 41;
+    }
+    void picksFollowTheResetLeds()
+    {
+        QFETCH(bool, inA);
+        QFETCH(bool, resetOn);
+        QFETCH(int, bar);
+        m_panel->OpenMe();
+        m_bench->sent.clear();
+        (inA ? m_panel->ResetMBut : m_panel->ResetDBut)->Value = resetOn;
+        pick(inA ? m_panel->PickerA : m_panel->PickerB, 7);
+        QCOMPARE(m_panel->SCR->Value, bar);
+        QCOMPARE(m_bench->sent.size(), 1);
+        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[bar]));
+        const int bank = inA ? 4 : 4;
+        QCOMPARE((inA ? m_panel->mLabelT : m_panel->mLabelB)->text(),
+                 QStringLiteral("4%1  ").arg(7, 2, 10, QLatin1Char('0')) + EVL_PROG[bank][7]->Name().trimmed());
+    }
+
+    void barMovesSendOneDumpPerNewValue()
+    {
+        m_panel->OpenMe();
+        m_bench->sent.clear();
+        m_panel->SCR->SetPosition(42);
+        m_panel->SCR->SetPosition(42);
+        m_panel->SCR->SetPosition(100);
+        m_panel->SCR->SetPosition(150);
+        QCOMPARE(m_bench->sent.size(), 2);
+        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[100]));
+        QCOMPARE(EVL_EDIT->Data, MorpherModule::Morphers[100]->Data);
+    }
+
+    void exclusionChangeReturnsToZero()
+    {
+        m_panel->OpenMe();
+        m_panel->ResetMBut->Value = false;
+        m_panel->ResetDBut->Value = false;
+        m_bench->sent.clear();
+        m_panel->GFT->ResetBut_Changed();
+        QCOMPARE(m_panel->SCR->Value, 0);
+        QCOMPARE(m_bench->sent.size(), 1);
+        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[0]));
+    }
+
+    void bankButtonClearsThePickUntilANewRow()
+    {
+        m_panel->OpenMe();
+        m_bench->sent.clear();
+        m_panel->PickerA->buttonClicked(3);
+        QCOMPARE(m_panel->PickerA->grid()->Row(), -1);
+        QCOMPARE(m_panel->PickerA->grid()->BN.first(), 3);
+        pick(m_panel->PickerB, 2);
+        QVERIFY(m_bench->sent.isEmpty());
+        m_panel->SCR->SetPosition(10);
+        QCOMPARE(m_bench->sent.size(), 1);
+        QCOMPARE(m_panel->mLabelT->text().left(3), QStringLiteral("450"));
+    }
+
+    void resize_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("panelHeight");
+        QTest::addColumn<int>("grids");
+        QTest::newRow("9") << 9 << 632 << 222;
+        QTest::newRow("261") << 261 << 261 << 222;
+        QTest::newRow("262") << 262 << 262 << 10;
+        QTest::newRow("646") << 646 << 646 << 394;
+    }
+    void resize()
+    {
+        QFETCH(int, height);
+        QFETCH(int, panelHeight);
+        QFETCH(int, grids);
+        m_panel->ResizeMe(height);
+        QCOMPARE(m_panel->height(), panelHeight);
+        QCOMPARE(m_panel->PickerA->grid()->height(), grids);
+        QCOMPARE(m_panel->PickerB->grid()->height(), grids);
+    }
+
+private:
+    std::unique_ptr<MidiTestBench> m_bench;
+    std::unique_ptr<MorpherCont> m_panel;
+};
+
+ZV_WIDGET_TEST_MAIN(TestMorpherWindow)
+#include "tst_morpher_window.moc"

@@ -1,0 +1,203 @@
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "generator/core/GeneratParClass.h"
+#include "generator/core/MorpherModule.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/newUpdateModule.h"
+#include "soundtools/core/MorpherCore.h"
+#include "soundtools/core/ProgramPickers.h"
+#include "soundtools/core/SndMutCore.h"
+#include "support/MidiTestBench.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace Declaration_Module;
+
+class TestSoundToolsCore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_bench = std::make_unique<MidiTestBench>();
+        newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+        MorpherModule::reset();
+        MW_Kid = {};
+    }
+    void cleanup() { m_bench.reset(); }
+
+    void buttonCaptions_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("0") << 0 << "U - 0";
+        QTest::newRow("4") << 4 << "U - 4";
+        QTest::newRow("5") << 5 << "F - 5";
+        QTest::newRow("9") << 9 << "F - 9";
+        QTest::newRow("10") << 10 << "Arps";
+        QTest::newRow("11") << 11 << "By Category";
+        QTest::newRow("12") << 12 << "From Kids";
+    }
+    void buttonCaptions()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QCOMPARE(ProgramPickers::buttonCaption(index), caption);
+    }
+
+    void fillsAndCellTexts()
+    {
+        Bank_Module::SlotRows rows;
+        QVERIFY(ProgramPickers::fill(7, rows));
+        QCOMPARE(rows.BN.size(), 100);
+        QCOMPARE(rows.BN.first(), 7);
+        QCOMPARE(rows.PR.last(), 99);
+        QCOMPARE(ProgramPickers::cellText(7, 5, 0), QStringLiteral("705"));
+        QCOMPARE(ProgramPickers::cellText(7, 5, 1), EVL_PROG[7][5]->Name());
+        QCOMPARE(ProgramPickers::cellText(7, 5, 3), QString());
+
+        // "From Kids" before a generation and a dismissed category leave the list.
+        Bank_Module::SlotRows kept = rows;
+        QVERIFY(!ProgramPickers::fill(ProgramPickers::KidsButton, rows));
+        QVERIFY(!ProgramPickers::fill(ProgramPickers::CategoryButton, rows, -1));
+        QCOMPARE(rows.BN, kept.BN);
+        QCOMPARE(rows.PR, kept.PR);
+
+        for (auto &kid : MW_Kid) {
+            kid = std::make_shared<P6_program>();
+            kid->Data = MidiTestBench::programData(77);
+        }
+        QVERIFY(ProgramPickers::fill(ProgramPickers::KidsButton, rows));
+        QCOMPARE(ProgramPickers::cellText(rows.BN.first(), rows.PR.first(), 0), QStringLiteral("1000"));
+        QCOMPARE(ProgramPickers::cellText(rows.BN.last(), rows.PR.last(), 0), QStringLiteral("1099"));
+    }
+
+    void labelShowsNumberAndTrimmedName()
+    {
+        P6_program &program = *EVL_PROG[4][50];
+        const QByteArray name = "  Warm Pad          ";
+        program.Data.replace(107, 20, name);
+        QCOMPARE(MorpherCore::label(4, 50), QStringLiteral("450  Warm Pad"));
+    }
+
+    // Each new value sends one edit-buffer dump of that step; the same value
+    // sends nothing; one undo snapshot covers the whole gesture.
+    void morphStepsSendOnceEach()
+    {
+        GeneratParClass engine;
+        MorpherCore core(engine);
+        QVERIFY(core.setPrograms(4, 50, 4, 93));
+        QCOMPARE(core.SlidTag, -1);
+        const int undoBefore = newUpdateModule::UNDO_PARAM->UndoCount();
+        for (int value : {0, 1, 1, 2, 41, 100}) {
+            const qsizetype before = m_bench->sent.size();
+            const bool expected = value != core.SlidTag;
+            QCOMPARE(core.qSv_Change(value), expected);
+            QCOMPARE(m_bench->sent.size(), before + (expected ? 1 : 0));
+            if (expected) {
+                QCOMPARE(m_bench->sent.last().size(), 1176);
+                QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[value]));
+                QCOMPARE(EVL_EDIT->Data, MorpherModule::Morphers[value]->Data);
+            }
+        }
+        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), undoBefore + 1);
+        QVERIFY(!Declarations::GONOT);
+    }
+
+    void excludedRowsAndSequencerStayA()
+    {
+        GeneratParClass engine;
+        engine.set_ParFilter(3, true);
+        MorpherCore core(engine);
+        QVERIFY(core.setPrograms(1, 2, 3, 4));
+        const QByteArray a = EVL_PROG[1][2]->Data;
+        const QByteArray step = MorpherModule::Morphers[100]->Data;
+        const int excludedByte = engine.GenPar_Inx.at(3);
+        QCOMPARE(step.at(excludedByte), a.at(excludedByte));
+        QCOMPARE(step.mid(128), a.mid(128));
+    }
+
+    void emptySlotChangesNothing()
+    {
+        GeneratParClass engine;
+        MorpherCore core(engine);
+        EVL_PROG[2][2].reset();
+        QVERIFY(!core.setPrograms(2, 2, 3, 3));
+        QVERIFY(!core.setPrograms(0, 0, 11, 0));
+        QCOMPARE(core.SlidTag, 0);
+        QVERIFY(!MorpherModule::Morphers[0]);
+    }
+
+    void listNumbers_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("kid");
+        QTest::addColumn<QString>("top");
+        QTest::newRow("first") << 0 << "01" << "001";
+        QTest::newRow("99") << 98 << "99" << "099";
+        QTest::newRow("100") << 99 << "100" << "100";
+        QTest::newRow("1000") << 999 << "1000" << "1000";
+    }
+    void listNumbers()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, kid);
+        QFETCH(QString, top);
+        QCOMPARE(SndMutCore::kidNumber(row), kid);
+        QCOMPARE(SndMutCore::topNumber(row), top);
+    }
+
+    // Without both parents the user is told and the kids stay; with both
+    // 100 kids are made and nothing is sent.
+    void generateNeedsBothParents()
+    {
+        GeneratParClass engine;
+        m_bench->prompts.expectTell(QStringLiteral("Please select Parent 1 and 2!"));
+        QVERIFY(!SndMutCore::Generate(engine, 0, true, 0, 1, false, 0, 0));
+        QVERIFY(!MW_Kid[0]);
+        QVERIFY(SndMutCore::Generate(engine, 1, true, 0, 1, true, 2, 3));
+        for (const ProgramRef &kid : MW_Kid)
+            QVERIFY(kid && kid->OK());
+        QVERIFY(m_bench->sent.isEmpty());
+    }
+
+    void auditionSendsOnlyWithAutoAudition()
+    {
+        QVERIFY(!SndMutCore::audition(EVL_PROG[0][3].get(), false));
+        QVERIFY(m_bench->sent.isEmpty());
+        P6_program broken;
+        broken.Data = QByteArray(100, 0);
+        QVERIFY(!SndMutCore::audition(&broken, true));
+        QVERIFY(SndMutCore::audition(EVL_PROG[0][3].get(), true));
+        QCOMPARE(m_bench->sent.size(), 1);
+        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*EVL_PROG[0][3]));
+        QCOMPARE(EVL_EDIT->Data, EVL_PROG[0][3]->Data);
+        QVERIFY(!Declarations::GONOT);
+    }
+
+    void topOffspringKeepsCopies()
+    {
+        SndMutCore::clearTop();
+        QVERIFY(SndMutCore::AddToTopOf(*EVL_PROG[1][1]));
+        QVERIFY(SndMutCore::AddToTopOf(*EVL_PROG[1][1]));
+        P6_program broken;
+        QVERIFY(!SndMutCore::AddToTopOf(broken));
+        QCOMPARE(TopKidsCount, 2);
+        QVERIFY(TopKids[0] != EVL_PROG[1][1]);
+        QVERIFY(TopKids[0] != TopKids[1]);
+        QCOMPARE(TopKids[1]->Data, EVL_PROG[1][1]->Data);
+        const ProgramRef taken = TopKids[0];
+        SndMutCore::clearTop();
+        QCOMPARE(TopKidsCount, 0);
+        QVERIFY(SndMutCore::AddToTopOf(*EVL_PROG[2][2]));
+        QCOMPARE(taken->Data, EVL_PROG[1][1]->Data);
+    }
+
+private:
+    std::unique_ptr<MidiTestBench> m_bench;
+};
+
+QTEST_GUILESS_MAIN(TestSoundToolsCore)
+#include "tst_soundtools_core.moc"
