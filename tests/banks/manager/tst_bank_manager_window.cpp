@@ -105,6 +105,8 @@ private slots:
     {
         bench->sent.clear();
         FileTestState::reset();
+        // The fresh state clears the flag of the window that stays open for the whole run.
+        Declaration_Module::Win_Lib = 1;
         Libra_DisplayCat(0);
         Declaration_Module::COPY_PROG_COUNT = 0;
         core().AutoBLD = core().AutoLAA = false;
