@@ -12,6 +12,7 @@
 #include "model/KwlVirCont.h"
 #include "model/Zevivav_6_Module.h"
 #include "support/SequencerTestState.h"
+#include "support/MouseInput.h"
 #include "support/WidgetTestMain.h"
 
 #include <QListWidget>
@@ -24,13 +25,9 @@ using Nrpns = QList<QPair<int, int>>;
 
 namespace {
 
-// Mouse events go straight to the control, through its event filters, so
-// that hidden controls and held buttons behave as on screen.
 void mouse(QWidget *widget, QEvent::Type type, QPoint at)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(widget, &event);
+    MouseInput::send(widget, type, at, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton);
 }
 
 void click(QWidget *widget, QPoint at)

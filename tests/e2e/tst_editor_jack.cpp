@@ -1,4 +1,5 @@
 #include "support/ExpectedPrompts.h"
+#include "support/MouseInput.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Declarations.h"
 #include "app/core/Pref_Module.h"
@@ -72,12 +73,6 @@ QByteArray channelLines(const QByteArray &log)
 QByteArray rawCommand(const QByteArray &bytes)
 {
     return "raw " + bytes.toHex(' ');
-}
-
-void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 }
@@ -157,10 +152,10 @@ private slots:
         QVERIFY(start < 120);
         const QByteArray before = channelLines(emulator.log());
         const QPoint press(entry.Left + 30, entry.Top + 40);
-        sendMouse(mixer(), QEvent::MouseButtonPress, press, Qt::LeftButton);
+        MouseInput::send(mixer(), QEvent::MouseButtonPress, press, Qt::LeftButton);
         for (int step = 1; step <= 3; ++step)
-            sendMouse(mixer(), QEvent::MouseMove, press - QPoint(0, step), Qt::LeftButton);
-        sendMouse(mixer(), QEvent::MouseButtonRelease, press - QPoint(0, 3), Qt::NoButton);
+            MouseInput::send(mixer(), QEvent::MouseMove, press - QPoint(0, step), Qt::LeftButton);
+        MouseInput::send(mixer(), QEvent::MouseButtonRelease, press - QPoint(0, 3), Qt::NoButton);
 
         const QByteArray expected = nrpnLines(Osc1Nrpn, start + 1) + nrpnLines(Osc1Nrpn, start + 2)
             + nrpnLines(Osc1Nrpn, start + 3);

@@ -1,4 +1,5 @@
 #include "support/ExpectedPrompts.h"
+#include "support/MouseInput.h"
 #include "app/core/Declarations.h"
 #include "app/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
@@ -32,12 +33,6 @@ QByteArray channelLines(const QByteArray &log)
         if (line.startsWith("recv 8") || line.startsWith("recv 9") || line.startsWith("recv B"))
             lines += line + '\n';
     return lines;
-}
-
-void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 }
@@ -88,9 +83,9 @@ private slots:
         PadControl pad;
         pad.Set_Preset(2); // A-X: "Osc 1 Level", byte 7, NRPN 2
         const QByteArray before = channelLines(emulator.log());
-        sendMouse(pad.pad(), QEvent::MouseButtonPress, QPoint(0, 170), Qt::LeftButton);
-        sendMouse(pad.pad(), QEvent::MouseMove, QPoint(85, 170), Qt::LeftButton);
-        sendMouse(pad.pad(), QEvent::MouseButtonRelease, QPoint(85, 170), Qt::NoButton);
+        MouseInput::send(pad.pad(), QEvent::MouseButtonPress, QPoint(0, 170), Qt::LeftButton);
+        MouseInput::send(pad.pad(), QEvent::MouseMove, QPoint(85, 170), Qt::LeftButton);
+        MouseInput::send(pad.pad(), QEvent::MouseButtonRelease, QPoint(85, 170), Qt::NoButton);
         const QByteArray expected = "recv B0 63 00\nrecv B0 62 02\nrecv B0 06 00\nrecv B0 26 3F\n"
                                     "recv B0 63 00\nrecv B0 62 07\nrecv B0 06 00\nrecv B0 26 3F\n";
         QTRY_COMPARE_WITH_TIMEOUT(channelLines(emulator.log()).mid(before.size()), expected, 5000);
@@ -101,8 +96,8 @@ private slots:
         VPiano *piano = VPiano::instance();
         const QByteArray before = channelLines(emulator.log());
         const QPoint key24(PianoKeys::keyLeft(24) + 5, 80);
-        sendMouse(piano->GrandP, QEvent::MouseButtonPress, key24, Qt::LeftButton);
-        sendMouse(piano->GrandP, QEvent::MouseButtonRelease, key24, Qt::NoButton);
+        MouseInput::send(piano->GrandP, QEvent::MouseButtonPress, key24, Qt::LeftButton);
+        MouseInput::send(piano->GrandP, QEvent::MouseButtonRelease, key24, Qt::NoButton);
         QTRY_COMPARE_WITH_TIMEOUT(channelLines(emulator.log()).mid(before.size()),
                                   QByteArray("recv 90 3C 64\nrecv 80 3C 00\n"), 5000);
 

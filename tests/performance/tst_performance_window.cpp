@@ -20,6 +20,7 @@
 #include "performance/VPiano.h"
 #include "performance/core/MousePadFile.h"
 #include "support/ControlsFixture.h"
+#include "support/MouseInput.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
@@ -41,9 +42,7 @@ using ControlsFixture::nrpn;
 
 void mouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons = Qt::LeftButton)
 {
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    MouseInput::send(widget, type, at, buttons);
 }
 
 void press(QWidget *widget, QPoint at)
