@@ -6,8 +6,8 @@
 
 #include "arp/core/Seq_Module.h"
 #include "files/core/PROG_Lib_Module.h"
+#include "files/core/QSnapShots.h"
 #include "files/core/VEV_FileL_Module.h"
-#include "librarian/core/QSnapShots.h"
 
 using FuzzSupport::check;
 

@@ -6,11 +6,12 @@
 
 #include "FuzzSupport.h"
 
-#include "app/core/Declarations.h"
+#include "core/CoreHooks.h"
 #include "midi/core/MidiWire.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/ReceiveFilter.h"
 #include "midi/protocol/VEV_MIDI_Module.h"
+#include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 #include "sequencer/model/SeqX_Module.h"
 
@@ -31,6 +32,7 @@ using FuzzSupport::check;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::startApplication(argc, argv);
+    CoreHooks::install();
     Zevivav_6_Module::Load_P6_Parameters();
     Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
     Declaration_Module::EVL_EDIT = FuzzSupport::newProgram(0);

@@ -1,14 +1,15 @@
 #include "app/ModuleSetup.h"
 
 #include "app/WindowSetup.h"
-#include "app/core/Key_Piano_Module.h"
 #include "arp/ArpSetup.h"
 #include "banks/manager/BankManagerSetup.h"
 #include "banks/panels/BankViewSetup.h"
+#include "core/CoreHooks.h"
 #include "editor/EditorSetup.h"
 #include "files/FileSetup.h"
 #include "librarian/LibrarianSetup.h"
 #include "midi/MidiPortSetup.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MidiCoreSetup.h"
 #include "patchmaker/PatchMakerSetup.h"
 #include "performance/PerformanceSetup.h"
@@ -18,6 +19,7 @@
 
 void installModules()
 {
+    CoreHooks::install();
     Key_Piano_Module::installAppCommands();
     MIDI_Module::installCoreSteps();
     MidiPortSetup::installPortSteps();

@@ -1,12 +1,12 @@
 #include "midi/MIDI_IO.h"
 
-#include "ui/AppLook.h"
-#include "app/core/Declarations.h"
-#include "app/core/Key_Piano_Module.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiPortTables.h"
 #include "midi/core/SysexDispatch.h"
 #include "midi/ports/MIDI_Port_Module.h"
+#include "model/Declarations.h"
+#include "ui/AppLook.h"
 
 #include "ui/SingleWindow.h"
 

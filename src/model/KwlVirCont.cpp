@@ -1,7 +1,5 @@
 #include "model/KwlVirCont.h"
 
-#include "app/core/Pref_Module.h"
-#include "midi/core/ModuleNew.h"
 #include "model/newUpdateModule.h"
 
 #include <array>
@@ -36,6 +34,19 @@ constexpr int LfoFrequencyByte = 59;
 constexpr int LfoSyncByte = 61;
 
 KwlVirCont::PictureMaker pictureMaker;
+KwlVirCont::ParameterSender parameterSender;
+std::function<KwlVirCont::MouseSettings()> mouseSettings;
+
+void sendParameter(int kind, int byte, int menu, int nrpn, int value, bool send)
+{
+    if (parameterSender)
+        parameterSender(kind, byte, menu, nrpn, value, send);
+}
+
+KwlVirCont::MouseSettings currentMouseSettings()
+{
+    return mouseSettings ? mouseSettings() : KwlVirCont::MouseSettings();
+}
 
 void recordUndo(int byte)
 {
@@ -65,6 +76,16 @@ void syncRateOrFirst(int typeByte, int sync, int firstByte, int rateByte)
 void KwlVirCont::setPictureMaker(PictureMaker maker)
 {
     pictureMaker = std::move(maker);
+}
+
+void KwlVirCont::setParameterSender(ParameterSender sender)
+{
+    parameterSender = std::move(sender);
+}
+
+void KwlVirCont::setMouseSettings(std::function<MouseSettings()> settings)
+{
+    mouseSettings = std::move(settings);
 }
 
 KwlVirCont::KwlVirCont(Entry *entry)
@@ -137,14 +158,14 @@ void KwlVirCont::setValue_p(int value, bool send)
     showValue(value);
     // What the editor sends stays inside the parameter's range.
     if (send)
-        ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, clamped(value), true);
+        sendParameter(1, entry().xIndex, entry().Param, entry().NRPN, clamped(value), true);
 }
 
 void KwlVirCont::setValueWS(int value)
 {
     setValueNS(entry().xValue);
     recordUndo(entry().xIndex);
-    ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, clamped(value), true);
+    sendParameter(1, entry().xIndex, entry().Param, entry().NRPN, clamped(value), true);
 }
 
 void KwlVirCont::Send_Change()
@@ -154,7 +175,7 @@ void KwlVirCont::Send_Change()
         return;
     CallType = 1;
     recordUndo(entry().xIndex);
-    ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, chValue, true);
+    sendParameter(1, entry().xIndex, entry().Param, entry().NRPN, chValue, true);
     if (entry().xIndex == EffectATypeByte)
         setFX_1(chValue);
     else if (entry().xIndex == EffectBTypeByte)
@@ -162,7 +183,7 @@ void KwlVirCont::Send_Change()
     else if (entry().xIndex == LfoSyncByte) {
         // The frequency's text follows the sync switch.
         const Entry &frequency = Zevivav_6_Module::ParV(LfoFrequencyByte);
-        ModuleNew::SendParamChange(1, LfoFrequencyByte, frequency.Param, frequency.NRPN, frequency.xValue, false);
+        sendParameter(1, LfoFrequencyByte, frequency.Param, frequency.NRPN, frequency.xValue, false);
     }
 }
 
@@ -185,7 +206,7 @@ void KwlVirCont::ValueChanging(int value, const QString &text)
 
 void KwlVirCont::passThroughPath(bool send, int value)
 {
-    ModuleNew::SendParamChange(1, entry().xIndex, entry().Param, entry().NRPN, value, send);
+    sendParameter(1, entry().xIndex, entry().Param, entry().NRPN, value, send);
 }
 
 void KwlVirCont::SetCaption(const QString &text)
@@ -281,7 +302,7 @@ void KwlVirCont::MouseDrag(int x, int y)
     if (!DragOn || entry().CntType != Knob)
         return;
     const int p = entry().Max < FineDragLimit ? FineDragLimit : 1;
-    switch (Pref_Module::Pref_Control[1]) {
+    switch (currentMouseSettings().dragMode) {
     case 1:
         chValue = bValue - (y - Y_onMouseDown) / p;
         Send_Change();
@@ -343,7 +364,7 @@ void KwlVirCont::MouseUp(int, int y)
     if (entry().CntType == ValueBox && DownOn && y < ValueBoxPressRows) {
         CallType = 99;
         recordUndo(entry().xIndex);
-        ModuleNew::SendParamChange(99, entry().xIndex, entry().Param, entry().NRPN, entry().Max, true);
+        sendParameter(99, entry().xIndex, entry().Param, entry().NRPN, entry().Max, true);
     }
     DragOn = false;
     DownOn = false;
@@ -353,7 +374,7 @@ bool KwlVirCont::MouseWheel(int delta)
 {
     if (delta == 0)
         return false;
-    const int step = Pref_Module::Pref_Control[0];
+    const int step = currentMouseSettings().wheelStep;
     chValue = delta < 0 ? entry().xValue - step : entry().xValue + step;
     Send_Change();
     return false;

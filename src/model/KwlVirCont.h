@@ -31,6 +31,19 @@ public:
     using PictureMaker = std::function<std::unique_ptr<Picture>(const KwlVirCont &object)>;
     static void setPictureMaker(PictureMaker maker);
 
+    // The one parameter-change path (kind, byte, menu, NRPN, value, send),
+    // installed from above at set-up; without it a change goes nowhere.
+    using ParameterSender = std::function<void(int kind, int byte, int menu, int nrpn, int value, bool send)>;
+    static void setParameterSender(ParameterSender sender);
+
+    // The user's mouse settings, read at each gesture: the wheel step and the
+    // knob drag mode (0 circular, 1 vertical, 2 vertical and horizontal).
+    struct MouseSettings {
+        int wheelStep = 0;
+        int dragMode = 0;
+    };
+    static void setMouseSettings(std::function<MouseSettings()> settings);
+
     // Without an entry the object owns a fresh one.
     explicit KwlVirCont(Entry *entry = nullptr);
     KwlVirCont(const KwlVirCont &) = delete;

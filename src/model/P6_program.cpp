@@ -1,7 +1,5 @@
 #include "model/P6_program.h"
 
-#include "app/core/TextResources.h"
-#include "files/core/PROG_Lib_Module.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <iterator>
@@ -34,7 +32,7 @@ void P6_program::SetCat(int n)
 
 QString P6_program::Category()
 {
-    return PROG_Lib_Module::CatLabel[Cat()];
+    return categoryLabel ? categoryLabel(Cat()) : QString();
 }
 
 bool P6_program::OK() const
@@ -49,7 +47,7 @@ QByteArray P6_program::GetData() const
 
 void P6_program::INITIALIZE()
 {
-    const QByteArray init = Resources::BasicProgram_P6();
+    const QByteArray init = initialData ? initialData() : QByteArray();
     Data = QByteArray(init.constData(), init.size());
 }
 

@@ -33,6 +33,12 @@ public:
     // MIDI layer installs it: while its clock follower runs it restarts the
     // sequencer (off, then on, both sent) so the new division takes effect.
     static inline std::function<void()> clockDivisionChanged;
+    // Installed from above at set-up. The bytes INITIALIZE takes (none
+    // without a source), the label of a category number, and a call after
+    // SetParamChange stored a byte.
+    static inline std::function<QByteArray()> initialData;
+    static inline std::function<QString(int category)> categoryLabel;
+    static inline std::function<void(int byte)> parameterStored;
 
     QString Name() const;
     void SetNameA(const QString &text);

@@ -1,7 +1,6 @@
 #include "model/P6_program.h"
 
-#include "app/core/Declarations.h"
-#include "midi/core/ModuleNew.h"
+#include "model/Declarations.h"
 #include "model/KwlVirCont.h"
 #include "model/ProgramEvents.h"
 #include "model/Zevivav_6_Module.h"
@@ -29,6 +28,7 @@ void P6_program::SetParamChange(int byte, int value)
     // A program byte holds 0-255; the wire coding of the value is the sender's.
     setByte(byte, std::clamp(value, 0, 255));
     Zevivav_6_Module::ParameterObject(byte).setValueNS(value);
-    ModuleNew::CurParNo = Zevivav_6_Module::ParV(byte).Group;
+    if (parameterStored)
+        parameterStored(byte);
     emit ProgramEvents::instance().parameterChanged(byte, value);
 }

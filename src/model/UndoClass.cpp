@@ -1,6 +1,5 @@
 #include "model/UndoClass.h"
 
-#include "app/core/Declaration_Module.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
 
@@ -20,8 +19,7 @@ namespace {
 // Always exactly one snapshot long, so the lists stay aligned on 1024 bytes.
 QByteArray editBufferSnapshot()
 {
-    const ProgramRef &edit = Declaration_Module::EVL_EDIT;
-    const QByteArray data = edit ? edit->Data : QByteArray();
+    const QByteArray data = UndoClass::editBufferData ? UndoClass::editBufferData() : QByteArray();
     return data.leftJustified(UndoClass::SnapshotSize, '\0', true);
 }
 

@@ -29,6 +29,9 @@ public:
     QString UndoText = QStringLiteral("Undo");
     QString RedoText = QStringLiteral("Redo");
     std::function<void()> MenuTextsChanged;
+    // The edit buffer's bytes, installed from above at set-up; without it a
+    // snapshot is all zeros.
+    static inline std::function<QByteArray()> editBufferData;
 
     void Reset();
     // Records unless the same byte recorded last: a drag is one step.

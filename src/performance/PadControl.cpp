@@ -1,8 +1,8 @@
 #include "performance/PadControl.h"
 
-#include "app/core/Declarations.h"
 #include "controls/KwlBut.h"
 #include "controls/LedCheckBoxes.h"
+#include "model/Declarations.h"
 #include "performance/PadSurface.h"
 #include "soundtools/GeneratorMenus.h"
 

@@ -1,8 +1,8 @@
 #include "performance/PerformanceSetup.h"
 
 #include "app/core/AppSteps.h"
-#include "app/core/Key_Piano_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "performance/MousePad.h"
 #include "performance/SplitW.h"

@@ -1,7 +1,7 @@
 #include "performance/VPiano.h"
 
-#include "app/core/Declarations.h"
-#include "app/core/Key_Piano_Module.h"
+#include "midi/core/Key_Piano_Module.h"
+#include "model/Declarations.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/ParameterP.h"
 #include "performance/TransWin.h"

@@ -1,6 +1,6 @@
 #include "sequencer/DebugWin.h"
 
-#include "app/core/Declarations.h"
+#include "model/Declarations.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/model/Deb_Module.h"
 

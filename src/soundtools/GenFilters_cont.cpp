@@ -1,13 +1,13 @@
 #include "soundtools/GenFilters_cont.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "controls/KwlBut.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
-#include "soundtools/AddToWin.h"
+#include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 #include "programs/writesnd.h"
+#include "soundtools/AddToWin.h"
 
 #include <QHeaderView>
 #include <QPainter>

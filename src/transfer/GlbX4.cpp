@@ -1,12 +1,12 @@
 #include "transfer/GlbX4.h"
 
-#include "ui/ElidedPopUp.h"
-#include "ui/KeyPianoInput.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "controls/ControlText.h"
 #include "midi/core/SysexDispatch.h"
+#include "model/Declarations.h"
 #include "transfer/core/PGlobals_Module.h"
+#include "ui/ElidedPopUp.h"
+#include "ui/KeyPianoInput.h"
 
 #include <QCheckBox>
 #include <QComboBox>

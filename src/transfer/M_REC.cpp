@@ -1,13 +1,13 @@
 #include "transfer/M_REC.h"
 
-#include "ui/MessageBox.h"
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/SysexDispatch.h"
+#include "midi/core/TransferJobs.h"
 #include "midi/ports/MIDI_Port_Module.h"
-#include "transfer/core/TransferJobs.h"
+#include "ui/MessageBox.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "files/core/VEV_FileL_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiSend.h"
-#include "transfer/core/TransferJobs.h"
+#include "midi/core/TransferJobs.h"
 #include "transfer/core/VEV_Format.h"
 
 #include <QLabel>

@@ -1,13 +1,13 @@
 #include "transfer/Window_Menus.h"
 
-#include "ui/MessageBox.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "midi/core/MIDI_Module.h"
+#include "midi/core/TransferJobs.h"
 #include "transfer/M_TRN.h"
-#include "transfer/core/TransferJobs.h"
 #include "transfer/core/VEV_Format.h"
+#include "ui/MessageBox.h"
 #include "ui/core/UserInteraction.h"
 
 namespace Window_Menus {

@@ -1,7 +1,7 @@
 #include "ui/KeyPianoInput.h"
 
+#include "midi/core/Key_Piano_Module.h"
 #include "ui/StatWin.h"
-#include "app/core/Key_Piano_Module.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,13 +1,13 @@
 #include "app/core/AppFolders.h"
-#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
-#include "app/core/Key_Piano_Module.h"
 #include "app/core/Pref_Module.h"
 #include "app/core/PreferenceFiles.h"
 #include "app/core/SettingsText.h"
+#include "files/core/CategoryNames.h"
 #include "files/core/PROG_Lib_Module.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
+#include "model/Declarations.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

@@ -1,18 +1,18 @@
 #include "app/About.h"
 #include "app/Intr.h"
-#include "support/ExpectedPrompts.h"
-#include "editor/EditorSetup.h"
-#include "ui/DialogInteraction.h"
-#include "ui/MessageBox.h"
 #include "app/PrefWin.h"
 #include "app/core/AppFolders.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "app/core/Pref_Module.h"
 #include "editor/EditX.h"
+#include "editor/EditorSetup.h"
+#include "model/Declarations.h"
 #include "support/EditorState.h"
+#include "support/ExpectedPrompts.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
+#include "ui/DialogInteraction.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,7 @@
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
 
-#include "editor/EditorSetup.h"
-#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/core/Bank_Module.h"
 #include "banks/panels/BankLista_cont.h"
@@ -16,12 +13,15 @@
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
 #include "editor/EditX.h"
+#include "editor/EditorSetup.h"
 #include "editor/MenuEdit.h"
 #include "editor/P6_FunctionsModule.h"
 #include "editor/core/P6_FunctionsModule.h"
+#include "files/core/CategoryNames.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "midi/core/Program_Module.h"
+#include "model/Declarations.h"
 #include "ui/DragData.h"
 
 #include <QFile>

@@ -1,12 +1,12 @@
 #include "support/ControlsFixture.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
-#include "app/core/Key_Piano_Module.h"
-#include "support/TestEnvironment.h"
+#include "midi/core/Key_Piano_Module.h"
+#include "model/Declarations.h"
 #include "model/KwlVirCont.h"
 #include "model/ValueMenus.h"
 #include "model/newUpdateModule.h"
+#include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,19 +1,19 @@
 // The main window's menu bar: the whole tree as built, and how a chosen item
 // reaches the window's command and then the application's.
-#include "support/ExpectedPrompts.h"
 #include "app/App.h"
-#include "editor/EditorSetup.h"
-#include "ui/MenuShortcut.h"
-#include "ui/MessageBox.h"
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Key_Piano_Module.h"
 #include "editor/EditX.h"
+#include "editor/EditorSetup.h"
 #include "editor/MenuCommands.h"
 #include "editor/MenuEdit.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "model/newUpdateModule.h"
+#include "support/ExpectedPrompts.h"
 #include "support/MenusTestState.h"
 #include "support/TestEnvironment.h"
+#include "ui/MenuShortcut.h"
+#include "ui/MessageBox.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -1,11 +1,11 @@
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
 
-#include "app/core/Declarations.h"
 #include "files/core/FileMessages.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "files/core/WholeFile.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Declarations.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,9 @@
 #include "arp/core/Seq_Module.h"
 #include "files/core/FileEvents.h"
 #include "files/core/PROG_Lib_Module.h"
+#include "files/core/QSnapShots.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "files/core/WholeFile.h"
-#include "librarian/core/QSnapShots.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 
 #include <QSignalSpy>

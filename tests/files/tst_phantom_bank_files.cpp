@@ -1,10 +1,10 @@
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
 
-#include "app/core/Declarations.h"
 #include "files/File_Manager.h"
 #include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Declarations.h"
 
 #include <QFile>
 #include <QTemporaryDir>

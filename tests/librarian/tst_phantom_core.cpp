@@ -3,11 +3,11 @@
 #include "support/TestEnvironment.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "app/core/TextResources.h"
 #include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Declarations.h"
 #include "transfer/core/VEV_Format.h"
 
 #include <QDir>

@@ -1,10 +1,5 @@
 #include "EmulatorCommands.h"
-#include "support/FactoryDumps.h"
-#include "support/LoopbackInstrument.h"
-#include "support/ByteList.h"
-#include "support/TestEnvironment.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiPortTables.h"
 #include "midi/core/MidiWire.h"
@@ -13,6 +8,11 @@
 #include "midi/protocol/VEV_MIDI_Module.h"
 #include "midi/protocol/VEV_Zip.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Declarations.h"
+#include "support/ByteList.h"
+#include "support/FactoryDumps.h"
+#include "support/LoopbackInstrument.h"
+#include "support/TestEnvironment.h"
 
 #include <QTest>
 #include <QTimer>

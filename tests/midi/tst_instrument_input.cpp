@@ -1,5 +1,4 @@
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "midi/core/ClockFollower.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
@@ -8,6 +7,7 @@
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Declarations.h"
 #include "model/ProgramEvents.h"
 #include "model/Zevivav_6_Module.h"
 #include "support/LoopbackInstrument.h"

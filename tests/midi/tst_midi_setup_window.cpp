@@ -1,11 +1,11 @@
-#include "app/core/Declarations.h"
-#include "app/core/Key_Piano_Module.h"
 #include "midi/MIDI_IO.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiPortTables.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MIDI_Port_Module.h"
+#include "model/Declarations.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 

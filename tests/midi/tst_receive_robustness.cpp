@@ -1,7 +1,7 @@
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "midi/core/ReceiveFilter.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Declarations.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
 

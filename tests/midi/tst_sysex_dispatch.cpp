@@ -1,5 +1,4 @@
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "banks/core/Bank_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
@@ -8,6 +7,7 @@
 #include "midi/core/ReceiveFilter.h"
 #include "midi/core/SysexDispatch.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Declarations.h"
 #include "model/ProgramEvents.h"
 #include "support/MidiTestBench.h"
 

@@ -1,8 +1,8 @@
 // Sequencer, arpeggiator and filter copy and paste, and the whole-program sends.
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
 #include "support/MenusTestState.h"

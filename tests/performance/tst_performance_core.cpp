@@ -2,7 +2,7 @@
 // record and evaluation, the keyboards' hit tests and press protocol, the
 // wheels, the Z-Evedi's messages and the split-point choice.
 #include "app/core/Declaration_Module.h"
-#include "app/core/Key_Piano_Module.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
 #include "performance/core/PadModel.h"

@@ -1,7 +1,7 @@
-#include "app/core/Declarations.h"
 #include "app/core/WindowRegistry.h"
 #include "editor/MenuCommands.h"
 #include "editor/MenuEdit.h"
+#include "model/Declarations.h"
 #include "sequencer/DebugWin.h"
 #include "sequencer/SequencerSetup.h"
 #include "sequencer/model/Deb_Module.h"

@@ -1,5 +1,6 @@
 #include "support/FreshState.h"
 
+#include "core/CoreHooks.h"
 #include "core/ModuleState.h"
 #include "model/Zevivav_6_Module.h"
 
@@ -7,6 +8,7 @@ namespace FreshState {
 
 void reset()
 {
+    CoreHooks::install();
     ModuleState::resetAll();
     Zevivav_6_Module::Load_P6_Parameters();
 }

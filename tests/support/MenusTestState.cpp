@@ -1,8 +1,8 @@
 #include "support/MenusTestState.h"
 
-#include "files/core/CategoryNames.h"
-#include "app/core/Key_Piano_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "files/core/CategoryNames.h"
+#include "midi/core/Key_Piano_Module.h"
 
 MenusTestState::MenusTestState()
 {

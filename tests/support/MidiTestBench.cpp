@@ -3,13 +3,13 @@
 #include "support/FreshState.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
-#include "model/ValueMenus.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/ReceiveFilter.h"
+#include "model/Declarations.h"
+#include "model/ValueMenus.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <memory>

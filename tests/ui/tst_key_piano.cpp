@@ -1,11 +1,11 @@
 // Playing from the computer keyboard: notes, octave and velocity keys, the
 // silence key, the arpeggiator and sequencer keys and the status pop-up.
-#include "ui/KeyPianoInput.h"
-#include "ui/StatWin.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Key_Piano_Module.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "support/MenusTestState.h"
 #include "support/WidgetTestMain.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/StatWin.h"
 
 #include <QLabel>
 #include <QtTest>

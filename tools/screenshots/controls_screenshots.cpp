@@ -1,8 +1,6 @@
 // Places every owner-drawn control on one panel, as the editor's windows
 // place them, and saves a picture of the panel and of each control into the
 // folder given as the first argument.
-#include "ui/AppLook.h"
-#include "ui/Pictures.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Pref_Module.h"
 #include "controls/ArrowButton.h"
@@ -15,7 +13,10 @@
 #include "controls/ScrollBars.h"
 #include "controls/SimpleLabel.h"
 #include "controls/Single_Class.h"
+#include "core/CoreHooks.h"
 #include "model/KwlVirCont.h"
+#include "ui/AppLook.h"
+#include "ui/Pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
     AppLook::apply();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
+    CoreHooks::install();
     Pref_Module::Pref_Control[0] = 1;
     Load_P6_Parameters();
     ParameterPicture::install();

@@ -1,12 +1,13 @@
 // Saves a picture of the main editor window with one program of a sysex file
 // loaded: editor-screenshot <programs.syx> <index> <out.png>
-#include "ui/AppLook.h"
 #include "app/WindowSetup.h"
-#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
+#include "core/CoreHooks.h"
 #include "editor/EditX.h"
+#include "files/core/CategoryNames.h"
 #include "midi/protocol/VEV_Zip.h"
 #include "model/Zevivav_6_Module.h"
+#include "ui/AppLook.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,6 +35,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no program at index %s\n", argv[2]);
         return 1;
     }
+    CoreHooks::install();
     WindowSetup::install();
     Zevivav_6_Module::Load_P6_Parameters();
     CategoryNames::storeDefaults();

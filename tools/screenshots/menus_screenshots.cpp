@@ -1,20 +1,21 @@
 // Shows the write dialog, the rename dialog, a message box, the piano's status pop-up and
 // two menus of the main window, and saves a picture of each into the folder
 // given as the first argument.
-#include "ui/DialogInteraction.h"
-#include "ui/AppLook.h"
-#include "ui/MessageBox.h"
-#include "ui/StatWin.h"
-#include "programs/renwin.h"
-#include "programs/writesnd.h"
 #include "app/core/AppFolders.h"
-#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
+#include "core/CoreHooks.h"
 #include "editor/EditX.h"
+#include "files/core/CategoryNames.h"
 #include "midi/core/Program_Module.h"
+#include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
+#include "programs/renwin.h"
+#include "programs/writesnd.h"
+#include "ui/AppLook.h"
+#include "ui/DialogInteraction.h"
+#include "ui/MessageBox.h"
+#include "ui/StatWin.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,6 +71,7 @@ int main(int argc, char *argv[])
     AppLook::apply();
     folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
+    CoreHooks::install();
     Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
     Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
     newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();

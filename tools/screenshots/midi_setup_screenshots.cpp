@@ -1,13 +1,13 @@
 // Shows the MIDI Setup window over an in-memory MIDI system with a few ports
 // and saves a picture of each of its pages into the folder given as the
 // first argument.
-#include "ui/AppLook.h"
 #include "app/core/AppFolders.h"
-#include "app/core/Declarations.h"
 #include "midi/MIDI_IO.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MIDI_Port_Module.h"
+#include "model/Declarations.h"
+#include "ui/AppLook.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,12 +1,12 @@
 // Shows the shell's windows and saves a picture of each into the folder
 // given as the first argument.
-#include "ui/AppLook.h"
 #include "app/About.h"
 #include "app/Intr.h"
 #include "app/PrefWin.h"
 #include "app/core/AppFolders.h"
-#include "app/core/Declarations.h"
 #include "app/core/Pref_Module.h"
+#include "model/Declarations.h"
+#include "ui/AppLook.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "app/core/Pref_Module.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "app/core/SettingsText.h"
+#include "model/Declarations.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
 #include "model/P6_program.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "app/core/TextResources.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "midi/core/MidiSend.h"
 #include "midi/core/ModuleNew.h"
 #include "midi/core/SequencerSwitch.h"
+#include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <array>

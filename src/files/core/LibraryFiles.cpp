@@ -2,8 +2,8 @@
 
 #include "app/core/AppFolders.h"
 #include "files/core/PROG_Lib_Module.h"
+#include "files/core/QSnapShots.h"
 #include "files/core/WholeFile.h"
-#include "librarian/core/QSnapShots.h"
 
 namespace VEV_FileL_Module {
 

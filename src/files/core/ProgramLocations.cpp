@@ -2,7 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "files/core/PROG_Lib_Module.h"
-#include "librarian/core/QSnapShots.h"
+#include "files/core/QSnapShots.h"
 
 #include <QHash>
 

@@ -1,12 +1,12 @@
 // The main settings file "zo6pro.ini" and the MIDI settings file "kwlvevp6.ini".
 #include "app/core/Declaration_Module.h"
 
-#include "files/core/CategoryNames.h"
-#include "app/core/Declarations.h"
-#include "app/core/Key_Piano_Module.h"
 #include "app/core/SettingsText.h"
+#include "files/core/CategoryNames.h"
 #include "files/core/PROG_Lib_Module.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
+#include "model/Declarations.h"
 
 namespace Declaration_Module {
 

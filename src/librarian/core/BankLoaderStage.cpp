@@ -2,8 +2,8 @@
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
+#include "midi/core/TransferJobs.h"
 #include "midi/protocol/VEV_Zip.h"
-#include "transfer/core/TransferJobs.h"
 #include "transfer/core/VEV_Format.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "sequencer/model/SeqX_Module.h"
 
 #include <algorithm>
 
@@ -16,11 +15,18 @@ int run_mTick_A = 0;
 namespace {
 constexpr int LastStepLimit = 63;
 
+std::function<int()> sequenceLastStep;
+
 int LastStep()
 {
-    const int last = SeqX_Module::SEQ_EDIT ? SeqX_Module::SEQ_EDIT->SeqLen_A : 0;
+    const int last = sequenceLastStep ? sequenceLastStep() : 0;
     return std::clamp(last, 0, LastStepLimit);
 }
+}
+
+void setSequenceLength(std::function<int()> lastStep)
+{
+    sequenceLastStep = std::move(lastStep);
 }
 
 void Runner_START()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Follows the instrument's MIDI clock while its sequencer runs, moving the
 // play position of the sequencer window's step ruler once per step.
 namespace MIDI_Module {
@@ -13,5 +15,9 @@ void Runner_START();
 void Runner_STOP();
 // Counts one timing clock (F8); nothing while stopped.
 void Runner_RUN_A();
+
+// The last step of the sequence being followed; installed from above at
+// set-up. Without it the sequence is one step long.
+void setSequenceLength(std::function<int()> lastStep);
 
 }

@@ -1,6 +1,6 @@
 #include "midi/core/MidiSend.h"
 
-#include "app/core/Key_Piano_Module.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
 #include "midi/core/SysexDispatch.h"

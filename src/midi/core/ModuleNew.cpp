@@ -1,9 +1,9 @@
 #include "midi/core/ModuleNew.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "midi/core/MidiSend.h"
 #include "midi/core/SequencerSwitch.h"
+#include "model/Declarations.h"
 #include "model/ValueMenus.h"
 
 namespace ModuleNew {

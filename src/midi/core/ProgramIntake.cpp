@@ -3,10 +3,10 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
+#include "midi/core/TransferJobs.h"
 #include "midi/protocol/SysexFormat.h"
 #include "midi/protocol/VEV_MIDI_Module.h"
 #include "midi/protocol/VEV_Zip.h"
-#include "transfer/core/TransferJobs.h"
 
 namespace Program_Module {
 

@@ -1,7 +1,7 @@
 #include "midi/core/ReceiveFilter.h"
 
-#include "app/core/Key_Piano_Module.h"
 #include "midi/core/ClockFollower.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/Program_Module.h"

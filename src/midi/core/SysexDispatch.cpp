@@ -1,12 +1,12 @@
 #include "midi/core/SysexDispatch.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "banks/core/Bank_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiSend.h"
 #include "midi/core/Program_Module.h"
 #include "midi/protocol/SysexFormat.h"
+#include "model/Declarations.h"
 
 namespace MIDI_Module {
 int Win_MIDI_IO = 0;

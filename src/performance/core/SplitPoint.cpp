@@ -1,6 +1,6 @@
 #include "performance/core/SplitPoint.h"
 
-#include "app/core/Key_Piano_Module.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "midi/core/ModuleNew.h"
 #include "model/Zevivav_6_Module.h"
 

@@ -1,6 +1,6 @@
 #include "performance/core/ZEvedi.h"
 
-#include "app/core/Key_Piano_Module.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MidiSend.h"
 #include "model/CaptionModule.h"
 

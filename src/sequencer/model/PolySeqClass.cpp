@@ -1,6 +1,6 @@
 #include "sequencer/model/PolySeqClass.h"
 
-#include "app/core/Key_Piano_Module.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MidiSend.h"
 #include "sequencer/model/SequencerBytes.h"
 

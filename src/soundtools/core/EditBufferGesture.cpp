@@ -1,7 +1,7 @@
 #include "soundtools/core/EditBufferGesture.h"
 
-#include "app/core/Declarations.h"
 #include "midi/core/ProgramSenders.h"
+#include "model/Declarations.h"
 #include "model/P6_program.h"
 #include "model/newUpdateModule.h"
 

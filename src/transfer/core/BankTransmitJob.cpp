@@ -1,8 +1,8 @@
 #include "transfer/core/BankTransmitJob.h"
 
 #include "app/core/Declaration_Module.h"
+#include "midi/core/TransferJobs.h"
 #include "midi/protocol/SysexFormat.h"
-#include "transfer/core/TransferJobs.h"
 #include "transfer/core/VEV_Format.h"
 
 #include <algorithm>

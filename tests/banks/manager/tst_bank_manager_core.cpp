@@ -3,10 +3,10 @@
 #include "support/TestEnvironment.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "banks/manager/core/BankManager.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/Program_Module.h"
+#include "model/Declarations.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "midi/core/ClockFollower.h"
 #include "midi/core/MidiEvents.h"
+#include "model/Declarations.h"
 #include "sequencer/model/SeqPolyClass.h"
 #include "sequencer/model/SeqX_Module.h"
 #include "support/ByteList.h"

@@ -1,4 +1,4 @@
-#include "app/core/Key_Piano_Module.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "sequencer/model/SeqX_Module.h"
 #include "support/ByteList.h"
 #include "support/SequencerTestState.h"

@@ -1,11 +1,11 @@
 #include "banks/manager/core/BankManager.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "app/core/WindowRegistry.h"
 #include "files/core/FileEvents.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/ProgramSenders.h"
+#include "model/Declarations.h"
 #include "ui/core/UserInteraction.h"
 
 using namespace Declaration_Module;

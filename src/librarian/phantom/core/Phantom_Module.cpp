@@ -1,7 +1,6 @@
 #include "librarian/phantom/core/Phantom_Module.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "files/core/FileLimits.h"
 #include "files/core/ProgramLocations.h"
 #include "files/core/VEV_FileL_Module.h"
@@ -10,6 +9,7 @@
 #include "midi/protocol/SysexFormat.h"
 #include "midi/protocol/VEV_Zip.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Declarations.h"
 #include "transfer/core/VEV_Format.h"
 #include "ui/core/UserInteraction.h"
 

@@ -1,4 +1,4 @@
-#include "app/core/Declarations.h"
+#include "model/Declarations.h"
 
 namespace Declarations {
 

@@ -1,4 +1,4 @@
-#include "app/core/Key_Piano_Module.h"
+#include "midi/core/Key_Piano_Module.h"
 
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"

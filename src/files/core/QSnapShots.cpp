@@ -1,4 +1,4 @@
-#include "librarian/core/QSnapShots.h"
+#include "files/core/QSnapShots.h"
 
 #include "files/core/FileEvents.h"
 

@@ -1,0 +1,32 @@
+#include "core/CoreHooks.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Pref_Module.h"
+#include "app/core/TextResources.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "midi/core/ClockFollower.h"
+#include "midi/core/ModuleNew.h"
+#include "model/KwlVirCont.h"
+#include "model/P6_program.h"
+#include "model/UndoClass.h"
+#include "sequencer/model/SeqX_Module.h"
+
+namespace CoreHooks {
+
+void install()
+{
+    KwlVirCont::setParameterSender(ModuleNew::SendParamChange);
+    KwlVirCont::setMouseSettings([] {
+        return KwlVirCont::MouseSettings {Pref_Module::Pref_Control[0], Pref_Module::Pref_Control[1]};
+    });
+    P6_program::initialData = Resources::BasicProgram_P6;
+    P6_program::categoryLabel = [](int category) { return PROG_Lib_Module::CatLabel[category]; };
+    P6_program::parameterStored = [](int byte) { ModuleNew::CurParNo = Zevivav_6_Module::ParV(byte).Group; };
+    UndoClass::editBufferData = [] {
+        const ProgramRef &edit = Declaration_Module::EVL_EDIT;
+        return edit ? edit->Data : QByteArray();
+    };
+    MIDI_Module::setSequenceLength([] { return SeqX_Module::SEQ_EDIT ? SeqX_Module::SEQ_EDIT->SeqLen_A : 0; });
+}
+
+}
