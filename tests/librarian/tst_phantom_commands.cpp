@@ -2,10 +2,10 @@
 #include "support/TestEnvironment.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "librarian/phantom/core/PhanCommands.h"
 #include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Declarations.h"
 
 #include <QFile>
 #include <QTemporaryDir>

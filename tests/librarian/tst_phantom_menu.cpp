@@ -4,10 +4,10 @@
 #include "support/WidgetTestMain.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
 #include "librarian/phantom/PhanBar.h"
 #include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/core/MidiWire.h"
+#include "model/Declarations.h"
 #include "transfer/M_TRN.h"
 
 #include <QAction>
