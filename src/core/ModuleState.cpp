@@ -22,10 +22,36 @@
 #include "transfer/core/PGlobals_Module.h"
 #include "transfer/core/VEV_Format.h"
 
+#include <utility>
+#include <vector>
+
 namespace ModuleState {
+
+namespace {
+
+std::vector<std::function<void()>> &addedResets()
+{
+    // Built on first use: resets are added during static initialisation.
+    static std::vector<std::function<void()>> resets;
+    return resets;
+}
+
+}
+
+void addReset(std::function<void()> reset)
+{
+    addedResets().push_back(std::move(reset));
+}
 
 void resetAll()
 {
+    // By index and by copy: a reset may add another (a window torn down may
+    // reach for a single window not built before).
+    auto &resets = addedResets();
+    for (size_t i = 0; i < resets.size(); ++i) {
+        const std::function<void()> reset = resets[i];
+        reset();
+    }
     Zevivav_6_Module::reset();
     newUpdateModule::reset();
     Declaration_Module::reset();

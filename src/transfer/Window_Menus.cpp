@@ -2,6 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
+#include "banks/manager/MBANK.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/TransferJobs.h"
@@ -25,7 +26,7 @@ enum Answer { Cancel = 0, OK = 1, No = 2 };
 // The bank manager keeps its lists when it is activated after the command.
 void guardBankManager()
 {
-    if (Win_Lib > 0 && BlockBankManager)
+    if (Win_Lib() > 0 && BlockBankManager)
         BlockBankManager();
 }
 

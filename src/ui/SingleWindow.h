@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ModuleState.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -14,12 +16,21 @@
 //         static SingleWindow<Global_Setup> window(SingleWindow<Global_Setup>::Destroy);
 //         return window.get();
 //     }
+//
+// The reset of all module state (ModuleState::resetAll) destroys the window,
+// so the next use builds a new one as after start-up.
 template <class Window>
 class SingleWindow {
 public:
     enum OnClose { Hide, Destroy };
 
-    explicit SingleWindow(OnClose onClose) : m_onClose(onClose) {}
+    explicit SingleWindow(OnClose onClose) : m_onClose(onClose)
+    {
+        // Kept as a function-level static, it outlives every reset.
+        ModuleState::addReset([this] { destroy(); });
+    }
+    SingleWindow(const SingleWindow &) = delete;
+    SingleWindow &operator=(const SingleWindow &) = delete;
 
     // The window, built now when there is none.
     Window *get()

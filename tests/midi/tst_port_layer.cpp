@@ -9,6 +9,7 @@
 #include "support/ExpectedPrompts.h"
 
 #include "support/ByteList.h"
+#include "support/FreshState.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -48,6 +49,7 @@ private:
 private slots:
     void init()
     {
+        FreshState::reset();
         bus = new LoopbackBus;
         atInstrument.clear();
         atOther.clear();
@@ -175,6 +177,27 @@ private slots:
         QCOMPARE(messages, QStringList({"Couldn't create a MIDI Client..."}));
         QVERIFY(!MidiWire::hasOutput());
         QVERIFY(!MIDI_Port_Module::SearchForIF());
+    }
+
+    void freshStateClosesEveryPortWithoutWritingTheSettings()
+    {
+        start();
+        MIDI_Port_Module::SearchForIF_Action();
+        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+        QVERIFY(MIDI_Port_Module::SearchForIF());
+
+        FreshState::reset();
+        QVERIFY(!MIDI_Port_Module::client());
+        QVERIFY(!MIDI_Port_Module::SearchForIF());
+        QVERIFY(!MidiWire::hasOutput());
+        QVERIFY(!bus->sources().contains(PortNames::VirtualOutput));
+        QVERIFY(!QFile::exists(settingsPath()));
+
+        // A run after the reset is told again that there is no client.
+        MIDI_Port_Module::Initialize_MIDI(nullptr);
+        FreshState::reset();
+        MIDI_Port_Module::Initialize_MIDI(nullptr);
+        QCOMPARE(messages, QStringList({"Couldn't create a MIDI Client...", "Couldn't create a MIDI Client..."}));
     }
 
     void restartReopensThePortsByNameFromTheSettingsFile()

@@ -1,8 +1,8 @@
 #pragma once
 
 // The one reset of module state for tests: every module's globals back to
-// their start values (ModuleState::resetAll) and the parameter table
-// loaded. Every fixture in tests/support starts with it, so no test sees
+// their start values (ModuleState::resetAll, which also destroys the single
+// windows and closes the ports) and the parameter table loaded. Every fixture in tests/support starts with it, so no test sees
 // what an earlier test left behind; a test without a fixture calls it in
 // init().
 namespace FreshState {

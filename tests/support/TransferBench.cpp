@@ -19,7 +19,6 @@ TransferBench::TransferBench()
     Declaration_Module::TimeIntRP = 0;
     Declaration_Module::TimeIntTP = 0;
     Declaration_Module::Win_Main = 0;
-    Declaration_Module::Win_Lib = 0;
     MidiWire::setOutput([this](const QByteArray &message) {
         if (refuse)
             return false;

@@ -27,7 +27,6 @@ int EditTop = 0;
 bool EditResize = false;
 bool MousePad_ON = false;
 std::array<int, 51> TransPar {};
-int Win_Lib = 0;
 int Win_Main = 0;
 int Win_split = 0;
 int Win_GENE = 0;
@@ -64,7 +63,7 @@ void reset()
     EditResize = false;
     MousePad_ON = false;
     TransPar.fill(0);
-    Win_Lib = Win_Main = Win_split = Win_GENE = Win_Open_SN = 0;
+    Win_Main = Win_split = Win_GENE = Win_Open_SN = 0;
     TimeIntRP = TimeIntTP = 0;
     BULL = false;
 }

@@ -46,7 +46,6 @@ extern int EditTop;
 extern bool EditResize;
 extern bool MousePad_ON;
 extern std::array<int, 51> TransPar;
-extern int Win_Lib;
 extern int Win_Main;
 extern int Win_split;
 extern int Win_GENE;

@@ -97,6 +97,11 @@ void MBANK::destroy()
     single().destroy();
 }
 
+int Declaration_Module::Win_Lib()
+{
+    return single().existing() ? 1 : 0;
+}
+
 MBANK::MBANK()
 {
     setObjectName(QStringLiteral("MBANK"));

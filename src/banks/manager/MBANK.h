@@ -85,3 +85,12 @@ private:
 
     QHash<QString, std::function<void()>> m_commands;
 };
+
+namespace Declaration_Module {
+
+// 1 while the bank manager window exists, from its creation until it is
+// destroyed at quit (hiding it does not count), otherwise 0. Other modules
+// test it before they touch the window's lists.
+int Win_Lib();
+
+}

@@ -1,6 +1,7 @@
 #include "midi/ports/MIDI_Port_Module.h"
 
 #include "app/core/Declaration_Module.h"
+#include "core/ModuleState.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiPortTables.h"
 #include "midi/core/MidiWire.h"
@@ -131,6 +132,20 @@ bool dropVanishedPorts()
     return instrument;
 }
 
+// Stops the port search and closes every port and the client.
+void closeClient()
+{
+    searchTimer.reset();
+    if (!portClient)
+        return;
+    closeInputRole(MidiInputRole::Instrument);
+    closeOutputPort();
+    closeInputRole(MidiInputRole::Controller);
+    portClient->closeVirtualPorts();
+    portClient.reset();
+    instrumentLost = false;
+}
+
 // The index to reopen for a closed instrument role: its remembered port
 // when listed, else, while the instrument has not answered, the
 // instrument's port by name (the last input, the first output).
@@ -190,15 +205,19 @@ void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client)
 void KillMIDI()
 {
     Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
-    searchTimer.reset();
     MidiWire::setOutput({});
-    if (!portClient)
-        return;
-    MIDI_IN_DEACTIVATE();
-    MIDI_OUT_DEACTIVATE();
-    MIDI_KBD_DEACTIVATE();
-    portClient->closeVirtualPorts();
-    portClient.reset();
+    closeClient();
+}
+
+void reset()
+{
+    // Only the output installed with the client is taken away.
+    if (portClient)
+        MidiWire::setOutput({});
+    closeClient();
+    virtualInput = {};
+    noClientShown = false;
+    searchedOnce = false;
     instrumentLost = false;
 }
 
@@ -388,5 +407,12 @@ void setPortsChanged(std::function<void()> portsChanged)
 {
     portsChangedHook = std::move(portsChanged);
 }
+
+}
+
+namespace {
+
+// The core cannot link the port layer, so the layer adds its reset itself.
+[[maybe_unused]] const bool resetAdded = (ModuleState::addReset(&MIDI_Port_Module::reset), true);
 
 }

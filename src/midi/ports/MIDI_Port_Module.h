@@ -28,6 +28,10 @@ void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client);
 // Quit: writes the MIDI settings file, then closes every port.
 void KillMIDI();
 
+// Back to the start of the process, writing no file: the search stops and
+// every port and the client are closed. The installed hooks stay.
+void reset();
+
 // Refills MIDIPORT_IN_NAME and MIDIPORT_OUT_NAME; the editor's own ports are
 // left out. Open ports stay open. The chosen indexes follow the remembered
 // names (-1 while a remembered port is not listed).

@@ -10,6 +10,10 @@ inline const QString VirtualOutput = QStringLiteral("Zevivav 6 V-Output Port");
 inline const QString VirtualInput = QStringLiteral("Zevivav 6 V-Input Port");
 // Client name of the editor's connections to the instrument and keyboard.
 inline const QString EditorClient = QStringLiteral("Zevivav 6 Editor");
+// The editor's ports of that client.
+inline const QString InstrumentIn = QStringLiteral("Instrument In");
+inline const QString KeyboardIn = QStringLiteral("Keyboard In");
+inline const QString InstrumentOut = QStringLiteral("Instrument Out");
 
 // The client part of a port name (before the first ':'), lower-cased,
 // without the ALSA client:port numbers at the end and without the "-NN"

@@ -322,12 +322,10 @@ private slots:
     void libraryFileKeepsCategoriesInOrderAcrossRuns()
     {
         manager().Event_Open();
-        QCOMPARE(Declaration_Module::Win_Lib, 1);
         QVERIFY(AddPresetToLibLg(programOf(FileTestState::programData(1, 3)), 3));
         QVERIFY(AddPresetToLibLg(programOf(FileTestState::programData(2, 7)), 7));
         QVERIFY(AddPresetToLibLg(programOf(FileTestState::programData(3, 3)), 3));
         manager().Event_Close();
-        QCOMPARE(Declaration_Module::Win_Lib, 0);
         QFile file(BankManager::LibraryFilePath());
         QCOMPARE(file.size(), 26 + 1024 * 3);
 

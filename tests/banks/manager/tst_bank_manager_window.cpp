@@ -18,6 +18,7 @@
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/ProgramSenders.h"
+#include "transfer/Window_Menus.h"
 #include "ui/DragData.h"
 #include "ui/MenuShortcut.h"
 
@@ -96,7 +97,7 @@ private slots:
         QVERIFY(WindowRegistry::open(QStringLiteral("MBANK.Access")));
         QVERIFY(MBANK::existing());
         QVERIFY(!window()->isVisible());
-        QCOMPARE(Declaration_Module::Win_Lib, 1);
+        QCOMPARE(Declaration_Module::Win_Lib(), 1);
         QVERIFY(WindowRegistry::open(QStringLiteral("MBANK")));
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
@@ -105,8 +106,6 @@ private slots:
     {
         bench->sent.clear();
         FileTestState::reset();
-        // The fresh state clears the flag of the window that stays open for the whole run.
-        Declaration_Module::Win_Lib = 1;
         Libra_DisplayCat(0);
         Declaration_Module::COPY_PROG_COUNT = 0;
         core().AutoBLD = core().AutoLAA = false;
@@ -276,6 +275,21 @@ private slots:
         QVERIFY(!drop(w->LbGrid->viewport(), fileData(home->path() + "/x.p6_b")));
     }
 
+    void transmitCommandsKeepTheListsOnlyWhileTheWindowExists()
+    {
+        core().BlockMe = false;
+        bench->prompts.expectYesNo("This will replace Bank U: 000...099", false);
+        Window_Menus::Menu_Transmit_Bank(0);
+        QVERIFY(core().BlockMe);
+
+        MBANK::destroy();
+        QCOMPARE(Declaration_Module::Win_Lib(), 0);
+        core().BlockMe = false;
+        bench->prompts.expectYesNo("This will replace Bank U: 000...099", false);
+        Window_Menus::Menu_Transmit_Bank(0);
+        QVERIFY(!core().BlockMe);
+    }
+
     void quitOnlyHidesAndQuitWorkWritesTheLibrary()
     {
         click(window()->ButB[2]);
@@ -285,12 +299,13 @@ private slots:
         QVERIFY(WindowRegistry::open(QStringLiteral("MBANK")));
         QVERIFY(window()->isVisible());
         QCOMPARE(core().Cur_Bank, 2);
-        QCOMPARE(Declaration_Module::Win_Lib, 1);
+        QCOMPARE(Declaration_Module::Win_Lib(), 1);
 
         QVERIFY(Libra_AddItem(*Declaration_Module::EVL_PROG[0][1], 3));
         AppSteps::runQuitWork();
         QCOMPARE(QFile(BankManager::LibraryFilePath()).size(), 26 + 1024);
         QVERIFY(!MBANK::existing());
+        QCOMPARE(Declaration_Module::Win_Lib(), 0);
     }
 
 private:

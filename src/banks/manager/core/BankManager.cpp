@@ -36,7 +36,6 @@ void BankManager::reset()
 void BankManager::Event_Open()
 {
     Opened = true;
-    Declaration_Module::Win_Lib = 1;
     PreLoad_Lib();
 }
 
@@ -64,7 +63,6 @@ void BankManager::Event_Close()
 {
     if (!Opened)
         return;
-    Declaration_Module::Win_Lib = 0;
     PreSave_Lib();
 }
 
