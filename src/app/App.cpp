@@ -23,7 +23,11 @@
 #include "ui/AppLook.h"
 #include "ui/Pictures.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -46,9 +50,28 @@ App *App::get()
 int App::run()
 {
     AppSteps::run(AppSteps::startup().registerFileTypes);
-    Event_Open();
-    Intr::get()->show();
+    Intr *splash = Intr::get();
+    splash->show();
+    showOnScreen(splash);
+    {
+        // The splash's timers wait for the open handler: none of their ticks
+        // counts while a message box of the handler runs its own event loop.
+        const QSignalBlocker handOver(splash->Timer3);
+        const QSignalBlocker credits(splash->TimerCr);
+        Event_Open();
+    }
     return exec();
+}
+
+void App::showOnScreen(QWidget *window)
+{
+    // The open handler's work comes after the splash is on the screen. Only
+    // the window system's events are taken here: no timer fires and no
+    // input is delivered before the handler has finished.
+    const QDeadlineTimer patience(1000);
+    const auto exposed = [window] { return window->windowHandle() && window->windowHandle()->isExposed(); };
+    while (window->isVisible() && !exposed() && !patience.hasExpired())
+        processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
 void App::Event_Open()

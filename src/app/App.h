@@ -17,8 +17,8 @@ public:
     // The one application object.
     static App *get();
 
-    // The launch sequence: file types, menu bar, open handler, splash
-    // window, then the event loop until quit; returns the exit code.
+    // The launch sequence: file types, menu bar, splash window, open
+    // handler, then the event loop until quit; returns the exit code.
     int run();
 
     void Event_Open();
@@ -60,5 +60,8 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    // Lets the window system put the window on the screen and paint it.
+    void showOnScreen(QWidget *window);
+
     bool m_closed = false;
 };

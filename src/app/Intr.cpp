@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -18,6 +19,34 @@
 namespace {
 constexpr QSize LayoutSize { 863, 486 };
 constexpr int PrepareTick = 3;
+
+QImage blackPicture()
+{
+    QImage picture(LayoutSize, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    return picture;
+}
+
+// The picture laid over black, see-through where the mask says so: the mask
+// is black where the splash is solid and white where it is see-through. A
+// missing mask leaves it solid. One pass, so that the splash is ready sooner.
+QImage shaped(const QImage &picture, const QImage &mask)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
+    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < result.height(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        const uchar *shade = y < grey.height() ? grey.constScanLine(y) : nullptr;
+        auto *to = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const int alpha = shade && x < grey.width() ? 255 - shade[x] : 255;
+            // Over black, the premultiplied colour is the colour seen.
+            to[x] = qPremultiply(qRgba(qRed(from[x]), qGreen(from[x]), qBlue(from[x]), alpha));
+        }
+    }
+    return result;
+}
 }
 
 Intr *Intr::get()
@@ -49,7 +78,9 @@ Intr::Intr()
     StaticText1->setGeometry(452, 242, 299, 21);
     StaticText1->setFont(SplashArt::arial(12));
     StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+    QPalette white = StaticText1->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    StaticText1->setPalette(white);
 
     TimerClose = new QTimer(this);
     TimerClose->setInterval(150);
@@ -67,21 +98,9 @@ void Intr::Event_Open()
 void Intr::InitSplash()
 {
     const QPixmap splash = SplashArt::picture();
-    Pic = QImage(splash.isNull() ? LayoutSize : splash.size(), QImage::Format_ARGB32_Premultiplied);
-    Pic.fill(Qt::black);
-    QPainter painter(&Pic);
-    painter.drawPixmap(0, 0, splash);
-
-    // The mask picture is black where the splash is solid and white where it
-    // is see-through.
     const QPixmap maskPicture = SplashArt::mask();
-    if (!maskPicture.isNull()) {
-        painter.end();
-        QImage alpha = maskPicture.toImage().convertToFormat(QImage::Format_Grayscale8);
-        alpha.invertPixels();
-        Pic.setAlphaChannel(alpha);
-        painter.begin(&Pic);
-    }
+    Pic = splash.isNull() ? blackPicture() : shaped(splash.toImage(), maskPicture.toImage());
+    QPainter painter(&Pic);
     painter.setFont(SplashArt::arial(12));
     painter.setPen(Qt::white);
     painter.drawText(200, 20, SplashArt::versionText());

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace Resources {
 
@@ -100,7 +101,11 @@ const QPixmap &picture(QPixmap Held::*slot, const char *name, Kind kind, Accesso
         if (!maskPicture.isNull())
             image = withMask(image, maskPicture.toImage());
     }
-    slotted = QPixmap::fromImage(image);
+    // Grey pictures are masks, only ever read pixel by pixel: they keep
+    // their format. The others are converted in place for drawing.
+    const Qt::ImageConversionFlags flags =
+        image.format() == QImage::Format_Grayscale8 ? Qt::NoFormatConversion : Qt::AutoColor;
+    slotted = QPixmap::fromImage(std::move(image), flags);
     return slotted;
 }
 
