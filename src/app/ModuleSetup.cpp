@@ -13,6 +13,7 @@
 #include "patchmaker/PatchMakerSetup.h"
 #include "performance/PerformanceSetup.h"
 #include "sequencer/SequencerSetup.h"
+#include "soundtools/SoundToolsSetup.h"
 #include "templates/TemplateSetup.h"
 #include "transfer/TransferSetup.h"
 
@@ -33,4 +34,5 @@ void installModules()
     ArpSetup::install();
     PatchMakerSetup::install();
     LibrarianSetup::install();
+    SoundToolsSetup::install();
 }
