@@ -14,6 +14,7 @@
 #include "patchmaker/PatchMakerSetup.h"
 #include "performance/PerformanceSetup.h"
 #include "sequencer/SequencerSetup.h"
+#include "soundtools/SoundToolsSetup.h"
 #include "templates/TemplateSetup.h"
 #include "transfer/TransferSetup.h"
 
@@ -35,4 +36,5 @@ void installModules()
     ArpSetup::install();
     PatchMakerSetup::install();
     LibrarianSetup::install();
+    SoundToolsSetup::install();
 }

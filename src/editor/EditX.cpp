@@ -11,8 +11,8 @@
 #include "editor/OLEDClass.h"
 #include "editor/P6_FunctionsModule.h"
 #include "editor/TopFrame.h"
-#include "editor/ViewPlaceholder.h"
 #include "soundtools/MorpherCont.h"
+#include "soundtools/SndMutCont.h"
 #include "editor/Wood_Class.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "midi/core/MidiEvents.h"
@@ -109,7 +109,7 @@ EditX::EditX()
     PRBK = new PRBK_cont(Content);
     PRBK->setGeometry(-42, 219, 678, 628);
     PRBK->hide();
-    SndMut = new ViewPlaceholder(QStringLiteral("SndMut"), QStringLiteral("SOUND MUTATOR"), Content);
+    SndMut = new SndMutCont(Content);
     SndMut->setGeometry(1036, -57, 172, 117);
     SndMut->hide();
     Morpher = new MorpherCont(Content);

@@ -9,8 +9,8 @@ class P6_program;
 class PRBK_cont;
 class QMenuBar;
 class QTimer;
+class SndMutCont;
 class TopFrame;
-class ViewPlaceholder;
 class Wood_Class;
 
 // The main editor window. Every control lies in content coordinates on the
@@ -35,7 +35,7 @@ public:
     EditACon *EdP = nullptr;
     TopFrame *DSPL = nullptr;
     PRBK_cont *PRBK = nullptr;
-    ViewPlaceholder *SndMut = nullptr;
+    SndMutCont *SndMut = nullptr;
     MorpherCont *Morpher = nullptr;
     Wood_Class *WoodL = nullptr;
     Wood_Class *WoodR = nullptr;

@@ -5,11 +5,11 @@
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
 #include "editor/TopFrame.h"
-#include "editor/ViewPlaceholder.h"
 #include "editor/Wood_Class.h"
-#include "performance/PadControl.h"
-#include "soundtools/GenFilters_cont.h"
+#include "generator/core/GeneratParClass.h"
 #include "soundtools/MorpherCont.h"
+#include "soundtools/SndMutCont.h"
+#include "soundtools/ToolSettings.h"
 #include "editor/core/P6_FunctionsModule.h"
 
 #include <algorithm>
@@ -30,15 +30,27 @@ void park(QWidget *view)
     view->move(view->x(), ParkedTop);
 }
 
-// The morpher and sound mutator views fill the area below the frame.
-void placeToolView(ViewPlaceholder *view)
+// The morpher and the sound mutator: set up at the first showing, placed
+// below the frame, fitted to the window's height, their settings file read
+// once per run.
+template <class Tool>
+void showTool(Tool *tool, int settingsChannel)
 {
     const EditX *window = EditX::instance();
+    if (!tool->Loaded)
+        tool->OpenMe();
     const int top = window->DSPL->height();
-    view->setGeometry(window->WoodL->width(), top, ModuleNew::EditWidth,
-                      std::max(0, window->contentHeight() - top));
-    view->Loaded = true;
-    view->show();
+    tool->setGeometry(window->WoodL->width(), top, ModuleNew::EditWidth, tool->height());
+    tool->ResizeMe(window->contentHeight() - top);
+    ToolSettings::loadOnce(*tool->GFT, *tool->PadC, settingsChannel);
+    tool->show();
+}
+
+template <class Tool>
+void hideTool(Tool *tool, int settingsChannel)
+{
+    ToolSettings::save(*tool->GFT, *tool->PadC, settingsChannel);
+    park(tool);
 }
 
 // The bank panel fits itself between the side panels below the frame.
@@ -93,25 +105,12 @@ void showBank()
 
 void showGenerator()
 {
-    placeToolView(EditX::instance()->SndMut);
+    showTool(EditX::instance()->SndMut, GeneratParClass::SoundGenChannel);
 }
 
 void showMorpher()
 {
-    const EditX *window = EditX::instance();
-    MorpherCont *morpher = window->Morpher;
-    if (!morpher->Loaded)
-        morpher->OpenMe();
-    const int top = window->DSPL->height();
-    morpher->setGeometry(window->WoodL->width(), top, ModuleNew::EditWidth, morpher->height());
-    morpher->ResizeMe(window->contentHeight() - top);
-    GeneratParClass &settings = morpher->GFT->GEN_OBJ;
-    // Read once per run, so a later showing adds no second copy of the pad record.
-    if (settings.loadSettingsOnce(GeneratParClass::SoundMorphChannel)) {
-        morpher->GFT->LoadPref();
-        morpher->PadC->LoadPad(settings.GF_PADSET);
-    }
-    morpher->show();
+    showTool(EditX::instance()->Morpher, GeneratParClass::SoundMorphChannel);
 }
 
 void hideVoice()
@@ -126,18 +125,12 @@ void hideBank()
 
 void hideGenerator()
 {
-    park(EditX::instance()->SndMut);
+    hideTool(EditX::instance()->SndMut, GeneratParClass::SoundGenChannel);
 }
 
 void hideMorpher()
 {
-    MorpherCont *morpher = EditX::instance()->Morpher;
-    GeneratParClass &settings = morpher->GFT->GEN_OBJ;
-    if (settings.Pref_Loaded) {
-        settings.GF_PADSET = morpher->PadC->SavePad();
-        settings.saveSettingsIfLoaded(GeneratParClass::SoundMorphChannel);
-    }
-    park(morpher);
+    hideTool(EditX::instance()->Morpher, GeneratParClass::SoundMorphChannel);
 }
 
 void ShowSequencer() {}
@@ -159,6 +152,8 @@ void ResizeAll()
         // A window lower than the frame leaves no room: heights stop at zero.
         view->resize(std::max(0, ModuleNew::EditWidth), std::max(0, window->contentHeight() - view->y()));
     }
+    if (!window->SndMut->isHidden())
+        window->SndMut->ResizeMe(window->contentHeight() - window->SndMut->y());
     if (!window->Morpher->isHidden())
         window->Morpher->ResizeMe(window->contentHeight() - window->Morpher->y());
 }

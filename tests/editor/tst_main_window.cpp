@@ -15,7 +15,6 @@
 #include "controls/ScrollBars.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "editor/ViewPlaceholder.h"
 #include "editor/Group_Class.h"
 #include "editor/OLEDClass.h"
 #include "editor/P6_FunctionsModule.h"

@@ -1,6 +1,8 @@
 #include "soundtools/core/SndMutCore.h"
 
 #include "app/core/Declaration_Module.h"
+#include "banks/manager/core/BankManager.h"
+#include "midi/core/Program_Module.h"
 #include "generator/core/GeneratParClass.h"
 #include "soundtools/core/EditBufferGesture.h"
 #include "ui/core/UserInteraction.h"
@@ -52,6 +54,48 @@ bool AddToTopOf(const P6_program &program)
 void clearTop()
 {
     Declaration_Module::TopKidsCount = 0;
+}
+
+namespace {
+
+// A copy of the program, alone in the drag buffer, under the tag.
+QString dragOne(const ProgramRef &program, const QString &tag)
+{
+    Program_Module::drag_prg_count = 0;
+    return Program_Module::DragProgram(program.get()) ? tag : QString();
+}
+
+}
+
+QString dragKid(int row)
+{
+    if (row < 0 || row >= static_cast<int>(Declaration_Module::MW_Kid.size()))
+        return {};
+    return dragOne(Declaration_Module::MW_Kid[row], BankManager::KidTag);
+}
+
+QString dragTop(int entry)
+{
+    using namespace Declaration_Module;
+    if (entry < 0 || entry >= TopKidsCount || entry >= static_cast<int>(TopKids.size()))
+        return {};
+    return dragOne(TopKids[entry], BankManager::TopOffspringTag);
+}
+
+bool dropOnTop(const QString &tag)
+{
+    using Declaration_Module::drag_prg;
+    int &count = Program_Module::drag_prg_count;
+    if (drag_prg.empty() || !drag_prg[0])
+        return false;
+    if (tag == BankManager::BankPresetTag || tag == BankManager::KidTag || tag == BankManager::LibPanelTag) {
+        for (int i = 0; i < count && i < static_cast<int>(drag_prg.size()); ++i) {
+            if (drag_prg[i])
+                AddToTopOf(*drag_prg[i]);
+        }
+    }
+    count = 0;
+    return true;
 }
 
 }

@@ -31,4 +31,14 @@ bool audition(const P6_program *program, bool autoAudition);
 bool AddToTopOf(const P6_program &program);
 void clearTop();
 
+// Drags out of the two lists: a copy of the kid (of the kept entry) goes
+// into the emptied drag buffer; the tag the drag carries, or empty when
+// no drag may start.
+QString dragKid(int row);
+QString dragTop(int entry);
+// A drop on the Top Offspring list: the drag buffer's programs are kept
+// when the tag names the Kids list or the bank manager's lists; the buffer
+// is emptied for any tag. False when the buffer held nothing.
+bool dropOnTop(const QString &tag);
+
 }
