@@ -1,7 +1,7 @@
 #include "soundtools/SndMutCont.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
+#include "model/Declarations.h"
 #include "banks/manager/core/BankManager.h"
 #include "banks/panels/KwlGridCont.h"
 #include "controls/ArrowButton.h"

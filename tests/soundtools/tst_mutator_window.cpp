@@ -1,5 +1,5 @@
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
+#include "model/Declarations.h"
 #include "banks/manager/core/BankManager.h"
 #include "banks/panels/KwlGridCont.h"
 #include "controls/ArrowButton.h"
