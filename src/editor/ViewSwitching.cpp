@@ -7,10 +7,11 @@
 #include "editor/TopFrame.h"
 #include "editor/ViewPlaceholder.h"
 #include "editor/Wood_Class.h"
+#include "editor/core/P6_FunctionsModule.h"
+#include "midi/core/ModuleNew.h"
 #include "performance/PadControl.h"
 #include "soundtools/GenFilters_cont.h"
 #include "soundtools/MorpherCont.h"
-#include "editor/core/P6_FunctionsModule.h"
 
 #include <algorithm>
 

@@ -2,7 +2,6 @@
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiPortTables.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/MidiThru.h"
 #include "midi/ports/PortNames.h"
