@@ -7,9 +7,9 @@
 #include "FuzzSupport.h"
 
 #include "core/CoreHooks.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/core/ReceiveFilter.h"
 #include "midi/protocol/VEV_MIDI_Module.h"
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"

@@ -10,7 +10,7 @@
 #include "librarian/LibrarianSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/Key_Piano_Module.h"
-#include "midi/core/MidiCoreSetup.h"
+#include "midi/core/MIDI_Module.h"
 #include "patchmaker/PatchMakerSetup.h"
 #include "performance/PerformanceSetup.h"
 #include "sequencer/SequencerSetup.h"

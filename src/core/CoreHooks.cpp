@@ -4,7 +4,7 @@
 #include "app/core/Pref_Module.h"
 #include "app/core/TextResources.h"
 #include "files/core/PROG_Lib_Module.h"
-#include "midi/core/ClockFollower.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/ModuleNew.h"
 #include "model/KwlVirCont.h"
 #include "model/P6_program.h"

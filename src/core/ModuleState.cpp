@@ -18,7 +18,6 @@
 #include "model/newUpdateModule.h"
 #include "sequencer/model/Deb_Module.h"
 #include "sequencer/model/SeqX_Module.h"
-#include "transfer/core/OSUpdateData.h"
 #include "transfer/core/PGlobals_Module.h"
 #include "transfer/core/VEV_Format.h"
 
@@ -72,7 +71,6 @@ void resetAll()
     SeqX_Module::reset();
     PGlobals_Module::reset();
     VEV_Format::reset();
-    OSUpdateData::reset();
 }
 
 }

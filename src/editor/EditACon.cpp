@@ -10,6 +10,7 @@
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/File_Manager.h"
 #include "files/core/VEV_FileL_Module.h"
+#include "model/Zevivav_6_Module.h"
 
 #include <QDragEnterEvent>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "editor/Group_Class.h"
 
 #include "app/core/Declaration_Module.h"
-#include "ui/ControlMenus.h"
 #include "controls/ParameterMouse.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "model/KwlVirCont.h"
 #include "model/Zevivav_6_Module.h"
+#include "ui/ControlMenus.h"
 
 #include <QMenu>
 #include <QMouseEvent>

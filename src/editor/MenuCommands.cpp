@@ -11,7 +11,7 @@
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "midi/core/Key_Piano_Module.h"
-#include "midi/core/MidiSend.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/Program_Module.h"
 #include "model/newUpdateModule.h"
 #include "programs/ModPop.h"

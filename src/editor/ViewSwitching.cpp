@@ -6,11 +6,14 @@
 #include "editor/EditX.h"
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
+#include "editor/core/P6_FunctionsModule.h"
 #include "generator/core/GeneratParClass.h"
+#include "midi/core/ModuleNew.h"
+#include "performance/PadControl.h"
+#include "soundtools/GenFilters_cont.h"
 #include "soundtools/MorpherCont.h"
 #include "soundtools/SndMutCont.h"
 #include "soundtools/ToolSettings.h"
-#include "editor/core/P6_FunctionsModule.h"
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 #include "editor/Wood_Class.h"
 
 #include "app/core/Declaration_Module.h"
+#include "controls/ScrollBars.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
-#include "ui/Pictures.h"
-#include "controls/ScrollBars.h"
 #include "editor/core/P6_FunctionsModule.h"
+#include "model/Zevivav_6_Module.h"
+#include "ui/Pictures.h"
 
 #include <QPainter>
 

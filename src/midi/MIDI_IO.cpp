@@ -2,8 +2,6 @@
 
 #include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiPortTables.h"
-#include "midi/core/SysexDispatch.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "model/Declarations.h"
 #include "ui/AppLook.h"

@@ -2,9 +2,8 @@
 
 #include "app/core/AppSteps.h"
 #include "midi/MIDI_IO.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/MidiSend.h"
-#include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortClient.h"
 

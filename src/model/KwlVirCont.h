@@ -117,12 +117,3 @@ private:
     std::unique_ptr<Entry> m_ownEntry;
     Entry *m_entry;
 };
-
-namespace Zevivav_6_Module {
-// The parameter object of a program byte 0-1023, wrapping its table entry.
-KwlVirCont &ParameterObject(int byte);
-namespace detail {
-// Drops the objects' editing state and pictures; the table calls it when it is rebuilt.
-void resetParameterObjects();
-}
-}

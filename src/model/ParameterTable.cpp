@@ -7,10 +7,14 @@
 namespace Zevivav_6_Module {
 
 int Seq_ONOFF_Value = 0;
+bool PAR_SYNC = false;
+int DispIndex = 0;
 
 void reset()
 {
     Seq_ONOFF_Value = 0;
+    PAR_SYNC = false;
+    DispIndex = 0;
 }
 
 namespace {

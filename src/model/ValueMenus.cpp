@@ -1,5 +1,3 @@
-#include "model/ValueMenus.h"
-
 #include "model/Zevivav_6_Module.h"
 
 namespace Zevivav_6_Module {

@@ -1,4 +1,3 @@
-#include "model/TextList.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <array>

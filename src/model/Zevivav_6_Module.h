@@ -2,6 +2,13 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <vector>
+
+class KwlVirCont;
+
 // The parameter table: one entry per program byte, telling what the byte is,
 // how it is shown and edited, and under which NRPN number it travels.
 namespace Zevivav_6_Module {
@@ -103,12 +110,56 @@ void initializeEntry(ParameterEntry &entry, int byte, int group, const QString &
 // Sets up a hidden entry that is never edited on screen; kind and NRPN are left as they are.
 void reservedEntry(ParameterEntry &entry, int byte, int group, const QString &caption, int min, int max);
 
-// The sequencer switch back to off; the parameter table stays as loaded.
+// Layer-sync flag of the group menu; only its checked state is shown.
+extern bool PAR_SYNC;
+// Display index of the last voice arrangement, passed back by the side panels.
+extern int DispIndex;
+
+// The sequencer switch, the layer-sync flag and the display index back to
+// their start values; the parameter table stays as loaded.
 void reset();
+
+// The value menu of a display format and the hierarchical menus of the
+// modulation destinations (format 7) and sources (format 17). The tree is
+// built here; the window layer pops it up.
+
+// One entry: a choosable item (value 0 or above) or a submenu title (value -1
+// and its own items).
+struct MenuNode {
+    QString text;
+    int value = -1;
+    std::vector<MenuNode> items;
+};
+
+MenuNode valueMenu(int format);
+MenuNode destinationMenu();
+MenuNode sourceMenu();
+
+// Pops a menu up at (mouse x - x offset, mouse y) and waits for it to close;
+// answers the chosen value or -1. Without a window layer nothing pops up.
+using MenuPopUp = std::function<int(const MenuNode &root, int xOffset)>;
+void setMenuPopUp(MenuPopUp popUp);
+
+int Menu_Parameter(int format, int xOffset, int y);
+int Menu_Destination(int xOffset, int y);
+int Menu_Sources(int xOffset, int y);
+
+// The parameter object of a program byte 0-1023, wrapping its table entry.
+KwlVirCont &ParameterObject(int byte);
 
 namespace detail {
 // Used while the table is built.
 void setGroupNames(int group, const QString &longName, const QString &shortName);
+// Drops the parameter objects' editing state and pictures; the table calls it when it is rebuilt.
+void resetParameterObjects();
+
+// The name at position value of a fixed list of names; empty outside the list.
+inline QString listText(std::span<const char *const> names, int value)
+{
+    if (value < 0 || static_cast<std::size_t>(value) >= names.size())
+        return {};
+    return QString::fromLatin1(names[static_cast<std::size_t>(value)]);
+}
 }
 
 }

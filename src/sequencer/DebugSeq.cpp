@@ -1,6 +1,6 @@
 #include "sequencer/DebugSeq.h"
 
-#include "midi/core/SysexDispatch.h"
+#include "midi/core/MIDI_Module.h"
 #include "model/P6_program.h"
 #include "model/Zevivav_6_Module.h"
 #include "sequencer/SequencerWindow.h"

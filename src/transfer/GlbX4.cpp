@@ -2,7 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "controls/ControlText.h"
-#include "midi/core/SysexDispatch.h"
+#include "midi/core/MIDI_Module.h"
 #include "model/Declarations.h"
 #include "transfer/core/PGlobals_Module.h"
 #include "ui/ElidedPopUp.h"

@@ -4,7 +4,6 @@
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/Program_Module.h"
-#include "midi/core/SysexDispatch.h"
 #include "midi/core/TransferJobs.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "ui/MessageBox.h"

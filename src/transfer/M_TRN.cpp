@@ -3,7 +3,6 @@
 #include "app/core/Declaration_Module.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiSend.h"
 #include "midi/core/TransferJobs.h"
 #include "transfer/core/VEV_Format.h"
 

@@ -1,10 +1,10 @@
 #include "transfer/OSUpdate.h"
 
-#include "ui/MessageBox.h"
 #include "controls/ControlText.h"
 #include "files/Files_Module.h"
-#include "midi/core/MidiSend.h"
+#include "midi/core/MIDI_Module.h"
 #include "transfer/core/OSUpdateData.h"
+#include "ui/MessageBox.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "ui/ControlMenus.h"
 
-#include "model/ValueMenus.h"
+#include "model/Zevivav_6_Module.h"
 #include "ui/core/UserInteraction.h"
 
 #include <QCursor>

@@ -1,6 +1,7 @@
-#include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
 #include "banks/core/BankPanes.h"
+#include "core/CoreHooks.h"
+#include "files/core/CategoryNames.h"
 #include "files/core/PROG_Lib_Module.h"
 
 #include <QTest>
@@ -9,6 +10,8 @@ class BankPanesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { CoreHooks::install(); }
+
     void fit_data();
     void fit();
     void gridHeightsStopAtZero();

@@ -4,7 +4,7 @@
 #include "midi/core/Key_Piano_Module.h"
 #include "model/Declarations.h"
 #include "model/KwlVirCont.h"
-#include "model/ValueMenus.h"
+#include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
 #include "support/TestEnvironment.h"
 

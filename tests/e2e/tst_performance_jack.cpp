@@ -1,7 +1,5 @@
 #include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiSend.h"
-#include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortClient.h"
 #include "midi/ports/PortNames.h"

@@ -3,7 +3,6 @@
 #include "banks/panels/KwlGridCont.h"
 #include "controls/KwlBut.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiSend.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortClient.h"
 #include "midi/ports/PortNames.h"

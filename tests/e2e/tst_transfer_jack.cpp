@@ -12,7 +12,6 @@
 #include "midi/core/MidiWire.h"
 #include "midi/core/ModuleNew.h"
 #include "midi/core/Program_Module.h"
-#include "midi/core/ReceiveFilter.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortClient.h"
 #include "midi/ports/PortNames.h"

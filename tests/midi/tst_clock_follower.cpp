@@ -1,7 +1,6 @@
 #include "app/core/Declaration_Module.h"
-#include "midi/core/ClockFollower.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/ReceiveFilter.h"
 #include "midi/core/SequencerSwitch.h"
 #include "sequencer/model/SeqX_Module.h"
 #include "support/MidiTestBench.h"

@@ -1,7 +1,6 @@
 #include "EmulatorCommands.h"
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiPortTables.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MIDI_Port_Module.h"

@@ -1,15 +1,14 @@
 #include "app/core/Declaration_Module.h"
-#include "midi/core/ClockFollower.h"
 #include "midi/core/Key_Piano_Module.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/MidiSend.h"
 #include "midi/core/ModuleNew.h"
 #include "midi/core/ProgramSenders.h"
 #include "midi/core/Program_Module.h"
 #include "midi/core/SequencerSwitch.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
-#include "model/ValueMenus.h"
+#include "model/Zevivav_6_Module.h"
 #include "support/MidiTestBench.h"
 
 #include <QSignalSpy>

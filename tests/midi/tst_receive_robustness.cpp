@@ -1,5 +1,5 @@
 #include "app/core/Declaration_Module.h"
-#include "midi/core/ReceiveFilter.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
 #include "support/MidiTestBench.h"

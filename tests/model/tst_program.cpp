@@ -1,3 +1,4 @@
+#include "core/CoreHooks.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "model/P6_program.h"
 #include "model/Zevivav_6_Module.h"
@@ -27,6 +28,7 @@ class ProgramTest : public QObject {
 private slots:
     void initTestCase()
     {
+        CoreHooks::install();
         Zevivav_6_Module::Load_P6_Parameters();
         PROG_Lib_Module::CatLabel[0] = QStringLiteral("- Not Assigned -");
         PROG_Lib_Module::CatLabel[12] = QStringLiteral("Brass");

@@ -1,4 +1,5 @@
 #include "app/core/Declaration_Module.h"
+#include "core/CoreHooks.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
 
@@ -35,7 +36,11 @@ private:
     UndoClass &history() { return *newUpdateModule::UNDO_PARAM; }
 
 private slots:
-    void initTestCase() { Zevivav_6_Module::Load_P6_Parameters(); }
+    void initTestCase()
+    {
+        CoreHooks::install();
+        Zevivav_6_Module::Load_P6_Parameters();
+    }
 
     void init()
     {

@@ -2,15 +2,16 @@
 #include "controls/KwlBut.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
+#include "core/CoreHooks.h"
 #include "files/core/FileEvents.h"
 #include "files/core/PROG_Lib_Module.h"
+#include "generator/core/MorpherModule.h"
+#include "model/Zevivav_6_Module.h"
+#include "programs/writesnd.h"
 #include "soundtools/AddToWin.h"
 #include "soundtools/GenFilters_cont.h"
 #include "soundtools/GeneratorMenus.h"
 #include "soundtools/MorphGraph.h"
-#include "generator/core/MorpherModule.h"
-#include "model/Zevivav_6_Module.h"
-#include "programs/writesnd.h"
 #include "support/ExpectedPrompts.h"
 #include "support/WidgetTestMain.h"
 
@@ -65,6 +66,7 @@ class GeneratorWindowsTest : public QObject {
 private slots:
     void initTestCase()
     {
+        CoreHooks::install();
         Zevivav_6_Module::Load_P6_Parameters();
         Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
         for (int category = 0; category < PROG_Lib_Module::ShownCategoryCount; ++category)

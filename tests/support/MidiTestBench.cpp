@@ -7,9 +7,7 @@
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/core/ReceiveFilter.h"
 #include "model/Declarations.h"
-#include "model/ValueMenus.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <memory>

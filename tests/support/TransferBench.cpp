@@ -2,8 +2,8 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"
-#include "midi/core/ReceiveFilter.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "transfer/TransferSetup.h"
 

@@ -1,3 +1,4 @@
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferBench.h"

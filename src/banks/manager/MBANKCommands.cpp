@@ -1,16 +1,16 @@
 #include "banks/manager/MBANK.h"
 
-#include "banks/manager/core/BankManager.h"
 #include "app/About.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "banks/manager/core/BankManager.h"
 #include "editor/EditX.h"
 #include "editor/MenuCommands.h"
 #include "editor/P6_FunctionsModule.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/core/PROG_Lib_Module.h"
-#include "midi/core/MidiSend.h"
+#include "midi/core/MIDI_Module.h"
 #include "programs/ModPop.h"
 #include "transfer/Window_Menus.h"
 

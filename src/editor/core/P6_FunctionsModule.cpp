@@ -69,20 +69,8 @@ void ResetClipboards()
 
 }
 
-namespace Zevivav_6_Module {
-bool PAR_SYNC = false;
-int DispIndex = 0;
-}
-
-namespace ModuleNew {
-int EditWidth = 0;
-}
-
 void P6_FunctionsModule::reset()
 {
     ResetClipboards();
     Display_Type = 0;
-    Zevivav_6_Module::PAR_SYNC = false;
-    Zevivav_6_Module::DispIndex = 0;
-    ModuleNew::EditWidth = 0;
 }

@@ -38,14 +38,3 @@ void reset();
 
 }
 
-namespace Zevivav_6_Module {
-// Layer-sync flag of the group menu; only its checked state is shown.
-extern bool PAR_SYNC;
-// Display index of the last voice arrangement, passed back by the side panels.
-extern int DispIndex;
-}
-
-namespace ModuleNew {
-// The width given to the views: window width − 2 × side-panel width − 1.
-extern int EditWidth;
-}

@@ -3,7 +3,7 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
 #include "editor/core/P6_FunctionsModule.h"
-#include "midi/core/MidiSend.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/ModuleNew.h"
 #include "midi/core/SequencerSwitch.h"
 #include "model/Declarations.h"

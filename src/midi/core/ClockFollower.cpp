@@ -1,4 +1,4 @@
-#include "midi/core/ClockFollower.h"
+#include "midi/core/MIDI_Module.h"
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MidiEvents.h"

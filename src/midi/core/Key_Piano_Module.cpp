@@ -3,7 +3,7 @@
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "midi/core/MidiSend.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/SequencerSwitch.h"
 #include "model/newUpdateModule.h"
 

@@ -1,10 +1,5 @@
 #include "midi/core/MIDI_Module.h"
 
-#include "midi/core/ClockFollower.h"
-#include "midi/core/MidiPortTables.h"
-#include "midi/core/ReceiveFilter.h"
-#include "midi/core/SysexDispatch.h"
-
 namespace MIDI_Module {
 
 int MIDI_IN_NUMBER = 0;
@@ -17,6 +12,7 @@ bool ClockOn = false;
 bool RealTmCnt = false;
 bool VsysexOn = false;
 int Receive_TYPE = 0;
+QByteArray SYSEXSTR;
 
 void reset()
 {
@@ -32,6 +28,7 @@ void reset()
     MIDIPORT_IN_NAME.clear();
     MIDIPORT_OUT_NAME.clear();
     Win_MIDI_IO = 0;
+    SYSEXSTR.clear();
 }
 
 }

@@ -1,9 +1,6 @@
-#include "midi/core/MidiCoreSetup.h"
+#include "midi/core/MIDI_Module.h"
 
 #include "app/core/AppSteps.h"
-#include "midi/core/ClockFollower.h"
-#include "midi/core/MidiSend.h"
-#include "midi/core/ReceiveFilter.h"
 #include "midi/core/SequencerSwitch.h"
 #include "model/P6_program.h"
 

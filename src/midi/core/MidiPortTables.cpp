@@ -1,4 +1,4 @@
-#include "midi/core/MidiPortTables.h"
+#include "midi/core/MIDI_Module.h"
 
 namespace MIDI_Module {
 

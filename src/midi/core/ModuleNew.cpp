@@ -1,18 +1,20 @@
 #include "midi/core/ModuleNew.h"
 
 #include "app/core/Declaration_Module.h"
-#include "midi/core/MidiSend.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/SequencerSwitch.h"
 #include "model/Declarations.h"
-#include "model/ValueMenus.h"
+#include "model/Zevivav_6_Module.h"
 
 namespace ModuleNew {
 
 int CurParNo = 0;
+int EditWidth = 0;
 
 void reset()
 {
     CurParNo = 0;
+    EditWidth = 0;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 namespace ModuleNew {
 
 extern int CurParNo; // group of the parameter last changed
+// The width given to the views: window width − 2 × side-panel width − 1.
+extern int EditWidth;
 
 // kind 99: the value is chosen from the value menu of the display format
 // (menu) first; nothing happens when none is chosen. The byte is stored in

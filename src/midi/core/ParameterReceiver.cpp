@@ -1,10 +1,9 @@
 #include "midi/core/ParameterReceiver.h"
 
 #include "app/core/Declaration_Module.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/ReceiveFilter.h"
 #include "midi/core/SequencerSwitch.h"
-#include "midi/core/SysexDispatch.h"
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 

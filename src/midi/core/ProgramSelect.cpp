@@ -1,9 +1,8 @@
 #include "midi/core/Program_Module.h"
 
 #include "midi/core/Key_Piano_Module.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/MidiSend.h"
-#include "midi/core/SysexDispatch.h"
 #include "model/Declarations.h"
 
 namespace Program_Module {

@@ -1,7 +1,7 @@
 #include "midi/core/ProgramSenders.h"
 
 #include "app/core/Declaration_Module.h"
-#include "midi/core/MidiSend.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/Program_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/newUpdateModule.h"

@@ -1,11 +1,9 @@
-#include "midi/core/ReceiveFilter.h"
+#include "midi/core/MIDI_Module.h"
 
-#include "midi/core/ClockFollower.h"
 #include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/Program_Module.h"
-#include "midi/core/SysexDispatch.h"
 #include "midi/protocol/MidiByteStream.h"
 
 #include <QList>

@@ -1,9 +1,8 @@
 #include "midi/core/SequencerSwitch.h"
 
 #include "app/core/Declaration_Module.h"
-#include "midi/core/ClockFollower.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/MidiSend.h"
 
 namespace Zevivav_6_Module {
 

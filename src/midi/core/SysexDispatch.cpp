@@ -1,9 +1,8 @@
-#include "midi/core/SysexDispatch.h"
+#include "midi/core/MIDI_Module.h"
 
 #include "app/core/Declaration_Module.h"
 #include "banks/core/Bank_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/MidiSend.h"
 #include "midi/core/Program_Module.h"
 #include "midi/protocol/SysexFormat.h"
 #include "model/Declarations.h"

@@ -1,7 +1,7 @@
 #include "model/UndoClass.h"
 
 #include "app/core/Declaration_Module.h"
-#include "midi/core/MidiSend.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 
 void P6_program::Send_UNDO(const QByteArray &block)

@@ -3,7 +3,6 @@
 #include "app/core/Declaration_Module.h"
 #include "core/ModuleState.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiPortTables.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/MidiThru.h"
 #include "midi/ports/PortNames.h"

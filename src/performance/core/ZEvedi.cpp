@@ -1,7 +1,7 @@
 #include "performance/core/ZEvedi.h"
 
 #include "midi/core/Key_Piano_Module.h"
-#include "midi/core/MidiSend.h"
+#include "midi/core/MIDI_Module.h"
 #include "model/CaptionModule.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "sequencer/model/PolySeqClass.h"
 
 #include "midi/core/Key_Piano_Module.h"
-#include "midi/core/MidiSend.h"
+#include "midi/core/MIDI_Module.h"
 #include "sequencer/model/SequencerBytes.h"
 
 #include <algorithm>

@@ -1,15 +1,6 @@
 #include "transfer/core/OSUpdateData.h"
 
-namespace MIDI_Module {
-QByteArray SYSEXSTR;
-}
-
 namespace OSUpdateData {
-
-void reset()
-{
-    MIDI_Module::SYSEXSTR.clear();
-}
 
 namespace {
 constexpr char Start = '\xF0';

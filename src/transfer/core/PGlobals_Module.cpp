@@ -2,8 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/Key_Piano_Module.h"
-#include "midi/core/MidiSend.h"
-#include "midi/core/SysexDispatch.h"
+#include "midi/core/MIDI_Module.h"
 #include "model/Declarations.h"
 
 namespace PGlobals_Module {

@@ -1,5 +1,5 @@
 #include "app/core/Declaration_Module.h"
-#include "midi/core/ClockFollower.h"
+#include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "model/Declarations.h"
 #include "sequencer/model/SeqPolyClass.h"
