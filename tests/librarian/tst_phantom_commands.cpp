@@ -19,6 +19,8 @@ namespace {
 
 // Seeds of made-up programs; an empty program stands for an empty slot.
 constexpr int Empty = -1;
+// A clipboard place without any program object.
+constexpr int Missing = -2;
 
 ProgramRef program(int seed)
 {
@@ -44,7 +46,7 @@ void putOnClipboard(const QList<int> &seeds)
 {
     COPY_PRG.clear();
     for (int seed : seeds)
-        COPY_PRG.push_back(program(seed));
+        COPY_PRG.push_back(seed == Missing ? nullptr : program(seed));
     COPY_PROG_COUNT = static_cast<int>(seeds.size());
 }
 
@@ -114,6 +116,7 @@ private slots:
         QTest::newRow("three at 98 fill 98-99 only") << 98 << QList<int>{1, 2, 3} << true;
         QTest::newRow("one at 0") << 0 << QList<int>{5} << true;
         QTest::newRow("an empty entry empties its slot") << 10 << QList<int>{Empty, 4} << true;
+        QTest::newRow("a missing entry empties its slot") << 20 << QList<int>{6, Missing} << true;
         QTest::newRow("nothing copied yet") << 10 << QList<int>{} << false;
     }
 
@@ -126,7 +129,7 @@ private slots:
             PHANP[0][i] = program(100 + i);
         QList<QByteArray> expected = shownData();
         for (int i = 0; i < clipboard.size() && current + i < Slots; ++i)
-            expected[current + i] = dataOf(clipboard[i]);
+            expected[current + i] = dataOf(clipboard[i] == Missing ? Empty : clipboard[i]);
         putOnClipboard(clipboard);
         PhantomProg = current;
 
