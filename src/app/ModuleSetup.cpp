@@ -8,6 +8,7 @@
 #include "editor/EditorSetup.h"
 #include "files/FileSetup.h"
 #include "librarian/LibrarianSetup.h"
+#include "librarian/phantom/PhantomSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/MidiCoreSetup.h"
 #include "patchmaker/PatchMakerSetup.h"
@@ -33,4 +34,5 @@ void installModules()
     ArpSetup::install();
     PatchMakerSetup::install();
     LibrarianSetup::install();
+    PhantomSetup::install();
 }

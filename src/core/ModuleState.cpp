@@ -11,6 +11,7 @@
 #include "files/core/VEV_FileL_Module.h"
 #include "generator/core/MorpherModule.h"
 #include "librarian/core/QSnapShots.h"
+#include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/ModuleNew.h"
 #include "midi/core/Program_Module.h"
@@ -39,6 +40,7 @@ void resetAll()
     VEV_FileL_Module::reset();
     MorpherModule::reset();
     QSnapShots::reset();
+    Phantom_Module::reset();
     MIDI_Module::reset();
     ModuleNew::reset();
     Program_Module::reset();
