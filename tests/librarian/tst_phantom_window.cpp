@@ -1,3 +1,4 @@
+#include "support/FileTestState.h"
 #include "support/FreshState.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
@@ -12,6 +13,7 @@
 #include "banks/panels/KwlGridCont.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "controls/KwlBut.h"
+#include "librarian/phantom/PhanBar.h"
 #include "librarian/phantom/PhanSnd.h"
 #include "librarian/phantom/PhantomSetup.h"
 #include "librarian/phantom/core/Phantom_Module.h"
@@ -22,6 +24,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -40,8 +43,14 @@ QByteArray bankFile(int seed)
 {
     QByteArray bytes;
     for (int i = 0; i < Slots; ++i)
-        bytes += ZZZZZ::Format_P6_program(MidiTestBench::programData(seed + i), 0, i);
+        bytes += ZZZZZ::Format_P6_program(FileTestState::programData(seed + i, 2), 0, i);
     return bytes;
+}
+
+// The program of a bank file's slot, its seed + slot.
+QByteArray stored(int seed)
+{
+    return FileTestState::programData(seed, 2);
 }
 
 // The point of a cell of one of the window's grids (first row at the top).
@@ -137,20 +146,26 @@ private slots:
         QCOMPARE(window->LPrGrid->caption(99, 0), QStringLiteral("S100"));
         QCOMPARE(window->pathList->Row(), 0);
         QCOMPARE(PhantomBank, 0);
-        QCOMPARE(PHANP[0][7]->GetData(), MidiTestBench::programData(17));
+        QCOMPARE(PHANP[0][7]->GetData(), stored(17));
         QCOMPARE(window->LPrGrid->caption(7, 1), PHANP[0][7]->Name());
         QCOMPARE(window->Stat->text(), QStringLiteral("-"));
         QCOMPARE(window->ButAdd->Caption, QStringLiteral("ADD CURRENT PROGRAM"));
         QCOMPARE(window->ButEdit->Caption, QStringLiteral("EDIT"));
 
+        QCOMPARE(window->layout()->menuBar(), PhanBar::instance());
+
         // The lists follow the window's size; the bank list keeps its height.
-        const auto bottom = [window] { return window->LPrGrid->geometry().bottom() + 1; };
+        const auto bottomMargin = [window] {
+            return window->body->height() - window->LPrGrid->geometry().bottom() - 1;
+        };
         QCOMPARE(window->pathList->width(), 444);
-        QCOMPARE(bottom(), 384 - 16);
+        QCOMPARE(bottomMargin(), 16);
+        const int bodyHeight = window->body->height();
         window->resize(700, 500);
+        QTRY_COMPARE(window->body->height(), bodyHeight + 116);
         QCOMPARE(window->pathList->width(), 684);
         QCOMPARE(window->LPrGrid->width(), 684);
-        QCOMPARE(bottom(), 500 - 16);
+        QCOMPARE(bottomMargin(), 16);
         QCOMPARE(window->pathList->y() + window->pathList->height(), 30 + 93);
 
         // Closing hides; the next opening shows the same window and bank.
@@ -160,8 +175,11 @@ private slots:
         window->close();
         QVERIFY(window->isHidden());
         QCOMPARE(openWindow(), window);
+        PhanBar::instance()->item(QStringLiteral("FileClose"))->trigger();
+        QVERIFY(window->isHidden());
+        QCOMPARE(openWindow(), window);
         QCOMPARE(window->pathList->Row(), 1);
-        QCOMPARE(PHANP[1][0]->GetData(), MidiTestBench::programData(300));
+        QCOMPARE(PHANP[1][0]->GetData(), stored(300));
         QCOMPARE(fileBytes(BankListFile()), listFile);
         QVERIFY(bench.sent.isEmpty());
     }
@@ -305,6 +323,13 @@ private slots:
         QTest::keyClick(window->NameEditor, Qt::Key_Return);
         QVERIFY(window->NameEditor->isHidden());
         QCOMPARE(window->LPrGrid->caption(6, 1), QStringLiteral("Twenty One Chara    "));
+
+        // The menu bar's Rename renames the current slot in place.
+        window->LPrGrid_CellClick(8, 0, false);
+        PhanBar::instance()->item(QStringLiteral("EditRename"))->trigger();
+        QVERIFY(window->NameEditor->isVisible());
+        QCOMPARE(window->lastRow, 8);
+        QCOMPARE(window->LPrGrid->Row(), 8);
     }
 
     void drops_data()
@@ -412,7 +437,7 @@ private slots:
         window = openWindow();
         QCOMPARE(window->pathList->caption(1, 2), path(QStringLiteral("two.syx")));
         QCOMPARE(window->pathList->caption(2, 2), path(QStringLiteral("ninety-nine.syx")));
-        QCOMPARE(PHANP[0][0]->GetData(), MidiTestBench::programData(10));
+        QCOMPARE(PHANP[0][0]->GetData(), stored(10));
 
         // A bank whose file is gone is emptied and leaves the list.
         QFile::remove(path(QStringLiteral("ninety-nine.syx")));

@@ -6,6 +6,8 @@
 #include "banks/panels/GridHeading.h"
 #include "banks/panels/KwlGridCont.h"
 #include "controls/KwlBut.h"
+#include "librarian/phantom/PhanBar.h"
+#include "librarian/phantom/core/PhanCommands.h"
 #include "librarian/phantom/core/PhantomDrops.h"
 #include "librarian/phantom/core/PhantomRows.h"
 #include "librarian/phantom/core/Phantom_Module.h"
@@ -25,6 +27,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -110,28 +113,41 @@ PhanSnd::PhanSnd()
     setMaximumSize(32000, 32000);
     resize(460, 384);
 
-    ButAdd = button(this, QStringLiteral("ADD CURRENT PROGRAM"), QRect(8, 6, 147, 18));
-    ButEdit = button(this, QStringLiteral("EDIT"), QRect(160, 6, 55, 18));
+    PhanBar *bar = PhanBar::instance();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar);
+    body = new QWidget(this);
+    layout->addWidget(body);
+    body->installEventFilter(this);
+    bar->selectedSlots = [this] { return LPrGrid->Row() >= 0 ? QList<int>{LPrGrid->Row()} : QList<int>(); };
+    connect(bar, &PhanBar::bankContentsChanged, this, &PhanSnd::refresh);
+    connect(bar, &PhanBar::renameRequested, this, &PhanSnd::renameCurrent);
+    connect(bar, &PhanBar::closeRequested, this, &QWidget::hide);
+
+    ButAdd = button(body, QStringLiteral("ADD CURRENT PROGRAM"), QRect(8, 6, 147, 18));
+    ButEdit = button(body, QStringLiteral("EDIT"), QRect(160, 6, 55, 18));
     connect(ButAdd, &KwlBut::Changed, this, &PhanSnd::ButAdd_Changed);
     connect(ButEdit, &KwlBut::Changed, this, &PhanSnd::ButEdit_Changed);
-    Stat = new QLabel(m_status.text(), this);
+    Stat = new QLabel(m_status.text(), body);
     Stat->setGeometry(234, 3, 219, 20);
     QFont small = Stat->font();
     small.setPointSize(11);
     Stat->setFont(small);
 
-    const int listWidth = width() - 2 * ListLeft;
+    const int listWidth = body->width() - 2 * ListLeft;
     const GridSettings banks = listSettings(false, listWidth);
-    pathHeading = new GridHeading({QStringLiteral("Bank"), QStringLiteral("File"), QStringLiteral("Path")}, banks, this);
-    pathList = new KwlGridCont(banks, this);
+    pathHeading = new GridHeading({QStringLiteral("Bank"), QStringLiteral("File"), QStringLiteral("Path")}, banks, body);
+    pathList = new KwlGridCont(banks, body);
     pathList->setCaptions(&bankCell);
     connect(pathList, &KwlGridCont::ValueChanged, this, &PhanSnd::pathList_Change);
 
     const GridSettings programs = listSettings(true, listWidth);
     programHeading = new GridHeading({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"),
                                       QStringLiteral("Send")},
-                                     programs, this);
-    LPrGrid = new KwlGridCont(programs, this);
+                                     programs, body);
+    LPrGrid = new KwlGridCont(programs, body);
     LPrGrid->setCaptions(&programCell);
     LPrGrid->installEventFilter(this);
     connect(LPrGrid, &KwlGridCont::mouse_DoubleClick, this, &PhanSnd::LPrGrid_DoubleClick);
@@ -146,6 +162,7 @@ PhanSnd::PhanSnd()
 
     // Opening: nothing shown yet, the bank list file read, bank 0 shown.
     Phantom_Module::mPhantomBank = -1;
+    layout->activate();
     ResizeMe();
     Phantom_Module::ReadWritePHAN(QStringLiteral("R"));
     pathList->ListIndex(0);
@@ -269,30 +286,24 @@ void PhanSnd::LPrGrid_ContextualMenu(QPoint at)
 
 void PhanSnd::LPrGrid_ContextualMenuAction(int tag)
 {
-    using namespace Declaration_Module;
+    PhanBar *bar = PhanBar::instance();
     switch (tag) {
     case CopyTag:
-        if (const P6_program *program = currentProgram()) {
-            auto copy = std::make_shared<P6_program>();
-            copy->CopyFrom(*program);
-            COPY_PRG.assign(1, copy);
-            COPY_PROG_COUNT = 1;
-        }
+        bar->_EditCopyX_Action();
         break;
     case PasteTag:
-        if (!COPY_PRG.empty() && COPY_PRG[0])
-            Phantom_Module::PasteFromCurrent(COPY_PRG, COPY_PROG_COUNT);
+        bar->_EditPaste_Action();
         break;
     case RenameTag:
-        renameCurrent();
+        bar->_EditRename_Action();
         break;
     case InitTag:
-        Phantom_Module::InitializeCurrent();
+        PhanCommands::mnuInit();
         break;
     default:
         break;
     }
-    LPrGrid->update();
+    refresh();
 }
 
 void PhanSnd::ButAdd_Changed()
@@ -315,8 +326,8 @@ void PhanSnd::ButEdit_Changed()
 
 void PhanSnd::ResizeMe()
 {
-    const int listWidth = width() - 2 * ListLeft;
-    const int programHeight = height() - ProgramListTop - BottomMargin;
+    const int listWidth = body->width() - 2 * ListLeft;
+    const int programHeight = body->height() - ProgramListTop - BottomMargin;
     const GridSettings banks = listSettings(false, listWidth);
     const GridSettings programs = listSettings(true, listWidth);
     pathHeading->applySettings(banks);
@@ -328,13 +339,6 @@ void PhanSnd::ResizeMe()
     programHeading->setGeometry(ListLeft, ProgramListTop, listWidth, HeadingHeight);
     LPrGrid->setGeometry(ListLeft, ProgramListTop + HeadingHeight, listWidth,
                          std::max(0, programHeight - HeadingHeight));
-}
-
-void PhanSnd::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (LPrGrid)
-        ResizeMe();
 }
 
 void PhanSnd::paintEvent(QPaintEvent *)
@@ -398,6 +402,8 @@ bool PhanSnd::filterProgramList(QEvent *event)
 
 bool PhanSnd::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == body && event->type() == QEvent::Resize && LPrGrid)
+        ResizeMe();
     if (watched == LPrGrid && filterProgramList(event))
         return true;
     return QWidget::eventFilter(watched, event);

@@ -36,6 +36,8 @@ public:
 
     int lastRow = 0;
 
+    // Holds the controls, below the menu bar.
+    QWidget *body = nullptr;
     KwlBut *ButAdd = nullptr;
     KwlBut *ButEdit = nullptr;
     QLabel *Stat = nullptr;
@@ -70,7 +72,6 @@ public:
     void ResizeMe();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
