@@ -8,6 +8,7 @@
 #include "editor/EditorSetup.h"
 #include "files/FileSetup.h"
 #include "librarian/LibrarianSetup.h"
+#include "librarian/phantom/PhantomSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
@@ -37,4 +38,5 @@ void installModules()
     PatchMakerSetup::install();
     LibrarianSetup::install();
     SoundToolsSetup::install();
+    PhantomSetup::install();
 }

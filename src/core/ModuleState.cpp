@@ -9,6 +9,7 @@
 #include "files/core/QSnapShots.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "generator/core/MorpherModule.h"
+#include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/ModuleNew.h"
@@ -64,6 +65,7 @@ void resetAll()
     VEV_FileL_Module::reset();
     MorpherModule::reset();
     QSnapShots::reset();
+    Phantom_Module::reset();
     MIDI_Module::reset();
     ModuleNew::reset();
     Program_Module::reset();

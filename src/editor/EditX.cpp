@@ -1,5 +1,6 @@
 #include "editor/EditX.h"
 
+#include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/panels/PRBK_cont.h"
@@ -177,7 +178,8 @@ void EditX::changeEvent(QEvent *event)
 
 void EditX::closeEvent(QCloseEvent *event)
 {
-    if (!UserInteraction::current().askYesNo(QStringLiteral("Are you sure you want to exit?"))) {
+    if (!UserInteraction::current().askYesNo(QStringLiteral("Are you sure you want to exit?"))
+        || !AppSteps::mayQuit()) {
         event->ignore();
         return;
     }

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 
+#include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/Pref_Module.h"
 #include "banks/panels/PRBK_cont.h"
@@ -33,6 +34,7 @@
 #include "ui/ControlMenus.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -460,6 +462,26 @@ private slots:
         QCOMPARE(inContent(window()->EdP), QRect(33, 100, 1005, 700));
         QCOMPARE(EVL_EDIT->Data, before);
         QVERIFY(EditorState::sent().isEmpty());
+    }
+
+    // Yes to the question, but a module keeps the program running: the
+    // checks are asked in order and the first veto ends the asking.
+    void closeVetoedByAModuleKeepsRunning()
+    {
+        const auto restore = qScopeGuard([this] {
+            AppSteps::clearQuitChecks();
+            prompts.onYesNo = [](const QString &) { return false; };
+        });
+        prompts.onYesNo = [](const QString &) { return true; };
+        QStringList asked;
+        AppSteps::addQuitCheck([&asked] { asked << QStringLiteral("first"); return true; });
+        AppSteps::addQuitCheck([&asked] { asked << QStringLiteral("veto"); return false; });
+        AppSteps::addQuitCheck([&asked] { asked << QStringLiteral("after"); return true; });
+
+        QVERIFY(!window()->close());
+        QCOMPARE(asked, QStringList({QStringLiteral("first"), QStringLiteral("veto")}));
+        QVERIFY(EditX::exists());
+        QVERIFY(window()->isVisible());
     }
 };
 

@@ -14,6 +14,12 @@ QList<Step> &quitWork()
     return work;
 }
 
+QList<QuitCheck> &quitChecks()
+{
+    static QList<QuitCheck> checks;
+    return checks;
+}
+
 }
 
 Startup &startup()
@@ -51,6 +57,26 @@ void runQuitWork()
     const QList<Step> work = std::exchange(quitWork(), {});
     for (const Step &step : work)
         run(step);
+}
+
+void addQuitCheck(QuitCheck check)
+{
+    quitChecks().append(std::move(check));
+}
+
+bool mayQuit()
+{
+    // A copy: a check may register or clear checks while it asks.
+    const QList<QuitCheck> checks = quitChecks();
+    for (const QuitCheck &check : checks)
+        if (check && !check())
+            return false;
+    return true;
+}
+
+void clearQuitChecks()
+{
+    quitChecks().clear();
 }
 
 }

@@ -47,4 +47,13 @@ void run(const Step &step);
 void addQuitWork(Step work);
 void runQuitWork();
 
+// Asked before a quit does anything: a module with unsaved work may ask the
+// user and answer false to keep the program running. The checks are asked
+// in the order registered and the first false ends the asking.
+using QuitCheck = std::function<bool()>;
+void addQuitCheck(QuitCheck check);
+bool mayQuit();
+// Removes every check (tests start from none).
+void clearQuitChecks();
+
 }

@@ -14,6 +14,12 @@ public:
     GridHeading(const QStringList &headings, const GridSettings &settings, QWidget *parent = nullptr);
 
     const QStringList &headings() const { return m_headings; }
+    // The grid's columns changed width.
+    void applySettings(const GridSettings &settings)
+    {
+        m_settings = settings;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

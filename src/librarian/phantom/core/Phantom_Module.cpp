@@ -105,36 +105,44 @@ void ChangePhanBank(int bank)
     } else {
         if (bank == mPhantomBank)
             return;
-        if (PhantomBankChg[mPhantomBank]) {
-            UserInteraction::Buttons buttons;
-            buttons.cancel = true;
-            buttons.no = true;
-            const UserInteraction::Answer answer = UserInteraction::current().ask(SaveQuestion(), buttons);
-            bool stay = answer == UserInteraction::Cancel;
-            if (answer == UserInteraction::OK) {
-                const QByteArray contents = Save_Phantom_Bank(mPhantomBank);
-                // A bank that could not be written stays shown with its changes.
-                if (!contents.isEmpty()) {
-                    if (PhantomPath.isEmpty() || !ZZZZZ::Save_File(PhantomPath, contents)) {
-                        PhantomBankChg[mPhantomBank] = true;
-                        tell(QStringLiteral(" Bad file path - changes NOT saved!"));
-                        stay = true;
-                    } else {
-                        tell(QStringLiteral("Changes saved"));
-                    }
-                }
-            }
-            if (stay) {
-                PhantomBank = mPhantomBank;
-                emit Events::instance().programListChanged();
-                emit Events::instance().bankRowSelected(mPhantomBank);
-                return;
-            }
+        if (PhantomBankChg[mPhantomBank] && !AskSaveChanges(mPhantomBank)) {
+            PhantomBank = mPhantomBank;
+            emit Events::instance().programListChanged();
+            emit Events::instance().bankRowSelected(mPhantomBank);
+            return;
         }
         mPhantomBank = PhantomBank;
     }
     PhantomPath = BankPaths[PhantomBank];
     Display_Phantom(PhantomBank);
+}
+
+bool AskSaveChanges(int bank)
+{
+    UserInteraction::Buttons buttons;
+    buttons.cancel = true;
+    buttons.no = true;
+    const UserInteraction::Answer answer = UserInteraction::current().ask(SaveQuestion(), buttons);
+    if (answer == UserInteraction::Cancel)
+        return false;
+    if (answer != UserInteraction::OK)
+        return true;
+    const QByteArray contents = Save_Phantom_Bank(bank);
+    if (contents.isEmpty())
+        return true; // no program in it: nothing to lose
+    if (PhantomPath.isEmpty() || !ZZZZZ::Save_File(PhantomPath, contents)) {
+        PhantomBankChg[bank] = true;
+        tell(QStringLiteral(" Bad file path - changes NOT saved!"));
+        return false;
+    }
+    PhantomBankChg[bank] = false;
+    tell(QStringLiteral("Changes saved"));
+    return true;
+}
+
+bool MayQuit()
+{
+    return !ShownBankChanged() || AskSaveChanges(PhantomBank);
 }
 
 void Display_Phantom(int bank)

@@ -46,6 +46,13 @@ void reset();
 QString BankListFile();   // "ra2phan.ini" in the application folder
 
 void ChangePhanBank(int bank);
+// The save question for the bank's changes (Yes, No, Cancel); Yes writes the
+// bank to the shown file. False, the changes kept, on Cancel or when the
+// file could not be written (the user told).
+bool AskSaveChanges(int bank);
+// The quit asks the save question when the shown bank has changes; false
+// keeps the program running.
+bool MayQuit();
 void Display_Phantom(int bank);
 // False (the user told, nothing changed) when the bytes hold fewer than 100
 // messages or no program dump.

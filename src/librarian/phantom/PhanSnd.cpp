@@ -1,0 +1,410 @@
+#include "librarian/phantom/PhanSnd.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/Key_Piano_Module.h"
+#include "banks/panels/GridHeading.h"
+#include "banks/panels/KwlGridCont.h"
+#include "controls/KwlBut.h"
+#include "librarian/phantom/PhanBar.h"
+#include "librarian/phantom/core/PhanCommands.h"
+#include "librarian/phantom/core/PhantomDrops.h"
+#include "librarian/phantom/core/PhantomRows.h"
+#include "librarian/phantom/core/Phantom_Module.h"
+#include "midi/core/ProgramSenders.h"
+#include "programs/ModPop.h"
+#include "ui/ControlMenus.h"
+#include "ui/DragData.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/Pictures.h"
+#include "ui/SingleWindow.h"
+
+#include <QDateTime>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+SingleWindow<PhanSnd> &theWindow()
+{
+    static SingleWindow<PhanSnd> single(SingleWindow<PhanSnd>::Hide);
+    return single;
+}
+
+constexpr int ListLeft = 8;
+constexpr int BankListTop = 30;
+constexpr int BankListHeight = 93;
+constexpr int ProgramListTop = 124;
+constexpr int BottomMargin = 16;
+constexpr int HeadingHeight = 18;
+constexpr int RowHeight = 18;
+constexpr int ScrollZone = 20;
+constexpr int NumberWidth = 38;
+constexpr int NameWidth = 160;
+constexpr int SendWidth = 55;
+constexpr int ButtonCommand = 9999;
+constexpr int ButtonLook = 202;
+// The background strip: drawn every BandStep pixels, stretched from this width on.
+constexpr int BandStep = 70;
+constexpr int StripWidth = 1600;
+constexpr int StripHeight = 74;
+
+using namespace PhantomRows;
+
+// The list's columns for a list width: the third takes what the others leave.
+GridSettings listSettings(bool programs, int width)
+{
+    GridSettings s = GridSettings::snapshots();
+    s.Rows = programs ? Phantom_Module::Slots : Phantom_Module::Banks;
+    s.RowHeight = RowHeight;
+    s.TextTops = {13, 13, 13, 0, 0, 0};
+    const int fixed = NumberWidth + NameWidth + (programs ? SendWidth : 0);
+    s.ColWidth = {NumberWidth, NameWidth, std::max(0, width - ScrollZone - fixed), programs ? SendWidth : 0, 0, 0};
+    s.Cols = programs ? int(SendCell) : int(BankPath);
+    s.sendColumn = programs ? SendCell : -1;
+    s.acceptsDrops = programs;
+    return s;
+}
+
+KwlBut *button(QWidget *parent, const QString &caption, const QRect &rect)
+{
+    auto *result = new KwlBut(parent);
+    result->setBounds(rect.x(), rect.y(), rect.width(), rect.height());
+    result->setToolTip(QStringLiteral("Edit Program from the Bank"));
+    QObject::connect(result, &KwlBut::OpenMe, result,
+                     [result, caption] { result->SetMe(caption, ButtonCommand, ButtonLook); });
+    return result;
+}
+
+P6_program *currentProgram()
+{
+    using namespace Phantom_Module;
+    return slotHoldsProgram(PhantomProg) ? PHANP[PhantomBank][PhantomProg].get() : nullptr;
+}
+
+}
+
+PhanSnd *PhanSnd::instance()
+{
+    return theWindow().get();
+}
+
+PhanSnd *PhanSnd::current()
+{
+    return theWindow().existing();
+}
+
+void PhanSnd::destroy()
+{
+    theWindow().destroy();
+}
+
+PhanSnd::PhanSnd()
+    : QWidget(nullptr, Qt::Window), m_now([] { return QDateTime::currentMSecsSinceEpoch(); })
+{
+    setWindowTitle(QStringLiteral("Phantom Program Banks"));
+    setMinimumSize(300, 120);
+    setMaximumSize(32000, 32000);
+    resize(460, 384);
+
+    PhanBar *bar = PhanBar::instance();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar);
+    body = new QWidget(this);
+    layout->addWidget(body);
+    body->installEventFilter(this);
+    bar->selectedSlots = [this] { return LPrGrid->Row() >= 0 ? QList<int>{LPrGrid->Row()} : QList<int>(); };
+    connect(bar, &PhanBar::bankContentsChanged, this, &PhanSnd::refresh);
+    connect(bar, &PhanBar::renameRequested, this, &PhanSnd::renameCurrent);
+    connect(bar, &PhanBar::closeRequested, this, &QWidget::hide);
+
+    ButAdd = button(body, QStringLiteral("ADD CURRENT PROGRAM"), QRect(8, 6, 147, 18));
+    ButEdit = button(body, QStringLiteral("EDIT"), QRect(160, 6, 55, 18));
+    connect(ButAdd, &KwlBut::Changed, this, &PhanSnd::ButAdd_Changed);
+    connect(ButEdit, &KwlBut::Changed, this, &PhanSnd::ButEdit_Changed);
+    Stat = new QLabel(m_status.text(), body);
+    Stat->setGeometry(234, 3, 219, 20);
+    QFont small = Stat->font();
+    small.setPointSize(11);
+    Stat->setFont(small);
+
+    const int listWidth = body->width() - 2 * ListLeft;
+    const GridSettings banks = listSettings(false, listWidth);
+    pathHeading = new GridHeading({QStringLiteral("Bank"), QStringLiteral("File"), QStringLiteral("Path")}, banks, body);
+    pathList = new KwlGridCont(banks, body);
+    pathList->setCaptions(&bankCell);
+    connect(pathList, &KwlGridCont::ValueChanged, this, &PhanSnd::pathList_Change);
+
+    const GridSettings programs = listSettings(true, listWidth);
+    programHeading = new GridHeading({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"),
+                                      QStringLiteral("Send")},
+                                     programs, body);
+    LPrGrid = new KwlGridCont(programs, body);
+    LPrGrid->setCaptions(&programCell);
+    LPrGrid->installEventFilter(this);
+    connect(LPrGrid, &KwlGridCont::mouse_DoubleClick, this, &PhanSnd::LPrGrid_DoubleClick);
+
+    NameEditor = new QLineEdit(LPrGrid);
+    NameEditor->hide();
+    connect(NameEditor, &QLineEdit::textEdited, this, &PhanSnd::LPrGrid_CellTextChange);
+    connect(NameEditor, &QLineEdit::editingFinished, this, &PhanSnd::LPrGrid_CellLostFocus);
+
+    TimerStat.setSingleShot(true);
+    connect(&TimerStat, &QTimer::timeout, this, [this] { TimerStat_Action(m_now()); });
+
+    // Opening: nothing shown yet, the bank list file read, bank 0 shown.
+    Phantom_Module::mPhantomBank = -1;
+    layout->activate();
+    ResizeMe();
+    Phantom_Module::ReadWritePHAN(QStringLiteral("R"));
+    pathList->ListIndex(0);
+    pathList_Change(0);
+}
+
+void PhanSnd::refresh()
+{
+    pathList->update();
+    LPrGrid->update();
+}
+
+void PhanSnd::selectBank(int bank)
+{
+    pathList->ListIndex(bank);
+    refresh();
+}
+
+void PhanSnd::pathList_Change(int row)
+{
+    if (Declarations::GONOT || row < 0)
+        return;
+    NameEditor->hide();
+    Phantom_Module::ChangePhanBank(row);
+    refresh();
+}
+
+int PhanSnd::programRowAt(QPoint at) const
+{
+    const int row = LPrGrid->TopIndex() + at.y() / RowHeight;
+    return at.y() >= 0 && row < LPrGrid->Rows() ? row : -1;
+}
+
+bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
+{
+    if (Declarations::GONOT || row < 0)
+        return false;
+    Phantom_Module::PhantomProg = row;
+    if (contextual)
+        return true;
+    P6_program *program = currentProgram();
+    if (!program)
+        return false;
+    if (column == ProgramCategory) {
+        Phantom_Module::SetCategory(row, ModPop::SetCategory());
+    } else if (column == SendCell) {
+        const Declarations::GonotGuard quiet;
+        m_status.sent(program->Name(), m_now());
+        Stat->setText(m_status.text());
+        TimerStat.start(int(m_status.remaining(m_now())));
+        ZZZZZ::Send_Edit_Program(*program, Declaration_Module::LIVEEDIT);
+    }
+    Key_Piano_Module::Set_Silence();
+    LPrGrid->update();
+    return false;
+}
+
+void PhanSnd::TimerStat_Action(qint64 now)
+{
+    if (m_status.tick(now))
+        Stat->setText(m_status.text());
+    else if (m_status.remaining(now) > 0)
+        TimerStat.start(int(m_status.remaining(now)));
+}
+
+void PhanSnd::LPrGrid_DoubleClick()
+{
+    startRename(LPrGrid->Row());
+}
+
+void PhanSnd::renameCurrent()
+{
+    const int row = Phantom_Module::PhantomProg;
+    LPrGrid->ListIndex(row);
+    startRename(row);
+}
+
+void PhanSnd::startRename(int row)
+{
+    if (row < 0 || !slotHoldsProgram(row))
+        return;
+    lastRow = row;
+    const int top = (row - LPrGrid->TopIndex()) * RowHeight;
+    NameEditor->setGeometry(NumberWidth, top, NameWidth, RowHeight);
+    NameEditor->setText(programCell(row, ProgramName).trimmed());
+    NameEditor->selectAll();
+    NameEditor->show();
+    NameEditor->setFocus();
+}
+
+void PhanSnd::LPrGrid_CellTextChange(const QString &text)
+{
+    Phantom_Module::RenameInPlace(lastRow, text);
+    LPrGrid->update();
+}
+
+void PhanSnd::LPrGrid_CellLostFocus()
+{
+    NameEditor->hide();
+    LPrGrid->update();
+}
+
+void PhanSnd::LPrGrid_DropObject(const QString &tag)
+{
+    if (PhantomDrops::Drop(tag))
+        LPrGrid->update();
+}
+
+void PhanSnd::LPrGrid_ContextualMenu(QPoint at)
+{
+    QMenu menu;
+    for (const MenuItem &item : contextMenu()) {
+        if (item.tag == NoTag)
+            menu.addSeparator();
+        else
+            menu.addAction(item.text)->setData(int(item.tag));
+    }
+    if (const QAction *chosen = ControlMenus::exec(menu, at))
+        LPrGrid_ContextualMenuAction(chosen->data().toInt());
+}
+
+void PhanSnd::LPrGrid_ContextualMenuAction(int tag)
+{
+    PhanBar *bar = PhanBar::instance();
+    switch (tag) {
+    case CopyTag:
+        bar->_EditCopyX_Action();
+        break;
+    case PasteTag:
+        bar->_EditPaste_Action();
+        break;
+    case RenameTag:
+        bar->_EditRename_Action();
+        break;
+    case InitTag:
+        PhanCommands::mnuInit();
+        break;
+    default:
+        break;
+    }
+    refresh();
+}
+
+void PhanSnd::ButAdd_Changed()
+{
+    Phantom_Module::StoreInCurrent(*Declaration_Module::EVL_EDIT);
+    LPrGrid->update();
+}
+
+void PhanSnd::ButEdit_Changed()
+{
+    const P6_program *program = currentProgram();
+    if (!program)
+        return;
+    const Declarations::GonotGuard quiet;
+    ZZZZZ::Send_Edit_Program(*program, true);
+    hide();
+    if (showMainWindow)
+        showMainWindow();
+}
+
+void PhanSnd::ResizeMe()
+{
+    const int listWidth = body->width() - 2 * ListLeft;
+    const int programHeight = body->height() - ProgramListTop - BottomMargin;
+    const GridSettings banks = listSettings(false, listWidth);
+    const GridSettings programs = listSettings(true, listWidth);
+    pathHeading->applySettings(banks);
+    pathList->applySettings(banks);
+    programHeading->applySettings(programs);
+    LPrGrid->applySettings(programs);
+    pathHeading->setGeometry(ListLeft, BankListTop, listWidth, HeadingHeight);
+    pathList->setGeometry(ListLeft, BankListTop + HeadingHeight, listWidth, BankListHeight - HeadingHeight);
+    programHeading->setGeometry(ListLeft, ProgramListTop, listWidth, HeadingHeight);
+    LPrGrid->setGeometry(ListLeft, ProgramListTop + HeadingHeight, listWidth,
+                         std::max(0, programHeight - HeadingHeight));
+}
+
+void PhanSnd::paintEvent(QPaintEvent *)
+{
+    QPainter g(this);
+    const QPixmap &strip = Resources::grayBack();
+    for (int y = 0; y <= height(); y += BandStep) {
+        if (width() < StripWidth)
+            g.drawPixmap(0, y, strip);
+        else
+            g.drawPixmap(QRect(0, y, width(), StripHeight), strip, QRect(0, 0, StripWidth, StripHeight));
+    }
+}
+
+void PhanSnd::keyPressEvent(QKeyEvent *event)
+{
+    if (!KeyPianoInput::keyDown(event, false))
+        QWidget::keyPressEvent(event);
+}
+
+bool PhanSnd::filterProgramList(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *press = static_cast<QMouseEvent *>(event);
+        const QPoint at = press->position().toPoint();
+        if (at.x() > LPrGrid->width() - ScrollZone)
+            return false;
+        const bool contextual = press->button() == Qt::RightButton;
+        LPrGrid_CellClick(programRowAt(at), LPrGrid->find_column(at.x()), contextual);
+        if (!contextual)
+            return false;
+        // The menu works on the current slot, also after a click below the rows.
+        LPrGrid_ContextualMenu(press->globalPosition().toPoint());
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDropEvent *>(event);
+        if (PhantomDrops::takesTag(DragData::tag(drag->mimeData())))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString tag = DragData::tag(drop->mimeData());
+        if (!PhantomDrops::takesTag(tag)) {
+            drop->ignore();
+            return true;
+        }
+        drop->acceptProposedAction();
+        LPrGrid_DropObject(tag);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool PhanSnd::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == body && event->type() == QEvent::Resize && LPrGrid)
+        ResizeMe();
+    if (watched == LPrGrid && filterProgramList(event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}

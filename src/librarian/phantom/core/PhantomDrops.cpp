@@ -1,0 +1,58 @@
+#include "librarian/phantom/core/PhantomDrops.h"
+
+#include "app/core/Declaration_Module.h"
+#include "banks/core/Bank_Module.h"
+#include "librarian/phantom/core/Phantom_Module.h"
+#include "midi/core/Program_Module.h"
+
+namespace PhantomDrops {
+
+namespace {
+
+constexpr int InstrumentBanks = 10;
+
+ProgramRef fromGrid()
+{
+    const int bank = Bank_Module::Exch_Bn_A;
+    const int program = Bank_Module::Exch_Pr_A;
+    if (bank < 0 || bank >= InstrumentBanks || program < 0 || program >= Phantom_Module::Slots)
+        return nullptr;
+    return Declaration_Module::EVL_PROG[bank][program];
+}
+
+ProgramRef fromDragBuffer()
+{
+    // The mutator's lists drag only once its panel has been opened.
+    if (Declaration_Module::Win_GENE != 1 || Program_Module::drag_prg_count <= 0
+        || Declaration_Module::drag_prg.empty())
+        return nullptr;
+    return Declaration_Module::drag_prg[0];
+}
+
+}
+
+bool takesTag(const QString &tag)
+{
+    return tag == GridTag || tag == KidTag || tag == TopOffspringTag;
+}
+
+ProgramRef droppedProgram(const QString &tag)
+{
+    ProgramRef program;
+    if (tag == GridTag)
+        program = fromGrid();
+    else if (tag == KidTag || tag == TopOffspringTag)
+        program = fromDragBuffer();
+    return program && program->OK() ? program : nullptr;
+}
+
+bool Drop(const QString &tag)
+{
+    const ProgramRef program = droppedProgram(tag);
+    if (!program)
+        return false;
+    Phantom_Module::DropInCurrent(*program);
+    return true;
+}
+
+}

@@ -1,0 +1,97 @@
+#include "librarian/phantom/core/PhantomRows.h"
+
+#include "app/core/Declaration_Module.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "librarian/phantom/core/Phantom_Module.h"
+
+namespace PhantomRows {
+
+namespace {
+
+const P6_program *shownSlot(int slot)
+{
+    using namespace Phantom_Module;
+    if (slot < 0 || slot >= Slots || PhantomBank < 0 || PhantomBank >= Banks)
+        return nullptr;
+    return PHANP[PhantomBank][slot].get();
+}
+
+// The current slot as the menu names it: "011 " and its name.
+QString label()
+{
+    const int slot = Phantom_Module::PhantomProg;
+    const P6_program *program = shownSlot(slot);
+    return QStringLiteral("%1 ").arg(slot, 3, 10, QLatin1Char('0'))
+        + (program && program->OK() ? program->Name() : QString());
+}
+
+QString pasteText()
+{
+    using namespace Declaration_Module;
+    const int count = std::min<int>(COPY_PROG_COUNT, static_cast<int>(COPY_PRG.size()));
+    if (count <= 0 || !COPY_PRG[0])
+        return QStringLiteral("Paste");
+    QString text = QStringLiteral("Paste ") + COPY_PRG[0]->Name();
+    if (count > 1 && COPY_PRG[count - 1])
+        text += QStringLiteral("...") + COPY_PRG[count - 1]->Name();
+    return text;
+}
+
+}
+
+QString bankCell(int row, int column)
+{
+    if (row < 0 || row >= Phantom_Module::Banks)
+        return {};
+    const QString &path = Phantom_Module::BankPaths[row];
+    switch (column) {
+    case BankNumber:
+        return QString::number(row + 1) + QLatin1Char('.');
+    case BankFile:
+        return path.isEmpty() ? QString() : VEV_FileL_Module::GetFileName(path);
+    case BankPath:
+        return path;
+    default:
+        return {};
+    }
+}
+
+bool slotHoldsProgram(int slot)
+{
+    const P6_program *program = shownSlot(slot);
+    return program && program->OK();
+}
+
+QString programCell(int row, int column)
+{
+    if (row < 0 || row >= Phantom_Module::Slots)
+        return {};
+    if (column == SlotName)
+        return QStringLiteral("S%1").arg(row + 1, 2, 10, QLatin1Char('0'));
+    if (!slotHoldsProgram(row))
+        return {};
+    P6_program *program = Phantom_Module::PHANP[Phantom_Module::PhantomBank][row].get();
+    switch (column) {
+    case ProgramName:
+        return program->Name();
+    case ProgramCategory:
+        return program->Category();
+    default:
+        return {};
+    }
+}
+
+QList<MenuItem> contextMenu()
+{
+    const bool valid = slotHoldsProgram(Phantom_Module::PhantomProg);
+    const QString shown = label();
+    return {
+        {valid ? QStringLiteral("Copy ") + shown : QStringLiteral("Copy"), CopyTag},
+        {pasteText(), PasteTag},
+        {valid ? QStringLiteral("Rename ") + shown : QStringLiteral("Rename"), RenameTag},
+        {QStringLiteral("-"), NoTag},
+        {QStringLiteral("Initialize ") + shown, InitTag},
+    };
+}
+
+}

@@ -1,0 +1,464 @@
+#include "support/FileTestState.h"
+#include "support/FreshState.h"
+#include "support/MidiTestBench.h"
+#include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
+
+#include "app/core/AppSteps.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/TextResources.h"
+#include "app/core/WindowRegistry.h"
+#include "banks/core/Bank_Module.h"
+#include "banks/panels/KwlGridCont.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "controls/KwlBut.h"
+#include "librarian/phantom/PhanBar.h"
+#include "librarian/phantom/PhanSnd.h"
+#include "librarian/phantom/PhantomSetup.h"
+#include "librarian/phantom/core/Phantom_Module.h"
+#include "midi/core/Program_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "ui/ControlMenus.h"
+#include "ui/DragData.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+using namespace Phantom_Module;
+using Declaration_Module::EVL_EDIT;
+using TestEnvironment::fileBytes;
+using TestEnvironment::writeBytes;
+
+namespace {
+
+QByteArray bankFile(int seed)
+{
+    QByteArray bytes;
+    for (int i = 0; i < Slots; ++i)
+        bytes += ZZZZZ::Format_P6_program(FileTestState::programData(seed + i, 2), 0, i);
+    return bytes;
+}
+
+// The program of a bank file's slot, its seed + slot.
+QByteArray stored(int seed)
+{
+    return FileTestState::programData(seed, 2);
+}
+
+// The point of a cell of one of the window's grids (first row at the top).
+QPoint cell(const KwlGridCont *grid, int row, int column)
+{
+    int left = 0;
+    for (int c = 0; c < column; ++c)
+        left += grid->settings().ColWidth[c];
+    return QPoint(left + 10, row * grid->settings().RowHeight + 8);
+}
+
+int notesOff(const QList<QByteArray> &sent)
+{
+    int count = 0;
+    for (const QByteArray &message : sent)
+        count += message.size() == 3 && (static_cast<unsigned char>(message[0]) & 0xF0) == 0xB0 && message[1] == 123
+            && message[2] == 0;
+    return count;
+}
+
+void writeBankList(const QStringList &paths)
+{
+    writeBytes(BankListFile(), (paths.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+}
+
+PhanSnd *openWindow()
+{
+    WindowRegistry::open(QStringLiteral("PhanSnd"));
+    PhanSnd *window = PhanSnd::current();
+    if (window)
+        (void)QTest::qWaitForWindowExposed(window);
+    return window;
+}
+
+}
+
+// The "Phantom Program Banks" window: its opening, lists, buttons, drops and quit.
+class PhantomWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // Banks 0 and 1 from their files, bank 0 shown.
+    PhanSnd *openTwoBanks()
+    {
+        writeBytes(path(QStringLiteral("zero.syx")), bankFile(10));
+        writeBytes(path(QStringLiteral("one.syx")), bankFile(300));
+        writeBankList({path(QStringLiteral("zero.syx")), path(QStringLiteral("one.syx"))});
+        return openWindow();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
+        Declarations::NL = QStringLiteral("\n");
+    }
+
+    void init()
+    {
+        FreshState::reset();
+        WindowRegistry::clear();
+        AppSteps::clearQuitChecks();
+        PhantomSetup::install();
+        QFile::remove(BankListFile());
+    }
+
+    void cleanup()
+    {
+        PhanSnd::destroy();
+        AppSteps::runQuitWork(); // no window: writes nothing
+        AppSteps::clearQuitChecks();
+        Bank_Module::reset();
+        Declarations::GONOT = false;
+    }
+
+    void opensOnBankZeroAndHidesOnClose()
+    {
+        MidiTestBench bench;
+        PhanSnd *window = openTwoBanks();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Phantom Program Banks"));
+        QCOMPARE(window->size(), QSize(460, 384));
+        QCOMPARE(window->pathList->Rows(), 100);
+        QCOMPARE(window->LPrGrid->Rows(), 100);
+        QCOMPARE(window->pathList->caption(0, 0), QStringLiteral("1."));
+        QCOMPARE(window->pathList->caption(99, 0), QStringLiteral("100."));
+        QCOMPARE(window->pathList->caption(1, 1), VEV_FileL_Module::GetFileName(path(QStringLiteral("one.syx"))));
+        QCOMPARE(window->pathList->caption(1, 2), path(QStringLiteral("one.syx")));
+        QCOMPARE(window->LPrGrid->caption(0, 0), QStringLiteral("S01"));
+        QCOMPARE(window->LPrGrid->caption(99, 0), QStringLiteral("S100"));
+        QCOMPARE(window->pathList->Row(), 0);
+        QCOMPARE(PhantomBank, 0);
+        QCOMPARE(PHANP[0][7]->GetData(), stored(17));
+        QCOMPARE(window->LPrGrid->caption(7, 1), PHANP[0][7]->Name());
+        QCOMPARE(window->Stat->text(), QStringLiteral("-"));
+        QCOMPARE(window->ButAdd->Caption, QStringLiteral("ADD CURRENT PROGRAM"));
+        QCOMPARE(window->ButEdit->Caption, QStringLiteral("EDIT"));
+
+        QCOMPARE(window->layout()->menuBar(), PhanBar::instance());
+
+        // The lists follow the window's size; the bank list keeps its height.
+        const auto bottomMargin = [window] {
+            return window->body->height() - window->LPrGrid->geometry().bottom() - 1;
+        };
+        QCOMPARE(window->pathList->width(), 444);
+        QCOMPARE(bottomMargin(), 16);
+        const int bodyHeight = window->body->height();
+        window->resize(700, 500);
+        QTRY_COMPARE(window->body->height(), bodyHeight + 116);
+        QCOMPARE(window->pathList->width(), 684);
+        QCOMPARE(window->LPrGrid->width(), 684);
+        QCOMPARE(bottomMargin(), 16);
+        QCOMPARE(window->pathList->y() + window->pathList->height(), 30 + 93);
+
+        // Closing hides; the next opening shows the same window and bank.
+        QTest::mouseClick(window->pathList, Qt::LeftButton, {}, cell(window->pathList, 1, 1));
+        QCOMPARE(PhantomBank, 1);
+        const QByteArray listFile = fileBytes(BankListFile());
+        window->close();
+        QVERIFY(window->isHidden());
+        QCOMPARE(openWindow(), window);
+        PhanBar::instance()->item(QStringLiteral("FileClose"))->trigger();
+        QVERIFY(window->isHidden());
+        QCOMPARE(openWindow(), window);
+        QCOMPARE(window->pathList->Row(), 1);
+        QCOMPARE(PHANP[1][0]->GetData(), stored(300));
+        QCOMPARE(fileBytes(BankListFile()), listFile);
+        QVERIFY(bench.sent.isEmpty());
+    }
+
+    void leavingAChangedBankAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("cancel keeps the bank") << int(UserInteraction::Cancel) << 0 << false;
+        QTest::newRow("no drops the changes") << int(UserInteraction::No) << 1 << false;
+        QTest::newRow("yes writes the row's file") << int(UserInteraction::OK) << 1 << true;
+    }
+
+    void leavingAChangedBankAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, shown);
+        QFETCH(bool, written);
+        if (Resources::BasicProgram_P6().size() != P6_program::Size)
+            QSKIP("init program not available");
+        MidiTestBench bench;
+        PhanSnd *window = openTwoBanks();
+        const QByteArray before = fileBytes(path(QStringLiteral("zero.syx")));
+        QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 5, 0));
+        window->ButAdd->Clicked(); // the edit buffer into slot 5
+        QCOMPARE(PHANP[0][5]->GetData(), EVL_EDIT->GetData());
+
+        bench.prompts.expectAsk(QStringLiteral("Save changes in the bank zero "), UserInteraction::Answer(answer));
+        if (written)
+            bench.prompts.expectTell(QStringLiteral("Changes saved"));
+        QTest::mouseClick(window->pathList, Qt::LeftButton, {}, cell(window->pathList, 1, 0));
+
+        QCOMPARE(PhantomBank, shown);
+        QCOMPARE(window->pathList->Row(), shown);
+        const QByteArray after = fileBytes(path(QStringLiteral("zero.syx")));
+        QCOMPARE(after != before, written);
+        if (written)
+            QCOMPARE(after.mid(5 * 1178, 1178), ZZZZZ::Format_P6_program(EVL_EDIT->GetData(), 0, 5));
+        if (shown == 0) {
+            QCOMPARE(window->LPrGrid->caption(5, 1), EVL_EDIT->Name());
+            QVERIFY(PhantomBankChg[0]);
+        } else {
+            // Back on bank 0: it shows what its file holds.
+            QTest::mouseClick(window->pathList, Qt::LeftButton, {}, cell(window->pathList, 0, 0));
+            QCOMPARE(PHANP[0][5]->GetData() == EVL_EDIT->GetData(), written);
+        }
+    }
+
+    void sendCellAuditionsThenSilences()
+    {
+        MidiTestBench bench;
+        Declaration_Module::LIVEEDIT = true;
+        PhanSnd *window = openTwoBanks();
+        qint64 now = 50000;
+        window->setClock([&now] { return now; });
+
+        // An empty slot becomes current and sends nothing.
+        PHANP[0][2] = std::make_shared<P6_program>();
+        QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 2, 3));
+        QCOMPARE(PhantomProg, 2);
+        QVERIFY(bench.sent.isEmpty());
+        QCOMPARE(window->Stat->text(), QStringLiteral("-"));
+
+        QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 4, 3));
+        QCOMPARE(PhantomProg, 4);
+        QCOMPARE(bench.sent.size(), 17);
+        QCOMPARE(bench.sent.first().size(), 1176);
+        QCOMPARE(bench.sent.first(), ZZZZZ::Format_P6_program_Edit(*PHANP[0][4]));
+        QCOMPARE(notesOff(bench.sent.mid(1)), 16);
+        QCOMPARE(EVL_EDIT->GetData(), PHANP[0][4]->GetData());
+        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + PHANP[0][4]->Name());
+        QVERIFY(window->TimerStat.isActive());
+        QVERIFY(!Declarations::GONOT);
+        QVERIFY(!ShownBankChanged());
+
+        // The line clears once a second has passed, not before.
+        now += 999;
+        window->TimerStat_Action(now);
+        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + PHANP[0][4]->Name());
+        now += 1;
+        window->TimerStat_Action(now);
+        QCOMPARE(window->Stat->text(), QString());
+    }
+
+    void categoryCellAndContextMenu()
+    {
+        MidiTestBench bench;
+        PhanSnd *window = openTwoBanks();
+        bench.prompts.expectMenu(QString()); // dismissed: nothing changes
+        QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 2, 2));
+        QVERIFY(!ShownBankChanged());
+        bench.prompts.onMenu = [](const UserInteraction::MenuRequest &) { return 3; };
+        QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 2, 2));
+        bench.prompts.onMenu = nullptr;
+        QCOMPARE(PHANP[0][2]->Cat(), 3);
+        QVERIFY(ShownBankChanged());
+        QCOMPARE(notesOff(bench.sent), 32);
+
+        // A contextual click makes its slot current without selecting the row.
+        const int selected = window->LPrGrid->Row();
+        QStringList rows;
+        bench.prompts.chooseFromMenu([&rows](QMenu &menu) {
+            rows = ControlMenus::rowTexts(menu);
+            return ControlMenus::rowActions(menu).last();
+        });
+        PHANP[0][11] = std::make_shared<P6_program>();
+        QTest::mouseClick(window->LPrGrid, Qt::RightButton, {}, cell(window->LPrGrid, 11, 1));
+        QCOMPARE(PhantomProg, 11);
+        QCOMPARE(window->LPrGrid->Row(), selected);
+        QCOMPARE(rows, QStringList({QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename"),
+                                    QStringLiteral("Initialize 011 ")}));
+        QVERIFY(PHANP[0][11]->OK()); // initialised
+        QCOMPARE(window->LPrGrid->caption(11, 1), PHANP[0][11]->Name());
+    }
+
+    void renameInPlace()
+    {
+        MidiTestBench bench;
+        PhanSnd *window = openTwoBanks();
+        // What the platform sends for a double click: a click, then the double click.
+        const auto doubleClick = [window](int row) {
+            const QPoint at = cell(window->LPrGrid, row, 1);
+            QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, at);
+            QMouseEvent twice(QEvent::MouseButtonDblClick, at, window->LPrGrid->mapToGlobal(at), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window->LPrGrid, &twice);
+        };
+        PHANP[0][3] = std::make_shared<P6_program>();
+        doubleClick(3);
+        QVERIFY(window->NameEditor->isHidden());
+
+        doubleClick(6);
+        QVERIFY(window->NameEditor->isVisible());
+        QCOMPARE(window->lastRow, 6);
+        window->NameEditor->clear();
+        QTest::keyClicks(window->NameEditor, QStringLiteral("Twenty One Characters"));
+        QCOMPARE(PHANP[0][6]->Name(), QStringLiteral("Twenty One Chara    "));
+        QCOMPARE(window->NameEditor->text(), QStringLiteral("Twenty One Characters"));
+        QVERIFY(ShownBankChanged());
+        QTest::keyClick(window->NameEditor, Qt::Key_Return);
+        QVERIFY(window->NameEditor->isHidden());
+        QCOMPARE(window->LPrGrid->caption(6, 1), QStringLiteral("Twenty One Chara    "));
+
+        // The menu bar's Rename renames the current slot in place.
+        window->LPrGrid_CellClick(8, 0, false);
+        PhanBar::instance()->item(QStringLiteral("EditRename"))->trigger();
+        QVERIFY(window->NameEditor->isVisible());
+        QCOMPARE(window->lastRow, 8);
+        QCOMPARE(window->LPrGrid->Row(), 8);
+    }
+
+    void drops_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("bank grid") << "Program" << true;
+        QTest::newRow("kept offspring") << "Top Offspring" << true;
+        QTest::newRow("library list") << "Lib Panel" << false;
+    }
+
+    void drops()
+    {
+        QFETCH(QString, tag);
+        QFETCH(bool, taken);
+        MidiTestBench bench;
+        PhanSnd *window = openTwoBanks();
+        PHANP[0][21] = std::make_shared<P6_program>();
+        window->LPrGrid_CellClick(20, 0, false);
+        bench.sent.clear();
+        Bank_Module::Exchange_SetSource_A(3, 10);
+        Declaration_Module::Win_GENE = 1;
+        QVERIFY(Program_Module::DragProgram(Declaration_Module::EVL_PROG[3][10].get()));
+
+        std::unique_ptr<QMimeData> data(DragData::make(tag));
+        const QPoint at = cell(window->LPrGrid, 40, 1);
+        QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->LPrGrid, &enter);
+        QCOMPARE(enter.isAccepted(), taken);
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->LPrGrid, &drop);
+
+        // The drop lands in the current slot, not where it was let go.
+        QCOMPARE(PHANP[0][20]->GetData() == Declaration_Module::EVL_PROG[3][10]->GetData(), taken);
+        QCOMPARE(PhantomProg, taken ? 21 : 20);
+        QCOMPARE(ShownBankChanged(), taken);
+        QVERIFY(bench.sent.isEmpty());
+    }
+
+    void editButton()
+    {
+        MidiTestBench bench;
+        PhanSnd *window = openTwoBanks();
+        int shown = 0;
+        PhanSnd::showMainWindow = [&shown] { ++shown; };
+        const auto restore = qScopeGuard([] { PhanSnd::showMainWindow = nullptr; });
+
+        PHANP[0][9] = std::make_shared<P6_program>();
+        window->LPrGrid_CellClick(9, 0, false);
+        window->ButEdit->Clicked();
+        QVERIFY(bench.sent.isEmpty());
+        QVERIFY(window->isVisible());
+
+        window->LPrGrid_CellClick(8, 0, false);
+        bench.sent.clear();
+        window->ButEdit->Clicked();
+        QCOMPARE(bench.sent, QList<QByteArray>({ZZZZZ::Format_P6_program_Edit(*PHANP[0][8])}));
+        QCOMPARE(EVL_EDIT->GetData(), PHANP[0][8]->GetData());
+        QVERIFY(window->isHidden());
+        QCOMPARE(shown, 1);
+        QVERIFY(!Declarations::GONOT);
+    }
+
+    void quitAsksThenWritesTheBankList_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("cancel keeps the program running") << int(UserInteraction::Cancel) << false;
+        QTest::newRow("no quits without saving") << int(UserInteraction::No) << true;
+    }
+
+    void quitAsksThenWritesTheBankList()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, quits);
+        MidiTestBench bench;
+        writeBytes(path(QStringLiteral("zero.syx")), bankFile(10));
+        writeBytes(path(QStringLiteral("two.syx")), bankFile(500));
+        writeBankList({path(QStringLiteral("zero.syx"))});
+        PhanSnd *window = openWindow();
+        // Row 2 gets a file, row 1 stays without one.
+        LogPhantomPath(path(QStringLiteral("two.syx")), 2);
+        LogPhantomPath(path(QStringLiteral("ninety-nine.syx")), 99);
+        window->LPrGrid_CellClick(0, 0, false);
+        window->ButAdd->Clicked();
+
+        const QByteArray listBefore = fileBytes(BankListFile());
+        bench.prompts.expectAsk(QStringLiteral("Save changes in the bank zero "), UserInteraction::Answer(answer));
+        QCOMPARE(AppSteps::mayQuit(), quits);
+        QCOMPARE(fileBytes(BankListFile()), listBefore);
+        if (!quits) {
+            QVERIFY(PhanSnd::current());
+            QVERIFY(ShownBankChanged());
+            return;
+        }
+        AppSteps::runQuitWork();
+        QVERIFY(!PhanSnd::current());
+        const QString expected = path(QStringLiteral("zero.syx")) + QLatin1Char('\n') + path(QStringLiteral("two.syx"))
+            + QLatin1Char('\n') + path(QStringLiteral("ninety-nine.syx")) + QLatin1Char('\n');
+        QCOMPARE(QString::fromUtf8(fileBytes(BankListFile())), expected);
+
+        // The next run lists them in row order and shows bank 0 from its file.
+        FreshState::reset();
+        PhantomSetup::install();
+        window = openWindow();
+        QCOMPARE(window->pathList->caption(1, 2), path(QStringLiteral("two.syx")));
+        QCOMPARE(window->pathList->caption(2, 2), path(QStringLiteral("ninety-nine.syx")));
+        QCOMPARE(PHANP[0][0]->GetData(), stored(10));
+
+        // A bank whose file is gone is emptied and leaves the list.
+        QFile::remove(path(QStringLiteral("ninety-nine.syx")));
+        bench.prompts.expectTell(QStringLiteral("Cannot locate file: \n") + path(QStringLiteral("ninety-nine.syx")));
+        QTest::mouseClick(window->pathList, Qt::LeftButton, {}, cell(window->pathList, 2, 0));
+        QCOMPARE(window->pathList->caption(2, 2), QString());
+        QVERIFY(!PHANP[2][0]->OK());
+        AppSteps::runQuitWork();
+        QCOMPARE(QString::fromUtf8(fileBytes(BankListFile())),
+                 path(QStringLiteral("zero.syx")) + QLatin1Char('\n') + path(QStringLiteral("two.syx")) + QLatin1Char('\n'));
+    }
+
+    void quitWithoutTheWindowLeavesTheBankList()
+    {
+        writeBankList({path(QStringLiteral("kept.syx"))});
+        const QByteArray before = fileBytes(BankListFile());
+        QVERIFY(AppSteps::mayQuit());
+        AppSteps::runQuitWork();
+        QCOMPARE(fileBytes(BankListFile()), before);
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(PhantomWindowTest)
+#include "tst_phantom_window.moc"

@@ -1,0 +1,265 @@
+#include "support/FileTestState.h"
+#include "support/TestEnvironment.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "app/core/TextResources.h"
+#include "banks/core/Bank_Module.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "librarian/phantom/core/PhantomDrops.h"
+#include "librarian/phantom/core/PhantomRows.h"
+#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/SentStatus.h"
+#include "midi/core/Program_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Phantom_Module;
+using TestEnvironment::fileBytes;
+using TestEnvironment::writeBytes;
+
+namespace {
+
+QByteArray bankFile(int seed)
+{
+    QByteArray bytes;
+    for (int i = 0; i < Slots; ++i)
+        bytes += ZZZZZ::Format_P6_program(FileTestState::programData(seed + i, i % 26), 0, i);
+    return bytes;
+}
+
+ProgramRef program(int seed)
+{
+    auto made = std::make_shared<P6_program>();
+    made->SetData(FileTestState::programData(seed, 2));
+    return made;
+}
+
+QStringList texts(const QList<PhantomRows::MenuItem> &items)
+{
+    QStringList result;
+    for (const PhantomRows::MenuItem &item : items)
+        result << item.text;
+    return result;
+}
+
+}
+
+// The rules under the Phantom window: the quit question, what a drop brings,
+// the lists' texts and the status line's clearing.
+class PhantomWindowCoreTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    void showFirst(const QString &file)
+    {
+        BankPaths[0] = file;
+        ChangePhanBank(0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
+        Declarations::NL = QStringLiteral("\n");
+        Declarations::QHEAD = QByteArray::fromHex("F0012D");
+    }
+
+    void init()
+    {
+        FileTestState::reset();
+        reset();
+        Bank_Module::reset();
+    }
+
+    void quitAsksAboutTheShownBank_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("mayQuit");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("told");
+
+        QTest::newRow("unchanged: no question") << false << int(UserInteraction::OK) << true << true << false << QString();
+        QTest::newRow("cancel keeps running") << true << int(UserInteraction::Cancel) << true << false << false << QString();
+        QTest::newRow("no drops the changes") << true << int(UserInteraction::No) << true << true << false << QString();
+        QTest::newRow("yes writes the row's file")
+            << true << int(UserInteraction::OK) << true << true << true << "Changes saved";
+        QTest::newRow("yes that cannot write keeps running")
+            << true << int(UserInteraction::OK) << false << false << false << " Bad file path - changes NOT saved!";
+    }
+
+    void quitAsksAboutTheShownBank()
+    {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, writable);
+        QFETCH(bool, mayQuit);
+        QFETCH(bool, written);
+        QFETCH(QString, told);
+        if (Resources::BasicProgram_P6().size() != P6_program::Size)
+            QSKIP("init program not available");
+        const QString file = path(QStringLiteral("shown.syx"));
+        writeBytes(file, bankFile(10));
+        showFirst(file);
+        if (!writable) {
+            // The file's folder is gone: the write must fail.
+            BankPaths[0] = path(QStringLiteral("gone/shown.syx"));
+            PhantomPath = BankPaths[0];
+        }
+        PhantomProg = 5;
+        if (changed)
+            StoreInCurrent(*program(555));
+        FileTestState::Messages messages(answer);
+
+        QCOMPARE(MayQuit(), mayQuit);
+
+        QCOMPARE(messages.asked.size(), changed ? 1 : 0);
+        if (changed)
+            QCOMPARE(messages.asked.first(), QStringLiteral("Save changes in the bank ") + VEV_FileL_Module::GetFileName(file));
+        if (!told.isEmpty())
+            QCOMPARE(messages.told.last(), told);
+        const bool fileHoldsChange =
+            fileBytes(file).mid(5 * 1178, 1178) == ZZZZZ::Format_P6_program(program(555)->GetData(), 0, 5);
+        QCOMPARE(fileHoldsChange, written);
+        // Kept running: nothing is lost and the bank still counts as changed.
+        if (!mayQuit) {
+            QCOMPARE(PHANP[0][5]->GetData(), program(555)->GetData());
+            QVERIFY(ShownBankChanged());
+        }
+        if (written)
+            QVERIFY(!ShownBankChanged());
+    }
+
+    void dropSources_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("gridBank"); // -1: no grid named a slot
+        QTest::addColumn<bool>("mutatorOpened");
+        QTest::addColumn<bool>("bufferHoldsProgram");
+        QTest::addColumn<int>("taken"); // 0 nothing, 1 the grid's slot, 2 the drag buffer's first program
+
+        QTest::newRow("bank grid 3, row 10") << "Program" << 3 << false << false << 1;
+        QTest::newRow("grid drag without a slot") << "Program" << -1 << false << false << 0;
+        QTest::newRow("kid before the mutator opened") << "The Kid" << -1 << false << true << 0;
+        QTest::newRow("kid") << "The Kid" << -1 << true << true << 2;
+        QTest::newRow("top offspring") << "Top Offspring" << -1 << true << true << 2;
+        QTest::newRow("top offspring, empty buffer") << "Top Offspring" << -1 << true << false << 0;
+        QTest::newRow("library drag") << "Lib Panel" << 3 << true << true << 0;
+    }
+
+    void dropSources()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, gridBank);
+        QFETCH(bool, mutatorOpened);
+        QFETCH(bool, bufferHoldsProgram);
+        QFETCH(int, taken);
+        showFirst(QString());
+        PhantomProg = 20;
+        Bank_Module::Exchange_SetSource_A(gridBank, 10);
+        Declaration_Module::Win_GENE = mutatorOpened ? 1 : 0;
+        if (bufferHoldsProgram)
+            QVERIFY(Program_Module::DragProgram(program(900).get()));
+
+        QCOMPARE(PhantomDrops::takesTag(tag), tag != QStringLiteral("Lib Panel"));
+        QCOMPARE(PhantomDrops::Drop(tag), taken != 0);
+
+        if (taken == 0) {
+            QVERIFY(!PHANP[0][20]->OK());
+            QCOMPARE(PhantomProg, 20);
+            QVERIFY(!ShownBankChanged());
+            return;
+        }
+        const QByteArray expected =
+            taken == 1 ? Declaration_Module::EVL_PROG[3][10]->GetData() : program(900)->GetData();
+        QCOMPARE(PHANP[0][20]->GetData(), expected);
+        QCOMPARE(PhantomProg, 21);
+        QVERIFY(ShownBankChanged());
+    }
+
+    void listTexts()
+    {
+        showFirst(QString());
+        LogPhantomPath(path(QStringLiteral("twelve.syx")), 11);
+        QCOMPARE(PhantomRows::bankCell(11, PhantomRows::BankNumber), QStringLiteral("12."));
+        QCOMPARE(PhantomRows::bankCell(11, PhantomRows::BankFile), VEV_FileL_Module::GetFileName(path(QStringLiteral("twelve.syx"))));
+        QCOMPARE(PhantomRows::bankCell(11, PhantomRows::BankPath), path(QStringLiteral("twelve.syx")));
+        QCOMPARE(PhantomRows::bankCell(99, PhantomRows::BankNumber), QStringLiteral("100."));
+        QCOMPARE(PhantomRows::bankCell(10, PhantomRows::BankFile), QString());
+
+        PHANP[0][4] = program(44);
+        QCOMPARE(PhantomRows::programCell(0, PhantomRows::SlotName), QStringLiteral("S01"));
+        QCOMPARE(PhantomRows::programCell(99, PhantomRows::SlotName), QStringLiteral("S100"));
+        QCOMPARE(PhantomRows::programCell(4, PhantomRows::ProgramName), PHANP[0][4]->Name());
+        QCOMPARE(PhantomRows::programCell(4, PhantomRows::ProgramCategory), PHANP[0][4]->Category());
+        QCOMPARE(PhantomRows::programCell(4, PhantomRows::SendCell), QString());
+        QCOMPARE(PhantomRows::programCell(5, PhantomRows::ProgramName), QString());
+    }
+
+    void contextMenuTexts_data()
+    {
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("clipboard");
+        QTest::newRow("empty slot, empty clipboard") << false << 0;
+        QTest::newRow("valid slot, one program") << true << 1;
+        QTest::newRow("valid slot, three programs") << true << 3;
+    }
+
+    void contextMenuTexts()
+    {
+        QFETCH(bool, valid);
+        QFETCH(int, clipboard);
+        showFirst(QString());
+        PhantomProg = 11;
+        if (valid)
+            PHANP[0][11] = program(11);
+        for (int i = 0; i < clipboard; ++i)
+            Declaration_Module::COPY_PRG.push_back(program(100 + i));
+        Declaration_Module::COPY_PROG_COUNT = clipboard;
+
+        const QString label = QStringLiteral("011 ") + (valid ? PHANP[0][11]->Name() : QString());
+        QString paste = QStringLiteral("Paste");
+        if (clipboard >= 1)
+            paste += QLatin1Char(' ') + program(100)->Name();
+        if (clipboard == 3)
+            paste += QStringLiteral("...") + program(102)->Name();
+        const QStringList expected = {valid ? QStringLiteral("Copy ") + label : QStringLiteral("Copy"), paste,
+                                      valid ? QStringLiteral("Rename ") + label : QStringLiteral("Rename"),
+                                      QStringLiteral("-"), QStringLiteral("Initialize ") + label};
+        const QList<PhantomRows::MenuItem> items = PhantomRows::contextMenu();
+        QCOMPARE(texts(items), expected);
+        QCOMPARE(items.at(3).tag, PhantomRows::NoTag);
+        QCOMPARE(items.at(4).tag, PhantomRows::InitTag);
+    }
+
+    void statusClearsASecondAfterTheLastSend()
+    {
+        SentStatus status;
+        QCOMPARE(status.text(), QStringLiteral("-"));
+        QVERIFY(!status.tick(5000));
+        QCOMPARE(status.text(), QStringLiteral("-"));
+
+        status.sent(QStringLiteral("Warm Pad"), 1000);
+        QCOMPARE(status.text(), QStringLiteral("Sent: Warm Pad"));
+        QCOMPARE(status.remaining(1000), SentStatus::ShowMs);
+        QVERIFY(!status.tick(1999));
+        status.sent(QStringLiteral("Bass"), 1500); // a second send restarts the second
+        QVERIFY(!status.tick(2000));
+        QCOMPARE(status.text(), QStringLiteral("Sent: Bass"));
+        QVERIFY(status.tick(2500));
+        QCOMPARE(status.text(), QString());
+        QCOMPARE(status.remaining(2500), 0);
+        QVERIFY(!status.tick(9000));
+    }
+};
+
+QTEST_GUILESS_MAIN(PhantomWindowCoreTest)
+#include "tst_phantom_window_core.moc"
