@@ -1,0 +1,186 @@
+#include "librarian/phantom/PhanBar.h"
+
+#include "files/File_Manager.h"
+#include "librarian/phantom/core/PhanCommands.h"
+#include "librarian/phantom/core/Phantom_Module.h"
+#include "transfer/M_TRN.h"
+#include "ui/MenuShortcut.h"
+
+#include <QPointer>
+
+namespace {
+
+constexpr int InstrumentBanks = 10;
+constexpr int UserBanks = 5;
+
+// "U0: 000-099" … "F9: 900-999".
+QString bankRange(int bank)
+{
+    return QStringLiteral("%1%2: %3-%4")
+        .arg(bank < UserBanks ? QLatin1Char('U') : QLatin1Char('F'))
+        .arg(bank)
+        .arg(bank * 100, 3, 10, QLatin1Char('0'))
+        .arg(bank * 100 + 99, 3, 10, QLatin1Char('0'));
+}
+
+bool saveShownBankAs(int bank)
+{
+    return File_Manager::Save_Phantom_Bank_As(bank, QString());
+}
+
+}
+
+PhanBar *PhanBar::instance()
+{
+    static QPointer<PhanBar> bar;
+    if (!bar)
+        bar = new PhanBar;
+    return bar;
+}
+
+PhanBar::PhanBar()
+{
+    Untitled1();
+    Untitled2();
+    Untitled3();
+}
+
+QAction *PhanBar::item(const QString &name, int index) const
+{
+    for (QAction *action : findChildren<QAction *>(name))
+        if (index < 0 || action->data() == QVariant(index))
+            return action;
+    return nullptr;
+}
+
+QAction *PhanBar::addItem(QMenu *menu, const char *name, const QString &text, const char *shortcut,
+                          const std::function<void()> &action)
+{
+    QAction *added = menu->addAction(text);
+    added->setObjectName(QString::fromLatin1(name));
+    added->setShortcut(MenuShortcut(QString::fromLatin1(shortcut)));
+    connect(added, &QAction::triggered, this, action);
+    return added;
+}
+
+void PhanBar::addBankItems(QMenu *menu, const char *name, const QString &text, const char *separator,
+                           void (PhanBar::*action)(int))
+{
+    for (int bank = 0; bank < InstrumentBanks; ++bank) {
+        if (bank == UserBanks)
+            menu->addSeparator()->setObjectName(QString::fromLatin1(separator));
+        addItem(menu, name, text + bankRange(bank), "", [this, action, bank] { (this->*action)(bank); })
+            ->setData(bank);
+    }
+}
+
+void PhanBar::Untitled1()
+{
+    QMenu *file = addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    file->menuAction()->setObjectName(QStringLiteral("FileMenu"));
+    addItem(file, "FileLoadBankData", QStringLiteral("Load Zevivav~6 Bank Data"), "Cmd+L",
+            [this] { _FileLoadBankData_Action(); });
+    addItem(file, "FileSaveAs", QStringLiteral("Save As"), "Cmd+S", [this] { _FileSaveAs_Action(); });
+
+    QMenu *loadFrom = file->addMenu(QStringLiteral("Load From"));
+    loadFrom->setObjectName(QStringLiteral("FileLoadFrom"));
+    loadFrom->menuAction()->setObjectName(QStringLiteral("FileLoadFrom"));
+    addBankItems(loadFrom, "LoadFromProgramBank", QStringLiteral("Program Bank "), "UntitledMenu1",
+                 &PhanBar::_LoadFromProgramBank_Action);
+    loadFrom->addSeparator()->setObjectName(QStringLiteral("UntitledSeparator1"));
+    addItem(loadFrom, "LoadFromGeneticsTopOffSpring", QStringLiteral("Genetics Top OffSpring"), "Cmd+G",
+            [this] { _LoadFromGeneticsTopOffSpring_Action(); });
+
+    file->addSeparator()->setObjectName(QStringLiteral("UntitledMenu0"));
+    addItem(file, "FileClose", QStringLiteral("Close"), "Cmd+W", [this] { _FileClose_Action(); });
+}
+
+void PhanBar::Untitled2()
+{
+    QMenu *edit = addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    edit->menuAction()->setObjectName(QStringLiteral("EditMenu"));
+    addItem(edit, "EditCopyX", QStringLiteral("Copy Program"), "Cmd+C", [this] { _EditCopyX_Action(); });
+    addItem(edit, "EditPaste", QStringLiteral("Paste Program"), "Cmd+V", [this] { _EditPaste_Action(); });
+    addItem(edit, "EditRename", QStringLiteral("Rename"), "Cmd+N", [this] { _EditRename_Action(); });
+    edit->addSeparator()->setObjectName(QStringLiteral("UntitledSeparator"));
+    addItem(edit, "EditInsterInitialProgram", QStringLiteral("Insert Initial Program"), "Cmd+I",
+            [this] { _EditInsterInitialProgram_Action(); });
+    addItem(edit, "EditClearBank", QStringLiteral("Remove Bank"), "Cmd+Shift+Option+R",
+            [this] { _EditClearBank_Action(); });
+}
+
+void PhanBar::Untitled3()
+{
+    QMenu *midi = addMenu(QStringLiteral("MIDI"));
+    midi->setObjectName(QStringLiteral("MIDIMenu"));
+    midi->menuAction()->setObjectName(QStringLiteral("MIDIMenu"));
+    addBankItems(midi, "MIDIDumpBanktoBank", QStringLiteral("Dump Bank to Bank "), "UntitledSeparator0",
+                 &PhanBar::_MIDIDumpBanktoBank_Action);
+}
+
+void PhanBar::changed(bool changedBank)
+{
+    if (changedBank)
+        emit bankContentsChanged();
+}
+
+void PhanBar::_FileLoadBankData_Action()
+{
+    changed(File_Manager::Load_Bank_Phantom_As(Phantom_Module::PhantomBank, QString()));
+}
+
+void PhanBar::_FileSaveAs_Action()
+{
+    // Even a save that did not reach the disk may have filled empty slots.
+    saveShownBankAs(Phantom_Module::PhantomBank);
+    changed(true);
+}
+
+void PhanBar::_LoadFromProgramBank_Action(int index)
+{
+    changed(PhanCommands::LoadFromProgramBank(index, saveShownBankAs));
+}
+
+void PhanBar::_LoadFromGeneticsTopOffSpring_Action()
+{
+    changed(PhanCommands::LoadTopOffspring());
+}
+
+void PhanBar::_FileClose_Action()
+{
+    emit closeRequested();
+}
+
+void PhanBar::_EditCopyX_Action()
+{
+    PhanCommands::mnuCopy(selectedSlots ? selectedSlots() : QList<int>());
+}
+
+void PhanBar::_EditPaste_Action()
+{
+    changed(PhanCommands::mnuPaste());
+}
+
+void PhanBar::_EditRename_Action()
+{
+    if (PhanCommands::mnuRename())
+        emit renameRequested();
+}
+
+void PhanBar::_EditInsterInitialProgram_Action()
+{
+    changed(PhanCommands::InsertInitialProgram());
+}
+
+void PhanBar::_EditClearBank_Action()
+{
+    changed(PhanCommands::RemoveBank());
+}
+
+void PhanBar::_MIDIDumpBanktoBank_Action(int index)
+{
+    if (PhanCommands::DumpBankToBank(index))
+        M_TRN::ShowMe();
+}

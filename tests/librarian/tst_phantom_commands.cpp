@@ -1,0 +1,283 @@
+#include "support/FileTestState.h"
+#include "support/TestEnvironment.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "librarian/phantom/core/PhanCommands.h"
+#include "librarian/phantom/core/Phantom_Module.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Phantom_Module;
+using Declaration_Module::COPY_PRG;
+using Declaration_Module::COPY_PROG_COUNT;
+
+namespace {
+
+// Seeds of made-up programs; an empty program stands for an empty slot.
+constexpr int Empty = -1;
+
+ProgramRef program(int seed)
+{
+    auto made = std::make_shared<P6_program>();
+    if (seed != Empty)
+        made->SetData(FileTestState::programData(seed, seed % 26));
+    return made;
+}
+
+QByteArray dataOf(int seed)
+{
+    return program(seed)->GetData();
+}
+
+QByteArray initData()
+{
+    P6_program init;
+    init.INITIALIZE();
+    return init.GetData();
+}
+
+void putOnClipboard(const QList<int> &seeds)
+{
+    COPY_PRG.clear();
+    for (int seed : seeds)
+        COPY_PRG.push_back(program(seed));
+    COPY_PROG_COUNT = static_cast<int>(seeds.size());
+}
+
+QList<QByteArray> shownData()
+{
+    QList<QByteArray> data;
+    for (int i = 0; i < Slots; ++i)
+        data << PHANP[PhantomBank][i]->GetData();
+    return data;
+}
+
+}
+
+// The commands of the Phantom window on the shown bank: the program
+// clipboard, the kept offspring, an instrument bank copied in and the bank
+// taken out of the bank list.
+class PhantomCommandsTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
+    }
+
+    void init()
+    {
+        FileTestState::reset();
+        Declarations::NL = QStringLiteral("\n");
+        Phantom_Module::reset();
+        ChangePhanBank(0);
+    }
+
+    void copyTakesTheSelectedSlotsInSlotOrder()
+    {
+        PHANP[0][3] = program(3);
+        PHANP[0][7] = program(7);
+        PhantomProg = 3;
+        PhanCommands::mnuCopy({7, 5, 3});
+        QCOMPARE(COPY_PROG_COUNT, 3);
+        QCOMPARE(COPY_PRG[0]->GetData(), dataOf(3));
+        QVERIFY(!COPY_PRG[1]->OK());
+        QCOMPARE(COPY_PRG[2]->GetData(), dataOf(7));
+        QVERIFY(COPY_PRG[0] != PHANP[0][3]);
+
+        // With the current slot empty the clipboard stays as it was.
+        PhantomProg = 5;
+        PhanCommands::mnuCopy({3});
+        QCOMPARE(COPY_PROG_COUNT, 3);
+        QCOMPARE(COPY_PRG[2]->GetData(), dataOf(7));
+
+        // Without a selection the current slot is copied.
+        PhantomProg = 7;
+        PhanCommands::mnuCopy({});
+        QCOMPARE(COPY_PROG_COUNT, 1);
+        QCOMPARE(COPY_PRG[0]->GetData(), dataOf(7));
+    }
+
+    void pasteFromTheCurrentSlot_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QList<int>>("clipboard");
+        QTest::addColumn<bool>("pasted");
+
+        QTest::newRow("three at 98 fill 98-99 only") << 98 << QList<int>{1, 2, 3} << true;
+        QTest::newRow("one at 0") << 0 << QList<int>{5} << true;
+        QTest::newRow("an empty entry empties its slot") << 10 << QList<int>{Empty, 4} << true;
+        QTest::newRow("nothing copied yet") << 10 << QList<int>{} << false;
+    }
+
+    void pasteFromTheCurrentSlot()
+    {
+        QFETCH(int, current);
+        QFETCH(QList<int>, clipboard);
+        QFETCH(bool, pasted);
+        for (int i = 0; i < Slots; i += 2)
+            PHANP[0][i] = program(100 + i);
+        QList<QByteArray> expected = shownData();
+        for (int i = 0; i < clipboard.size() && current + i < Slots; ++i)
+            expected[current + i] = dataOf(clipboard[i]);
+        putOnClipboard(clipboard);
+        PhantomProg = current;
+
+        QCOMPARE(PhanCommands::mnuPaste(), pasted);
+        QCOMPARE(shownData(), expected);
+        QCOMPARE(PhantomBankChg[0], pasted);
+        QCOMPARE(PhantomProg, current);
+    }
+
+    void renameAndInitOnTheCurrentSlot_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("slot with a program") << true;
+        QTest::newRow("empty slot") << false;
+    }
+
+    void renameAndInitOnTheCurrentSlot()
+    {
+        QFETCH(bool, full);
+        PhantomProg = 12;
+        if (full)
+            PHANP[0][12] = program(12);
+        const QByteArray before = PHANP[0][12]->GetData();
+
+        // Rename only starts on a program; the bank counts as changed even if
+        // the rename is then abandoned.
+        QCOMPARE(PhanCommands::mnuRename(), full);
+        QCOMPARE(PHANP[0][12]->GetData(), before);
+        QCOMPARE(PhantomBankChg[0], full);
+
+        QVERIFY(PhanCommands::mnuInit());
+        QCOMPARE(PHANP[0][12]->GetData(), initData());
+        QVERIFY(PhantomBankChg[0]);
+    }
+
+    void offspringLoad_data()
+    {
+        QTest::addColumn<bool>("mutatorOpened");
+        QTest::addColumn<int>("kids");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("filled");
+
+        QTest::newRow("mutator never opened") << false << 5 << 10 << 0;
+        QTest::newRow("no kept offspring") << true << 0 << 10 << 0;
+        QTest::newRow("five at slot 10") << true << 5 << 10 << 5;
+        QTest::newRow("three at slot 98") << true << 3 << 98 << 2;
+    }
+
+    void offspringLoad()
+    {
+        QFETCH(bool, mutatorOpened);
+        QFETCH(int, kids);
+        QFETCH(int, current);
+        QFETCH(int, filled);
+        ExpectedPrompts prompts;
+        Declaration_Module::Win_GENE = mutatorOpened ? 1 : 0;
+        Declaration_Module::TopKids.clear();
+        for (int i = 0; i < kids; ++i)
+            Declaration_Module::TopKids.push_back(program(300 + i));
+        Declaration_Module::TopKidsCount = kids;
+        PhantomProg = current;
+        QList<QByteArray> expected = shownData();
+        for (int i = 0; i < filled; ++i)
+            expected[current + i] = dataOf(300 + i);
+        if (filled == 0)
+            prompts.expectTell(QStringLiteral("Nothing to paste!"));
+
+        QCOMPARE(PhanCommands::LoadTopOffspring(), filled > 0);
+        QCOMPARE(shownData(), expected);
+        QCOMPARE(PhantomProg, current);
+        QCOMPARE(PhantomBankChg[0], filled > 0);
+        if (filled > 0) {
+            // The slots hold copies: changing one leaves the kept offspring alone.
+            QVERIFY(PhanCommands::mnuInit());
+            QCOMPARE(Declaration_Module::TopKids[0]->GetData(), dataOf(300));
+        }
+    }
+
+    void loadFromAnInstrumentBank_data()
+    {
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved as a file") << true;
+        QTest::newRow("save cancelled") << false;
+    }
+
+    void loadFromAnInstrumentBank()
+    {
+        QFETCH(bool, saved);
+        const QString oldFile = m_dir.filePath(QStringLiteral("old.syx"));
+        LogPhantomPath(oldFile, 0);
+        QList<QByteArray> bank7;
+        for (int i = 0; i < Slots; ++i)
+            bank7 << Declaration_Module::EVL_PROG[7][i]->GetData();
+        QList<QByteArray> offered;
+        const auto saveAs = [&](int bank) {
+            offered = shownData();
+            if (saved)
+                LogPhantomPath(m_dir.filePath(QStringLiteral("new.syx")), bank);
+            return saved;
+        };
+
+        QVERIFY(PhanCommands::LoadFromProgramBank(7, saveAs));
+        QCOMPARE(offered, bank7);
+        QVERIFY(PHANP[0][0] != Declaration_Module::EVL_PROG[7][0]);
+        QCOMPARE(shownData(), saved ? bank7 : QList<QByteArray>(Slots, dataOf(Empty)));
+        QCOMPARE(BankPaths[0], saved ? m_dir.filePath(QStringLiteral("new.syx")) : QString());
+        QVERIFY(!PhantomBankChg[0]);
+
+        QVERIFY(!PhanCommands::LoadFromProgramBank(10, saveAs));
+    }
+
+    void removedBankNeverWritesItsOldFile()
+    {
+        ExpectedPrompts prompts;
+        const QString file = m_dir.filePath(QStringLiteral("kept.syx"));
+        QByteArray bytes;
+        for (int i = 0; i < Slots; ++i)
+            bytes += ZZZZZ::Format_P6_program(FileTestState::programData(i, 1), 0, i);
+        TestEnvironment::writeBytes(file, bytes);
+        mPhantomBank = -1;
+        BankPaths[0] = file;
+        ChangePhanBank(0);
+        QCOMPARE(PHANP[0][5]->GetData(), FileTestState::programData(5, 1));
+
+        QVERIFY(PhanCommands::RemoveBank());
+        QCOMPARE(shownData(), QList<QByteArray>(Slots, dataOf(Empty)));
+        QVERIFY(BankPaths[0].isEmpty());
+        QVERIFY(!PhantomBankChg[0]);
+
+        // New work in the emptied bank has no file to go to.
+        PhantomProg = 0;
+        StoreInCurrent(*program(50));
+        prompts.expectAsk(QStringLiteral("Save changes in the bank"), UserInteraction::OK);
+        prompts.expectTell(QStringLiteral(" Bad file path - changes NOT saved!"));
+        ChangePhanBank(1);
+        QCOMPARE(TestEnvironment::fileBytes(file), bytes);
+
+        ReadWritePHAN(QStringLiteral("W"));
+        QVERIFY(!TestEnvironment::fileBytes(BankListFile()).contains(file.toUtf8()));
+    }
+
+    void insertInitialProgramFillsOnlyEmptySlots()
+    {
+        PHANP[0][7] = program(7);
+        QVERIFY(PhanCommands::InsertInitialProgram());
+        QList<QByteArray> expected(Slots, initData());
+        expected[7] = dataOf(7);
+        QCOMPARE(shownData(), expected);
+        QVERIFY(PhantomBankChg[0]);
+    }
+};
+
+QTEST_GUILESS_MAIN(PhantomCommandsTest)
+#include "tst_phantom_commands.moc"

@@ -1,0 +1,292 @@
+#include "support/ExpectedPrompts.h"
+#include "support/FileTestState.h"
+#include "support/TransferBench.h"
+#include "support/WidgetTestMain.h"
+
+#include "app/core/Declaration_Module.h"
+#include "app/core/Declarations.h"
+#include "librarian/phantom/PhanBar.h"
+#include "librarian/phantom/core/Phantom_Module.h"
+#include "midi/core/MidiWire.h"
+#include "transfer/M_TRN.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+using namespace Phantom_Module;
+
+namespace {
+
+ProgramRef program(int seed)
+{
+    auto made = std::make_shared<P6_program>();
+    made->SetData(FileTestState::programData(seed, seed % 26));
+    return made;
+}
+
+void fillShownBank()
+{
+    for (int i = 0; i < Slots; ++i)
+        PHANP[PhantomBank][i] = program(500 + i);
+}
+
+// A menu's entries as "name:text:shortcut", separators as "name:-", the
+// shared bank items with their bank as "name[bank]:text:".
+QStringList entriesOf(const QMenu *menu)
+{
+    QStringList entries;
+    for (const QAction *action : menu->actions()) {
+        QString name = action->objectName();
+        if (action->data().isValid())
+            name += QStringLiteral("[%1]").arg(action->data().toInt());
+        if (action->isSeparator())
+            entries << name + QStringLiteral(":-");
+        else
+            entries << name + QLatin1Char(':') + action->text() + QLatin1Char(':')
+                           + action->shortcut().toString(QKeySequence::PortableText);
+    }
+    return entries;
+}
+
+QStringList bankEntries(const QString &name, const QString &text, const QString &separator)
+{
+    QStringList entries;
+    for (int bank = 0; bank < 10; ++bank) {
+        if (bank == 5)
+            entries << separator + QStringLiteral(":-");
+        const QString digit = QString::number(bank);
+        entries << name + QLatin1Char('[') + digit + QStringLiteral("]:") + text + QLatin1Char(bank < 5 ? 'U' : 'F') + digit
+                       + QStringLiteral(": ") + digit + QStringLiteral("00-") + digit + QStringLiteral("99:");
+    }
+    return entries;
+}
+
+M_TRN *shownTransmitWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<M_TRN *>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+}
+
+// The Phantom window's menu bar: its menus as the user reads them, and each
+// item reaching its command on the shown bank and telling the window.
+class PhantomMenuTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    static void choose(const QString &name, int index = -1)
+    {
+        QAction *item = PhanBar::instance()->item(name, index);
+        QVERIFY2(item, qPrintable(name));
+        item->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        FileTestState::reset();
+        Declarations::NL = QStringLiteral("\n");
+        Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
+        Phantom_Module::reset();
+        ChangePhanBank(0);
+        PhanBar::instance()->selectedSlots = nullptr;
+    }
+
+    void menus_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("entries");
+
+        QTest::newRow("bar") << QString() << QStringList{
+            QStringLiteral("FileMenu:&File:"), QStringLiteral("EditMenu:&Edit:"), QStringLiteral("MIDIMenu:MIDI:")};
+        QTest::newRow("File") << "FileMenu" << QStringList{
+            QStringLiteral("FileLoadBankData:Load Zevivav~6 Bank Data:Ctrl+L"), QStringLiteral("FileSaveAs:Save As:Ctrl+S"),
+            QStringLiteral("FileLoadFrom:Load From:"), QStringLiteral("UntitledMenu0:-"),
+            QStringLiteral("FileClose:Close:Ctrl+W")};
+        QTest::newRow("Load From") << "FileLoadFrom"
+                                   << bankEntries(QStringLiteral("LoadFromProgramBank"), QStringLiteral("Program Bank "),
+                                                  QStringLiteral("UntitledMenu1"))
+                                          + QStringList{QStringLiteral("UntitledSeparator1:-"),
+                                                        QStringLiteral("LoadFromGeneticsTopOffSpring:Genetics Top OffSpring:Ctrl+G")};
+        QTest::newRow("Edit") << "EditMenu" << QStringList{
+            QStringLiteral("EditCopyX:Copy Program:Ctrl+C"), QStringLiteral("EditPaste:Paste Program:Ctrl+V"),
+            QStringLiteral("EditRename:Rename:Ctrl+N"), QStringLiteral("UntitledSeparator:-"),
+            QStringLiteral("EditInsterInitialProgram:Insert Initial Program:Ctrl+I"),
+            QStringLiteral("EditClearBank:Remove Bank:Ctrl+Alt+Shift+R")};
+        QTest::newRow("MIDI") << "MIDIMenu"
+                              << bankEntries(QStringLiteral("MIDIDumpBanktoBank"), QStringLiteral("Dump Bank to Bank "),
+                                             QStringLiteral("UntitledSeparator0"));
+    }
+
+    void menus()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, entries);
+        PhanBar *bar = PhanBar::instance();
+        QCOMPARE(PhanBar::instance(), bar);
+        if (menu.isEmpty()) {
+            QStringList titles;
+            for (const QAction *action : bar->actions())
+                titles << action->objectName() + QLatin1Char(':') + action->text() + QLatin1Char(':');
+            QCOMPARE(titles, entries);
+            return;
+        }
+        const QMenu *shown = bar->findChild<QMenu *>(menu);
+        QVERIFY(shown);
+        QCOMPARE(entriesOf(shown), entries);
+    }
+
+    void dumpToF7RunsTheTransmitWindow()
+    {
+        TransferBench bench;
+        Phantom_Module::reset();
+        ChangePhanBank(0);
+        fillShownBank();
+        QString title;
+        QTimer::singleShot(0, [&title] {
+            M_TRN *window = M_TRN::instance();
+            QTRY_VERIFY(window->SType->text() != QStringLiteral(":"));
+            title = window->SType->text();
+            window->StartCom->click();
+        });
+        choose(QStringLiteral("MIDIDumpBanktoBank"), 7);
+
+        QCOMPARE(title, QStringLiteral("Transmit Factory Program Bank F7"));
+        QCOMPARE(bench.sent.size(), Slots);
+        for (int i = 0; i < Slots; ++i) {
+            QCOMPARE(bench.sent[i].at(4), char(7));
+            QCOMPARE(bench.sent[i].at(5), char(i));
+            QCOMPARE(Declaration_Module::EVL_PROG[7][i]->GetData(), PHANP[0][i]->GetData());
+        }
+    }
+
+    void dumpWithAnEmptySlotSendsNothing()
+    {
+        TransferBench bench;
+        Phantom_Module::reset();
+        ChangePhanBank(0);
+        fillShownBank();
+        PHANP[0][37] = std::make_shared<P6_program>();
+        bench.prompts.expectTell(QStringLiteral("S38"));
+        bool opened = false;
+        QObject context;
+        QTimer::singleShot(0, &context, [&opened] {
+            if (M_TRN *window = shownTransmitWindow()) {
+                opened = true;
+                window->close();
+            }
+        });
+        choose(QStringLiteral("MIDIDumpBanktoBank"), 7);
+        QVERIFY(!opened);
+        QVERIFY(bench.sent.isEmpty());
+    }
+
+    void commandsTellTheWindow_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("renames");
+        QTest::addColumn<int>("closes");
+
+        QTest::newRow("paste") << "EditPaste" << 0 << QString() << 1 << 0 << 0;
+        QTest::newRow("rename a program") << "EditRename" << 0 << QString() << 0 << 1 << 0;
+        QTest::newRow("rename an empty slot") << "EditRename" << 50 << QString() << 0 << 0 << 0;
+        QTest::newRow("insert initial program") << "EditInsterInitialProgram" << 0 << QString() << 1 << 0 << 0;
+        QTest::newRow("remove bank") << "EditClearBank" << 0 << QString() << 1 << 0 << 0;
+        QTest::newRow("offspring before the mutator")
+            << "LoadFromGeneticsTopOffSpring" << 0 << "Nothing to paste!" << 0 << 0 << 0;
+        QTest::newRow("close") << "FileClose" << 0 << QString() << 0 << 0 << 1;
+    }
+
+    void commandsTellTheWindow()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, current);
+        QFETCH(QString, told);
+        QFETCH(int, changes);
+        QFETCH(int, renames);
+        QFETCH(int, closes);
+        ExpectedPrompts prompts;
+        if (!told.isEmpty())
+            prompts.expectTell(told);
+        PHANP[0][0] = program(1);
+        PhantomProg = current;
+        PhanBar::instance()->selectedSlots = [] { return QList<int>{0}; };
+        choose(QStringLiteral("EditCopyX"));
+        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, current == 0 ? 1 : 0);
+        PhanBar *bar = PhanBar::instance();
+        QSignalSpy changed(bar, &PhanBar::bankContentsChanged);
+        QSignalSpy renamed(bar, &PhanBar::renameRequested);
+        QSignalSpy closed(bar, &PhanBar::closeRequested);
+
+        choose(item);
+        QCOMPARE(changed.size(), changes);
+        QCOMPARE(renamed.size(), renames);
+        QCOMPARE(closed.size(), closes);
+    }
+
+    void saveRemoveAndLoadBackThroughTheFileMenu()
+    {
+        ExpectedPrompts prompts;
+        const QString file = m_dir.filePath(QStringLiteral("bank.syx"));
+        PHANP[0][7] = program(7);
+        prompts.onFile = [&file](const UserInteraction::FileRequest &request) {
+            return request.title.contains(QStringLiteral("Zevivav 6 Program Bank")) ? file : QString();
+        };
+        choose(QStringLiteral("FileSaveAs"));
+        QCOMPARE(QFileInfo(file).size(), BankFileBytes);
+        QCOMPARE(BankPaths[0], file);
+
+        choose(QStringLiteral("EditClearBank"));
+        QVERIFY(!PHANP[0][7]->OK());
+        QVERIFY(BankPaths[0].isEmpty());
+
+        choose(QStringLiteral("FileLoadBankData"));
+        QCOMPARE(PHANP[0][7]->GetData(), program(7)->GetData());
+        QVERIFY(PHANP[0][8]->OK());
+        QCOMPARE(BankPaths[0], file);
+        QVERIFY(!PhantomBankChg[0]);
+    }
+
+    void loadFromAnInstrumentBankAsksForAFile_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("file chosen") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    void loadFromAnInstrumentBankAsksForAFile()
+    {
+        QFETCH(bool, cancel);
+        ExpectedPrompts prompts;
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("from-u2.syx"));
+        prompts.expectFile(cancel ? QString() : file);
+        QSignalSpy changed(PhanBar::instance(), &PhanBar::bankContentsChanged);
+        choose(QStringLiteral("LoadFromProgramBank"), 2);
+
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(PHANP[0][40]->OK(), !cancel);
+        if (!cancel)
+            QCOMPARE(PHANP[0][40]->GetData(), Declaration_Module::EVL_PROG[2][40]->GetData());
+        QCOMPARE(QFileInfo::exists(file), !cancel);
+        QCOMPARE(BankPaths[0], cancel ? QString() : file);
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(PhantomMenuTest)
+#include "tst_phantom_menu.moc"
