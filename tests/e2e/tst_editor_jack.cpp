@@ -4,6 +4,7 @@
 #include "banks/panels/KwlGridCont.h"
 #include "banks/panels/PRBK_cont.h"
 #include "controls/ParameterPicture.h"
+#include "controls/ScrollBars.h"
 #include "editor/EditACon.h"
 #include "editor/EditX.h"
 #include "editor/EditorSetup.h"
@@ -12,12 +13,12 @@
 #include "editor/P6_FunctionsModule.h"
 #include "editor/TopFrame.h"
 #include "editor/core/P6_FunctionsModule.h"
+#include "generator/core/GeneratParClass.h"
+#include "generator/core/MorpherModule.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/ProgramSenders.h"
-#include "midi/ports/MIDI_Port_Module.h"
-#include "midi/ports/PortClient.h"
-#include "midi/ports/PortNames.h"
+#include "midi/protocol/VEV_Zip.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
 #include "model/KwlVirCont.h"
@@ -25,11 +26,11 @@
 #include "model/UndoClass.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
-#include "support/EmulatorProcess.h"
-#include "support/ExpectedPrompts.h"
-#include "support/MidiTestBench.h"
+#include "soundtools/GenFilters_cont.h"
+#include "soundtools/MorpherCont.h"
+#include "support/EndToEndSession.h"
+#include "support/FactoryDumps.h"
 #include "support/MouseInput.h"
-#include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 
 #include <QMouseEvent>
@@ -67,6 +68,16 @@ QByteArray channelLines(const QByteArray &log)
     return lines;
 }
 
+// The edit-buffer dumps the test instrument logged as received.
+QList<QByteArray> editDumpsIn(const QByteArray &log)
+{
+    QList<QByteArray> dumps;
+    for (const QByteArray &line : log.split('\n'))
+        if (line.startsWith("recv F0 01 2D 03 "))
+            dumps << QByteArray::fromHex(line.mid(5).replace(' ', ""));
+    return dumps;
+}
+
 // The emulator's command that sends the bytes as one event.
 QByteArray rawCommand(const QByteArray &bytes)
 {
@@ -85,10 +96,9 @@ class EditorOnJackTest : public QObject {
     ExpectedPrompts prompts;
 
 private:
-    std::unique_ptr<TestEnvironment::TemporaryHome> home;
-    std::unique_ptr<MidiTestBench> bench;
-    EmulatorProcess emulator;
-    QList<QByteArray> received;
+    EndToEndSession session;
+    EmulatorProcess &emulator = session.emulator;
+    QList<QByteArray> &received = session.received;
 
     Group_Class *mixer() { return EditX::instance()->EdP->ParGroupA(MixerGroup); }
 
@@ -104,27 +114,14 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!EmulatorProcess::useJack())
-            QSKIP("no JACK server reachable: run the tests through ./test or tools/jack-session");
-        home = std::make_unique<TestEnvironment::TemporaryHome>();
-        Declarations::App_App_Path = home->path() + QLatin1Char('/');
-
-        QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("ready"), 10000);
-
-        bench = std::make_unique<MidiTestBench>();
+        ZV_REQUIRE_JACK();
+        QVERIFY2(session.start(), session.failure());
         newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
         Pref_Module::Pref_Control[1] = 1; // vertical drags: one step per pixel
         ParameterPicture::install();
         EditorSetup::install();
         prompts.onYesNo = [](const QString &) { return false; };
-        MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
-            received.append(m);
-            MIDI_Module::SysexFilter(m);
-        });
-        MIDI_Port_Module::setPoll(MIDI_Module::Poll);
-        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
-        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
+        QVERIFY2(session.connect(MIDI_Module::SysexFilter, MIDI_Module::Poll), session.failure());
 
         EditX *window = EditX::instance();
         window->setSize(1074, 746);
@@ -138,9 +135,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        MIDI_Port_Module::KillMIDI();
-        bench.reset();
-        emulator.stop();
+        session.stop();
     }
 
     void knobDragOnAPanelSendsTheExactNrpns()
@@ -208,7 +203,7 @@ private slots:
             emulator.command(lines + "identity 16 35 5 1");
             settle();
         }
-        QCOMPARE(bench->messages, QStringList());
+        QCOMPARE(session.bench->messages, QStringList());
         for (QWidget *window : QApplication::topLevelWidgets())
             QVERIFY2(window == EditX::instance() || !window->isVisible(), qPrintable(window->windowTitle()));
     }
@@ -257,6 +252,63 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->DSPL->OLED->CurSndT, QStringLiteral("Jack Choir"), 5000);
         QCOMPARE(window->DSPL->OLED->CurSndN, QStringLiteral("103"));
         QVERIFY(emulator.logged("recv B0 20 01\nrecv C0 03"));
+        P6_FunctionsModule::OrganizeEdit(2);
+    }
+
+    // View 3 morphs between two factory programs: every new value the bar
+    // is dragged to goes out as one edit-buffer dump of that morph step, and
+    // the instrument's edit buffer is then the step the bar shows.
+    void morphBarSendsEachNewStepToTheInstrument()
+    {
+        ZV_REQUIRE_FIXTURE(path, FactoryDumps::FileName);
+        const QList<QByteArray> dumps = FactoryDumps::read(path);
+        QCOMPARE(dumps.size(), FactoryDumps::Count);
+        // The programs the view picks when it first opens.
+        Declaration_Module::EVL_PROG[4][50]->Data = VEV_Zip::UnPackData(dumps[450]);
+        Declaration_Module::EVL_PROG[4][93]->Data = VEV_Zip::UnPackData(dumps[493]);
+        MorpherCont *morpher = EditX::instance()->Morpher;
+        QVERIFY(!morpher->Loaded);
+        P6_FunctionsModule::OrganizeEdit(3);
+        QVERIFY(morpher->isVisible());
+        LscrollClass *bar = morpher->SCR;
+        QCOMPARE(bar->Value, 41);
+
+        // The step computed apart from the view, from the same two programs.
+        GeneratParClass engine;
+        engine.GF_FILTER = morpher->GFT->GEN_OBJ.GF_FILTER;
+        const auto step = [&engine](int value) {
+            engine.MOM_D12.CopyFrom(*Declaration_Module::EVL_PROG[4][50]);
+            engine.DAD_D12.CopyFrom(*Declaration_Module::EVL_PROG[4][93]);
+            engine.Morph_Function();
+            return MorpherModule::Morphers[value]->Data;
+        };
+        QVERIFY(step(0) != step(100));
+        QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(step(41)), 10000);
+
+        const qsizetype from = emulator.log().size();
+        const QPoint press(bar->CalculateTop() + 21, bar->height() / 2);
+        MouseInput::send(bar, QEvent::MouseButtonPress, press, Qt::LeftButton);
+        QVERIFY(bar->thumbHeld());
+        QList<int> values; // each value the bar took, in order
+        for (int dx : {1, 1, 5, 5, 40, -20, -20, 90}) {
+            const int before = bar->Value;
+            MouseInput::send(bar, QEvent::MouseMove, press + QPoint(dx, 0), Qt::LeftButton);
+            if (bar->Value != before)
+                values << bar->Value;
+        }
+        MouseInput::send(bar, QEvent::MouseButtonRelease, press + QPoint(90, 0), Qt::NoButton);
+        QVERIFY(values.size() >= 4);
+        QCOMPARE(values.last(), bar->Value);
+
+        QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(step(bar->Value)), 10000);
+        QList<QByteArray> expected;
+        for (int value : values)
+            expected << ZZZZZ::Format_P6_program_Edit(step(value));
+        const QList<QByteArray> sent = editDumpsIn(emulator.log().mid(from));
+        QCOMPARE(sent.size(), values.size());
+        QCOMPARE(sent.first().size(), 1176);
+        QCOMPARE(sent, expected);
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, step(bar->Value));
         P6_FunctionsModule::OrganizeEdit(2);
     }
 

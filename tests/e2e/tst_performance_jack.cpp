@@ -1,19 +1,13 @@
+#include "support/ExpectedPrompts.h"
+#include "support/MouseInput.h"
 #include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/ports/MIDI_Port_Module.h"
-#include "midi/ports/PortClient.h"
-#include "midi/ports/PortNames.h"
-#include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/PadControl.h"
 #include "performance/PerformanceSetup.h"
 #include "performance/VPiano.h"
-#include "support/EmulatorProcess.h"
-#include "support/ExpectedPrompts.h"
-#include "support/MidiTestBench.h"
-#include "support/MouseInput.h"
-#include "support/TestEnvironment.h"
+#include "support/EndToEndSession.h"
 #include "support/WidgetTestMain.h"
 
 #include <QMouseEvent>
@@ -44,36 +38,25 @@ class PerformanceOnJackTest : public QObject {
     ExpectedPrompts prompts;
 
 private:
-    std::unique_ptr<TestEnvironment::TemporaryHome> home;
-    std::unique_ptr<MidiTestBench> bench;
-    EmulatorProcess emulator;
+    EndToEndSession session;
+    EmulatorProcess &emulator = session.emulator;
 
 private slots:
     void initTestCase()
     {
-        if (!EmulatorProcess::useJack())
-            QSKIP("no JACK server reachable: run the tests through ./test or tools/jack-session");
-        home = std::make_unique<TestEnvironment::TemporaryHome>();
-        Declarations::App_App_Path = home->path() + QLatin1Char('/');
-        QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("ready"), 10000);
-
-        bench = std::make_unique<MidiTestBench>();
+        ZV_REQUIRE_JACK();
+        QVERIFY2(session.start(), session.failure());
         Key_Piano_Module::MIDIVolume = 100;
         prompts.onYesNo = [](const QString &) { return false; };
-        MIDI_Port_Module::setReceiver([](const QByteArray &m) { MIDI_Module::SysexFilter(m); });
-        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
-        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
+        QVERIFY2(session.connect(MIDI_Module::SysexFilter), session.failure());
         PerformanceSetup::install();
     }
 
     void cleanupTestCase()
     {
-        MIDI_Port_Module::KillMIDI();
         delete VPiano::existing();
         Key_Piano_Module::VPiano_Win = false;
-        bench.reset();
-        emulator.stop();
+        session.stop();
     }
 
     void padDragArrivesAsTheParameterNrpn()

@@ -8,9 +8,7 @@
 #include "midi/ports/PortNames.h"
 #include "model/Declarations.h"
 #include "support/ByteList.h"
-#include "support/EmulatorProcess.h"
-#include "support/MidiTestBench.h"
-#include "support/TestEnvironment.h"
+#include "support/EndToEndSession.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -26,36 +24,21 @@ class PortsOnJackTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment::TemporaryHome> home;
-    std::unique_ptr<MidiTestBench> bench;
-    EmulatorProcess emulator;
-    QList<QByteArray> received;
+    EndToEndSession session;
+    EmulatorProcess &emulator = session.emulator;
+    QList<QByteArray> &received = session.received;
 
 private slots:
     void initTestCase()
     {
-        if (!EmulatorProcess::useJack())
-            QSKIP("no JACK server reachable: run the tests through ./test or tools/jack-session");
-        home = std::make_unique<TestEnvironment::TemporaryHome>();
-        Declarations::App_App_Path = home->path() + QLatin1Char('/');
-
-        QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("ready"), 10000);
-
-        bench = std::make_unique<MidiTestBench>();
-        MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
-            received.append(m);
-            MIDI_Module::SysexFilter(m);
-        });
-        MIDI_Port_Module::setPoll(MIDI_Module::Poll);
-        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
+        ZV_REQUIRE_JACK();
+        QVERIFY2(session.start(), session.failure());
+        QVERIFY2(session.connect(MIDI_Module::SysexFilter, MIDI_Module::Poll), session.failure());
     }
 
     void cleanupTestCase()
     {
-        MIDI_Port_Module::KillMIDI();
-        bench.reset();
-        emulator.stop();
+        session.stop();
     }
 
     void autoSearchFindsTheInstrumentByNameAndPollIsAnswered()

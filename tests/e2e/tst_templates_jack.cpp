@@ -3,18 +3,11 @@
 #include "banks/panels/KwlGridCont.h"
 #include "controls/KwlBut.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/ports/MIDI_Port_Module.h"
-#include "midi/ports/PortClient.h"
-#include "midi/ports/PortNames.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
 #include "model/UndoClass.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
-#include "support/EmulatorProcess.h"
-#include "support/ExpectedPrompts.h"
+#include "support/EndToEndSession.h"
 #include "support/MidiTestBench.h"
-#include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 #include "templates/TemplateLibWin.h"
 #include "templates/TemplateSetup.h"
@@ -48,20 +41,7 @@ class TemplatesOnJackTest : public QObject {
     ExpectedPrompts prompts;
 
 private:
-    std::unique_ptr<TestEnvironment::TemporaryHome> home;
-    std::unique_ptr<MidiTestBench> bench;
-    EmulatorProcess emulator;
-    QList<QByteArray> received;
-
-    // Asks the instrument for its edit buffer; true when it is the expected one.
-    bool instrumentHolds(const QByteArray &expected)
-    {
-        received.clear();
-        emulator.command("edit");
-        if (!QTest::qWaitFor([this] { return !received.isEmpty(); }, 2000))
-            return false;
-        return received.contains(ZZZZZ::Format_P6_program_Edit(expected));
-    }
+    EndToEndSession session;
 
     // Adds `made` as a template, makes `loaded` the edit buffer here and on
     // the instrument, then selects the template and presses SEND.
@@ -76,7 +56,7 @@ private:
         P6_program other;
         other.Data = loaded;
         EVL_EDIT->Send_Edit_Program(other, true);
-        QTRY_VERIFY_WITH_TIMEOUT(instrumentHolds(loaded), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(loaded), 10000);
         window->Grid->ListIndex(row);
         click(window->ButSend);
     }
@@ -84,20 +64,11 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!EmulatorProcess::useJack())
-            QSKIP("no JACK server reachable: run the tests through ./test or tools/jack-session");
-        home = std::make_unique<TestEnvironment::TemporaryHome>();
-        Declarations::App_App_Path = home->path() + QLatin1Char('/');
-        QVERIFY2(emulator.start(), qPrintable(emulator.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("ready"), 10000);
-
-        bench = std::make_unique<MidiTestBench>();
+        ZV_REQUIRE_JACK();
+        QVERIFY2(session.start(), session.failure());
         newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
         prompts.onYesNo = [](const QString &) { return false; };
-        MIDI_Port_Module::setReceiver([this](const QByteArray &m) { received.append(m); });
-        MIDI_Port_Module::setPoll(MIDI_Module::Poll);
-        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
-        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
+        QVERIFY2(session.connect({}, MIDI_Module::Poll), session.failure());
         WindowRegistry::clear();
         TemplateSetup::install();
     }
@@ -106,9 +77,7 @@ private slots:
     {
         for (Family f : {Family::Filter, Family::Arp, Family::Sequencer})
             delete TemplateLibWin::existing(f);
-        MIDI_Port_Module::KillMIDI();
-        bench.reset();
-        emulator.stop();
+        session.stop();
     }
 
     void filterTemplateReachesTheInstrument()
@@ -122,7 +91,7 @@ private slots:
             if (Zevivav_6_Module::hasNrpn(byte))
                 expected[byte] = made[byte];
         }
-        QTRY_VERIFY_WITH_TIMEOUT(instrumentHolds(expected), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(expected), 10000);
     }
 
     void arpTemplateReachesTheInstrument()
@@ -137,7 +106,7 @@ private slots:
             if (Zevivav_6_Module::hasNrpn(byte))
                 expected[byte] = made[byte];
         }
-        QTRY_VERIFY_WITH_TIMEOUT(instrumentHolds(expected), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(expected), 10000);
     }
 };
 

@@ -13,14 +13,9 @@
 #include "midi/core/ModuleNew.h"
 #include "midi/core/Program_Module.h"
 #include "midi/ports/MIDI_Port_Module.h"
-#include "midi/ports/PortClient.h"
-#include "midi/ports/PortNames.h"
 #include "midi/protocol/VEV_Zip.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
-#include "support/EmulatorProcess.h"
-#include "support/MidiTestBench.h"
-#include "support/TestEnvironment.h"
+#include "support/EndToEndSession.h"
 #include "support/WidgetTestMain.h"
 #include "transfer/GlbX4.h"
 #include "transfer/M_REC.h"
@@ -67,10 +62,9 @@ class TransferOnJackTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment::TemporaryHome> home;
     QTimer hangGuard; // the current test's limit; stopped when it ends
-    std::unique_ptr<MidiTestBench> bench;
-    EmulatorProcess emulator;
+    EndToEndSession session;
+    EmulatorProcess &emulator = session.emulator;
     QList<QByteArray> programDumps; // the program dumps the instrument sent
     QStringList boxes;
     QString syx; // the instrument's programs
@@ -102,16 +96,6 @@ private:
         return requests;
     }
 
-    // Runs an instrument command and waits until it has been carried out.
-    void instrumentCommand(const QByteArray &line)
-    {
-        static int serial = 0;
-        const QByteArray echo = "echo done " + QByteArray::number(++serial);
-        emulator.command(line);
-        emulator.command(echo);
-        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged(echo), 10000);
-    }
-
     // Waits until the instrument has received everything sent so far: it
     // gets a sysex message for no maker's device, which it logs and ignores.
     void settle()
@@ -125,42 +109,32 @@ private:
 private slots:
     void initTestCase()
     {
-        if (!EmulatorProcess::useJack())
-            QSKIP("no JACK server reachable: run the tests through ./test or tools/jack-session");
-        home = std::make_unique<TestEnvironment::TemporaryHome>();
-        Declarations::App_App_Path = home->path() + QLatin1Char('/');
-
+        ZV_REQUIRE_JACK();
         QByteArray programs;
         for (int bank = 0; bank < 10; ++bank)
             for (int program = 0; program < 100; ++program)
                 programs += ZZZZZ::Format_P6_program(instrumentProgram(bank, program), bank, program);
-        syx = home->path() + QStringLiteral("/instrument.syx");
+        syx = session.home.path() + QStringLiteral("/instrument.syx");
         QFile file(syx);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(programs) == programs.size());
         file.close();
 
-        QVERIFY2(emulator.start({QStringLiteral("--syx"), syx}), qPrintable(emulator.errorString()));
-        QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("ready"), 10000);
-
-        bench = std::make_unique<MidiTestBench>();
-        MIDI_Port_Module::setReceiver([this](const QByteArray &m) {
+        QVERIFY2(session.start({QStringLiteral("--syx"), syx}), session.failure());
+        const bool connected = session.connect([this](const QByteArray &m) {
             if (m.size() == 1178)
                 programDumps << m;
             MIDI_Module::SysexFilter(m);
         });
-        MIDI_Port_Module::setPoll([] {});
-        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
-        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_IN_STRING), 5000);
+        QVERIFY2(connected, session.failure());
 
         WindowRegistry::clear();
         TransferSetup::install();
-        bench->prompts.onTell = [this](const QString &text) { boxes << text; };
-        bench->prompts.onAsk = [this](const QString &text, UserInteraction::Buttons) {
+        session.bench->prompts.onTell = [this](const QString &text) { boxes << text; };
+        session.bench->prompts.onAsk = [this](const QString &text, UserInteraction::Buttons) {
             boxes << text;
             return UserInteraction::OK;
         };
-        bench->prompts.onYesNo = [](const QString &) { return true; };
+        session.bench->prompts.onYesNo = [](const QString &) { return true; };
         M_UP::WaitMilliseconds = 500;
         M_UP::CloseMilliseconds = 200;
     }
@@ -179,9 +153,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        MIDI_Port_Module::KillMIDI();
-        bench.reset();
-        emulator.stop();
+        session.stop();
     }
 
     void receiveFactoryBank()
@@ -198,8 +170,8 @@ private slots:
         QCOMPARE(programDumps.size(), 100);
         for (int program = 0; program < 100; ++program)
             QCOMPARE(EVL_PROG[5][program]->Data, instrumentProgram(5, program));
-        const QString path = home->path() + QStringLiteral("/F5.p6_b");
-        bench->prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
+        const QString path = session.home.path() + QStringLiteral("/F5.p6_b");
+        session.bench->prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
         QVERIFY(File_Manager::Save_Single_Bank_As(5, QStringLiteral("F5")));
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -209,7 +181,7 @@ private slots:
     void droppedReplyIsAskedAgain()
     {
         boxes.clear();
-        instrumentCommand("lose 0 40");
+        session.instrumentCommand("lose 0 40");
         const qsizetype from = mark();
         pressStartSoon();
         M_REC::ShowMe(1);
@@ -348,11 +320,11 @@ private slots:
         QByteArray update;
         for (int m = 0; m < 4; ++m)
             update += hexBytes("F0 01 2D 40") + QByteArray(200, char(m + 1)) + hexBytes("F7");
-        const QString path = home->path() + QStringLiteral("/os.syx");
+        const QString path = session.home.path() + QStringLiteral("/os.syx");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(update) == update.size());
         file.close();
-        bench->prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
+        session.bench->prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
         const qsizetype from = mark();
         QTimer::singleShot(0, [] {
             for (QWidget *widget : QApplication::topLevelWidgets())

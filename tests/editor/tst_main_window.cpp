@@ -20,7 +20,6 @@
 #include "editor/P6_FunctionsModule.h"
 #include "editor/ParBar.h"
 #include "editor/TopFrame.h"
-#include "editor/ViewPlaceholder.h"
 #include "editor/Wood_Class.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/core/PROG_Lib_Module.h"

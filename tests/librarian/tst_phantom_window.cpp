@@ -6,7 +6,7 @@
 
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
+#include "model/Declarations.h"
 #include "app/core/TextResources.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/core/Bank_Module.h"

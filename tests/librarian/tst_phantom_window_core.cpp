@@ -2,7 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
+#include "model/Declarations.h"
 #include "app/core/TextResources.h"
 #include "banks/core/Bank_Module.h"
 #include "files/core/VEV_FileL_Module.h"

@@ -1,8 +1,8 @@
 #include "librarian/phantom/PhanSnd.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Declarations.h"
-#include "app/core/Key_Piano_Module.h"
+#include "model/Declarations.h"
+#include "midi/core/Key_Piano_Module.h"
 #include "banks/panels/GridHeading.h"
 #include "banks/panels/KwlGridCont.h"
 #include "controls/KwlBut.h"
