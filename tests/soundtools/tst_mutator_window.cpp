@@ -250,6 +250,32 @@ private slots:
         QCOMPARE(column(m_panel->TopList, 0), QStringList({"001"}));
     }
 
+    // On the screen with the event loop running, the kept kid is drawn in
+    // its row, not only held by the list.
+    void arrowShowsTheKeptKidInTheList()
+    {
+        m_panel->AutoA->setChecked(false);
+        pick(m_panel->PickerM, 5);
+        pick(m_panel->PickerD, 6);
+        m_panel->Generate(0);
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+        QTest::mouseClick(m_panel->AButton, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(m_panel->TopList->count(), 1);
+        QVERIFY(m_panel->TopList->isVisible());
+        const auto drawn = [&] {
+            const QRect row = m_panel->TopList->visualItemRect(m_panel->TopList->item(0));
+            if (row.isEmpty() || !m_panel->TopList->viewport()->rect().contains(row))
+                return false;
+            const QImage image = m_panel->TopList->viewport()->grab(row).toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) > 64)
+                        return true;
+            return false;
+        };
+        QTRY_VERIFY(drawn());
+    }
+
     // Three programs in the drag buffer, the middle one not whole.
     void dropsKeepTheBufferedPrograms_data()
     {
