@@ -145,11 +145,7 @@ void AddToWin::PushButton2_Action()
 {
     ATL.SetNameA(libraryName(EText->text()));
     ATL.SetCat(categX);
-    // The bank manager reads the library file when it is created and writes
-    // the library at quit: reached first, it keeps the copy together with the
-    // file's programs, where a copy added without it would never be saved.
-    WindowRegistry::open(QStringLiteral("MBANK.Access"));
-    if (PROG_Lib_Module::Libra_AddItem(ATL, categX) && TypeX == 0
+    if (PROG_Lib_Module::AddFromOutsideBankManager(ATL, categX) && TypeX == 0
         && !WindowRegistry::open(QStringLiteral("MBANK.SelectCurCat"), categX))
         PROG_Lib_Module::Libra_DisplayCat(categX);
     close();

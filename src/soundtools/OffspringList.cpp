@@ -113,16 +113,21 @@ void OffspringList::wheelEvent(QWheelEvent *event)
     emit wheelScrolled(verticalScrollBar()->value());
 }
 
+QMimeData *OffspringList::dragData()
+{
+    if (!dragTag)
+        return nullptr;
+    const QString tag = dragTag(currentRow());
+    return tag.isEmpty() ? nullptr : DragData::make(tag);
+}
+
 void OffspringList::startDrag(Qt::DropActions)
 {
-    const int row = currentRow();
-    if (!dragTag)
-        return;
-    const QString tag = dragTag(row);
-    if (tag.isEmpty())
+    QMimeData *data = dragData();
+    if (!data)
         return;
     auto *drag = new QDrag(this);
-    drag->setMimeData(DragData::make(tag));
+    drag->setMimeData(data);
     drag->exec(Qt::CopyAction);
 }
 

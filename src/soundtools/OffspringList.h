@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QMimeData;
+
 // A program list of the sound mutator (the kids, the kept offspring): two
 // painted columns (number and name) on black, one row selectable, no
 // scroll bars of its own. Only selections the user makes raise
@@ -31,6 +33,10 @@ public:
     QStringList acceptedTags;
     // Any press, before the list acts on it.
     std::function<void()> pressed;
+
+    // What a drag of the current row carries (the host's dragTag fills the
+    // drag buffer), or nullptr when the row is not dragged.
+    QMimeData *dragData();
 
 signals:
     void userSelected();

@@ -1,5 +1,6 @@
 #include "support/FactoryDumps.h"
 #include "support/FileTestState.h"
+#include "support/PhantomTestState.h"
 #include "support/TestEnvironment.h"
 
 #include "app/core/Declaration_Module.h"
@@ -7,7 +8,6 @@
 #include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
 #include "transfer/core/VEV_Format.h"
 
 #include <QDir>
@@ -17,6 +17,7 @@
 #include <QTest>
 
 using namespace Phantom_Module;
+using namespace PhantomTestState;
 using TestEnvironment::fileBytes;
 using TestEnvironment::writeBytes;
 
@@ -30,13 +31,6 @@ QByteArray bankFile(int seed, int messages = Slots)
     return bytes;
 }
 
-ProgramRef program(int seed)
-{
-    auto made = std::make_shared<P6_program>();
-    made->SetData(FileTestState::programData(seed, 2));
-    return made;
-}
-
 }
 
 class PhantomCoreTest : public QObject {
@@ -46,19 +40,10 @@ class PhantomCoreTest : public QObject {
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    // Bank 0 shown from the given file, as the window's opening does.
-    void showFirst(const QString &file)
-    {
-        BankPaths[0] = file;
-        ChangePhanBank(0);
-    }
-
 private slots:
     void initTestCase()
     {
-        Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
-        Declarations::NL = QStringLiteral("\n");
-        Declarations::QHEAD = QByteArray::fromHex("F0012D");
+        useFolder(m_dir.path());
     }
 
     void init()

@@ -1,5 +1,6 @@
 #include "support/ExpectedPrompts.h"
 #include "support/FileTestState.h"
+#include "support/FreshState.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
 
@@ -16,6 +17,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -146,6 +148,17 @@ private slots:
         const QMenu *shown = bar->findChild<QMenu *>(menu);
         QVERIFY(shown);
         QCOMPARE(entriesOf(shown), entries);
+    }
+
+    // A bar built without its window is not carried into a fresh state.
+    void freshStateBuildsANewBar()
+    {
+        QPointer<PhanBar> bar = PhanBar::instance();
+        bar->selectedSlots = [] { return QList<int>{4}; };
+        FreshState::reset();
+        QVERIFY(bar.isNull());
+        QVERIFY(PhanBar::instance());
+        QVERIFY(!PhanBar::instance()->selectedSlots);
     }
 
     void dumpToF7RunsTheTransmitWindow()

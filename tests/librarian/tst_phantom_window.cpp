@@ -1,6 +1,7 @@
 #include "support/FileTestState.h"
 #include "support/FreshState.h"
 #include "support/MidiTestBench.h"
+#include "support/MouseInput.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 
@@ -19,9 +20,13 @@
 #include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/core/Program_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "soundtools/OffspringList.h"
+#include "soundtools/ProgramListPicker.h"
+#include "soundtools/SndMutCont.h"
 #include "ui/ControlMenus.h"
 #include "ui/DragData.h"
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLayout>
@@ -367,6 +372,62 @@ private slots:
         QCOMPARE(PhantomProg, taken ? 21 : 20);
         QCOMPARE(ShownBankChanged(), taken);
         QVERIFY(bench.sent.isEmpty());
+    }
+
+    void mutatorDrags_data()
+    {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("kid") << false;
+        QTest::newRow("kept offspring") << true;
+    }
+
+    // A row dragged from the sound mutator's lists, as a real drag carries it.
+    void mutatorDrags()
+    {
+        QFETCH(bool, kept);
+        MidiTestBench bench;
+        SndMutCont panel;
+        panel.show();
+        panel.OpenMe();
+        panel.AutoA->setChecked(false);
+        for (auto [picker, row] : {std::pair{panel.PickerM, 5}, std::pair{panel.PickerD, 6}}) {
+            picker->grid()->ListIndex(row);
+            emit picker->grid()->ValueChanged(row);
+        }
+        panel.Generate(3);
+        QCOMPARE(panel.Kids->count(), 100);
+        panel.AddToTopOf(*Declaration_Module::MW_Kid[2]);
+        panel.AddToTopOf(*Declaration_Module::MW_Kid[7]);
+        OffspringList *list = kept ? panel.TopList : panel.Kids;
+        const QByteArray program = Declaration_Module::MW_Kid[7]->GetData();
+        const QPoint row = list->visualItemRect(list->item(kept ? 1 : 7)).center();
+        MouseInput::send(list->viewport(), QEvent::MouseButtonPress, row, Qt::LeftButton);
+        MouseInput::send(list->viewport(), QEvent::MouseButtonRelease, row, Qt::NoButton);
+
+        PhanSnd *window = openTwoBanks();
+        window->LPrGrid_CellClick(20, 0, false);
+        bench.sent.clear();
+        std::unique_ptr<QMimeData> data(list->dragData());
+        QVERIFY(data);
+        QCOMPARE(Program_Module::drag_prg_count, 1);
+        const QPoint at = cell(window->LPrGrid, 40, 1);
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->LPrGrid, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window->LPrGrid, &drop);
+
+        QCOMPARE(PHANP[0][20]->GetData(), program);
+        QVERIFY(PHANP[0][20] != Declaration_Module::MW_Kid[7]);
+        QVERIFY(ShownBankChanged());
+        QCOMPARE(Program_Module::drag_prg_count, 0);
+        QVERIFY(bench.sent.isEmpty());
+
+        // The emptied buffer brings nothing to a second drop.
+        window->LPrGrid_CellClick(30, 0, false);
+        const QByteArray before = PHANP[0][30]->GetData();
+        QApplication::sendEvent(window->LPrGrid, &drop);
+        QCOMPARE(PHANP[0][30]->GetData(), before);
     }
 
     void editButton()

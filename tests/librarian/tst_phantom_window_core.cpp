@@ -1,8 +1,8 @@
 #include "support/FileTestState.h"
+#include "support/PhantomTestState.h"
 #include "support/TestEnvironment.h"
 
 #include "app/core/Declaration_Module.h"
-#include "model/Declarations.h"
 #include "app/core/TextResources.h"
 #include "banks/core/Bank_Module.h"
 #include "files/core/VEV_FileL_Module.h"
@@ -18,6 +18,7 @@
 #include <QTest>
 
 using namespace Phantom_Module;
+using namespace PhantomTestState;
 using TestEnvironment::fileBytes;
 using TestEnvironment::writeBytes;
 
@@ -29,13 +30,6 @@ QByteArray bankFile(int seed)
     for (int i = 0; i < Slots; ++i)
         bytes += ZZZZZ::Format_P6_program(FileTestState::programData(seed + i, i % 26), 0, i);
     return bytes;
-}
-
-ProgramRef program(int seed)
-{
-    auto made = std::make_shared<P6_program>();
-    made->SetData(FileTestState::programData(seed, 2));
-    return made;
 }
 
 QStringList texts(const QList<PhantomRows::MenuItem> &items)
@@ -57,18 +51,10 @@ class PhantomWindowCoreTest : public QObject {
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    void showFirst(const QString &file)
-    {
-        BankPaths[0] = file;
-        ChangePhanBank(0);
-    }
-
 private slots:
     void initTestCase()
     {
-        Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
-        Declarations::NL = QStringLiteral("\n");
-        Declarations::QHEAD = QByteArray::fromHex("F0012D");
+        useFolder(m_dir.path());
     }
 
     void init()

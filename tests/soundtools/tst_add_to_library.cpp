@@ -4,16 +4,12 @@
 #include "banks/manager/BankManagerSetup.h"
 #include "banks/manager/MBANK.h"
 #include "banks/manager/ManagerList.h"
-#include "banks/manager/core/BankManager.h"
 #include "controls/KwlBut.h"
-#include "files/core/CategoryNames.h"
 #include "files/core/PROG_Lib_Module.h"
-#include "files/core/VEV_FileL_Module.h"
 #include "soundtools/AddToWin.h"
 #include "soundtools/GenFilters_cont.h"
 #include "support/ExpectedPrompts.h"
-#include "support/FileTestState.h"
-#include "support/TestEnvironment.h"
+#include "support/LibraryFileState.h"
 #include "support/WidgetTestMain.h"
 
 #include <QLabel>
@@ -31,24 +27,6 @@ constexpr int Chosen = 7;
 
 enum class Manager { NotOpened, ShownOnAnotherCategory, Hidden };
 
-// The programs of the library file: three of the chosen category, one of another.
-QList<QByteArray> filePrograms()
-{
-    return {FileTestState::programData(1, Chosen), FileTestState::programData(2, 2),
-            FileTestState::programData(3, Chosen), FileTestState::programData(4, Chosen)};
-}
-
-QList<QByteArray> libraryFileRecords()
-{
-    const QByteArray body = VEV_FileL_Module::GET_DATA_FROM_FILE(
-        VEV_FileL_Module::LibraryStart, VEV_FileL_Module::LibraryEnd,
-        TestEnvironment::fileBytes(BankManager::LibraryFilePath()));
-    QList<QByteArray> records;
-    for (qsizetype at = 0; at + P6_program::Size <= body.size(); at += P6_program::Size)
-        records << body.mid(at, P6_program::Size);
-    return records;
-}
-
 }
 
 // "Add to Lib" of the sound generator's exclusion panel through to the bank
@@ -59,29 +37,20 @@ class AddToLibraryTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestEnvironment::TemporaryHome> home;
+    std::unique_ptr<LibraryFileState::Start> start;
 
 private slots:
     void init()
     {
-        home = std::make_unique<TestEnvironment::TemporaryHome>();
-        FileTestState::reset();
-        CategoryNames::storeDefaults();
-        WindowRegistry::clear();
+        start = std::make_unique<LibraryFileState::Start>(Chosen);
         BankManagerSetup::install();
-        QByteArray body;
-        for (const QByteArray &program : filePrograms())
-            body += program;
-        TestEnvironment::writeBytes(
-            BankManager::LibraryFilePath(),
-            VEV_FileL_Module::Frame(VEV_FileL_Module::LibraryStart, body, VEV_FileL_Module::LibraryEnd));
     }
 
     void cleanup()
     {
         delete AddToWin::current();
         AppSteps::runQuitWork();
-        home.reset();
+        start.reset();
     }
 
     void addedCopyShowsInTheBankManagerAndIsSavedAtQuit_data()
@@ -140,12 +109,8 @@ private slots:
         QTRY_VERIFY(!AddToWin::current());
 
         AppSteps::runQuitWork();
-        QList<QByteArray> saved = filePrograms();
-        saved.append(copy); // the library is written category by category
-        std::stable_sort(saved.begin(), saved.end(), [](const QByteArray &a, const QByteArray &b) {
-            return quint8(a[P6_program::CategoryByte]) < quint8(b[P6_program::CategoryByte]);
-        });
-        QCOMPARE(libraryFileRecords(), saved);
+        QCOMPARE(LibraryFileState::read(),
+                 LibraryFileState::savedOrder(LibraryFileState::filePrograms(Chosen) << copy));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "files/core/PROG_Lib_Module.h"
 
 #include "app/core/Declaration_Module.h"
+#include "app/core/WindowRegistry.h"
 #include "files/core/FileEvents.h"
 #include "files/core/FileMessages.h"
 
@@ -105,6 +106,12 @@ bool Libra_AddItem(const P6_program &program, int category)
         return false;
     showChange(category);
     return true;
+}
+
+bool AddFromOutsideBankManager(const P6_program &program, int category)
+{
+    WindowRegistry::open(QStringLiteral("MBANK.Access"));
+    return Libra_AddItem(program, category);
 }
 
 void Libra_AddCurrent()

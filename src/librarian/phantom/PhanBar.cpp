@@ -5,8 +5,7 @@
 #include "librarian/phantom/core/Phantom_Module.h"
 #include "transfer/M_TRN.h"
 #include "ui/MenuShortcut.h"
-
-#include <QPointer>
+#include "ui/SingleWindow.h"
 
 namespace {
 
@@ -32,10 +31,9 @@ bool saveShownBankAs(int bank)
 
 PhanBar *PhanBar::instance()
 {
-    static QPointer<PhanBar> bar;
-    if (!bar)
-        bar = new PhanBar;
-    return bar;
+    // The window takes the bar as its child; the reset of module state ends a bar left alone.
+    static SingleWindow<PhanBar> bar(SingleWindow<PhanBar>::Hide);
+    return bar.get();
 }
 
 PhanBar::PhanBar()

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QMenu;
+template <class Window> class SingleWindow;
 
 // The Phantom window's menu bar: File, Edit and MIDI, built once per run.
 // Each item's object name is its name; items that share a name (the ten
@@ -46,6 +47,7 @@ signals:
     void closeRequested();
 
 private:
+    friend class SingleWindow<PhanBar>;
     PhanBar();
 
     void Untitled1();

@@ -159,5 +159,5 @@ void PatchMakerModel::restore(int byte, int value)
 void PatchMakerModel::addToLibrary()
 {
     P6_program &edit = *Declaration_Module::EVL_EDIT;
-    PROG_Lib_Module::Libra_AddItem(edit, edit.Cat());
+    PROG_Lib_Module::AddFromOutsideBankManager(edit, edit.Cat());
 }

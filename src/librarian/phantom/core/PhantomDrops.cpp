@@ -49,6 +49,9 @@ ProgramRef droppedProgram(const QString &tag)
 bool Drop(const QString &tag)
 {
     const ProgramRef program = droppedProgram(tag);
+    // The mutator's drag buffer serves one drop, like its own list's drops.
+    if (tag == KidTag || tag == TopOffspringTag)
+        Program_Module::drag_prg_count = 0;
     if (!program)
         return false;
     Phantom_Module::DropInCurrent(*program);

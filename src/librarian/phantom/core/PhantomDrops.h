@@ -20,6 +20,7 @@ bool takesTag(const QString &tag);
 ProgramRef droppedProgram(const QString &tag);
 // Copies the program into the current slot (the modified flag set; the
 // current slot moves on to an empty next slot); false when it brings none.
+// A drag of the mutator's lists empties the drag buffer either way.
 bool Drop(const QString &tag);
 
 }

@@ -1,0 +1,97 @@
+#include "app/core/AppSteps.h"
+#include "app/core/Declaration_Module.h"
+#include "app/core/WindowRegistry.h"
+#include "banks/manager/BankManagerSetup.h"
+#include "banks/manager/MBANK.h"
+#include "banks/manager/ManagerList.h"
+#include "controls/KwlBut.h"
+#include "files/core/PROG_Lib_Module.h"
+#include "patchmaker/PatchMaker.h"
+#include "patchmaker/PatchMakerSetup.h"
+#include "support/LibraryFileState.h"
+#include "support/MidiTestBench.h"
+#include "support/WidgetTestMain.h"
+
+#include <memory>
+
+using namespace PROG_Lib_Module;
+
+namespace {
+
+constexpr int Chosen = 7;
+
+enum class Manager { NotOpened, Hidden, ShownOnTheCopysCategory };
+
+}
+
+// "ADD TO LIBRARY" of the Patch Maker through to the library file: the copy
+// of the edit program joins its own category beside the file's programs and
+// is written with them at quit, whether or not the bank manager was opened.
+class PatchMakerAddToLibraryTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<LibraryFileState::Start> start;
+
+private slots:
+    void init()
+    {
+        start = std::make_unique<LibraryFileState::Start>(Chosen);
+        BankManagerSetup::install();
+        PatchMakerSetup::install();
+    }
+
+    void cleanup()
+    {
+        delete PatchMaker::current();
+        AppSteps::runQuitWork();
+        start.reset();
+    }
+
+    void addedCopyIsSavedWithTheLibraryFile_data()
+    {
+        QTest::addColumn<Manager>("manager");
+        QTest::newRow("bank manager not opened yet") << Manager::NotOpened;
+        QTest::newRow("bank manager hidden") << Manager::Hidden;
+        QTest::newRow("bank manager shown on the copy's category") << Manager::ShownOnTheCopysCategory;
+    }
+
+    void addedCopyIsSavedWithTheLibraryFile()
+    {
+        QFETCH(Manager, manager);
+        MidiTestBench bench;
+        if (manager != Manager::NotOpened) {
+            QVERIFY(WindowRegistry::open(QStringLiteral("MBANK")));
+            MBANK::instance()->SelectCurCat(manager == Manager::Hidden ? 2 : Chosen);
+            if (manager == Manager::Hidden)
+                MBANK::instance()->hide();
+        }
+        const bool shown = manager == Manager::ShownOnTheCopysCategory;
+
+        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        edit.SetNameA(QStringLiteral("Patched Strings"));
+        edit.SetCat(Chosen);
+        const QByteArray copy = edit.Data;
+        WindowRegistry::open(QStringLiteral("PatchMaker.ShowMe"));
+        PatchMaker *window = PatchMaker::current();
+        QVERIFY(window);
+        QTest::mouseClick(window->ButF[2], Qt::LeftButton, {}, QPoint(5, 5));
+
+        QCOMPARE(LIB_SIZE[Chosen], 4);
+        QCOMPARE(LIB_PRG[Chosen][3]->Data, copy);
+        MBANK *bankManager = MBANK::existing();
+        QVERIFY(bankManager);
+        QCOMPARE(bankManager->isVisible(), shown);
+        if (shown) {
+            QCOMPARE(bankManager->LbGrid->topLevelItemCount(), 4);
+            QCOMPARE(bankManager->LbGrid->topLevelItem(3)->text(1), QStringLiteral("Patched Strings     "));
+        }
+
+        AppSteps::runQuitWork();
+        QCOMPARE(LibraryFileState::read(),
+                 LibraryFileState::savedOrder(LibraryFileState::filePrograms(Chosen) << copy));
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(PatchMakerAddToLibraryTest)
+#include "tst_patchmaker_add_to_library.moc"

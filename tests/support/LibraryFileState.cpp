@@ -1,0 +1,52 @@
+#include "support/LibraryFileState.h"
+
+#include "support/FileTestState.h"
+
+#include "app/core/WindowRegistry.h"
+#include "banks/manager/core/BankManager.h"
+#include "files/core/CategoryNames.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "model/P6_program.h"
+
+#include <algorithm>
+
+namespace LibraryFileState {
+
+QList<QByteArray> filePrograms(int category)
+{
+    return {FileTestState::programData(1, category), FileTestState::programData(2, 2),
+            FileTestState::programData(3, category), FileTestState::programData(4, category)};
+}
+
+Start::Start(int category)
+{
+    FileTestState::reset();
+    CategoryNames::storeDefaults();
+    WindowRegistry::clear();
+    using namespace VEV_FileL_Module;
+    QByteArray body;
+    for (const QByteArray &program : filePrograms(category))
+        body += program;
+    TestEnvironment::writeBytes(BankManager::LibraryFilePath(), Frame(LibraryStart, body, LibraryEnd));
+}
+
+QList<QByteArray> read()
+{
+    using namespace VEV_FileL_Module;
+    const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd,
+                                               TestEnvironment::fileBytes(BankManager::LibraryFilePath()));
+    QList<QByteArray> records;
+    for (qsizetype at = 0; at + P6_program::Size <= body.size(); at += P6_program::Size)
+        records << body.mid(at, P6_program::Size);
+    return records;
+}
+
+QList<QByteArray> savedOrder(QList<QByteArray> programs)
+{
+    std::stable_sort(programs.begin(), programs.end(), [](const QByteArray &a, const QByteArray &b) {
+        return quint8(a[P6_program::CategoryByte]) < quint8(b[P6_program::CategoryByte]);
+    });
+    return programs;
+}
+
+}

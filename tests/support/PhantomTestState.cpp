@@ -1,0 +1,29 @@
+#include "support/PhantomTestState.h"
+
+#include "support/FileTestState.h"
+
+#include "model/Declarations.h"
+
+namespace PhantomTestState {
+
+void useFolder(const QString &folder)
+{
+    Declarations::App_App_Path = folder + QLatin1Char('/');
+    Declarations::NL = QStringLiteral("\n");
+    Declarations::QHEAD = QByteArray::fromHex("F0012D");
+}
+
+ProgramRef program(int seed)
+{
+    auto made = std::make_shared<P6_program>();
+    made->SetData(FileTestState::programData(seed, 2));
+    return made;
+}
+
+void showFirst(const QString &file)
+{
+    Phantom_Module::BankPaths[0] = file;
+    Phantom_Module::ChangePhanBank(0);
+}
+
+}
