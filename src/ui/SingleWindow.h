@@ -53,7 +53,14 @@ public:
         return window;
     }
     // Destroys the window now, if there is one (quit work of hidden windows).
-    void destroy() { delete m_window.data(); }
+    // Hidden first, so that a field losing its focus still reports to a whole
+    // window, not to one half taken down.
+    void destroy()
+    {
+        if (m_window)
+            m_window->hide();
+        delete m_window.data();
+    }
 
 private:
     QPointer<Window> m_window;

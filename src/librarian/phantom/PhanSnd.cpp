@@ -169,13 +169,6 @@ PhanSnd::PhanSnd()
     pathList_Change(0);
 }
 
-PhanSnd::~PhanSnd()
-{
-    // An open rename loses its focus while the window is taken down; by then
-    // this window can no longer take the name.
-    NameEditor->disconnect(this);
-}
-
 void PhanSnd::refresh()
 {
     pathList->update();

@@ -79,7 +79,6 @@ protected:
 private:
     friend class SingleWindow<PhanSnd>;
     PhanSnd();
-    ~PhanSnd() override;
 
     // The program-list row under a point of the list; -1 below the last row.
     int programRowAt(QPoint at) const;
