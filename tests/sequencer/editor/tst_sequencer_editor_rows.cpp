@@ -263,6 +263,44 @@ private slots:
         QVERIFY(!editor->Scroll_Tm->timer.isActive());
     }
 
+    void theGridBackgroundFollowsTheScrolledPosition_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("home") << 0 << 0;
+        QTest::newRow("scrolled") << 5 << 40;
+        QTest::newRow("far corner") << 63 << 127;
+    }
+
+    // Sharp rows are darker than natural ones, and grid lines run along
+    // every step's left edge and every row's top, wherever the surface is
+    // scrolled to.
+    void theGridBackgroundFollowsTheScrolledPosition()
+    {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        state->setLastStep(63);
+        SeqEditCon *editor = openEditor();
+        editor->Slider_L->SetPosition(left, true);
+        editor->Slider_T->SetPosition(top, true);
+        SqS_Surface_Control *surface = editor->SqS_Surf;
+        const QImage shown = surface->grab().toImage();
+        const int rows = surface->height() / 10;
+        const int steps = surface->width() / 30;
+        for (int row : {0, 1, 2, rows / 2, rows - 1}) {
+            const int pitch = 127 - surface->grid.pTop - row;
+            const int pitchClass = pitch % 12;
+            const bool sharp = pitchClass == 1 || pitchClass == 3 || pitchClass == 6 || pitchClass == 8
+                               || pitchClass == 10;
+            for (int step : {0, 1, steps / 2, steps - 1}) {
+                const QPoint inside(30 * step + 15, 10 * row + 5);
+                QCOMPARE(shown.pixel(inside) & 0xFFFFFF, sharp ? 0x504C46u : 0x68645Bu);
+                QCOMPARE(shown.pixel(30 * step, 10 * row + 5) & 0xFFFFFF, 0x2D2B26u);
+                QCOMPARE(shown.pixel(30 * step + 15, 10 * row) & 0xFFFFFF, 0x2D2B26u);
+            }
+        }
+    }
+
     void aWideWindowLeavesTheHorizontalBarAtZero()
     {
         state->setLastStep(63);
