@@ -301,6 +301,37 @@ private slots:
         }
     }
 
+    // The note-name column scrolls level with the grid: each C has its
+    // line along the top of its row.
+    void theNoteColumnFollowsTheScrolledPosition_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::newRow("home") << 0;
+        QTest::newRow("scrolled") << 40;
+        QTest::newRow("bottom") << 127;
+    }
+
+    void theNoteColumnFollowsTheScrolledPosition()
+    {
+        QFETCH(int, top);
+        state->setLastStep(63);
+        SeqEditCon *editor = openEditor();
+        editor->Slider_T->SetPosition(top, true);
+        SqS_Ver_Control *column = editor->SVC;
+        const QImage shown = column->grab().toImage();
+        const int scrolled = 10 * column->strip.pTop;
+        int lines = 0;
+        for (int note = 0; note <= 120; note += 12) {
+            const int y = 1280 - 10 * note - scrolled;
+            if (y < 0 || y + 5 >= shown.height())
+                continue;
+            ++lines;
+            QCOMPARE(shown.pixel(10, y) & 0xFFFFFF, 0xE9E9E9u);
+            QCOMPARE(shown.pixel(10, y + 5) & 0xFFFFFF, 0x423E44u);
+        }
+        QVERIFY(lines >= 3);
+    }
+
     void aWideWindowLeavesTheHorizontalBarAtZero()
     {
         state->setLastStep(63);
