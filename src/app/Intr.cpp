@@ -97,9 +97,9 @@ void Intr::Event_Open()
 
 void Intr::InitSplash()
 {
-    const QPixmap splash = SplashArt::picture();
+    m_picture = SplashArt::picture();
     const QPixmap maskPicture = SplashArt::mask();
-    Pic = splash.isNull() ? blackPicture() : shaped(splash.toImage(), maskPicture.toImage());
+    Pic = m_picture.isNull() ? blackPicture() : shaped(m_picture.toImage(), maskPicture.toImage());
     QPainter painter(&Pic);
     painter.setFont(SplashArt::arial(12));
     painter.setPen(Qt::white);
@@ -129,7 +129,7 @@ void Intr::paintEvent(QPaintEvent *)
 
 void Intr::TimerCr_Action()
 {
-    m_credits = SplashArt::creditsStrip(Credlab, NSS, CR);
+    m_credits = SplashArt::creditsStrip(m_picture, Credlab, NSS, CR);
     update(Credlab);
     CR += 3.5f;
 }

@@ -42,6 +42,8 @@ protected:
 private:
     Intr();
 
+    // The splash picture as read, under the credits.
+    QPixmap m_picture;
     QPixmap m_credits;
 };
 
