@@ -3,6 +3,7 @@
 #include "controls/ControlText.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QStringList>
@@ -15,6 +16,10 @@ namespace SplashArt {
 
 QPixmap picture(); // Zevivav6_Splash_Screen_2
 QPixmap mask();    // Zevivav6_Splash_Screen_2_Mask
+
+// The splash picture already shaped by its mask, as the build stores it in
+// the resource file; null when the file has none.
+QImage shapedPicture();
 
 // "Version. " and the application's long version text.
 QString versionText();
