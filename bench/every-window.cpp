@@ -1,9 +1,11 @@
 // The editor with every window open: starts like the program, and once its
 // main window shows, chooses each menu item that opens a window (and the
 // openers that only controls reach), lets the event loop run until the
-// windows have settled, then prints its resident memory apart from shared
-// memory (JACK's) and quits through the menu. Run by hand through
-// bench/every-window-memory.
+// windows have settled, then prints its resident memory apart from JACK's
+// shared memory, and the other shared memory on its own (under xcb the
+// windows' backing stores are X shared memory). Then it quits through the
+// menu, answering the questions quitting asks as a user would. Run by hand
+// through bench/every-window-memory.
 #include "app/App.h"
 #include "app/ModuleSetup.h"
 #include "app/core/WindowRegistry.h"
@@ -13,8 +15,9 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
-#include <QTextStream>
 #include <QTimer>
 #include <QWidget>
 
@@ -42,6 +45,32 @@ qint64 statusKiB(const QString &status, const char *key)
     return line.match(status).captured(1).toLongLong();
 }
 
+QString readProc(const char *path)
+{
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "every-window: cannot read %s\n", path);
+        return QString();
+    }
+    return QString::fromLatin1(file.readAll());
+}
+
+// Resident kB of the mappings of JACK's shared memory (/dev/shm/jack*).
+qint64 jackSharedKiB(const QString &smaps)
+{
+    const QRegularExpression mapping(QStringLiteral("^[0-9a-f]+-[0-9a-f]+ \\S+ \\S+ \\S+ \\S+\\s*(.*)$"));
+    const QRegularExpression resident(QStringLiteral("^Rss:\\s+(\\d+) kB$"));
+    qint64 total = 0;
+    bool jack = false;
+    for (const QString &line : smaps.split(QLatin1Char('\n'))) {
+        if (const QRegularExpressionMatch head = mapping.match(line); head.hasMatch())
+            jack = head.captured(1).startsWith(QLatin1String("/dev/shm/jack"));
+        else if (const QRegularExpressionMatch rss = resident.match(line); jack && rss.hasMatch())
+            total += rss.captured(1).toLongLong();
+    }
+    return total;
+}
+
 int visibleWindows()
 {
     int count = 0;
@@ -52,18 +81,39 @@ int visibleWindows()
 
 void report()
 {
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "every-window: cannot read /proc/self/status\n");
-        return;
-    }
-    const QString status = QString::fromLatin1(file.readAll());
+    const QString status = readProc("/proc/self/status");
     const qint64 rss = statusKiB(status, "VmRSS");
     const qint64 shared = statusKiB(status, "RssShmem");
-    std::printf("every-window: %d windows shown; resident %.1f MiB, of it shared memory %.1f MiB, "
-                "apart from it %.1f MiB\n",
-                visibleWindows(), rss / 1024.0, shared / 1024.0, (rss - shared) / 1024.0);
+    const qint64 jack = jackSharedKiB(readProc("/proc/self/smaps"));
+    std::printf("every-window: %d windows shown; resident %.1f MiB, of it JACK's shared memory %.1f MiB "
+                "and other shared memory %.1f MiB; apart from JACK's shared memory %.1f MiB\n",
+                visibleWindows(), rss / 1024.0, jack / 1024.0, (shared - jack) / 1024.0, (rss - jack) / 1024.0);
     std::fflush(stdout);
+}
+
+// Answers each message box as its default button would be pressed (quitting
+// asks "Are you sure you want to exit?"), saying on stderr what it answered.
+void answerQuestions()
+{
+    auto *answering = new QTimer(qApp);
+    answering->setInterval(50);
+    QObject::connect(answering, &QTimer::timeout, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            QAbstractButton *answer = box->defaultButton();
+            if (!answer)
+                answer = box->escapeButton();
+            std::fprintf(stderr, "every-window: answered \"%s\" with %s\n", qPrintable(box->text()),
+                         answer ? qPrintable(answer->text()) : "no button");
+            if (answer)
+                answer->click();
+            else
+                box->reject();
+        }
+    });
+    answering->start();
 }
 
 void openEveryWindow()
@@ -99,6 +149,7 @@ void start(int settle)
         poll->stop();
         report();
         delete clock;
+        answerQuestions();
         if (QAction *quit = MenuEdit::item(EditX::instance()->MenuEdit, QStringLiteral("FileQuit")))
             quit->trigger();
         else

@@ -55,6 +55,8 @@ About::About()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(740, 360);
+    // Only the part of the splash picture the window covers is held.
+    m_picture = SplashArt::picture().copy(rect());
     setAutoFillBackground(true);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
@@ -109,7 +111,7 @@ void About::KwlBut1_Changed()
 
 void About::TimerCr_Action()
 {
-    m_credits = SplashArt::creditsStrip(Credlab, NSS, CR);
+    m_credits = SplashArt::creditsStrip(m_picture, Credlab, NSS, CR);
     update(Credlab);
     ++CR;
     if (15 * (NSS.size() - 1) < CR)
@@ -128,7 +130,7 @@ bool About::eventFilter(QObject *watched, QEvent *event)
 void About::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, SplashArt::picture());
+    painter.drawPixmap(0, 0, m_picture);
     painter.setFont(SplashArt::arial(12));
     painter.setPen(Qt::white);
     painter.drawText(20, 20, SplashArt::versionText());

@@ -47,5 +47,7 @@ protected:
 private:
     About();
 
+    // The splash picture cut to the window.
+    QPixmap m_picture;
     QPixmap m_credits;
 };

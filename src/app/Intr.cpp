@@ -83,9 +83,9 @@ void Intr::InitSplash()
     Pic = SplashArt::shapedPicture();
     transparent = !Pic.isNull();
     if (Pic.isNull()) {
-        const QPixmap splash = SplashArt::picture();
         const QPixmap maskPicture = SplashArt::mask();
-        Pic = splash.isNull() ? blackPicture() : ShapedSplash::shape(splash.toImage(), maskPicture.toImage());
+        const QPixmap &picture = backdrop();
+        Pic = picture.isNull() ? blackPicture() : ShapedSplash::shape(picture.toImage(), maskPicture.toImage());
         transparent = !maskPicture.isNull();
     }
     QPainter painter(&Pic);
@@ -114,9 +114,20 @@ void Intr::paintEvent(QPaintEvent *)
         painter.drawPixmap(Credlab.topLeft(), m_credits);
 }
 
+const QPixmap &Intr::backdrop()
+{
+    // Read on first use: with the stored shaped picture, that is the first
+    // credits tick, after the splash is on the screen.
+    if (!m_pictureRead) {
+        m_picture = SplashArt::picture();
+        m_pictureRead = true;
+    }
+    return m_picture;
+}
+
 void Intr::TimerCr_Action()
 {
-    m_credits = SplashArt::creditsStrip(Credlab, NSS, CR);
+    m_credits = SplashArt::creditsStrip(backdrop(), Credlab, NSS, CR);
     update(Credlab);
     CR += 3.5f;
 }

@@ -12,12 +12,12 @@ namespace SplashArt {
 
 QPixmap picture()
 {
-    return Resources::Zevivav6_Splash_Screen_2();
+    return Resources::unkept(Resources::Zevivav6_Splash_Screen_2);
 }
 
 QPixmap mask()
 {
-    return Resources::Zevivav6_Splash_Screen_2_Mask();
+    return Resources::unkept(Resources::Zevivav6_Splash_Screen_2_Mask);
 }
 
 QImage shapedPicture()
@@ -56,12 +56,11 @@ QImage fadedEdges(const QPixmap &backdrop, const QRect &area)
 
 }
 
-QPixmap creditsStrip(const QRect &area, const QStringList &lines, double offset)
+QPixmap creditsStrip(const QPixmap &backdrop, const QRect &area, const QStringList &lines, double offset)
 {
     QPixmap strip(area.size());
     strip.fill(Qt::black);
     QPainter painter(&strip);
-    const QPixmap backdrop = picture();
     if (!backdrop.isNull())
         painter.drawPixmap(QRect(QPoint(0, 0), area.size()), backdrop, area);
     QFont font = arial(13);

@@ -14,8 +14,10 @@ class QPainter;
 // and the texts drawn over the picture.
 namespace SplashArt {
 
-QPixmap picture(); // Zevivav6_Splash_Screen_2
-QPixmap mask();    // Zevivav6_Splash_Screen_2_Mask
+// Zevivav6_Splash_Screen_2 and its mask, read afresh on every call and not
+// kept: a window that shows them holds its own copy while it is open.
+QPixmap picture();
+QPixmap mask();
 
 // The splash picture already shaped by its mask, as the build stores it in
 // the resource file; null when the file has none.
@@ -30,8 +32,8 @@ QString legalNotice();
 // "Arial" at a pixel size.
 using ControlText::arial;
 
-// The credits area: the part of the picture under `area`, with the lines
-// drawn over it scrolled up by `offset` pixels.
-QPixmap creditsStrip(const QRect &area, const QStringList &lines, double offset);
+// The credits area: the part of the window's picture `backdrop` under
+// `area`, with the lines drawn over it scrolled up by `offset` pixels.
+QPixmap creditsStrip(const QPixmap &backdrop, const QRect &area, const QStringList &lines, double offset);
 
 }

@@ -4,6 +4,7 @@
 #include "controls/ControlText.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 ArpCap::ArpCap(bool showNotes, QWidget *parent)
     : ArpStrip(parent)
@@ -11,11 +12,11 @@ ArpCap::ArpCap(bool showNotes, QWidget *parent)
 {
 }
 
-void ArpCap::openPictures()
+void ArpCap::openColumns()
 {
-    if (hasPictures())
+    if (hasColumns())
         return;
-    makePictures();
+    makeColumns();
     // A number strip shows 0 until its captions are set.
     for (int step = 0; step <= Cols; ++step) {
         if (!ShowNotes)
@@ -25,36 +26,40 @@ void ArpCap::openPictures()
 
 void ArpCap::paintEvent(QPaintEvent *event)
 {
-    openPictures();
+    openColumns();
     ArpStrip::paintEvent(event);
 }
 
 void ArpCap::setCaption(int step, int value)
 {
-    openPictures();
-    QImage &column = picture(step);
-    column.fill(QColor::fromRgb(0x0C0C0C));
+    openColumns();
+    if (!ShowNotes) {
+        Cap[step] = QString::number(value);
+    } else {
+        Cap[step] = ArpSteps::noteCaption(value);
+        // Without a note the octave text is kept; only the star shows.
+        m_starOnly[step] = value >= ArpSteps::NoNote;
+        if (!m_starOnly[step])
+            CapNu[step] = ArpSteps::octaveCaption(value);
+    }
+    showColumn(step);
+}
+
+void ArpCap::paintColumn(QPainter &painter, int step) const
+{
     const QFont font = ControlText::arial(11);
     const double room = columnWidth() - 1;
-    QPainter painter(&column);
     auto centred = [&](const QString &text, int baseline) {
         ControlText::draw(painter, font, 0xD3D3D3, ControlText::centred(font, text, room), baseline, text);
     };
     if (!ShowNotes) {
-        Cap[step] = QString::number(value);
         centred(Cap[step], 13);
-    } else if (value >= ArpSteps::NoNote) {
-        // The octave text is kept; only the star shows.
-        Cap[step] = ArpSteps::noteCaption(value);
+    } else if (m_starOnly[step]) {
         centred(Cap[step], 16);
     } else {
-        Cap[step] = ArpSteps::noteCaption(value);
-        CapNu[step] = ArpSteps::octaveCaption(value);
         centred(Cap[step], 13);
         centred(CapNu[step], 24);
     }
-    painter.end();
-    copyColumn(step);
 }
 
 void ArpCap::mousePressEvent(QMouseEvent *event)

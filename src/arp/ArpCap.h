@@ -27,8 +27,12 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void paintColumn(QPainter &painter, int step) const override;
 
 private:
-    // The column pictures, made on first use at the strip's size.
-    void openPictures();
+    // The columns, made on first use at the strip's size.
+    void openColumns();
+
+    // Note mode: the step has no note, so only the star shows.
+    std::array<bool, 33> m_starOnly {};
 };

@@ -12,7 +12,7 @@ ArpStepStrip::ArpStepStrip(QWidget *parent)
 void ArpStepStrip::InitializeMe()
 {
     Initialized = true;
-    makePictures();
+    makeColumns();
 }
 
 void ArpStepStrip::PaintMe()
@@ -21,6 +21,13 @@ void ArpStepStrip::PaintMe()
         return;
     for (int step = 0; step <= Cols; ++step)
         PaintColumn(step, Value[step]);
+}
+
+void ArpStepStrip::PaintColumn(int step, int value)
+{
+    Value[step] = value;
+    if (hasColumns())
+        showColumn(step);
 }
 
 bool ArpStepStrip::edit(QPoint at)

@@ -15,12 +15,12 @@ public:
     bool Initialized = false;
     bool EditOn = false;
 
-    // Fresh column pictures; draws nothing.
+    // Every column black; draws nothing.
     void InitializeMe();
     // Every column from Value.
     void PaintMe();
     // Stores and draws one column.
-    virtual void PaintColumn(int step, int value) = 0;
+    void PaintColumn(int step, int value);
 
 signals:
     // The mouse asks for a value.

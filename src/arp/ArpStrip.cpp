@@ -2,6 +2,7 @@
 
 #include "arp/core/ArpSteps.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -26,29 +27,32 @@ int ArpStrip::getCol(int x) const
     return ArpSteps::columnAt(x, width(), Cols);
 }
 
-void ArpStrip::makePictures()
+void ArpStrip::makeColumns()
 {
-    const int pictureWidth = std::max(1, static_cast<int>(columnWidth() - 1.0));
-    m_pictures.assign(static_cast<std::size_t>(Cols + 1), QImage());
-    for (QImage &column : m_pictures) {
-        column = QImage(pictureWidth, std::max(1, height()), QImage::Format_RGB32);
-        column.fill(QColor::fromRgb(0x0C0C0C));
-    }
+    m_columnSize = QSize(std::max(1, static_cast<int>(columnWidth() - 1.0)), std::max(1, height()));
+    m_shown.assign(static_cast<std::size_t>(Cols + 1), false);
+    update();
 }
 
-QImage &ArpStrip::picture(int step)
+void ArpStrip::showColumn(int step)
 {
-    return m_pictures.at(static_cast<std::size_t>(step));
+    m_shown.at(static_cast<std::size_t>(step)) = true;
+    update(QRect(QPoint(columnLeft(step), 0), m_columnSize));
 }
 
-void ArpStrip::copyColumn(int step)
-{
-    update(QRect(QPoint(columnLeft(step), 0), picture(step).size()));
-}
-
-void ArpStrip::paintEvent(QPaintEvent *)
+void ArpStrip::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    for (int step = 0; step < static_cast<int>(m_pictures.size()); ++step)
-        painter.drawImage(columnLeft(step), 0, m_pictures[static_cast<std::size_t>(step)]);
+    for (int step = 0; step < static_cast<int>(m_shown.size()); ++step) {
+        const QRect column(QPoint(columnLeft(step), 0), m_columnSize);
+        if (!event->rect().intersects(column))
+            continue;
+        painter.save();
+        painter.setClipRect(column);
+        painter.fillRect(column, QColor::fromRgb(0x0C0C0C));
+        painter.translate(column.topLeft());
+        if (m_shown[static_cast<std::size_t>(step)])
+            paintColumn(painter, step);
+        painter.restore();
+    }
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 #include <vector>
 
-// A strip of step columns: each column is drawn into a picture of its own
-// and copied onto the strip, so a change redraws one column. Neighbouring
-// columns are one pixel apart.
+class QPainter;
+
+// A strip of step columns, each drawn from the strip's values when it is
+// painted, so a change redraws one column. Neighbouring columns are one
+// pixel apart. A column stays black until it is shown.
 class ArpStrip : public QWidget {
     Q_OBJECT
 
@@ -22,15 +23,20 @@ protected:
 
     float columnWidth() const;
     int columnLeft(int step) const;
-    // A fresh picture for each column 0 .. Cols, one pixel narrower than a column.
-    void makePictures();
-    bool hasPictures() const { return !m_pictures.empty(); }
-    // The column's picture, to draw into; copyColumn then shows it.
-    QImage &picture(int step);
-    void copyColumn(int step);
+    // Columns 0 .. Cols, one pixel narrower than a column, all black.
+    void makeColumns();
+    bool hasColumns() const { return !m_shown.empty(); }
+    // Draws the column from now on and repaints it.
+    void showColumn(int step);
+    // The column's size, as the painter of a column sees it.
+    QSize columnSize() const { return m_columnSize; }
+    // Draws one shown column over its black; the painter's origin is the
+    // column's top left and it draws only inside the column.
+    virtual void paintColumn(QPainter &painter, int step) const = 0;
 
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::vector<QImage> m_pictures;
+    std::vector<bool> m_shown;
+    QSize m_columnSize;
 };

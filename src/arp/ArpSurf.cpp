@@ -7,27 +7,19 @@ ArpSurf::ArpSurf(QWidget *parent)
 {
 }
 
-void ArpSurf::PaintColumn(int step, int note)
+void ArpSurf::paintColumn(QPainter &painter, int step) const
 {
-    Value[step] = note;
-    if (!hasPictures())
-        return;
-    QImage &column = picture(step);
-    column.fill(QColor::fromRgb(0x0C0C0C));
     const double rh = ArpSteps::rowHeight(height(), Rows);
     const int right = static_cast<int>(columnWidth() - 1);
-    QPainter painter(&column);
     painter.setPen(QColor::fromRgb(0x3E3E3E));
     for (int i = 0; i <= Rows; ++i) {
         const int y = static_cast<int>(i * rh);
         painter.drawLine(0, y, right, y);
     }
     // Counted from the top; a note outside the visible rows lights nothing.
-    const int row = Rows + Offset - note - 1;
+    const int row = Rows + Offset - Value[step] - 1;
     if (row >= 0)
         painter.fillRect(0, static_cast<int>(row * rh + 2), right, static_cast<int>(rh - 2), QColor::fromRgb(0xE6E6E6));
-    painter.end();
-    copyColumn(step);
 }
 
 int ArpSurf::getRow(int y) const

@@ -13,10 +13,10 @@ public:
     int Offset = 36; // note of the bottom row
     int Rows = ArpSteps::VisibleRows;
 
-    void PaintColumn(int step, int note) override;
     int getRow(int y) const;
 
 protected:
+    void paintColumn(QPainter &painter, int step) const override;
     // Above or below the grid there is no note.
     bool valueAt(QPoint at, int &value) const override;
 };

@@ -7,19 +7,11 @@ ArpVel::ArpVel(QWidget *parent)
 {
 }
 
-void ArpVel::PaintColumn(int step, int velocity)
+void ArpVel::paintColumn(QPainter &painter, int step) const
 {
-    Value[step] = velocity;
-    if (!hasPictures())
-        return;
-    QImage &column = picture(step);
-    column.fill(QColor::fromRgb(0x0C0C0C));
     const float scale = static_cast<float>(height()) / ArpSteps::MaxVelocity;
-    const int bar = static_cast<int>(velocity * static_cast<double>(scale));
-    QPainter painter(&column);
+    const int bar = static_cast<int>(Value[step] * static_cast<double>(scale));
     painter.fillRect(8, height() - bar, static_cast<int>(columnWidth() - 1 - 16), bar, QColor::fromRgb(0x9A9A9A));
-    painter.end();
-    copyColumn(step);
 }
 
 int ArpVel::getValue(int y) const

@@ -9,9 +9,9 @@ class ArpVel : public ArpStepStrip {
 public:
     explicit ArpVel(QWidget *parent);
 
-    void PaintColumn(int step, int velocity) override;
     int getValue(int y) const;
 
 protected:
+    void paintColumn(QPainter &painter, int step) const override;
     bool valueAt(QPoint at, int &value) const override;
 };

@@ -131,6 +131,20 @@ const QCursor &MousePointer_Cross()
     return *s.cross;
 }
 
+QPixmap unkept(const QPixmap &(*accessor)())
+{
+    const QPixmap &slotted = accessor();
+    // The copy shares the picture; emptying the slot leaves it the only owner.
+    QPixmap picture = slotted;
+    Held &s = kept();
+#define ZV_FORGET(name, kind, mask) \
+    if (&s.name == &slotted)        \
+        s.name = QPixmap();
+    ZV_PICTURES(ZV_FORGET)
+#undef ZV_FORGET
+    return picture;
+}
+
 void releasePictures()
 {
     delete held;

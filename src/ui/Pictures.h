@@ -104,6 +104,11 @@ const QPixmap &Zevivav6_Splash_Screen_2_Mask(); // its window shape (white is se
 // default arrow, and its pixmap() is null.
 const QCursor &MousePointer_Cross();
 
+// The picture as the accessor gives it, without keeping it: for pictures
+// that only a passing window shows (the splash), which the window holds
+// while it is open. Every call reads the picture again.
+QPixmap unkept(const QPixmap &(*accessor)());
+
 // Empties every slot; the application's final clean-up calls it while the
 // GUI still exists.
 void releasePictures();

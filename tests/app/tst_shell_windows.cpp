@@ -1,5 +1,6 @@
 #include "app/About.h"
 #include "app/Intr.h"
+#include "app/SplashArt.h"
 #include "app/PrefWin.h"
 #include "app/core/AppFolders.h"
 #include "app/core/Declaration_Module.h"
@@ -165,6 +166,23 @@ private slots:
         for (int i = 0; i < ticks; ++i)
             about->TimerCr_Action();
         QTEST(about->CR, "offset");
+        about->close();
+        QTRY_VERIFY(!about);
+    }
+
+    // The window shows the splash picture from its top left corner, the
+    // credits included: their top edge is the picture itself.
+    void aboutShowsTheSplashPicture()
+    {
+        const QImage picture = SplashArt::picture().toImage();
+        QVERIFY(!picture.isNull());
+        QPointer<About> about = About::get();
+        about->TimerCr->stop();
+        about->TimerCr_Action();
+        const QImage shown = about->grab().toImage();
+        const QPoint top = About::Credlab.topLeft() + QPoint(80, 0);
+        for (const QPoint &at : {QPoint(100, 100), QPoint(600, 150), QPoint(300, 250), QPoint(735, 200), top})
+            QCOMPARE(shown.pixel(at) & 0xFFFFFF, picture.pixel(at) & 0xFFFFFF);
         about->close();
         QTRY_VERIFY(!about);
     }

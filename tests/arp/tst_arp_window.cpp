@@ -223,6 +223,42 @@ private slots:
         QVERIFY(state->sent.isEmpty());
     }
 
+    // The grid lights each step's note in its row and the velocity bars rise
+    // with the velocity: on opening, after scrolling and after an edit.
+    void theStripsDrawTheirStepsFromTheirValues()
+    {
+        constexpr QRgb lit = 0xE6E6E6;
+        constexpr QRgb bar = 0x9A9A9A;
+        constexpr QRgb dark = 0x0C0C0C;
+        const auto colour = [](QWidget *strip, int x, int y) { return strip->grab().toImage().pixel(x, y) & 0xFFFFFF; };
+        // Middle of a note's row with the grid's lowest note at offset: 36 rows in 400 pixels.
+        const auto rowMiddle = [](int offset, int note) {
+            return static_cast<int>((36 + offset - note - 1 + 0.5) * 400.0 / 36);
+        };
+        const auto middle = [](int step) { return 23 * step + 11; };
+        setSteps(48, 100);
+        Declaration_Module::EVL_EDIT->setByte(306 + 20, 36);
+        ArpEdit *window = openEditor();
+        QCOMPARE(window->Arp_Surf->Offset, 36);
+        QCOMPARE(colour(window->Arp_Surf, middle(0), rowMiddle(36, 48)), lit);
+        QCOMPARE(colour(window->Arp_Surf, middle(0), rowMiddle(36, 50)), dark);
+        QCOMPARE(colour(window->Arp_Surf, middle(20), rowMiddle(36, 36)), lit);
+        QCOMPARE(colour(window->Arp_Surf, middle(20), rowMiddle(36, 48)), dark);
+
+        window->Scroller->SetPosition(92 - 40);
+        QCOMPARE(colour(window->Arp_Surf, middle(0), rowMiddle(40, 48)), lit);
+        QCOMPARE(colour(window->Arp_Surf, middle(0), rowMiddle(36, 48)), dark);
+        QCOMPARE(colour(window->Arp_Surf, middle(20), 395), dark);
+
+        QCOMPARE(colour(window->Arp_Vel, middle(3), 126), bar);
+        QCOMPARE(colour(window->Arp_Vel, middle(3), 127 - 100 + 2), bar);
+        QCOMPARE(colour(window->Arp_Vel, middle(3), 127 - 100 - 3), dark);
+        click(window->Arp_Vel, {middle(3), 63});
+        QCOMPARE(colour(window->Arp_Vel, middle(3), 127 - 64 - 3), dark);
+        QCOMPARE(colour(window->Arp_Vel, middle(3), 127 - 64 + 3), bar);
+        QCOMPARE(colour(window->Arp_Vel, middle(4), 127 - 100 + 2), bar);
+    }
+
     void aDragSweepsVelocitiesAcrossSteps()
     {
         ArpEdit *window = openEditor();

@@ -191,6 +191,19 @@ private slots:
         QCOMPARE(&Resources::MousePointer_Cross(), &cursor);
     }
 
+    // The splash picture is read for the window that shows it and not kept
+    // behind it; a later read still finds it.
+    void anUnkeptPictureIsReadAgainEachTime()
+    {
+        const QPixmap first = Resources::unkept(Resources::Zevivav6_Splash_Screen_2);
+        QCOMPARE(first.size(), QSize(863, 486));
+        const QPixmap second = Resources::unkept(Resources::Zevivav6_Splash_Screen_2);
+        QCOMPARE(second.size(), QSize(863, 486));
+        QVERIFY(second.cacheKey() != first.cacheKey());
+        QVERIFY(Resources::Zevivav6_Splash_Screen_2().cacheKey() != second.cacheKey());
+        QCOMPARE(second.toImage().pixel(400, 200), first.toImage().pixel(400, 200));
+    }
+
     void releaseDropsEveryPicture()
     {
         const qint64 before = Resources::ParGBack().cacheKey();

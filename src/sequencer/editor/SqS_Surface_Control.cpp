@@ -29,9 +29,11 @@ SqS_Surface_Control::SqS_Surface_Control(QWidget *parent)
     Initialized = true;
 }
 
+// Every step's column of the grid looks alike, so one column of all 128 rows
+// is drawn once and copied to each step.
 void SqS_Surface_Control::Make_Surface()
 {
-    PAP = QPixmap(NoteGrid::StepWidth * Steps, NoteGrid::RowHeight * 128);
+    PAP = QPixmap(NoteGrid::StepWidth, NoteGrid::RowHeight * 128);
     QPainter g(&PAP);
     for (int n = 0; n < 128; ++n) {
         const int pitchClass = n % 12;
@@ -39,8 +41,7 @@ void SqS_Surface_Control::Make_Surface()
         g.fillRect(0, 10 * (127 - n), PAP.width(), 10, QColor(sharp ? 0x504C46 : 0x68645B));
     }
     g.setPen(QColor(0x2D2B26));
-    for (int j = 0; j < Steps; ++j)
-        g.drawLine(30 * j, 0, 30 * j, PAP.height());
+    g.drawLine(0, 0, 0, PAP.height());
     for (int j = 0; j <= 128; ++j)
         g.drawLine(0, 10 * j, PAP.width(), 10 * j);
 }
@@ -51,7 +52,7 @@ void SqS_Surface_Control::PaintSurface_Col(int step)
     if (x < 0 || BSURF.isNull())
         return;
     QPainter g(&BSURF);
-    g.drawPixmap(x, 0, PAP, 30 * grid.pLeft, 10 * grid.pTop, 30, height());
+    g.drawPixmap(x, 0, PAP, 0, 10 * grid.pTop, 30, height());
 }
 
 void SqS_Surface_Control::PAINT_A_NOTE(int track, int step)

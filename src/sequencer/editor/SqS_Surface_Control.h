@@ -20,6 +20,7 @@ public:
     int Layer_ID = 0;
     bool HasStepsSelected = false;
     bool Initialized = false;
+    // One step's column of the grid background, all 128 rows high.
     QPixmap PAP;
     QPixmap BSURF;
 

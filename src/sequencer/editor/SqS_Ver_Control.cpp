@@ -16,20 +16,18 @@ SqS_Ver_Control::SqS_Ver_Control(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The picture is made for the width the editor gives the column.
     resize(ColumnWidth, NoteStrip::RowHeight);
-    Make_List();
 }
 
-void SqS_Ver_Control::Make_List()
+// All 128 rows from the top of note 127, laid out for the width the editor
+// gives the column; the paint event shows the scrolled part of it.
+void SqS_Ver_Control::Make_List(QPainter &g) const
 {
-    const int w = width();
-    PANEL_L = QPixmap(w, 128 * NoteStrip::RowHeight);
-    PANEL_L.fill(QColor(Background));
-    QPainter g(&PANEL_L);
+    const int w = ColumnWidth;
+    g.fillRect(0, 0, w, 128 * NoteStrip::RowHeight, QColor(Background));
     for (int top = 1160; top >= -40; top -= 120)
         g.drawPixmap(w - 27, top, Resources::SeqKeyImg());
-    QFont font = g.font();
+    QFont font;
     font.setPixelSize(12);
     g.setFont(font);
     g.setPen(QColor(TextColour));
@@ -57,7 +55,11 @@ void SqS_Ver_Control::ResizeVerCnt(int width, int height)
 
 void SqS_Ver_Control::paintEvent(QPaintEvent *)
 {
-    QPainter(this).drawPixmap(0, 0, PANEL_L, 0, NoteStrip::RowHeight * strip.pTop, width(), height());
+    QPainter g(this);
+    g.fillRect(rect(), QColor(Background));
+    g.setClipRect(0, 0, ColumnWidth, 128 * NoteStrip::RowHeight - NoteStrip::RowHeight * strip.pTop);
+    g.translate(0, -NoteStrip::RowHeight * strip.pTop);
+    Make_List(g);
 }
 
 SqS_Mode_Control::SqS_Mode_Control(QWidget *parent) : QWidget(parent) {}

@@ -2,11 +2,12 @@
 
 #include "sequencer/editor/core/StepStrip.h"
 
-#include <QPixmap>
 #include <QWidget>
 
 // The note-name column left of the piano roll: a keyboard with the names of
 // the C notes, scrolled level with the roll's rows.
+class QPainter;
+
 class SqS_Ver_Control : public QWidget {
     Q_OBJECT
 
@@ -14,7 +15,6 @@ public:
     explicit SqS_Ver_Control(QWidget *parent = nullptr);
 
     NoteStrip strip;
-    QPixmap PANEL_L;
 
     void SetPosition(int track, int top, bool repaint);
     void ResizeVerCnt(int width, int height);
@@ -27,7 +27,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void Make_List();
+    void Make_List(QPainter &g) const;
 };
 
 // The corner above the note-name column: a plain panel that offers no choice.

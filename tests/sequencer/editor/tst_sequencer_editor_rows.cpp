@@ -263,6 +263,75 @@ private slots:
         QVERIFY(!editor->Scroll_Tm->timer.isActive());
     }
 
+    void theGridBackgroundFollowsTheScrolledPosition_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("home") << 0 << 0;
+        QTest::newRow("scrolled") << 5 << 40;
+        QTest::newRow("far corner") << 63 << 127;
+    }
+
+    // Sharp rows are darker than natural ones, and grid lines run along
+    // every step's left edge and every row's top, wherever the surface is
+    // scrolled to.
+    void theGridBackgroundFollowsTheScrolledPosition()
+    {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        state->setLastStep(63);
+        SeqEditCon *editor = openEditor();
+        editor->Slider_L->SetPosition(left, true);
+        editor->Slider_T->SetPosition(top, true);
+        SqS_Surface_Control *surface = editor->SqS_Surf;
+        const QImage shown = surface->grab().toImage();
+        const int rows = surface->height() / 10;
+        const int steps = surface->width() / 30;
+        for (int row : {0, 1, 2, rows / 2, rows - 1}) {
+            const int pitch = 127 - surface->grid.pTop - row;
+            const int pitchClass = pitch % 12;
+            const bool sharp = pitchClass == 1 || pitchClass == 3 || pitchClass == 6 || pitchClass == 8
+                               || pitchClass == 10;
+            for (int step : {0, 1, steps / 2, steps - 1}) {
+                const QPoint inside(30 * step + 15, 10 * row + 5);
+                QCOMPARE(shown.pixel(inside) & 0xFFFFFF, sharp ? 0x504C46u : 0x68645Bu);
+                QCOMPARE(shown.pixel(30 * step, 10 * row + 5) & 0xFFFFFF, 0x2D2B26u);
+                QCOMPARE(shown.pixel(30 * step + 15, 10 * row) & 0xFFFFFF, 0x2D2B26u);
+            }
+        }
+    }
+
+    // The note-name column scrolls level with the grid: each C has its
+    // line along the top of its row.
+    void theNoteColumnFollowsTheScrolledPosition_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::newRow("home") << 0;
+        QTest::newRow("scrolled") << 40;
+        QTest::newRow("bottom") << 127;
+    }
+
+    void theNoteColumnFollowsTheScrolledPosition()
+    {
+        QFETCH(int, top);
+        state->setLastStep(63);
+        SeqEditCon *editor = openEditor();
+        editor->Slider_T->SetPosition(top, true);
+        SqS_Ver_Control *column = editor->SVC;
+        const QImage shown = column->grab().toImage();
+        const int scrolled = 10 * column->strip.pTop;
+        int lines = 0;
+        for (int note = 0; note <= 120; note += 12) {
+            const int y = 1280 - 10 * note - scrolled;
+            if (y < 0 || y + 5 >= shown.height())
+                continue;
+            ++lines;
+            QCOMPARE(shown.pixel(10, y) & 0xFFFFFF, 0xE9E9E9u);
+            QCOMPARE(shown.pixel(10, y + 5) & 0xFFFFFF, 0x423E44u);
+        }
+        QVERIFY(lines >= 3);
+    }
+
     void aWideWindowLeavesTheHorizontalBarAtZero()
     {
         state->setLastStep(63);
