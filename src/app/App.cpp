@@ -51,13 +51,15 @@ int App::run()
 {
     AppSteps::run(AppSteps::startup().registerFileTypes);
     Intr *splash = Intr::get();
-    splash->show();
-    showOnScreen(splash);
     {
         // The splash's timers wait for the open handler: none of their ticks
-        // counts while a message box of the handler runs its own event loop.
+        // counts while showing the splash takes the window system's events
+        // (Qt does so for a splash before the event loop runs) nor while a
+        // message box of the handler runs its own event loop.
         const QSignalBlocker handOver(splash->Timer3);
         const QSignalBlocker credits(splash->TimerCr);
+        splash->show();
+        showOnScreen(splash);
         Event_Open();
     }
     return exec();

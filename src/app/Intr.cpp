@@ -1,5 +1,6 @@
 #include "app/Intr.h"
 
+#include "app/ShapedSplash.h"
 #include "app/SplashArt.h"
 #include "app/core/Declaration_Module.h"
 #include "editor/EditX.h"
@@ -27,26 +28,6 @@ QImage blackPicture()
     return picture;
 }
 
-// The picture laid over black, see-through where the mask says so: the mask
-// is black where the splash is solid and white where it is see-through. A
-// missing mask leaves it solid. One pass, so that the splash is ready sooner.
-QImage shaped(const QImage &picture, const QImage &mask)
-{
-    const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage grey = mask.convertToFormat(QImage::Format_Grayscale8);
-    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < result.height(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        const uchar *shade = y < grey.height() ? grey.constScanLine(y) : nullptr;
-        auto *to = reinterpret_cast<QRgb *>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x) {
-            const int alpha = shade && x < grey.width() ? 255 - shade[x] : 255;
-            // Over black, the premultiplied colour is the colour seen.
-            to[x] = qPremultiply(qRgba(qRed(from[x]), qGreen(from[x]), qBlue(from[x]), alpha));
-        }
-    }
-    return result;
-}
 }
 
 Intr *Intr::get()
@@ -97,9 +78,16 @@ void Intr::Event_Open()
 
 void Intr::InitSplash()
 {
-    m_picture = SplashArt::picture();
-    const QPixmap maskPicture = SplashArt::mask();
-    Pic = m_picture.isNull() ? blackPicture() : shaped(m_picture.toImage(), maskPicture.toImage());
+    // The build stores the picture ready-shaped; shaping it here is for a
+    // resource file without it.
+    Pic = SplashArt::shapedPicture();
+    transparent = !Pic.isNull();
+    if (Pic.isNull()) {
+        const QPixmap maskPicture = SplashArt::mask();
+        const QPixmap &picture = backdrop();
+        Pic = picture.isNull() ? blackPicture() : ShapedSplash::shape(picture.toImage(), maskPicture.toImage());
+        transparent = !maskPicture.isNull();
+    }
     QPainter painter(&Pic);
     painter.setFont(SplashArt::arial(12));
     painter.setPen(Qt::white);
@@ -112,9 +100,8 @@ void Intr::InitSplash()
          screen.top() + (screen.height() - height()) / 2);
 
     // A shaped window needs no compositor; without a mask the splash shows opaque.
-    transparent = !maskPicture.isNull();
     if (transparent)
-        setMask(QBitmap::fromImage(Pic.createAlphaMask()));
+        setMask(QBitmap::fromImage(ShapedSplash::outline(Pic)));
     else
         std::fprintf(stderr, "zevivav6: Couldn't make window transparent\n");
 }
@@ -127,9 +114,20 @@ void Intr::paintEvent(QPaintEvent *)
         painter.drawPixmap(Credlab.topLeft(), m_credits);
 }
 
+const QPixmap &Intr::backdrop()
+{
+    // Read on first use: with the stored shaped picture, that is the first
+    // credits tick, after the splash is on the screen.
+    if (!m_pictureRead) {
+        m_picture = SplashArt::picture();
+        m_pictureRead = true;
+    }
+    return m_picture;
+}
+
 void Intr::TimerCr_Action()
 {
-    m_credits = SplashArt::creditsStrip(m_picture, Credlab, NSS, CR);
+    m_credits = SplashArt::creditsStrip(backdrop(), Credlab, NSS, CR);
     update(Credlab);
     CR += 3.5f;
 }

@@ -43,7 +43,10 @@ private:
     Intr();
 
     // The splash picture as read, under the credits.
+    const QPixmap &backdrop();
+
     QPixmap m_picture;
+    bool m_pictureRead = false;
     QPixmap m_credits;
 };
 

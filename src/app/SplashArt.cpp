@@ -1,5 +1,7 @@
 #include "app/SplashArt.h"
 
+#include "app/ShapedSplash.h"
+#include "app/core/ResourceFile.h"
 #include "ui/Pictures.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,11 @@ QPixmap picture()
 QPixmap mask()
 {
     return Resources::unkept(Resources::Zevivav6_Splash_Screen_2_Mask);
+}
+
+QImage shapedPicture()
+{
+    return ShapedSplash::unpack(ResourceFile::stored(QStringLiteral("shaped/Zevivav6_Splash_Screen_2")));
 }
 
 QString versionText()

@@ -3,6 +3,7 @@
 #include "controls/ControlText.h"
 
 #include <QFont>
+#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QStringList>
@@ -17,6 +18,10 @@ namespace SplashArt {
 // kept: a window that shows them holds its own copy while it is open.
 QPixmap picture();
 QPixmap mask();
+
+// The splash picture already shaped by its mask, as the build stores it in
+// the resource file; null when the file has none.
+QImage shapedPicture();
 
 // "Version. " and the application's long version text.
 QString versionText();

@@ -51,4 +51,16 @@ QByteArray bytes(const QString &path)
     return file.readAll();
 }
 
+QByteArray stored(const QString &path)
+{
+    if (!open())
+        return {};
+    const QResource entry(QStringLiteral(":/") + path);
+    if (!entry.isValid()) {
+        std::fprintf(stderr, "zevivav6: the resource file has no entry %s\n", qPrintable(path));
+        return {};
+    }
+    return entry.uncompressedData();
+}
+
 }

@@ -15,4 +15,8 @@ bool open();
 // empty when the file or the entry is missing.
 QByteArray bytes(const QString &path);
 
+// The same bytes as they lie in the open resource file, without a copy when
+// the entry is stored uncompressed; valid while the file stays registered.
+QByteArray stored(const QString &path);
+
 }
