@@ -86,7 +86,7 @@ QByteArray pack(const QImage &shaped)
 
 QImage unpack(const QByteArray &bytes)
 {
-    if (bytes.size() < HeaderSize || std::memcmp(bytes.constData(), Tag, sizeof Tag) != 0)
+    if (bytes.size() < HeaderSize || !bytes.startsWith(QByteArrayView(Tag, sizeof Tag)))
         return {};
     const quint32 width = readWord(bytes.constData() + 4);
     const quint32 height = readWord(bytes.constData() + 8);
