@@ -6,10 +6,9 @@
 #include "editor/EditX.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QPainter>
-#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -48,20 +47,15 @@ Intr::Intr()
 
     Timer3 = new QTimer(this);
     Timer3->setInterval(400);
+    // The main window is due six ticks after the splash: a coarse timer may
+    // stretch each tick by up to 5%.
+    Timer3->setTimerType(Qt::PreciseTimer);
     connect(Timer3, &QTimer::timeout, this, &Intr::Timer3_Action);
 
     TimerCr = new QTimer(this);
     TimerCr->setInterval(30);
     connect(TimerCr, &QTimer::timeout, this, &Intr::TimerCr_Action);
     TimerCr->start();
-
-    StaticText1 = new QLabel(SplashArt::legalNotice(), this);
-    StaticText1->setGeometry(452, 242, 299, 21);
-    StaticText1->setFont(SplashArt::arial(12));
-    StaticText1->setAlignment(Qt::AlignCenter);
-    QPalette white = StaticText1->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    StaticText1->setPalette(white);
 
     TimerClose = new QTimer(this);
     TimerClose->setInterval(150);
@@ -78,21 +72,18 @@ void Intr::Event_Open()
 
 void Intr::InitSplash()
 {
-    // The build stores the picture ready-shaped; shaping it here is for a
-    // resource file without it.
+    // The build stores the picture shaped and lettered, so the splash needs
+    // no font before it is on the screen; making it here is for a resource
+    // file without it.
     Pic = SplashArt::shapedPicture();
     transparent = !Pic.isNull();
     if (Pic.isNull()) {
         const QPixmap maskPicture = SplashArt::mask();
         const QPixmap &picture = backdrop();
         Pic = picture.isNull() ? blackPicture() : ShapedSplash::shape(picture.toImage(), maskPicture.toImage());
+        ShapedSplash::inscribe(Pic, QCoreApplication::applicationVersion());
         transparent = !maskPicture.isNull();
     }
-    QPainter painter(&Pic);
-    painter.setFont(SplashArt::arial(12));
-    painter.setPen(Qt::white);
-    painter.drawText(200, 20, SplashArt::versionText());
-    painter.end();
 
     setFixedSize(Pic.size());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

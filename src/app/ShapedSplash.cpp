@@ -1,13 +1,16 @@
 #include "app/ShapedSplash.h"
 
+#include "controls/ControlText.h"
+
 #include <QColor>
+#include <QPainter>
 
 #include <cstring>
 
 namespace ShapedSplash {
 
 namespace {
-constexpr char Tag[4] = { 'Z', 'V', 'S', '1' };
+constexpr char Tag[4] = { 'Z', 'V', 'S', '2' };
 constexpr qsizetype HeaderSize = 12;
 constexpr quint32 LargestSide = 16384;
 
@@ -44,6 +47,25 @@ QImage shape(const QImage &picture, const QImage &mask)
         }
     }
     return result;
+}
+
+QString versionText(const QString &version)
+{
+    return QStringLiteral("Version. ") + version;
+}
+
+QString legalNotice()
+{
+    return QStringLiteral("\u00A9 2026 Zevivav 6 Tonecraft. All rights reserved.");
+}
+
+void inscribe(QImage &picture, const QString &version)
+{
+    QPainter painter(&picture);
+    painter.setFont(ControlText::arial(12));
+    painter.setPen(Qt::white);
+    painter.drawText(200, 20, versionText(version));
+    painter.drawText(QRect(452, 242, 299, 21), Qt::AlignCenter, legalNotice());
 }
 
 QImage outline(const QImage &shaped)

@@ -27,12 +27,12 @@ QImage shapedPicture()
 
 QString versionText()
 {
-    return QStringLiteral("Version. ") + QCoreApplication::applicationVersion();
+    return ShapedSplash::versionText(QCoreApplication::applicationVersion());
 }
 
 QString legalNotice()
 {
-    return QStringLiteral("\u00A9 2026 Zevivav 6 Tonecraft. All rights reserved.");
+    return ShapedSplash::legalNotice();
 }
 
 namespace {

@@ -109,8 +109,10 @@ private slots:
             if (EditX::exists() && EditX::instance()->isVisible() && shown == 0) {
                 ++shown;
                 ticksAtHandOver = splash->g3;
-                // Six 400 ms ticks; the splash stays 150 ms over the main window, then closes.
-                openAndClosingAtHandOver = splash->Timer3->interval() == 400 && splash->isVisible() && splash->TimerClose->isActive()
+                // Six 400 ms ticks, kept to time; the splash stays 150 ms over the main
+                // window, then closes.
+                openAndClosingAtHandOver = splash->Timer3->interval() == 400
+                    && splash->Timer3->timerType() == Qt::PreciseTimer && splash->isVisible() && splash->TimerClose->isActive()
                     && splash->TimerClose->isSingleShot() && splash->TimerClose->interval() == 150;
             }
         });
