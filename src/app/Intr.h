@@ -8,8 +8,9 @@
 class QTimer;
 
 // The splash window: the splash picture, with its version line and legal
-// notice, in a frameless, shaped window with scrolling credits. On the sixth tick of
-// its 400 ms timer it shows the main editor window and closes 150 ms later.
+// notice, in a frameless, shaped window with scrolling credits. On the
+// sixth tick of its 400 ms timer it shows the main editor window and closes
+// 150 ms later.
 class Intr : public QWidget {
     Q_OBJECT
 public:
