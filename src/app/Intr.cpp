@@ -8,7 +8,9 @@
 #include <QBitmap>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -57,6 +59,14 @@ Intr::Intr()
     connect(TimerCr, &QTimer::timeout, this, &Intr::TimerCr_Action);
     TimerCr->start();
 
+    StaticText1 = new QLabel(SplashArt::legalNotice(), this);
+    StaticText1->setGeometry(452, 242, 299, 21);
+    StaticText1->setFont(SplashArt::arial(12));
+    StaticText1->setAlignment(Qt::AlignCenter);
+    QPalette white = StaticText1->palette();
+    white.setColor(QPalette::WindowText, Qt::white);
+    StaticText1->setPalette(white);
+
     TimerClose = new QTimer(this);
     TimerClose->setInterval(150);
     TimerClose->setSingleShot(true);
@@ -72,9 +82,9 @@ void Intr::Event_Open()
 
 void Intr::InitSplash()
 {
-    // The build stores the picture shaped and lettered, so the splash needs
-    // no font before it is on the screen; making it here is for a resource
-    // file without it.
+    // The build stores the picture shaped and lettered with the version, so
+    // no picture is decoded and no text set before the splash is shown;
+    // making it here is for a resource file without it.
     Pic = SplashArt::shapedPicture();
     transparent = !Pic.isNull();
     if (Pic.isNull()) {

@@ -5,12 +5,12 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
 class QTimer;
 
-// The splash window: the splash picture, with its version line and legal
-// notice, in a frameless, shaped window with scrolling credits. On the
-// sixth tick of its 400 ms timer it shows the main editor window and closes
-// 150 ms later.
+// The splash window: the splash picture in a frameless, shaped window with
+// the version, scrolling credits and the legal notice. On the sixth tick of
+// its 400 ms timer it shows the main editor window and closes 150 ms later.
 class Intr : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +28,7 @@ public:
     QTimer *Timer3 = nullptr;
     QTimer *TimerCr = nullptr;
     QTimer *TimerClose = nullptr;
+    QLabel *StaticText1 = nullptr;
 
     void Timer3_Action();
     void TimerCr_Action();

@@ -54,18 +54,12 @@ QString versionText(const QString &version)
     return QStringLiteral("Version. ") + version;
 }
 
-QString legalNotice()
-{
-    return QStringLiteral("\u00A9 2026 Zevivav 6 Tonecraft. All rights reserved.");
-}
-
 void inscribe(QImage &picture, const QString &version)
 {
     QPainter painter(&picture);
     painter.setFont(ControlText::arial(12));
     painter.setPen(Qt::white);
     painter.drawText(200, 20, versionText(version));
-    painter.drawText(QRect(452, 242, 299, 21), Qt::AlignCenter, legalNotice());
 }
 
 QImage outline(const QImage &shaped)

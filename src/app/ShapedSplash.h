@@ -4,9 +4,10 @@
 #include <QImage>
 #include <QString>
 
-// The splash picture shaped by its mask and lettered, and the form in which
-// the build stores it ready-made in the resource file, so that start-up
-// shows the splash without decoding, shaping or setting text first.
+// The splash picture shaped by its mask and lettered with the version, and
+// the form in which the build stores it ready-made in the resource file, so
+// that start-up shows the splash without decoding, shaping or setting text
+// in it first.
 namespace ShapedSplash {
 
 // The picture laid over black, see-through where the mask says so: the mask
@@ -14,12 +15,11 @@ namespace ShapedSplash {
 // Premultiplied; a null mask leaves the picture solid.
 QImage shape(const QImage &picture, const QImage &mask);
 
-// The splash's version line for a version number, and its legal notice.
+// The splash's version line for a version number.
 QString versionText(const QString &version);
-QString legalNotice();
 
-// Writes the version line and the legal notice on a splash picture, white
-// on the solid parts where the splash shows them.
+// Writes the version line on a splash picture, white, where the splash
+// shows it.
 void inscribe(QImage &picture, const QString &version);
 
 // The window shape of a premultiplied picture: a one-bit picture (least

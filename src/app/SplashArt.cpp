@@ -32,7 +32,7 @@ QString versionText()
 
 QString legalNotice()
 {
-    return ShapedSplash::legalNotice();
+    return QStringLiteral("\u00A9 2026 Zevivav 6 Tonecraft. All rights reserved.");
 }
 
 namespace {

@@ -123,8 +123,8 @@ private slots:
     }
 
     // The build's ready-made picture is the splash picture shaped by its mask
-    // and lettered with this build's version and the legal notice, which
-    // change the picture only where the splash shows them.
+    // and lettered with this build's version, which changes the picture only
+    // where the splash shows it.
     void resourceFileHoldsTheShapedSplash()
     {
         const QImage stored = SplashArt::shapedPicture();
@@ -134,9 +134,7 @@ private slots:
         ShapedSplash::inscribe(expected, QStringLiteral(ZEVIVAV6_VERSION));
         QCOMPARE(stored.size(), expected.size());
         const QRect versionLine(200, 5, 200, 20);
-        const QRect notice(452, 242, 299, 21);
         int versionPixels = 0;
-        int noticePixels = 0;
         for (int y = 0; y < stored.height(); ++y) {
             const auto *have = reinterpret_cast<const QRgb *>(stored.constScanLine(y));
             const auto *want = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
@@ -148,14 +146,11 @@ private slots:
                     continue;
                 if (versionLine.contains(x, y))
                     ++versionPixels;
-                else if (notice.contains(x, y))
-                    ++noticePixels;
                 else
                     QFAIL(qPrintable(QStringLiteral("text outside its place at %1, %2").arg(x).arg(y)));
             }
         }
         QVERIFY(versionPixels > 0);
-        QVERIFY(noticePixels > 0);
         // Stored uncompressed: start-up copies it without unpacking anything.
         QCOMPARE(ResourceFile::stored(QStringLiteral("shaped/Zevivav6_Splash_Screen_2")).size(),
                  12 + qsizetype(stored.width()) * stored.height() * 4);
