@@ -28,8 +28,6 @@ protected:
     bool hasColumns() const { return !m_shown.empty(); }
     // Draws the column from now on and repaints it.
     void showColumn(int step);
-    // The column's size, as the painter of a column sees it.
-    QSize columnSize() const { return m_columnSize; }
     // Draws one shown column over its black; the painter's origin is the
     // column's top left and it draws only inside the column.
     virtual void paintColumn(QPainter &painter, int step) const = 0;

@@ -4,10 +4,10 @@
 
 #include <QWidget>
 
-// The note-name column left of the piano roll: a keyboard with the names of
-// the C notes, scrolled level with the roll's rows.
 class QPainter;
 
+// The note-name column left of the piano roll: a keyboard with the names of
+// the C notes, scrolled level with the roll's rows.
 class SqS_Ver_Control : public QWidget {
     Q_OBJECT
 
