@@ -6,7 +6,6 @@
 #include "editor/EditX.h"
 
 #include <QBitmap>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
@@ -82,18 +81,21 @@ void Intr::Event_Open()
 
 void Intr::InitSplash()
 {
-    // The build stores the picture shaped and lettered with the version, so
-    // no picture is decoded and no text set before the splash is shown;
-    // making it here is for a resource file without it.
+    // The build stores the picture ready-shaped; shaping it here is for a
+    // resource file without it.
     Pic = SplashArt::shapedPicture();
     transparent = !Pic.isNull();
     if (Pic.isNull()) {
         const QPixmap maskPicture = SplashArt::mask();
         const QPixmap &picture = backdrop();
         Pic = picture.isNull() ? blackPicture() : ShapedSplash::shape(picture.toImage(), maskPicture.toImage());
-        ShapedSplash::inscribe(Pic, QCoreApplication::applicationVersion());
         transparent = !maskPicture.isNull();
     }
+    QPainter painter(&Pic);
+    painter.setFont(SplashArt::arial(12));
+    painter.setPen(Qt::white);
+    painter.drawText(200, 20, SplashArt::versionText());
+    painter.end();
 
     setFixedSize(Pic.size());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();

@@ -1,16 +1,13 @@
 #include "app/ShapedSplash.h"
 
-#include "controls/ControlText.h"
-
 #include <QColor>
-#include <QPainter>
 
 #include <cstring>
 
 namespace ShapedSplash {
 
 namespace {
-constexpr char Tag[4] = { 'Z', 'V', 'S', '2' };
+constexpr char Tag[4] = { 'Z', 'V', 'S', '1' };
 constexpr qsizetype HeaderSize = 12;
 constexpr quint32 LargestSide = 16384;
 
@@ -47,19 +44,6 @@ QImage shape(const QImage &picture, const QImage &mask)
         }
     }
     return result;
-}
-
-QString versionText(const QString &version)
-{
-    return QStringLiteral("Version. ") + version;
-}
-
-void inscribe(QImage &picture, const QString &version)
-{
-    QPainter painter(&picture);
-    painter.setFont(ControlText::arial(12));
-    painter.setPen(Qt::white);
-    painter.drawText(200, 20, versionText(version));
 }
 
 QImage outline(const QImage &shaped)

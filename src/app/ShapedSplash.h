@@ -2,25 +2,16 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QString>
 
-// The splash picture shaped by its mask and lettered with the version, and
-// the form in which the build stores it ready-made in the resource file, so
-// that start-up shows the splash without decoding, shaping or setting text
-// in it first.
+// The splash picture shaped by its mask, and the form in which the build
+// stores it ready-made in the resource file, so that start-up shows the
+// splash without decoding and shaping two pictures first.
 namespace ShapedSplash {
 
 // The picture laid over black, see-through where the mask says so: the mask
 // is black where the splash is solid and white where it is see-through.
 // Premultiplied; a null mask leaves the picture solid.
 QImage shape(const QImage &picture, const QImage &mask);
-
-// The splash's version line for a version number.
-QString versionText(const QString &version);
-
-// Writes the version line on a splash picture, white, where the splash
-// shows it.
-void inscribe(QImage &picture, const QString &version);
 
 // The window shape of a premultiplied picture: a one-bit picture (least
 // significant bit first) set where the picture is at least half opaque, as

@@ -27,7 +27,7 @@ QImage shapedPicture()
 
 QString versionText()
 {
-    return ShapedSplash::versionText(QCoreApplication::applicationVersion());
+    return QStringLiteral("Version. ") + QCoreApplication::applicationVersion();
 }
 
 QString legalNotice()

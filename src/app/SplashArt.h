@@ -19,9 +19,8 @@ namespace SplashArt {
 QPixmap picture();
 QPixmap mask();
 
-// The splash picture already shaped by its mask and lettered with the
-// version, as the build stores it in the resource file; null when the file
-// has none.
+// The splash picture already shaped by its mask, as the build stores it in
+// the resource file; null when the file has none.
 QImage shapedPicture();
 
 // "Version. " and the application's long version text.

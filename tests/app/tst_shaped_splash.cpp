@@ -122,35 +122,21 @@ private slots:
         QVERIFY(ShapedSplash::unpack(bytes).isNull());
     }
 
-    // The build's ready-made picture is the splash picture shaped by its mask
-    // and lettered with this build's version, which changes the picture only
-    // where the splash shows it.
+    // The build's ready-made picture is the splash picture shaped by its mask.
     void resourceFileHoldsTheShapedSplash()
     {
         const QImage stored = SplashArt::shapedPicture();
         QVERIFY(!stored.isNull());
-        const QImage plain = ShapedSplash::shape(SplashArt::picture().toImage(), SplashArt::mask().toImage());
-        QImage expected = plain;
-        ShapedSplash::inscribe(expected, QStringLiteral(ZEVIVAV6_VERSION));
+        const QImage expected = ShapedSplash::shape(SplashArt::picture().toImage(), SplashArt::mask().toImage());
         QCOMPARE(stored.size(), expected.size());
-        const QRect versionLine(200, 5, 200, 20);
-        int versionPixels = 0;
         for (int y = 0; y < stored.height(); ++y) {
             const auto *have = reinterpret_cast<const QRgb *>(stored.constScanLine(y));
             const auto *want = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
-            const auto *bare = reinterpret_cast<const QRgb *>(plain.constScanLine(y));
             for (int x = 0; x < stored.width(); ++x) {
                 if (!near(have[x], want[x]))
                     QFAIL(qPrintable(QStringLiteral("differs at %1, %2").arg(x).arg(y)));
-                if (near(have[x], bare[x]))
-                    continue;
-                if (versionLine.contains(x, y))
-                    ++versionPixels;
-                else
-                    QFAIL(qPrintable(QStringLiteral("text outside its place at %1, %2").arg(x).arg(y)));
             }
         }
-        QVERIFY(versionPixels > 0);
         // Stored uncompressed: start-up copies it without unpacking anything.
         QCOMPARE(ResourceFile::stored(QStringLiteral("shaped/Zevivav6_Splash_Screen_2")).size(),
                  12 + qsizetype(stored.width()) * stored.height() * 4);
