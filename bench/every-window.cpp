@@ -2,10 +2,10 @@
 // main window shows, chooses each menu item that opens a window (and the
 // openers that only controls reach), lets the event loop run until the
 // windows have settled, then prints its resident memory apart from JACK's
-// shared memory, and the other shared memory on its own (under xcb the
-// windows' backing stores are X shared memory). Then it quits through the
-// menu, answering the questions quitting asks as a user would. Run by hand
-// through bench/every-window-memory.
+// shared memory, the other shared memory on its own (under xcb the windows'
+// backing stores are X shared memory) and how much of it the backing stores
+// take. Then it quits through the menu, answering the questions quitting
+// asks as a user would. Run by hand through bench/every-window-memory.
 #include "app/App.h"
 #include "app/ModuleSetup.h"
 #include "app/core/WindowRegistry.h"
@@ -13,6 +13,7 @@
 #include "editor/MenuEdit.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -79,15 +80,33 @@ int visibleWindows()
     return count;
 }
 
+// kB of the shown windows' backing stores: each is one picture of its
+// window's size in device pixels, 4 bytes a pixel (offscreen a heap image,
+// under xcb X shared memory).
+qint64 backingStoresKiB()
+{
+    qint64 bytes = 0;
+    for (const QWidget *widget : QApplication::topLevelWidgets()) {
+        if (!widget->isVisible() || !widget->backingStore())
+            continue;
+        const QSize size = widget->backingStore()->size() * widget->devicePixelRatio();
+        bytes += qint64(size.width()) * size.height() * 4;
+    }
+    return bytes / 1024;
+}
+
 void report()
 {
     const QString status = readProc("/proc/self/status");
     const qint64 rss = statusKiB(status, "VmRSS");
     const qint64 shared = statusKiB(status, "RssShmem");
     const qint64 jack = jackSharedKiB(readProc("/proc/self/smaps"));
+    const qint64 stores = backingStoresKiB();
     std::printf("every-window: %d windows shown; resident %.1f MiB, of it JACK's shared memory %.1f MiB "
-                "and other shared memory %.1f MiB; apart from JACK's shared memory %.1f MiB\n",
-                visibleWindows(), rss / 1024.0, jack / 1024.0, (shared - jack) / 1024.0, (rss - jack) / 1024.0);
+                "and other shared memory %.1f MiB; apart from JACK's shared memory %.1f MiB, of it the "
+                "windows' backing stores %.1f MiB; apart from both %.1f MiB\n",
+                visibleWindows(), rss / 1024.0, jack / 1024.0, (shared - jack) / 1024.0, (rss - jack) / 1024.0,
+                stores / 1024.0, (rss - jack - stores) / 1024.0);
     std::fflush(stdout);
 }
 
