@@ -72,12 +72,14 @@ qint64 jackSharedKiB(const QString &smaps)
     return total;
 }
 
-int visibleWindows()
+QWidgetList shownWindows()
 {
-    int count = 0;
-    for (const QWidget *widget : QApplication::topLevelWidgets())
-        count += widget->isVisible() ? 1 : 0;
-    return count;
+    QWidgetList shown;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible())
+            shown << widget;
+    }
+    return shown;
 }
 
 // kB of the shown windows' backing stores: each is one picture of its
@@ -86,8 +88,8 @@ int visibleWindows()
 qint64 backingStoresKiB()
 {
     qint64 bytes = 0;
-    for (const QWidget *widget : QApplication::topLevelWidgets()) {
-        if (!widget->isVisible() || !widget->backingStore())
+    for (const QWidget *widget : shownWindows()) {
+        if (!widget->backingStore())
             continue;
         const QSize size = widget->backingStore()->size() * widget->devicePixelRatio();
         bytes += qint64(size.width()) * size.height() * 4;
@@ -105,7 +107,7 @@ void report()
     std::printf("every-window: %d windows shown; resident %.1f MiB, of it JACK's shared memory %.1f MiB "
                 "and other shared memory %.1f MiB; apart from JACK's shared memory %.1f MiB, of it the "
                 "windows' backing stores %.1f MiB; apart from both %.1f MiB\n",
-                visibleWindows(), rss / 1024.0, jack / 1024.0, (shared - jack) / 1024.0, (rss - jack) / 1024.0,
+                int(shownWindows().size()), rss / 1024.0, jack / 1024.0, (shared - jack) / 1024.0, (rss - jack) / 1024.0,
                 stores / 1024.0, (rss - jack - stores) / 1024.0);
     std::fflush(stdout);
 }
