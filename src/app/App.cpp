@@ -49,6 +49,7 @@ App *App::get()
 
 int App::run()
 {
+    m_closed = false; // each run is quit once
     AppSteps::run(AppSteps::startup().registerFileTypes);
     Intr *splash = Intr::get();
     {

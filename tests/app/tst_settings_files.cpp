@@ -8,13 +8,20 @@
 #include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "model/Declarations.h"
+#include "files/core/FileLimits.h"
+#include "files/core/WholeFile.h"
+#include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -88,6 +95,7 @@ private slots:
         home = std::make_unique<TestEnvironment::TemporaryHome>();
         Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
         resetToStartupValues();
+        WholeFile::reset();
     }
 
     void mainFileRoundTripKeepsReservedLines()
@@ -286,6 +294,101 @@ private slots:
         QVERIFY(PreferenceFiles::Preference_File_Load_txt(QStringLiteral("notes.txt")).isEmpty());
         PreferenceFiles::Preference_File_Save_txt(QStringLiteral("notes.txt"), { "one", "two" });
         QCOMPARE(PreferenceFiles::Preference_File_Load_txt(QStringLiteral("notes.txt")), (QStringList { "one", "two" }));
+    }
+
+    // Files the program reads and rewrites whole: one that is there but
+    // cannot be read whole is put aside as it is, the user is told once, the
+    // values stay at their defaults and the next write makes a fresh file.
+    void unreadableFilesAreKeptAside_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("damage");
+        for (const char *name : {"zo6pro.ini", "kwlvevp6.ini", "zo6rf.ini", "soundGen.prfn", "soundMorph.prfn",
+                                 "soundPad.prfn"}) {
+            QTest::addRow("%s, a pipe", name) << name << "pipe";
+            QTest::addRow("%s, one line too long", name) << name << "too long";
+        }
+        QTest::addRow("zo6rf.ini, a 100 MB line") << "zo6rf.ini" << "100 MB";
+    }
+
+    void unreadableFilesAreKeptAside()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, damage);
+        FileTestState::Messages messages;
+        const bool toolFile = name.endsWith(".prfn");
+        const QString folder = toolFile ? PreferenceFiles::path_Preferences() : Declarations::App_App_Path;
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + name;
+        const qint64 largest = toolFile ? FileLimits::ToolSettings : FileLimits::Settings;
+        if (damage == "pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("5\n") == 2);
+            QVERIFY(file.resize(damage == "100 MB" ? 100 * FileLimits::MiB : largest + 1));
+        }
+        const qint64 size = QFileInfo(path).size();
+
+        const auto readAndWrite = [&name, toolFile](bool write) {
+            if (toolFile) {
+                if (write)
+                    PreferenceFiles::Preference_File_Save_Bin(name, QByteArray(2100, '\1'));
+                return write ? QByteArray() : PreferenceFiles::Preference_File_Load_Bin(name);
+            }
+            const QString mode = write ? QStringLiteral("W") : QStringLiteral("R");
+            if (name == "zo6pro.ini")
+                Declaration_Module::ReadWriteIni(mode);
+            else if (name == "kwlvevp6.ini")
+                Declaration_Module::ReadWriteMIDI(mode);
+            else
+                Pref_Module::ReadWritePref(mode);
+            return QByteArray();
+        };
+        QCOMPARE(readAndWrite(false), QByteArray());
+
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY2(messages.told[0].contains(QDir::toNativeSeparators(path + ".bak")), qPrintable(messages.told[0]));
+        QCOMPARE(Key_Piano_Module::MIDIVolume, 100);
+        QCOMPARE(MIDI_Module::MIDI_IN_NUMBER, 0);
+        QCOMPARE(Pref_Module::Pref_Control[0], 1);
+        const QFileInfo aside(path + ".bak");
+        QCOMPARE(aside.isFile(), damage != "pipe");
+        if (damage != "pipe")
+            QCOMPARE(aside.size(), size);
+
+        readAndWrite(true);
+        readAndWrite(false);
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(QFileInfo(path + ".bak").size(), aside.size());
+    }
+
+    // Root reads and moves every file, so as root the read is made as nobody.
+    void aFileThatCannotBeMovedAsideIsNeverWrittenOver()
+    {
+        FileTestState::Messages messages;
+        const QByteArray kept("reserved\n\n\n\n\n\n-1\n2\n");
+        TestEnvironment::writeBytes(prefPath(), kept);
+        QVERIFY(QFile::setPermissions(prefPath(), QFileDevice::Permissions()));
+        QVERIFY(QFile::setPermissions(Declarations::App_App_Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                      QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                                      QFileDevice::ExeOther));
+        const bool root = geteuid() == 0;
+        if (root && seteuid(65534) != 0)
+            QFAIL("cannot read as nobody");
+        Pref_Module::ReadWritePref(QStringLiteral("R"));
+        if (root)
+            QCOMPARE(seteuid(0), 0);
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY2(messages.told[0].contains("will not be overwritten"), qPrintable(messages.told[0]));
+        QCOMPARE(Pref_Module::Pref_Control[0], 1);
+
+        Pref_Module::ReadWritePref(QStringLiteral("W"));
+        Pref_Module::ReadWritePref(QStringLiteral("R"));
+        QCOMPARE(messages.told.size(), 1);
+        QCOMPARE(TestEnvironment::fileBytes(prefPath()), kept);
     }
 
     void helpers()

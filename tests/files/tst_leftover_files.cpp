@@ -4,6 +4,7 @@
 
 #include "files/core/LeftoverFiles.h"
 #include "files/core/VEV_FileL_Module.h"
+#include "files/core/WholeFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -71,7 +72,7 @@ private slots:
         const QByteArray old = dataFile('o');
         writeBytes(original, old);
         setAge(original, 100);
-        const QString temporary = original + ".Ab12Cd";
+        const QString temporary = original + ".zevivav6-saving-Ab12Cd";
         writeBytes(temporary, leftover);
         setAge(temporary, leftoverAge);
 
@@ -88,7 +89,7 @@ private slots:
     {
         TestEnvironment::TemporaryHome home;
         FileTestState::Messages messages(1);
-        writeBytes(home.path() + "/vi6d_user.dat.x9Y8z7", dataFile('n'));
+        writeBytes(home.path() + "/vi6d_user.dat.zevivav6-saving-x9Y8z7", dataFile('n'));
         LeftoverFiles::tidy(home.path());
         QCOMPARE(messages.asked.size(), 1);
         QCOMPARE(fileBytes(home.path() + "/vi6d_user.dat"), dataFile('n'));
@@ -98,8 +99,10 @@ private slots:
     {
         TestEnvironment::TemporaryHome home;
         FileTestState::Messages messages(1);
-        const QStringList names = {"notes.txt.Ab12Cd", "vi6d_user.dat.Ab12C", "vi6d_user.dat.Ab12Cde",
-                                   "vi6d_user.dat.bak", "vi6d_user.dat.Ab-2Cd"};
+        const QStringList names = {"vi6d_user.dat.before", "vi6d_user.dat.2024v1", "Zo6lib.ini.backup",
+                                   "zo6pro.ini.saved1", "vi6d_user.dat.Ab12Cd", "notes.txt.zevivav6-saving-Ab12Cd",
+                                   "vi6d_user.dat.zevivav6-saving-Ab12C", "vi6d_user.dat.zevivav6-saving-Ab12Cde",
+                                   "vi6d_user.dat.bak", "vi6d_user.dat.zevivav6-saving-Ab-2Cd"};
         for (const QString &name : names)
             writeBytes(home.path() + "/" + name, dataFile('n'));
         LeftoverFiles::tidy(home.path());
@@ -107,6 +110,29 @@ private slots:
         QStringList sorted = names;
         sorted.sort();
         QCOMPARE(QDir(home.path()).entryList(QDir::Files, QDir::Name), sorted);
+    }
+
+    // The power goes while a save is between its write and its rename: the
+    // next start finds the new file whole and offers it.
+    void aSaveStoppedBeforeItsRenameIsOfferedAtTheNextStart()
+    {
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages(1);
+        const QString original = home.path() + "/vi6d_user.dat";
+        writeBytes(original, dataFile('o'));
+        setAge(original, 100);
+        WholeFile::stopBeforeRename(true);
+        const bool saved = ZZZZZ::Save_Settings(original, dataFile('n'));
+        WholeFile::stopBeforeRename(false);
+        QVERIFY(!saved);
+        QCOMPARE(fileBytes(original), dataFile('o'));
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files).size(), 2);
+
+        LeftoverFiles::tidy(home.path());
+
+        QCOMPARE(messages.asked.size(), 1);
+        QCOMPARE(fileBytes(original), dataFile('n'));
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files), QStringList{"vi6d_user.dat"});
     }
 };
 

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The sound tools' own settings files, kept whole in the program's
-// subfolder of the preferences folder.
+// subfolder of the preferences folder (read and written in files/core,
+// beside the whole-file reader and writer).
 namespace PreferenceFiles {
 
 // The folder with a trailing separator; empty when there is none.

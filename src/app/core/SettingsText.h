@@ -6,11 +6,13 @@
 #include <optional>
 
 // Plain text settings files: one value per line at fixed line numbers, read
-// whole and rewritten whole.
+// whole and rewritten whole. The file access lives beside the whole-file
+// reader and writer (files/core/SettingsTextFiles.cpp).
 namespace SettingsText {
 
 // Every line of the file, at most maxLines of them (the rest is ignored);
-// an empty file gives one empty line. Nothing when the file cannot be opened.
+// an empty file gives one empty line. Nothing when there is no file, or when
+// it could not be read whole: then it was moved aside and the user told.
 std::optional<QStringList> readLines(const QString &path, int maxLines);
 
 // Replaces the file with these lines through a temporary file and a rename,

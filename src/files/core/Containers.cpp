@@ -1,5 +1,7 @@
 #include "files/core/VEV_FileL_Module.h"
 
+#include "files/core/WholeFile.h"
+
 namespace VEV_FileL_Module {
 
 QString FILEMANFileName;
@@ -10,6 +12,7 @@ void reset()
     FILEMANFileName.clear();
     FILEMANDialogTitle.clear();
     SysexCol.clear();
+    WholeFile::reset();
 }
 
 QByteArray GET_DATA_FROM_FILE(const QByteArray &startMarker, const QByteArray &endMarker,

@@ -21,6 +21,13 @@ constexpr qint64 Library = 512 * MiB;
 // A template list; the lists have no fixed length, 64 MiB is 65536 templates.
 constexpr qint64 Templates = 64 * MiB;
 
+// A settings file of one value a line: the largest is read as 101 lines,
+// which hold numbers, switches and short names (category and port names).
+constexpr qint64 Settings = 64 * KiB;
+// A sound tool's own settings: 2100 bytes, 2200 from older versions; a pad
+// record of 100.
+constexpr qint64 ToolSettings = 64 * KiB;
+
 // The most messages a sysex file may be split into: one per program the
 // library can hold.
 constexpr qsizetype SysexMessages = 32 * 10001;

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <filesystem>
 #include <system_error>
@@ -96,10 +95,8 @@ void tidy(const QString &folder)
     const QDir dir(folder);
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const OwnFile &file : ownFiles()) {
-        const QRegularExpression leftoverName(
-            QRegularExpression::anchoredPattern(QRegularExpression::escape(file.name) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
         for (const QFileInfo &entry : entries) {
-            if (leftoverName.match(entry.fileName()).hasMatch())
+            if (WholeFile::isTemporaryOf(entry.fileName(), file.name))
                 settle(file, entry, dir.filePath(file.name));
         }
     }

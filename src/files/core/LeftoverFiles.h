@@ -3,7 +3,7 @@
 #include <QString>
 
 // Temporary files that a save of ours left behind when the program was
-// stopped between writing and renaming ("vi6d_user.dat.Ab12Cd").
+// stopped between writing and renaming ("vi6d_user.dat.zevivav6-saving-Ab12Cd").
 namespace LeftoverFiles {
 
 // Looks through the application's folder once at start. A leftover that is

@@ -5,27 +5,92 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #if defined(Q_OS_UNIX)
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
 
 qint64 writeLimit = -1;
+bool stopBeforeRenaming = false;
 int syncedFolders = 0;
+// Files that could not be read and could not be moved aside: never written.
+QSet<QString> keptFiles;
 
-// Why the save failed, taken before cancelWriting() replaces the error with
-// its own "Writing canceled by application".
+// A save writes "<name>.zevivav6-saving-" and six letters or digits first;
+// a user's own copies never look like that.
+const QString TemporaryMark = QStringLiteral(".zevivav6-saving-");
+constexpr int TemporaryLetters = 6;
+
+QString keyOf(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+QString randomLetters()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString text;
+    for (int i = 0; i < TemporaryLetters; ++i)
+        text += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof(letters) - 1))]);
+    return text;
+}
+
+// Creates a temporary file of our own beside the target; a name taken by
+// another save is passed over.
+bool openTemporary(const QString &target, QFile &file)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        file.setFileName(target + TemporaryMark + randomLetters());
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (!file.exists())
+            return false;
+    }
+    return false;
+}
+
+bool syncData(QFile &file)
+{
+    if (!file.flush())
+        return false;
+#if defined(Q_OS_UNIX)
+    return ::fsync(file.handle()) == 0;
+#else
+    return true;
+#endif
+}
+
+QString renameOver(const QString &from, const QString &to)
+{
+    std::error_code failed;
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()), std::filesystem::path(to.toStdU16String()),
+                            failed);
+    return failed ? QString::fromStdString(failed.message()) : QString();
+}
+
+// Why the save failed, or empty. The old file stays until the complete new
+// one, synced to the disk, is renamed over it.
 QString writeWhole(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // As before, a link is followed: the file it names is replaced.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    QFile file;
+    if (!openTemporary(target, file))
         return file.errorString();
+    if (QFileInfo::exists(target))
+        file.setPermissions(QFile::permissions(target));
     const qint64 allowed = writeLimit >= 0 ? qMin(writeLimit, qint64(bytes.size())) : bytes.size();
     // A full disk first takes part of a write; writing on brings its error.
     qint64 written = 0;
@@ -34,26 +99,46 @@ QString writeWhole(const QString &path, const QByteArray &bytes)
         if (step <= 0)
             break;
     }
-    if (written != bytes.size()) {
-        const QString cause = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : QStringLiteral("the write stopped early");
-        file.cancelWriting();
+    QString cause;
+    if (written != bytes.size())
+        cause = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the write stopped early");
+    else if (!syncData(file))
+        cause = file.errorString();
+    file.close();
+    if (cause.isEmpty() && stopBeforeRenaming)
+        return QStringLiteral("the save was stopped before its rename");
+    if (cause.isEmpty())
+        cause = renameOver(file.fileName(), target);
+    if (!cause.isEmpty()) {
+        QFile::remove(file.fileName());
         return cause;
     }
-    if (!file.commit())
-        return file.errorString();
-    WholeFile::syncFolderOf(path);
+    WholeFile::syncFolderOf(target);
     return QString();
 }
 
 bool save(const QString &path, const QByteArray &bytes)
 {
-    const QString cause = writeWhole(path, bytes);
+    const QString cause = WholeFile::replace(path, bytes);
     if (cause.isEmpty())
         return true;
     FileMessages::tell(QStringLiteral("The file could not be saved:\n%1\n%2")
                            .arg(QDir::toNativeSeparators(path), cause));
     return false;
+}
+
+// A pipe, socket or device where a file should be: reading it could wait
+// for ever.
+bool isSpecial(const QString &path)
+{
+#if defined(Q_OS_UNIX)
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode) &&
+           !S_ISDIR(status.st_mode);
+#else
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+#endif
 }
 
 QString unreadable(const QString &path, const QString &cause)
@@ -101,6 +186,10 @@ std::optional<QByteArray> Load_File_Quietly(const QString &path, qint64 largest,
     // A file that cannot be read may show a size of 0: it is opened all the same.
     if (!info.exists() || info.isDir())
         return QByteArray();
+    if (isSpecial(path)) {
+        problem = unreadable(path, QStringLiteral("It is not a regular file."));
+        return std::nullopt;
+    }
     if (info.size() > largest) {
         problem = unreadable(path, QStringLiteral("It is %1 bytes long, larger than any file of its kind.")
                                        .arg(info.size()));
@@ -124,6 +213,41 @@ std::optional<QByteArray> Load_File_Quietly(const QString &path, qint64 largest,
     }
 }
 
+QString Move_Aside(const QString &path)
+{
+    QString backup = path + QStringLiteral(".bak");
+    for (int n = 2; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++n)
+        backup = QStringLiteral("%1.%2.bak").arg(path).arg(n);
+    if (!QFile::rename(path, backup))
+        return QString();
+    WholeFile::syncFolderOf(path);
+    return backup;
+}
+
+QString Moved_Aside_Text(const QString &path, const QString &backup)
+{
+    if (backup.isEmpty())
+        return QStringLiteral("%1 could not be used and will not be overwritten.").arg(QDir::toNativeSeparators(path));
+    return QStringLiteral("%1 could not be used; it was kept as %2.")
+        .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup));
+}
+
+std::optional<QByteArray> Load_Rewritten_File(const QString &path, qint64 largest)
+{
+    // The user was told of a kept file when it was first read.
+    if (keptFiles.contains(keyOf(path)))
+        return std::nullopt;
+    QString problem;
+    std::optional<QByteArray> bytes = Load_File_Quietly(path, largest, problem);
+    if (bytes)
+        return bytes;
+    const QString backup = Move_Aside(path);
+    if (backup.isEmpty())
+        keptFiles.insert(keyOf(path));
+    FileMessages::tell(problem + QLatin1Char('\n') + Moved_Aside_Text(path, backup));
+    return std::nullopt;
+}
+
 }
 
 namespace WholeFile {
@@ -131,6 +255,33 @@ namespace WholeFile {
 void failWritesAfter(qint64 bytes)
 {
     writeLimit = bytes;
+}
+
+void stopBeforeRename(bool stop)
+{
+    stopBeforeRenaming = stop;
+}
+
+QString replace(const QString &path, const QByteArray &bytes)
+{
+    if (keptFiles.contains(keyOf(path)))
+        return QStringLiteral("It could not be read, so it is kept as it is.");
+    return writeWhole(path, bytes);
+}
+
+bool isTemporaryOf(const QString &entryName, const QString &fileName)
+{
+    static const QString letters = QStringLiteral("[A-Za-z0-9]{%1}").arg(TemporaryLetters);
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(fileName + TemporaryMark) + letters));
+    return pattern.match(entryName).hasMatch();
+}
+
+void reset()
+{
+    keptFiles.clear();
+    writeLimit = -1;
+    stopBeforeRenaming = false;
 }
 
 bool syncFolderOf(const QString &path)

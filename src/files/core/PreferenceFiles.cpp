@@ -1,12 +1,12 @@
+// The sound tools' settings files, read and written as whole files.
 #include "app/core/PreferenceFiles.h"
 
 #include "app/core/AppFolders.h"
 #include "app/core/SettingsText.h"
+#include "files/core/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <limits>
@@ -40,10 +40,7 @@ QByteArray Preference_File_Load_Bin(const QString &name)
     const QString folder = path_Preferences();
     if (folder.size() < ShortestFolder)
         return {};
-    QFile file(folder + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return Files_Module::Load_Rewritten_File(folder + name, FileLimits::ToolSettings).value_or(QByteArray());
 }
 
 void Preference_File_Save_Bin(const QString &name, const QByteArray &buffer)
@@ -51,11 +48,9 @@ void Preference_File_Save_Bin(const QString &name, const QByteArray &buffer)
     const QString folder = usableFolder();
     if (folder.isEmpty())
         return;
-    QSaveFile file(folder + name);
-    if (file.open(QIODevice::WriteOnly) && file.write(buffer) == buffer.size() && file.commit())
-        return;
-    std::fprintf(stderr, "zevivav6: could not write %s: %s\n", qPrintable(folder + name),
-                 qPrintable(file.errorString()));
+    const QString cause = WholeFile::replace(folder + name, buffer);
+    if (!cause.isEmpty())
+        std::fprintf(stderr, "zevivav6: could not write %s: %s\n", qPrintable(folder + name), qPrintable(cause));
 }
 
 QStringList Preference_File_Load_txt(const QString &name)

@@ -1,0 +1,134 @@
+// Whole runs, started and quit as the user does, in an application folder
+// that holds files the user put there.
+#include "app/App.h"
+#include "app/Intr.h"
+#include "app/ModuleSetup.h"
+#include "app/core/TextResources.h"
+#include "editor/EditX.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "support/ExpectedPrompts.h"
+#include "support/FreshState.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/stat.h>
+
+using VEV_FileL_Module::DataStart;
+using TestEnvironment::fileBytes;
+using TestEnvironment::writeBytes;
+
+namespace {
+
+void setAge(const QString &path, int secondsAgo)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+}
+
+// Starts the program, waits for the main window and quits through its close
+// box answered Yes. False when no main window came within the time given.
+bool startAndQuit(int patienceMs)
+{
+    bool shown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, App::get(), [&] {
+        if (!EditX::exists() || !EditX::instance()->isVisible())
+            return;
+        watch.stop();
+        shown = true;
+        QTimer::singleShot(0, App::get(), [] { EditX::instance()->close(); });
+    });
+    watch.start(20);
+    QTimer patience;
+    patience.setSingleShot(true);
+    QObject::connect(&patience, &QTimer::timeout, App::get(), [] { QCoreApplication::exit(1); });
+    patience.start(patienceMs);
+    App::get()->run();
+    // The closed splash goes now, so that the next run makes a new one.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Intr *>(window))
+            delete window;
+    }
+    return shown;
+}
+
+}
+
+class StartWithTheUsersFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { FreshState::reset(); }
+
+    // Copies the user keeps beside the program's own files, named like them
+    // with a dot and six letters or digits; one is a whole set of programs,
+    // newer than the data file.
+    void theUsersCopiesStayAsTheyAre()
+    {
+        TestEnvironment::TemporaryHome home;
+        ExpectedPrompts prompts;
+        prompts.onTell = [](const QString &) {}; // a machine without MIDI
+        prompts.onYesNo = [](const QString &text) { return text == QLatin1String("Are you sure you want to exit?"); };
+        const QByteArray data = Resources::vi6d_user();
+        const QString dataPath = home.path() + "/vi6d_user.dat";
+        writeBytes(dataPath, data);
+        setAge(dataPath, 100);
+        QByteArray renamed = data;
+        renamed.replace(data.indexOf(DataStart) + DataStart.size() + 107, 4, "Mine");
+        QMap<QString, QByteArray> copies;
+        copies["vi6d_user.dat.before"] = renamed;
+        copies["vi6d_user.dat.2024v1"] = data.left(1000);
+        copies["Zo6lib.ini.backup"] = "library kept by hand";
+        copies["zo6pro.ini.saved1"] = "settings kept by hand";
+        for (auto copy = copies.cbegin(); copy != copies.cend(); ++copy) {
+            writeBytes(home.path() + "/" + copy.key(), copy.value());
+            setAge(home.path() + "/" + copy.key(), 10);
+        }
+
+        QVERIFY(startAndQuit(30000));
+
+        for (auto copy = copies.cbegin(); copy != copies.cend(); ++copy)
+            QCOMPARE(fileBytes(home.path() + "/" + copy.key()), copy.value());
+        QCOMPARE(fileBytes(dataPath), data);
+    }
+
+    // A named pipe where the user data file should be: the program starts
+    // with its built-in programs, says so, and keeps the pipe aside.
+    void aPipeInPlaceOfTheDataFileDoesNotBlockTheStart()
+    {
+        TestEnvironment::TemporaryHome home;
+        ExpectedPrompts prompts;
+        QStringList told;
+        prompts.onTell = [&told](const QString &text) { told << text; };
+        prompts.onYesNo = [](const QString &text) { return text == QLatin1String("Are you sure you want to exit?"); };
+        const QString dataPath = home.path() + "/vi6d_user.dat";
+        const QByteArray builtIn = Resources::vi6d_user();
+        QCOMPARE(::mkfifo(QFile::encodeName(dataPath).constData(), 0600), 0);
+
+        QVERIFY(startAndQuit(30000));
+
+        QVERIFY(QFileInfo(dataPath + ".bak").exists());
+        QVERIFY(!QFileInfo(dataPath + ".bak").isFile());
+        QCOMPARE(fileBytes(dataPath), builtIn);
+        const QStringList aboutIt = told.filter(QDir::toNativeSeparators(dataPath));
+        QCOMPARE(aboutIt.size(), 1);
+        QVERIFY2(aboutIt[0].contains(QDir::toNativeSeparators(dataPath + ".bak")), qPrintable(aboutIt[0]));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    App app(argc, argv);
+    installModules();
+    StartWithTheUsersFilesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_start_with_the_users_files.moc"
