@@ -1,11 +1,11 @@
 #include "app/About.h"
 
 #include "ui/Pictures.h"
+#include "ui/WebLinks.h"
 
 #include "app/SplashArt.h"
 #include "app/core/Declaration_Module.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -15,8 +15,6 @@
 #include <QTimer>
 
 namespace {
-
-About::UrlOpener urlOpener = [](const QUrl &url) { QDesktopServices::openUrl(url); };
 
 QLabel *whiteLabel(QWidget *parent, const QString &text, const QRect &where)
 {
@@ -38,11 +36,6 @@ About *About::get()
         window->Event_Open();
     }
     return window;
-}
-
-void About::setUrlOpener(UrlOpener opener)
-{
-    urlOpener = std::move(opener);
 }
 
 QUrl About::supportAddress()
@@ -101,7 +94,7 @@ void About::Event_Open()
 
 void About::URLCAP_MouseDown()
 {
-    urlOpener(supportAddress());
+    WebLinks::open(supportAddress());
 }
 
 void About::KwlBut1_Changed()

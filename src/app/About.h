@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <functional>
-
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -17,10 +15,6 @@ class About : public QDialog {
 public:
     // The About window, created on first use.
     static About *get();
-
-    // Opens the support page; tests replace it.
-    using UrlOpener = std::function<void(const QUrl &url)>;
-    static void setUrlOpener(UrlOpener opener);
 
     static QUrl supportAddress();
 

@@ -83,7 +83,7 @@ EditX::EditX()
     MenuEdit::build(MenuEdit);
     setMenuBar(MenuEdit);
     // Full screen hides the menu bar; the window holds the items as well so
-    // that their shortcuts still work there.
+    // that their shortcuts still work there (and, shared, in other windows).
     for (QAction *action : MenuEdit->findChildren<QAction *>()) {
         if (!action->shortcut().isEmpty())
             addAction(action);

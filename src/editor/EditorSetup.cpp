@@ -1,7 +1,9 @@
 #include "editor/EditorSetup.h"
 
+#include "editor/EditX.h"
 #include "editor/MenuCommands.h"
 #include "ui/KeyPianoInput.h"
+#include "ui/MenuShortcutScope.h"
 
 namespace EditorSetup {
 
@@ -9,6 +11,8 @@ void install()
 {
     MenuCommands::AddMenuHandlers();
     KeyPianoInput::install();
+    // The main menu's shortcuts act in every window without a menu bar.
+    MenuShortcutScope::install([]() -> QWidget * { return EditX::exists() ? EditX::instance() : nullptr; });
 }
 
 }

@@ -19,8 +19,8 @@
 #include "programs/writesnd.h"
 #include "ui/Declaration_Module_Windows.h"
 #include "ui/MessageBox.h"
+#include "ui/WebLinks.h"
 
-#include <QDesktopServices>
 #include <QMenuBar>
 
 #include <functional>
@@ -272,7 +272,7 @@ void AddMenuHandlers()
         {"Debug_Seq_Data", open(QStringLiteral("DebugSeq"))},
         {"Debug_Window", take([] { WindowRegistry::open(QStringLiteral("DebugWin")); })},
         {"AppleAbout", forward([] { About::get()->show(); })},
-        {"HelpHelpOnLine", forward([] { QDesktopServices::openUrl(helpAddress()); })},
+        {"HelpHelpOnLine", forward([] { WebLinks::open(helpAddress()); })},
     };
     for (const auto &[name, command] : commands)
         MenuEdit::addHandler(QString::fromLatin1(name), command);

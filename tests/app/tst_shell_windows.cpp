@@ -8,6 +8,7 @@
 #include "editor/EditX.h"
 #include "editor/EditorSetup.h"
 #include "model/Declarations.h"
+#include "support/BrowserDouble.h"
 #include "support/EditorState.h"
 #include "support/ExpectedPrompts.h"
 #include "support/TestEnvironment.h"
@@ -191,15 +192,14 @@ private slots:
 
     void aboutLinkOpensOnPressAndOKCloses()
     {
-        QList<QUrl> opened;
-        About::setUrlOpener([&](const QUrl &url) { opened << url; });
+        BrowserDouble browser;
         QPointer<About> about = About::get();
         QCOMPARE(About::get(), about.data());
         about->show();
         QCOMPARE(about->URLCAP->text(), About::supportAddress().toString());
         QVERIFY(About::supportAddress().scheme() == QStringLiteral("https"));
         QTest::mousePress(about->URLCAP, Qt::LeftButton);
-        QCOMPARE(opened, QList<QUrl> { About::supportAddress() });
+        QCOMPARE(browser.opened, QList<QUrl> { About::supportAddress() });
         QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(300, 100));
         QVERIFY(about->isVisible());
         QTest::mouseClick(about->KwlBut1, Qt::LeftButton);

@@ -13,8 +13,8 @@
 #include "midi/core/MIDI_Module.h"
 #include "programs/ModPop.h"
 #include "transfer/Window_Menus.h"
+#include "ui/WebLinks.h"
 
-#include <QDesktopServices>
 
 namespace {
 
@@ -88,7 +88,7 @@ void MBANK::AddMenuHandlers()
         // 1: the pad opens for the first time, centred on the screen.
         {"OptionsXYPad",
          [] { WindowRegistry::open(QStringLiteral("MousePad"), Declaration_Module::MousePad_ON ? 0 : 1); }},
-        {"HelpZar2Help", [] { QDesktopServices::openUrl(MenuCommands::helpAddress()); }},
+        {"HelpZar2Help", [] { WebLinks::open(MenuCommands::helpAddress()); }},
         {"FileAbout",
          [] {
              About *about = About::get();
