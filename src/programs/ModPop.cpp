@@ -2,6 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "banks/core/WriteQuestion.h"
 #include "editor/EditX.h"
 #include "editor/P6_FunctionsModule.h"
 #include "files/File_Manager.h"
@@ -21,6 +22,8 @@
 
 #include <QCursor>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace ModPop {
 
@@ -83,6 +86,12 @@ void pasteSingle()
 
 void pasteToInstrument(int bank, int position)
 {
+    const int count = Declaration_Module::COPY_PROG_COUNT;
+    if (!clipboardEntry(0) || position < 0 || position >= Declaration_Module::ProgramsPerBank)
+        return;
+    const int last = std::min(position + count - 1, Declaration_Module::ProgramsPerBank - 1);
+    if (!WriteQuestion::askWriteReplace(bank, position, last))
+        return;
     for (int place = 0; place < Declaration_Module::COPY_PROG_COUNT; ++place) {
         const ProgramRef entry = clipboardEntry(place);
         if (entry && position + place < Declaration_Module::ProgramsPerBank)
@@ -226,6 +235,7 @@ void ProgBankMenu(const QString &name, int bank, int position)
     const QString shown = name.trimmed();
     const ProgramRef first = clipboardEntry(0);
     QMenu &menu = newBaseMenu();
+    addItem(menu, QStringLiteral("Add to Play List"), 0);
     addItem(menu, QStringLiteral("Copy ") + shown, 1);
     addItem(menu, first ? QStringLiteral("Paste ") + trimmedName(first) : QStringLiteral("Paste Program"), 2);
     addItem(menu, QStringLiteral("Rename ") + shown, 4);

@@ -8,6 +8,7 @@
 #include "model/newUpdateModule.h"
 #include "sequencer/SequencerSurface.h"
 #include "sequencer/SequencerWindow.h"
+#include "sequencer/editor/Sequen_Module.h"
 #include "sequencer/model/PolySeq_Functions_Module.h"
 #include "sequencer/model/SeqPolyClass.h"
 #include "ui/KeyPianoInput.h"
@@ -304,7 +305,7 @@ void SeqPFun::ScrEnd_Changed()
 void SeqPFun::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    g.drawTiledPixmap(rect(), Resources::ParGBack());
+    Sequen_Module::MakeBackGround(g, width(), height());
     g.setPen(QColor::fromRgb(PaintedText));
     QFont font(QStringLiteral("Helvetica"));
     font.setPixelSize(11);

@@ -12,7 +12,6 @@
 namespace {
 constexpr int ButtonHeight = 18;
 constexpr int NarrowButton = 40;
-constexpr int WideButton = 82;
 constexpr int PickerStyle = 1;
 constexpr int RaiseChanged = 9999;
 constexpr int SilverButton = 202;
@@ -20,22 +19,27 @@ constexpr int SilverButton = 202;
 
 ProgramListPicker::Layout ProgramListPicker::morpherA()
 {
-    return {171, {11, 53, 95, 137, 179}, 213, {11, 53}, QRect(10, 242, 210, 222)};
+    return {171, {11, 53, 95, 137, 179}, {QRect(11, 213, 40, 18), QRect(53, 212, 83, 18)}, QRect(10, 242, 210, 222)};
 }
 
 ProgramListPicker::Layout ProgramListPicker::morpherB()
 {
-    return {171, {408, 450, 492, 534, 576}, 213, {408, 450}, QRect(407, 242, 210, 222)};
+    return {171, {408, 450, 492, 534, 576}, {QRect(408, 213, 40, 18), QRect(450, 213, 82, 18)},
+            QRect(407, 242, 210, 222)};
 }
 
 ProgramListPicker::Layout ProgramListPicker::mommy()
 {
-    return {28, {7, 49, 91, 133, 175}, 70, {7, 49, 132}, QRect(4, 110, 212, 154)};
+    return {28, {7, 49, 91, 133, 175}, {QRect(7, 70, 40, 18), QRect(49, 70, 82, 18), QRect(132, 70, 82, 18)},
+            QRect(4, 110, 212, 154)};
 }
 
 ProgramListPicker::Layout ProgramListPicker::daddy()
 {
-    return {28, {291, 333, 375, 417, 459}, 70, {291, 333, 417}, QRect(289, 110, 212, 154)};
+    return {28,
+            {291, 333, 375, 417, 459},
+            {QRect(291, 70, 40, 18), QRect(333, 70, 82, 18), QRect(417, 70, 82, 18)},
+            QRect(289, 110, 212, 154)};
 }
 
 ProgramListPicker::ProgramListPicker(QWidget *host, const Layout &layout, int buttons) : QObject(host)
@@ -46,8 +50,7 @@ ProgramListPicker::ProgramListPicker(QWidget *host, const Layout &layout, int bu
             button->setBounds(layout.lefts.value(i % 5), layout.top + (i < 5 ? 0 : 21), NarrowButton,
                               ButtonHeight);
         else
-            button->setBounds(layout.thirdLefts.value(i - 10), layout.thirdTop,
-                              i == 10 ? NarrowButton : WideButton, ButtonHeight);
+            button->setGeometry(layout.third.value(i - 10));
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &KwlBut::OpenMe, button, [button] {
             button->SetMe(QString(), RaiseChanged, SilverButton);

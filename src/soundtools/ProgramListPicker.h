@@ -19,8 +19,7 @@ public:
     struct Layout {
         int top = 0;           // first row of buttons; the second is 21 below
         QList<int> lefts;      // buttons 0-4 (and 5-9)
-        int thirdTop = 0;
-        QList<int> thirdLefts; // buttons 10, 11 (and 12)
+        QList<QRect> third;    // buttons 10, 11 (and 12), each 18 high
         QRect grid;
     };
     static Layout morpherA();

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 
 #include <array>
 
@@ -45,6 +46,14 @@ GridSettings gridSettings(Family family)
     case Family::Sequencer: break;
     }
     return GridSettings::seqTemplates();
+}
+
+// The filter and arp libraries float over the editor; the sequencer
+// library is a document window of its own.
+Qt::WindowFlags windowKind(Family family)
+{
+    const Qt::WindowFlags kind = family == Family::Sequencer ? Qt::Window : Qt::Tool;
+    return kind | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
 }
 
 int checkBoxLeft(Family family)
@@ -82,7 +91,7 @@ TemplateLibWin *TemplateLibWin::existing(Family family)
 }
 
 TemplateLibWin::TemplateLibWin(Family family)
-    : QWidget(nullptr, Qt::Tool | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, windowKind(family))
     , m_library(family)
 {
     setWindowTitle(m_library.title());
@@ -162,7 +171,12 @@ void TemplateLibWin::ButEdit_PopMenu(int row)
         if (!m_library.paste())
             return;
         break;
-    case TemplateLibrary::DeleteRow: m_library.Temp_Delete(Grid->Row()); break;
+    case TemplateLibrary::DeleteRow:
+        // Nothing stays selected: a second Delete or SEND must not reach a
+        // template the user did not pick.
+        m_library.Temp_Delete(Grid->Row());
+        Grid->ListIndex(-1);
+        break;
     case TemplateLibrary::ClearAllRow: m_library.Temp_Reset(); break;
     default: break;
     }
@@ -205,7 +219,10 @@ void TemplateLibWin::ResizeMe()
 void TemplateLibWin::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    ResizeMe();
+    // The first show reports the size the window was built with, which has
+    // its own layout; only a change of size refits the grid.
+    if (event->oldSize().isValid())
+        ResizeMe();
 }
 
 void TemplateLibWin::paintEvent(QPaintEvent *)

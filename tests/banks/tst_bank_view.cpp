@@ -298,7 +298,8 @@ private slots:
         };
         QTest::mouseClick(bankGrid(4), Qt::RightButton, {}, rowPoint(9));
         bench.prompts.onMenu = {};
-        QCOMPARE(offered, (QStringList{QStringLiteral("Copy Warm Pad"), QStringLiteral("Paste Program"),
+        QCOMPARE(offered, (QStringList{QStringLiteral("Add to Play List"), QStringLiteral("Copy Warm Pad"),
+                                       QStringLiteral("Paste Program"),
                                        QStringLiteral("Rename Warm Pad"), QStringLiteral("Save Warm Pad"),
                                        QStringLiteral("Load Program"), QStringLiteral("Initialize ")}));
         QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
@@ -451,9 +452,41 @@ private slots:
 
         bankGrid(8)->ListIndex(-1);
         bankGrid(3)->ListIndex(17);
+        if (command == QStringLiteral("EditPasteProgram"))
+            bench.prompts.expectAsk(QStringLiteral("317"), UserInteraction::OK);
         MenuEdit::choose(command);
         QCOMPARE(sent().size(), 1);
         QVERIFY(isDumpTo(sent().first(), 3, 17));
+    }
+
+    void pasteOverAnInstrumentSlotAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addRow("OK") << int(UserInteraction::OK);
+        QTest::addRow("Cancel") << int(UserInteraction::Cancel);
+    }
+    // Copy on 000, Paste on 205: the slot is written over only after the
+    // same question the bank manager asks.
+    void pasteOverAnInstrumentSlotAsksFirst()
+    {
+        QFETCH(int, answer);
+        const QByteArray was205 = Declaration_Module::EVL_PROG[2][5]->Data;
+        QTest::mouseClick(bankGrid(0), Qt::LeftButton, {}, rowPoint(0));
+        MenuEdit::choose(QStringLiteral("EditCopyProgram"));
+        QTest::mouseClick(bankGrid(2), Qt::LeftButton, {}, rowPoint(5));
+        bench.sent.clear();
+        bench.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + Declarations::NL + QStringLiteral("205")
+                                    + Declarations::NL + QStringLiteral(" in the Bank?"),
+                                UserInteraction::Answer(answer));
+        MenuEdit::choose(QStringLiteral("EditPasteProgram"));
+        if (answer == UserInteraction::OK) {
+            QCOMPARE(sent().size(), 1);
+            QVERIFY(isDumpTo(sent().first(), 2, 5));
+            QCOMPARE(Declaration_Module::EVL_PROG[2][5]->Data, Declaration_Module::EVL_PROG[0][0]->Data);
+        } else {
+            QVERIFY(sent().isEmpty());
+            QCOMPARE(Declaration_Module::EVL_PROG[2][5]->Data, was205);
+        }
     }
 
     void copyTakesTheSelectedSlot()

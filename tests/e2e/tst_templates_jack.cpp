@@ -21,8 +21,8 @@ using Family = TemplateLibWin::Family;
 
 namespace {
 
-const int FilterBytes[] = {85,  86,  98,  216, 217, 90,  91,  92,  93,  94,  95,  96,  97, 189,
-                           190, 194, 195, 199, 200, 204, 205, 209, 210, 179, 180, 184, 185};
+// The high pass and the low pass filter's bytes.
+const int FilterBytes[] = {19, 20, 21, 22, 23, 24, 25, 26, 29, 30};
 const int ArpBytes[] = {281, 282, 284, 285, 286, 91};
 
 void click(QWidget *widget)

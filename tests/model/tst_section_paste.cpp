@@ -21,8 +21,8 @@ QList<QPair<int, int>> nrpns(const QList<QByteArray> &sent)
     return pairs;
 }
 
-const QList<int> FilterBytes = {85, 86, 98, 216, 217, 90, 91, 92, 93, 94, 95, 96, 97, 189,
-                                190, 194, 195, 199, 200, 204, 205, 209, 210, 179, 180, 184, 185};
+// The bytes of the high pass and the low pass filter, in byte order.
+const QList<int> FilterBytes = {19, 20, 21, 22, 23, 24, 25, 26, 29, 30};
 
 P6_program programFrom(int seed)
 {
@@ -41,33 +41,35 @@ class SectionPasteTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The reserved bytes 93-98 of the list have no NRPN: they are stored and
-    // not sent (NRPN 0 would change oscillator 1's frequency).
-    void filterPasteSendsEachByteUnderItsOwnNrpn()
+    // A filter paste takes the high pass and the low pass filter's own
+    // parameters and nothing else: the arpeggiator, the sequencer switch and
+    // the sequencer steps of the edit buffer stay as they are.
+    void filterPasteTakesTheTwoFiltersOnly()
     {
         MenusTestState state;
         P6_program source = programFrom(5);
-        for (int byte : FilterBytes)
+        for (int byte = 0; byte < P6_program::Size; ++byte)
             source.setByte(byte, Zevivav_6_Module::ParV(byte).Max);
-        for (int byte = 93; byte <= 98; ++byte)
-            source.setByte(byte, byte);
-        source.setByte(91, 0);
+        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
         Declaration_Module::EVL_EDIT->Paste_Filter(source, false, false, false);
+
         QList<QPair<int, int>> expected;
         for (int byte : FilterBytes) {
-            if (byte < 93 || byte > 98)
-                expected << qMakePair(Zevivav_6_Module::ParV(byte).NRPN, source.byteAt(byte));
+            const QString group = Zevivav_6_Module::GrpName(Zevivav_6_Module::ParV(byte).Group);
+            QVERIFY2(group == "HIGH PASS FILTER" || group == "LOW PASS FILTER", qPrintable(group));
+            expected << qMakePair(Zevivav_6_Module::ParV(byte).NRPN, source.byteAt(byte));
         }
-        QCOMPARE(expected.size(), 21);
         QCOMPARE(nrpns(state.sent), expected);
-        for (int byte : FilterBytes)
-            QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(byte), source.byteAt(byte));
+        for (int byte = 0; byte < P6_program::Size; ++byte) {
+            const int wanted = FilterBytes.contains(byte) ? source.byteAt(byte) : quint8(before[byte]);
+            QVERIFY2(Declaration_Module::EVL_EDIT->byteAt(byte) == wanted, qPrintable(QString::number(byte)));
+        }
 
         state.sent.clear();
         const Declarations::GonotGuard guard;
         Declaration_Module::EVL_EDIT->Paste_Filter(programFrom(6), false, false, false);
         QVERIFY(state.sent.isEmpty());
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(85), Zevivav_6_Module::ParV(85).Min);
+        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(19), Zevivav_6_Module::ParV(19).Min);
     }
 
     void arpPasteNeedsSixValues()

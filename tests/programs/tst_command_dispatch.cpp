@@ -12,6 +12,7 @@
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/Program_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "model/Declarations.h"
 #include "support/MenusTestState.h"
 
 #include <QMenu>
@@ -70,14 +71,19 @@ private slots:
         MenusTestState state;
         Declaration_Module::EVL_PROG[1][5]->SetNameA(QStringLiteral(" Warm Pad"));
         showContextMenu(QStringLiteral("  Warm Pad  "), 1, 5, 0);
-        QCOMPARE(texts(), (QStringList{"Copy Warm Pad", "Paste Program", "Rename Warm Pad", "-", "Save Warm Pad",
-                                       "Load Program", "-", "Initialize "}));
-        QCOMPARE(tags(), (QList<int>{1, 2, 4, -1, 5, 6, -1, 7}));
+        QCOMPARE(texts(), (QStringList{"Add to Play List", "Copy Warm Pad", "Paste Program", "Rename Warm Pad", "-",
+                                       "Save Warm Pad", "Load Program", "-", "Initialize "}));
+        QCOMPARE(tags(), (QList<int>{0, 1, 2, 4, -1, 5, 6, -1, 7}));
+        // "Add to Play List" does nothing.
+        const QByteArray before = MenusTestState::bankStoreSnapshot();
+        showContextMenu(QStringLiteral("Warm Pad"), 1, 5, 0);
+        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 0);
+        QCOMPARE(MenusTestState::bankStoreSnapshot(), before);
 
         showContextMenu(QStringLiteral("Warm Pad"), 1, 5, 1); // Copy
         QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
         showContextMenu(QStringLiteral("Other"), 2, 0, 0);
-        QCOMPARE(texts().at(1), QStringLiteral("Paste Warm Pad"));
+        QCOMPARE(texts().at(2), QStringLiteral("Paste Warm Pad"));
         QVERIFY(state.sent.isEmpty());
     }
 
@@ -87,12 +93,28 @@ private slots:
         for (int position = 0; position < 3; ++position)
             ModPop::ProgramListMenu(1, 4, position);
         QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 3);
+        state.prompts.expectAsk(QStringLiteral("Write/Replace Programs: ") + Declarations::NL
+                                    + QStringLiteral("298  . . . 299") + Declarations::NL + QStringLiteral(" in the Bank?"),
+                                UserInteraction::OK);
         showContextMenu(QStringLiteral("Target"), 2, 98, 2); // Paste
         QCOMPARE(state.sent, (QList<QByteArray>{ZZZZZ::Format_P6_program(MenusTestState::programData(400), 2, 98),
                                                 ZZZZZ::Format_P6_program(MenusTestState::programData(401), 2, 99)}));
         QCOMPARE(state.sent.first().size(), 1178);
         QCOMPARE(Declaration_Module::EVL_PROG[2][98]->Data, MenusTestState::programData(400));
         QCOMPARE(Declaration_Module::EVL_PROG[2][99]->Data, MenusTestState::programData(401));
+    }
+
+    // A paste answered Cancel writes nothing.
+    void pasteCancelledWritesNothing()
+    {
+        MenusTestState state;
+        ModPop::ProgramListMenu(1, 4, 0);
+        const QByteArray before = MenusTestState::bankStoreSnapshot();
+        state.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + Declarations::NL + QStringLiteral("217"),
+                                UserInteraction::Cancel);
+        showContextMenu(QStringLiteral("Target"), 2, 17, 2); // Paste
+        QVERIFY(state.sent.isEmpty());
+        QCOMPARE(MenusTestState::bankStoreSnapshot(), before);
     }
 
     void staleClipboardNeverPastes()
@@ -104,7 +126,7 @@ private slots:
         ModPop::ProgramListMenu(3, 0, 0);
         ModPop::ProgramListMenu(4, 0, 0);
         showContextMenu(QStringLiteral("X"), 0, 0, 0);
-        QCOMPARE(texts().at(1), QStringLiteral("Paste Program"));
+        QCOMPARE(texts().at(2), QStringLiteral("Paste Program"));
         QVERIFY(state.sent.isEmpty());
         QCOMPARE(MenusTestState::bankStoreSnapshot(), before);
     }

@@ -11,6 +11,7 @@
 #include "support/SequencerTestState.h"
 #include "support/WidgetTestMain.h"
 
+#include <QImage>
 #include <QListWidget>
 #include <QTest>
 
@@ -86,6 +87,28 @@ private slots:
         window->close();
         QVERIFY(!newUpdateModule::SeqPFun_Win);
         QCOMPARE(surfaceCalls.last(), QStringLiteral("SeqGP.HideSteps"));
+    }
+
+    // The background repeats every 100 pixels across and down, apart from
+    // the few pixels of the painted labels.
+    void backgroundIsTiledInHundredPixelSquares()
+    {
+        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
+        SeqPFun *window = SeqPFun::existing();
+        QVERIFY(window);
+        QImage painted(window->size(), QImage::Format_RGB32);
+        window->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        for (const QPoint &shift : {QPoint(100, 0), QPoint(0, 100), QPoint(400, 200)}) {
+            int same = 0;
+            int compared = 0;
+            for (int y = 230; y < 330; y += 3) {
+                for (int x = 0; x < 100; x += 3) {
+                    ++compared;
+                    same += painted.pixel(x, y) == painted.pixel(x + shift.x(), y - shift.y());
+                }
+            }
+            QVERIFY2(same * 10 >= compared * 9, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(compared)));
+        }
     }
 
     void functionChangesOnlyTickedTracksUnderOneUndoStep()

@@ -72,6 +72,27 @@ private slots:
         QCOMPARE(m_panel->PickerB->grid()->Row(), 93);
     }
 
+    void pickerButtonsAsLaidOut_data()
+    {
+        QTest::addColumn<bool>("inA");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QRect>("bounds");
+        QTest::newRow("A, U - 0") << true << 0 << QRect(11, 171, 40, 18);
+        QTest::newRow("A, F - 9") << true << 9 << QRect(179, 192, 40, 18);
+        QTest::newRow("A, Arps") << true << 10 << QRect(11, 213, 40, 18);
+        QTest::newRow("A, By Category") << true << 11 << QRect(53, 212, 83, 18);
+        QTest::newRow("B, Arps") << false << 10 << QRect(408, 213, 40, 18);
+        QTest::newRow("B, By Category") << false << 11 << QRect(450, 213, 82, 18);
+    }
+    void pickerButtonsAsLaidOut()
+    {
+        QFETCH(bool, inA);
+        QFETCH(int, button);
+        QFETCH(QRect, bounds);
+        ProgramListPicker *picker = inA ? m_panel->PickerA : m_panel->PickerB;
+        QCOMPARE(picker->button(button)->geometry(), bounds);
+    }
+
     void picksFollowTheResetLeds_data()
     {
         QTest::addColumn<bool>("inA");

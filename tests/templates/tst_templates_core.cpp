@@ -271,7 +271,10 @@ private slots:
         QVERIFY(state->sent.isEmpty());
     }
 
-    void filterTemplateGoesOutUnderTheTablesNrpns()
+    // A filter template sets the two filters of the edit buffer, each byte
+    // under its own NRPN, and leaves the rest alone: the arpeggiator and the
+    // sequencer keep running as they were, their steps untouched.
+    void filterTemplateSetsTheTwoFiltersOnly()
     {
         TemplateLibrary library(Family::Filter);
         QByteArray t = program(40);
@@ -281,27 +284,15 @@ private slots:
         const QByteArray before = EVL_EDIT->Data;
         QVERIFY(library.apply(0));
 
-        const QList<QPair<int, int>> nrpns = state->sentNrpns();
-        int changed = 0;
+        const QList<int> filterBytes = {19, 20, 21, 22, 23, 24, 25, 26, 29, 30};
+        QList<QPair<int, int>> expected;
         for (int byte = 0; byte < P6_program::Size; ++byte) {
-            if (EVL_EDIT->Data[byte] == before[byte])
-                continue;
-            ++changed;
-            QCOMPARE(EVL_EDIT->Data[byte], t[byte]);
-            if (Zevivav_6_Module::hasNrpn(byte))
-                QVERIFY2(nrpns.contains(qMakePair(Zevivav_6_Module::ParV(byte).NRPN, int(t[byte]))),
-                         qPrintable(QString::number(byte)));
+            const bool filter = filterBytes.contains(byte);
+            QVERIFY2(EVL_EDIT->Data[byte] == (filter ? t[byte] : before[byte]), qPrintable(QString::number(byte)));
+            if (filter)
+                expected << qMakePair(Zevivav_6_Module::ParV(byte).NRPN, int(t[byte]));
         }
-        QCOMPARE(changed, 27);
-        QVERIFY(EVL_EDIT->byteAt(85) == t[85] && EVL_EDIT->byteAt(210) == t[210]);
-        // Nothing goes out but the filter bytes' own NRPNs and the sequencer switch.
-        for (const auto &[number, value] : nrpns) {
-            bool known = number == 1088;
-            for (int byte = 0; byte < 512 && !known; ++byte)
-                known = Zevivav_6_Module::hasNrpn(byte) && Zevivav_6_Module::ParV(byte).NRPN == number &&
-                        EVL_EDIT->byteAt(byte) == value && before[byte] != EVL_EDIT->Data[byte];
-            QVERIFY2(known, qPrintable(QStringLiteral("NRPN %1 = %2").arg(number).arg(value)));
-        }
+        QCOMPARE(state->sentNrpns(), expected);
     }
 
     void arpTemplateSwitchesTheArpOnAndTheSequencerOff()

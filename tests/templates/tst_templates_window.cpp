@@ -22,6 +22,8 @@ using Family = TemplateLibWin::Family;
 using Declaration_Module::EVL_EDIT;
 using Declaration_Module::EVL_PROG;
 
+Q_DECLARE_METATYPE(TemplateLibWin::Family)
+
 namespace {
 
 const char *const WindowNames[] = {"Seq_Lib_Win", "Arp_Lib_Win", "Flt_Lib_Win"};
@@ -45,9 +47,8 @@ void clickRow(KwlGridCont *grid, int row)
     QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(60, (row - grid->TopIndex()) * 46 + 20));
 }
 
-// The 27 bytes a filter template takes.
-const int FilterBytes[] = {85,  86,  98,  216, 217, 90,  91,  92,  93,  94,  95,  96,  97, 189,
-                           190, 194, 195, 199, 200, 204, 205, 209, 210, 179, 180, 184, 185};
+// The bytes a filter template takes: the high pass and the low pass filter.
+const int FilterBytes[] = {19, 20, 21, 22, 23, 24, 25, 26, 29, 30};
 
 bool holdsFilterOf(const QByteArray &program)
 {
@@ -112,9 +113,6 @@ private slots:
         QVERIFY(!window->CheckAuto->isChecked());
         QVERIFY(window->Grid->isHidden());
         QCOMPARE(window->Grid->Row(), -1);
-        // The first resize fits the grid to six whole rows.
-        QCOMPARE(window->Grid->geometry(), QRect(6, 32, 321, 276));
-        QCOMPARE(window->ButSend->geometry(), QRect(339, 290, 63, 18));
         QVERIFY(window->ButSend->isVisible());
 
         window->resize(414, 360);
@@ -133,6 +131,38 @@ private slots:
         QCOMPARE(seq->windowTitle(), QStringLiteral("Step Sequencer Templates"));
         QCOMPARE(seq->CheckAuto->x(), 333);
         QCOMPARE(seq->ButAdd->toolTip(), QStringLiteral("Add current Sequence"));
+    }
+
+    void windowsOpenInTheirBuiltLayout_data()
+    {
+        QTest::addColumn<Family>("family");
+        QTest::addColumn<Qt::WindowType>("kind");
+        QTest::newRow("filter") << Family::Filter << Qt::Tool;
+        QTest::newRow("arp") << Family::Arp << Qt::Tool;
+        QTest::newRow("sequencer") << Family::Sequencer << Qt::Window;
+    }
+
+    // Opening keeps the grid and SEND where they were built; only a resize
+    // fits the grid to whole rows, also a resize back to the first size.
+    void windowsOpenInTheirBuiltLayout()
+    {
+        QFETCH(Family, family);
+        QFETCH(Qt::WindowType, kind);
+        TemplateLibWin *window = openWindow(family);
+        QVERIFY(window);
+        QCOMPARE(window->windowType(), kind);
+        QCOMPARE(window->size(), QSize(414, 314));
+        QCOMPARE(window->Grid->geometry(), QRect(6, 32, 321, 244));
+        QCOMPARE(window->ButSend->geometry(), QRect(339, 258, 63, 18));
+        window->close();
+        QCOMPARE(openWindow(family), window);
+        QCOMPARE(window->Grid->geometry(), QRect(6, 32, 321, 244));
+
+        window->resize(414, 400);
+        QTRY_COMPARE(window->Grid->height(), 368);
+        window->resize(414, 314);
+        QTRY_COMPARE(window->Grid->height(), 276);
+        QCOMPARE(window->ButSend->geometry(), QRect(339, 290, 63, 18));
     }
 
     void addBanksAndEditMenu()
@@ -182,17 +212,38 @@ private slots:
         QCOMPARE(window->library().caption(0, 0), QStringLiteral("1"));
     }
 
-    void deletingTheLastRowKeepsTheSelectionInside()
+    void deleteLeavesNothingSelected_data()
     {
+        QTest::addColumn<int>("row");
+        QTest::newRow("first") << 0;
+        QTest::newRow("middle") << 1;
+        QTest::newRow("last") << 2;
+    }
+
+    // After a delete a second Delete removes nothing and SEND applies nothing.
+    void deleteLeavesNothingSelected()
+    {
+        QFETCH(int, row);
         TemplateLibWin *window = openWindow(Family::Filter);
         for (int p = 0; p < 3; ++p)
             window->library().Temp_Add(EVL_PROG[1][p]->Data);
         window->refreshGrid();
-        clickRow(window->Grid, 2);
+        clickRow(window->Grid, row);
         bench->prompts.expectMenu(QStringLiteral("Delete"));
         click(window->ButEdit);
         QCOMPARE(window->Grid->Rows(), 2);
-        QCOMPARE(window->Grid->Row(), 1);
+        QCOMPARE(window->Grid->Row(), -1);
+
+        const QByteArray edit = EVL_EDIT->Data;
+        click(window->ButSend);
+        QVERIFY(bench->sent.isEmpty());
+        QCOMPARE(EVL_EDIT->Data, edit);
+        bench->prompts.expectMenu(QStringLiteral("Delete"));
+        click(window->ButEdit);
+        QCOMPARE(window->library().count(), 2);
+        bench->prompts.expectMenu(QStringLiteral("Copy"));
+        click(window->ButEdit);
+        QVERIFY(!Declaration_Module::FLT_COPY);
     }
 
     void sendAndAutoSend()

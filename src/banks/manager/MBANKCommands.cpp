@@ -126,11 +126,8 @@ void MBANK::PushBB_Changed(int member)
     case 7:
         PROG_Lib_Module::Libra_NewLibrary();
         break;
-    case -1:   // bank EDIT: the current program
-        editAndLeave([] {
-            ModPop::ProgramListMenu(ModPop::SendCurrentToEditBuffer, shownBank(), 0);
-            return true;
-        });
+    case -1:   // bank EDIT: the selected row of the shown bank
+        editAndLeave([] { return core().EditProgramFromBank(); });
         break;
     case -2:   // library EDIT: the selected library program
         editAndLeave([] {

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int HighPassGroup = 10;
+constexpr int LowPassGroup = 11;
 constexpr int SequencerGroup = 18;
 constexpr int LastVoiceByte = 105;
 constexpr int ChangeKind = 1;
@@ -23,8 +25,6 @@ constexpr std::array<int, 6> ArpClipboardBytes = {281, 282, 283, 284, 285, 286};
 constexpr std::array<int, 6> ArpPasteBytes = {281, 282, P6_program::ArpOnByte, 284, 285, 286};
 // The arpeggiator bytes of a template, byte 91 apart.
 constexpr std::array<int, 5> ArpTemplateBytes = {281, 282, 284, 285, 286};
-constexpr std::array<int, 27> FilterBytes = {85,  86,  98,  216, 217, 90,  91,  92,  93,  94,  95,  96,  97, 189,
-                                             190, 194, 195, 199, 200, 204, 205, 209, 210, 179, 180, 184, 185};
 
 // One byte of the edit buffer, sent under the NRPN the parameter table gives
 // it; a byte without one is only stored.
@@ -107,10 +107,15 @@ void P6_program::Paste_Arpegio(const P6_program &source, bool switchOn, bool, bo
         MIDI_Module::Send_NRPN(Zevivav_6_Module::ParV(ArpOnByte).NRPN, arpOn);
 }
 
+// Only the two filters' own parameters: a filter template must leave the
+// arpeggiator, the sequencer and the voice's other settings as they are.
 void P6_program::Paste_Filter(const P6_program &source, bool, bool, bool)
 {
-    for (int byte : FilterBytes)
-        changeParameter(byte, source.byteAt(byte));
+    for (int byte = 0; byte < Size; ++byte) {
+        const int group = Zevivav_6_Module::ParV(byte).Group;
+        if (group == HighPassGroup || group == LowPassGroup)
+            changeParameter(byte, source.byteAt(byte));
+    }
 }
 
 void P6_program::Copy_Arpeg()

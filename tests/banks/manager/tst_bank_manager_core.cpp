@@ -272,6 +272,23 @@ private slots:
         QCOMPARE(status.size(), 3);
     }
 
+    // Rows 1 and 2 selected, row 2 dragged onto the last slot: the slot
+    // takes the dragged row.
+    void oneSlotDropWritesTheDraggedRow()
+    {
+        fillCategory(3, 3);
+        manager().listPressed();
+        manager().setLibrarySelection({1, 2}, 1);
+        QCOMPARE(manager().LbGrid_DragRow(2), BankManager::LibPanelTag);
+        manager().setBankSelection({99}, 99);
+        bench->prompts.expectAsk("Write/Replace Program: " + Declarations::NL + "099" + Declarations::NL
+                                     + " in the Bank?",
+                                 UserInteraction::OK);
+        manager().PrGrid_DropObject(BankManager::LibPanelTag);
+        QCOMPARE(writtenSlots(bench->sent), (QList<std::pair<int, int>>{{0, 99}}));
+        QCOMPARE(EVL_PROG[0][99]->GetData(), LIB_PRG[3][2]->GetData());
+    }
+
     void offspringDropWritesTheSelectedRowOnly()
     {
         Program_Module::DragProgram(EVL_PROG[3][3].get());

@@ -209,6 +209,29 @@ private slots:
         QCOMPARE(bench->sent.at(0).size(), 1176);
     }
 
+    // The bank EDIT button takes the selected row of the shown bank, not a
+    // current program picked elsewhere; without a row it asks for one.
+    void bankEditTakesTheSelectedRowOfTheShownBank()
+    {
+        click(window()->ButB[4]);
+        core().setBankSelection({}, -1);
+        bench->prompts.expectTell(QStringLiteral("Select destination"));
+        click(window()->PushEdB);
+        QVERIFY(window()->isVisible());
+        QVERIFY(bench->sent.isEmpty());
+
+        window()->PrGrid->selectRow(20);
+        Program_Module::Cur_SBn = 1;
+        Program_Module::Cur_SPr = 7;
+        QVERIFY(Declaration_Module::EVL_PROG[4][20]->Data != Declaration_Module::EVL_PROG[1][7]->Data);
+        bench->sent.clear();
+        click(window()->PushEdB);
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, Declaration_Module::EVL_PROG[4][20]->Data);
+        QCOMPARE(bench->sent.size(), 1);
+        QCOMPARE(bench->sent.at(0).size(), 1176);
+        QVERIFY(!window()->isVisible());
+    }
+
     void rowsFollowWritesOfTheShownBankOnly()
     {
         click(window()->ButB[3]);

@@ -107,7 +107,9 @@ public:
     void mnuLFUB();
     void BankNewBank();
     void BankIniatializeProgram();
-    void EditProgramFromBank();
+    // The selected row of the shown bank into the edit buffer; false (after
+    // asking for a row) when none is selected.
+    bool EditProgramFromBank();
     void EditProgramFromLib();
     void EditClearCategory();
     void FileReplaceFactory();
@@ -154,8 +156,6 @@ private:
     ProgramRef bankProgram(int program) const;
     ProgramRef libraryProgram(int position) const;
     QString rowNumber(int row) const;
-    // The write question of a paste or drop onto rows first … last.
-    bool askWrite(int first, int last);
     // Writes the programs from row first on, at most to row 99, telling the
     // status window when `withStatus`.
     void writePrograms(const QList<ProgramRef> &programs, int first, bool withStatus);

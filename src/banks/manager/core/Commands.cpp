@@ -78,11 +78,13 @@ void BankManager::BankIniatializeProgram()
     ZZZZZ::Send_Write_Program(init, Cur_Bank, row);
 }
 
-void BankManager::EditProgramFromBank()
+bool BankManager::EditProgramFromBank()
 {
     const int row = destinationRow();
-    if (const ProgramRef program = bankProgram(row))
+    const ProgramRef program = bankProgram(row);
+    if (program)
         ZZZZZ::Send_Edit_Program(*program, true);
+    return program != nullptr;
 }
 
 void BankManager::EditProgramFromLib()

@@ -2,6 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
+#include "banks/core/WriteQuestion.h"
 #include "files/core/FileEvents.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/ProgramSenders.h"
@@ -93,16 +94,6 @@ void BankManager::CopyFromBank()
     emit pasteEnabled();
 }
 
-bool BankManager::askWrite(int first, int last)
-{
-    const QString &nl = Declarations::NL;
-    const QString text = first == last
-        ? QStringLiteral("Write/Replace Program: ") + nl + rowNumber(first) + nl + QStringLiteral(" in the Bank?")
-        : QStringLiteral("Write/Replace Programs: ") + nl + rowNumber(first) + QStringLiteral("  . . . ")
-              + rowNumber(last) + nl + QStringLiteral(" in the Bank?");
-    return UserInteraction::current().ask(text, {true, true, false}) == UserInteraction::OK;
-}
-
 void BankManager::writePrograms(const QList<ProgramRef> &programs, int first, bool withStatus)
 {
     if (withStatus)
@@ -124,7 +115,7 @@ void BankManager::PasteTo_Bank()
         return;
     const int first = bank.index;
     const int last = std::min(first + COPY_PROG_COUNT - 1, LastRow);
-    if (!askWrite(first, last))
+    if (!WriteQuestion::askWriteReplace(Cur_Bank, first, last))
         return;
     QList<ProgramRef> programs;
     for (int place = 0; place <= last - first; ++place)
@@ -145,9 +136,13 @@ void BankManager::Drop_FromLibToBank()
     }
     const int first = bank.index;
     const int last = std::min(first + static_cast<int>(programs.size()) - 1, LastRow);
-    if (!askWrite(first, last))
+    if (!WriteQuestion::askWriteReplace(Cur_Bank, first, last))
         return;
-    writePrograms(programs, first, first != last);
+    // One slot takes the row the mouse dragged, whichever rows are selected.
+    if (first == last)
+        ZZZZZ::Send_Write_Program(*drag_prg[0], Cur_Bank, first);
+    else
+        writePrograms(programs, first, true);
 }
 
 void BankManager::MoveFromLibToBank()
