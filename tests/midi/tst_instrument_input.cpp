@@ -202,6 +202,49 @@ private slots:
         MIDI_Module::Runner_STOP();
     }
 
+    void dumpWhoseLengthDoesNotFitItsCommandChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        const QByteArray edit = ZZZZZ::Format_P6_program_Edit(MidiTestBench::programData(7));
+        const QByteArray program = programDump(7, 3, 42);
+        // The stray bytes sit where a program dump names its slot (bank 2, program 5).
+        QTest::newRow("edit-buffer dump with two stray bytes") << QByteArray(edit.left(4) + hexBytes("02 05") + edit.mid(4));
+        QTest::newRow("program dump cut to an edit dump's length") << QByteArray(program.left(1175) + char(0xF7));
+        QTest::newRow("program dump of bank 10") << programDump(7, 10, 5);
+        QTest::newRow("program dump of program 100") << programDump(7, 3, 100);
+        QTest::newRow("global dump without values") << hexBytes("F0 01 2D 0F F7");
+        QTest::newRow("global dump with a value too many")
+            << QByteArray(hexBytes("F0 01 2D 0F") + QByteArray(43, 1) + char(0xF7));
+    }
+
+    void dumpWhoseLengthDoesNotFitItsCommandChangesNothing()
+    {
+        QFETCH(QByteArray, message);
+        settle();
+        const QByteArray store = MidiTestBench::bankStoreSnapshot();
+        const QByteArray edit = EVL_EDIT->Data;
+        const bool online = Declaration_Module::offline;
+        QSignalSpy globals(&MidiEvents::instance(), &MidiEvents::globalDumpReceived);
+
+        emulator().sendRaw(message);
+        settle();
+
+        QTRY_COMPARE(bench->messages.size(), 1);
+        QVERIFY(bench->messages.first().startsWith(
+            QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) F0 1 2D").arg(message.size())));
+        QCOMPARE(shownInDispatch, 0);
+        QCOMPARE(MidiTestBench::bankStoreSnapshot(), store);
+        QCOMPARE(EVL_EDIT->Data.size(), edit.size());
+        QCOMPARE(EVL_EDIT->Data.left(Osc1Byte), edit.left(Osc1Byte));
+        QCOMPARE(EVL_EDIT->Data.mid(Osc1Byte + 1), edit.mid(Osc1Byte + 1));
+        QCOMPARE(Program_Module::Cur_SBn, 0);
+        QCOMPARE(Program_Module::Cur_SPr, 0);
+        QVERIFY(globals.isEmpty());
+        QCOMPARE(Declaration_Module::offline, online);
+        QCoreApplication::processEvents();
+        QCOMPARE(bench->messages.size(), 1);
+    }
+
     void runningStatusNrpnsSetExactlyTheirBytes()
     {
         settle();

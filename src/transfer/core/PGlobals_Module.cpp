@@ -3,7 +3,10 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
+#include "midi/protocol/SysexFormat.h"
 #include "model/Declarations.h"
+
+#include <algorithm>
 
 namespace PGlobals_Module {
 
@@ -106,7 +109,9 @@ void setSetupChannelView(ShowSetupChannel view)
 
 void Main_Dump(const QByteArray &message)
 {
-    const int count = std::min<qsizetype>(DumpValues, std::max<qsizetype>(0, message.size() - DumpValueOffset));
+    // The closing F7 is no value: a dump cut short sets only what it carries.
+    const qsizetype end = message.endsWith(SysexFormat::End) ? message.size() - 1 : message.size();
+    const int count = std::min<qsizetype>(DumpValues, std::max<qsizetype>(0, end - DumpValueOffset));
     for (int i = 0; i < count; ++i)
         MAIN_PAR[i] = static_cast<unsigned char>(message.at(DumpValueOffset + i));
     Display_Main();
