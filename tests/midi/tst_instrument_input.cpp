@@ -6,6 +6,7 @@
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
+#include "model/KwlVirCont.h"
 #include "model/ProgramEvents.h"
 #include "model/Zevivav_6_Module.h"
 #include "support/LoopbackInstrument.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Declaration_Module;
@@ -243,6 +245,36 @@ private slots:
         QCOMPARE(Declaration_Module::offline, online);
         QCoreApplication::processEvents();
         QCOMPARE(bench->messages.size(), 1);
+    }
+
+    void receivedNrpnIsKeptInItsParameterRange_data()
+    {
+        // -1 stands for one past the parameter's top, -2 for its bottom.
+        QTest::addColumn<int>("nrpn");
+        QTest::addColumn<int>("value");
+        QTest::newRow("OSC 1 FREQUENCY, highest value on the wire") << 0 << 16383;
+        QTest::newRow("one past the top") << Osc1Nrpn << -1;
+        QTest::newRow("the bottom") << Osc1Nrpn << -2;
+    }
+
+    void receivedNrpnIsKeptInItsParameterRange()
+    {
+        QFETCH(int, nrpn);
+        QFETCH(int, value);
+        const int byte = Zevivav_6_Module::PAMP(nrpn);
+        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        if (value < 0)
+            value = value == -1 ? entry.Max + 1 : entry.Min;
+        const int expected = std::clamp(value, entry.Min, entry.Max);
+        QSignalSpy changed(&ProgramEvents::instance(), &ProgramEvents::parameterChanged);
+
+        emulator().sendRaw(nrpnBytes(nrpn, value));
+
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last(), (QVariantList {byte, expected}));
+        QCOMPARE(EVL_EDIT->byteAt(byte), expected);
+        QCOMPARE(Zevivav_6_Module::ParameterObject(byte).xCaption,
+                 Zevivav_6_Module::SndValDes(entry.Param, expected));
     }
 
     void runningStatusNrpnsSetExactlyTheirBytes()

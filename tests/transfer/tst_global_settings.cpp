@@ -213,6 +213,37 @@ private slots:
         QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
     }
 
+    void receivedValueIsKeptInItsSettingsRange_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("fine tune above its slider") << 1024 << 16333 << 1 << 100;
+        QTest::newRow("transpose above its slider") << 1025 << 200 << 0 << 24;
+        QTest::newRow("check box") << 1031 << 5 << 7 << 1;
+        QTest::newRow("pop-up past its last row") << 1044 << 99 << 17 << 16;
+        QTest::newRow("value in range") << 1024 << 60 << 1 << 60;
+    }
+
+    void receivedValueIsKeptInItsSettingsRange()
+    {
+        QFETCH(int, number);
+        QFETCH(int, value);
+        QFETCH(int, index);
+        QFETCH(int, stored);
+        GlbX4 *window = GlbX4::instance();
+        QTRY_COMPARE(bench->sent.size(), 1);
+        bench->sent.clear();
+
+        MidiTestBench::receive(nrpn(0, number, value));
+
+        QCOMPARE(PGlobals_Module::MAIN_PAR[index], stored);
+        if (index == 1)
+            QCOMPARE(window->gFineTune_Cap->text(), QString::number(stored - 50));
+        QVERIFY(bench->sent.isEmpty());
+    }
+
     void helpWindowIsOneWindowAndForgetsEdits()
     {
         Global_Setup *help = Global_Setup::instance();

@@ -7,6 +7,8 @@
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int FirstGlobalNrpn = 1024;
 constexpr int LastGlobalNrpn = 1044;
@@ -64,7 +66,9 @@ void ParameterReceiver::FirePar(int nrpn, int value)
         const int byte = Zevivav_6_Module::PAMP(nrpn);
         if (byte == 0 && nrpn > 0)
             return;
-        Declaration_Module::EVL_EDIT->SetParamChange(byte, value);
+        // As on screen: a value past the parameter's range is its nearest end.
+        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        Declaration_Module::EVL_EDIT->SetParamChange(byte, std::max(std::min(value, entry.Max), entry.Min));
         return;
     }
     if (nrpn >= FirstGlobalNrpn && nrpn <= LastGlobalNrpn) {

@@ -33,8 +33,8 @@ QStringList numbered(const QString &prefix, int first, int last)
 const std::array<Parameter, ParameterCount> &table()
 {
     static const std::array<Parameter, ParameterCount> parameters {{
-        {1025, {}},
-        {1024, {}},
+        {1025, {}, 24},
+        {1024, {}, 100},
         {1026, QStringList {QStringLiteral("All Channels")} + numbered(QStringLiteral("Channel "), 1, 16)},
         {1027, {"OFF", "Out Master", "In Slave", "Slave Thru"}},
         {1028, {"MIDI port", "USB"}},
@@ -135,7 +135,7 @@ void MAIN_Parameter(int nrpn, int value)
     if (windowOpen() && Declarations::GONOT) {
         const int index = indexOfNrpn(nrpn);
         if (index >= 0) {
-            MAIN_PAR[index] = value;
+            MAIN_PAR[index] = std::clamp(value, 0, table()[index].last());
             showEntry(index);
         }
     }
