@@ -1,6 +1,7 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
+#include "midi/core/ParameterReceiver.h"
 #include "midi/core/Program_Module.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MIDI_Port_Module.h"
@@ -202,6 +203,28 @@ private slots:
         // The clock is still followed.
         QCOMPARE(MIDI_Module::run_Pos_A - position, byte == char(0xF8) ? inserted : 0);
         MIDI_Module::Runner_STOP();
+    }
+
+    void programChangeBurstAsksForTheEditBufferOnceSettled()
+    {
+        const ParameterReceiver &receiver = ParameterReceiver::instance();
+        for (int p = 0; p < 50; ++p)
+            emulator().setProgram(1, p, MidiTestBench::programData(500 + p));
+        const QByteArray request = hexBytes("F0 01 2D 06 F7");
+
+        // Fifty changes in a second, one every 20 ms, each one taken in.
+        for (int p = 0; p < 50; ++p) {
+            emulator().sendProgramChange(1, p);
+            QTRY_VERIFY(Program_Module::Cur_SPr == p && MIDI_Module::PRMC.Count() == 0
+                        && !receiver.PArMIDITimer.isActive());
+            bench->passTime(20);
+        }
+        bench->passTime(1000);
+
+        QTRY_COMPARE(EVL_EDIT->Data, emulator().editBuffer());
+        QCOMPARE(emulator().editBuffer(), MidiTestBench::programData(549));
+        const qsizetype requests = emulator().receivedLog().count(request);
+        QVERIFY2(requests >= 1 && requests <= 3, QByteArray::number(requests));
     }
 
     void dumpWhoseLengthDoesNotFitItsCommandChangesNothing_data()

@@ -21,10 +21,42 @@ ParameterReceiver &ParameterReceiver::instance()
 }
 
 ParameterReceiver::ParameterReceiver()
+    : m_refresh([] { VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0); })
 {
     PArMIDITimer.setSingleShot(true);
     PArMIDITimer.setInterval(PeriodMs);
     connect(&PArMIDITimer, &QTimer::timeout, this, &ParameterReceiver::PArMIDITimer_Action);
+    RefreshTimer.setInterval(RefreshPeriodMs);
+    connect(&RefreshTimer, &QTimer::timeout, this, &ParameterReceiver::tickRefresh);
+    m_steady.start();
+}
+
+qint64 ParameterReceiver::now() const
+{
+    return m_clock ? m_clock() : m_steady.elapsed();
+}
+
+void ParameterReceiver::setClock(std::function<qint64()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+void ParameterReceiver::editBufferArrived()
+{
+    m_refresh.replied();
+}
+
+void ParameterReceiver::tickRefresh()
+{
+    m_refresh.tick(now());
+    if (!m_refresh.busy())
+        RefreshTimer.stop();
+}
+
+void ParameterReceiver::resetRefresh()
+{
+    m_refresh.reset();
+    RefreshTimer.stop();
 }
 
 void ParameterReceiver::arm()
@@ -50,10 +82,13 @@ void ParameterReceiver::PArMIDITimer_Action()
     }
     PArMIDITimer.stop();
     // The bank store's copy may not be what the instrument plays (it may
-    // never have been received): the instrument's edit buffer is asked for,
-    // as after an activation, and its dump replaces what is shown.
-    if (selected)
-        VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0);
+    // never have been received): the instrument's edit buffer is asked for
+    // once the changes have settled, and its dump replaces what is shown.
+    if (selected) {
+        m_refresh.changed(now());
+        if (!RefreshTimer.isActive())
+            RefreshTimer.start();
+    }
 }
 
 void ParameterReceiver::FirePar(int nrpn, int value)

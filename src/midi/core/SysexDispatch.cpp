@@ -3,6 +3,7 @@
 #include "app/core/Declaration_Module.h"
 #include "banks/core/Bank_Module.h"
 #include "midi/core/MidiEvents.h"
+#include "midi/core/ParameterReceiver.h"
 #include "midi/core/Program_Module.h"
 #include "midi/protocol/SysexFormat.h"
 #include "model/Declarations.h"
@@ -78,6 +79,7 @@ void MIDIExclRec(const QByteArray &message)
         break;
     case SysexFormat::EditBufferDumpCommand:
         Program_Module::Sound_Dump(message);
+        ParameterReceiver::instance().editBufferArrived();
         if (!Declaration_Module::offline)
             Set_OnOffLine(true);
         break;
