@@ -154,6 +154,27 @@ private slots:
         QVERIFY(atInstrument.isEmpty()); // reselection opened nothing new
     }
 
+    void saysWhichUnitIsUsedWhenTheSearchFoundSeveral()
+    {
+        MIDI_IO *w = window();
+        w->show();
+        w->Event_Activate();
+        QVERIFY(w->UnitNote->text().isEmpty());
+
+        const QString second = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 24:0");
+        bus->addSource(second);
+        bus->addDestination(second, [](const QByteArray &) {});
+        MIDI_Port_Module::GetDeviceNames();
+        MIDI_Port_Module::SearchForIF_Action();
+        w->Event_Activate();
+
+        QCOMPARE(w->UnitNote->text(), QStringLiteral("2 Zevivav 6 units found, this one is used: %1").arg(Instrument));
+        QVERIFY(w->UnitNote->isVisible());
+        QVERIFY(w->UnitNote->fontMetrics().horizontalAdvance(w->UnitNote->text()) <= w->UnitNote->width());
+        w->TabPanel1->setCurrentIndex(1);
+        QVERIFY(!w->UnitNote->isVisible());
+    }
+
     void choosingAnOutputOpensItAtOnce()
     {
         MIDI_IO *w = window();
