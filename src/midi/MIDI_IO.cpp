@@ -168,8 +168,8 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     StaticText1 = staticText(
         this, QStringLiteral("Important : In order for the editor to control the Zevivav 6 correctly set Global Settings."),
         {17, 185, 501, 16}, 11);
-    UnitNote = staticText(this, QString(), {17, 55, 546, 13}, 11, AppLook::Accent.name());
-    UnitNote->setWordWrap(false);
+    // Beside the tabs: the only room the page leaves.
+    UnitNote = staticText(this, QString(), {335, 31, 249, 26}, 10, AppLook::Accent.name());
     cbk = portList(this, QStringLiteral("MIDI IN (Midi Controller) "), {20, 65, 270, 126});
     ChKbd = place(new QCheckBox(QStringLiteral("Activate MIDI Controller port")), this, 348, 111, 230, 15, 11);
     ChKbd->setToolTip(ChKbd->text());

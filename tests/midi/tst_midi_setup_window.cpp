@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -168,9 +169,16 @@ private slots:
         MIDI_Port_Module::SearchForIF_Action();
         w->Event_Activate();
 
-        QCOMPARE(w->UnitNote->text(), QStringLiteral("2 Zevivav 6 units found, this one is used: %1").arg(Instrument));
+        QCOMPARE(w->UnitNote->text(), QStringLiteral("2 Zevivav 6 units found, in use:\n%1").arg(Instrument));
         QVERIFY(w->UnitNote->isVisible());
-        QVERIFY(w->UnitNote->fontMetrics().horizontalAdvance(w->UnitNote->text()) <= w->UnitNote->width());
+        const QRect needed = w->UnitNote->fontMetrics().boundingRect(
+            QRect(QPoint(0, 0), w->UnitNote->size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, w->UnitNote->text());
+        QVERIFY(needed.width() <= w->UnitNote->width() && needed.height() <= w->UnitNote->height());
+        // Beside the tabs, over neither them nor the port lists.
+        const QTabBar *tabs = w->TabPanel1->findChild<QTabBar *>();
+        QVERIFY(tabs);
+        QVERIFY(!w->UnitNote->geometry().intersects(QRect(tabs->mapTo(w, QPoint(0, 0)), tabs->size())));
+        QVERIFY(!w->UnitNote->geometry().intersects(w->cbi->geometry()));
         w->TabPanel1->setCurrentIndex(1);
         QVERIFY(!w->UnitNote->isVisible());
     }

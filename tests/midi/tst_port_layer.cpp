@@ -442,7 +442,7 @@ private slots:
         QCOMPARE(!MIDI_Port_Module::UnitsNote().isEmpty(), noted);
         if (noted)
             QCOMPARE(MIDI_Port_Module::UnitsNote(),
-                     QStringLiteral("2 Zevivav 6 units found, this one is used: %1").arg(unit));
+                     QStringLiteral("2 Zevivav 6 units found, in use:\n%1").arg(unit));
     }
 
     void reconnectTakesTheOutputOfTheUnitItHears()

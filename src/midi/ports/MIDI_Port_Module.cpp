@@ -308,7 +308,7 @@ void SearchForIF_Action()
     const PortNames::InstrumentPorts found = PortNames::findInstrument(MIDIPORT_IN_NAME, MIDIPORT_OUT_NAME);
     // Knobs read from one unit and sent to another would go unnoticed:
     // the setup window says which unit is used.
-    unitsNote = found.units > 1 ? QStringLiteral("%1 Zevivav 6 units found, this one is used: %2")
+    unitsNote = found.units > 1 ? QStringLiteral("%1 Zevivav 6 units found, in use:\n%2")
                                       .arg(found.units)
                                       .arg(MIDIPORT_IN_NAME.at(found.input))
                                 : QString();
