@@ -168,13 +168,15 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     StaticText1 = staticText(
         this, QStringLiteral("Important : In order for the editor to control the Zevivav 6 correctly set Global Settings."),
         {17, 185, 501, 16}, 11);
+    // Beside the tabs: the only room the page leaves.
+    UnitNote = staticText(this, QString(), {335, 31, 249, 26}, 10, AppLook::Accent.name());
     cbk = portList(this, QStringLiteral("MIDI IN (Midi Controller) "), {20, 65, 270, 126});
     ChKbd = place(new QCheckBox(QStringLiteral("Activate MIDI Controller port")), this, 348, 111, 230, 15, 11);
     ChKbd->setToolTip(ChKbd->text());
     MIDIClock1 = place(new QCheckBox(QStringLiteral("Enable MIDI Clock Thru to Midi Out")), this, 348, 138, 230, 20, 11);
     VS_Check = place(new QCheckBox(QStringLiteral("Vista / Windows 7 ")), this, 48, 87, 137, 20, 12);
     XP_Check = place(new QCheckBox(QStringLiteral("Windows XP")), this, 48, 119, 138, 20, 12);
-    m_pages = {QList<QWidget *>{cbi, Cbo, StaticText1}, QList<QWidget *>{cbk, ChKbd, MIDIClock1},
+    m_pages = {QList<QWidget *>{cbi, Cbo, StaticText1, UnitNote}, QList<QWidget *>{cbk, ChKbd, MIDIClock1},
                QList<QWidget *>{VS_Check, XP_Check}};
 
     StaticText2 = staticText(this, StaticText2Text, {17, 203, 206, 83}, 11, AppLook::Accent.name());
@@ -295,6 +297,7 @@ void MIDI_IO::DisplayDevices()
         ChKbd->setChecked(false);
     }
     reselect(Cbo, MIDI_OUT_NUMBER);
+    UnitNote->setText(MIDI_Port_Module::UnitsNote());
 }
 
 void MIDI_IO::switchKeyboardOff()

@@ -47,6 +47,7 @@ public:
     QTreeWidget *Cbo = nullptr;
     QTreeWidget *cbk = nullptr;
     QLabel *StaticText1 = nullptr;
+    QLabel *UnitNote = nullptr; // which unit is used when several were found
     QCheckBox *ChKbd = nullptr;
     QCheckBox *MIDIClock1 = nullptr;
     QCheckBox *VS_Check = nullptr;

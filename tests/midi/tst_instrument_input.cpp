@@ -1,11 +1,13 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
+#include "midi/core/ParameterReceiver.h"
 #include "midi/core/Program_Module.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
+#include "model/KwlVirCont.h"
 #include "model/ProgramEvents.h"
 #include "model/Zevivav_6_Module.h"
 #include "support/LoopbackInstrument.h"
@@ -16,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Declaration_Module;
@@ -200,6 +203,101 @@ private slots:
         // The clock is still followed.
         QCOMPARE(MIDI_Module::run_Pos_A - position, byte == char(0xF8) ? inserted : 0);
         MIDI_Module::Runner_STOP();
+    }
+
+    void programChangeBurstAsksForTheEditBufferOnceSettled()
+    {
+        const ParameterReceiver &receiver = ParameterReceiver::instance();
+        for (int p = 0; p < 50; ++p)
+            emulator().setProgram(1, p, MidiTestBench::programData(500 + p));
+        const QByteArray request = hexBytes("F0 01 2D 06 F7");
+
+        // Fifty changes in a second, one every 20 ms, each one taken in.
+        for (int p = 0; p < 50; ++p) {
+            emulator().sendProgramChange(1, p);
+            QTRY_VERIFY(Program_Module::Cur_SPr == p && MIDI_Module::PRMC.Count() == 0
+                        && !receiver.PArMIDITimer.isActive());
+            bench->passTime(20);
+        }
+        bench->passTime(1000);
+
+        QTRY_COMPARE(EVL_EDIT->Data, emulator().editBuffer());
+        QCOMPARE(emulator().editBuffer(), MidiTestBench::programData(549));
+        const qsizetype requests = emulator().receivedLog().count(request);
+        QVERIFY2(requests >= 1 && requests <= 3, QByteArray::number(requests));
+    }
+
+    void dumpWhoseLengthDoesNotFitItsCommandChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("message");
+        const QByteArray edit = ZZZZZ::Format_P6_program_Edit(MidiTestBench::programData(7));
+        const QByteArray program = programDump(7, 3, 42);
+        // The stray bytes sit where a program dump names its slot (bank 2, program 5).
+        QTest::newRow("edit-buffer dump with two stray bytes") << QByteArray(edit.left(4) + hexBytes("02 05") + edit.mid(4));
+        QTest::newRow("program dump cut to an edit dump's length") << QByteArray(program.left(1175) + char(0xF7));
+        QTest::newRow("program dump of bank 10") << programDump(7, 10, 5);
+        QTest::newRow("program dump of program 100") << programDump(7, 3, 100);
+        QTest::newRow("global dump without values") << hexBytes("F0 01 2D 0F F7");
+        QTest::newRow("global dump with a value too many")
+            << QByteArray(hexBytes("F0 01 2D 0F") + QByteArray(43, 1) + char(0xF7));
+    }
+
+    void dumpWhoseLengthDoesNotFitItsCommandChangesNothing()
+    {
+        QFETCH(QByteArray, message);
+        settle();
+        const QByteArray store = MidiTestBench::bankStoreSnapshot();
+        const QByteArray edit = EVL_EDIT->Data;
+        const bool online = Declaration_Module::offline;
+        QSignalSpy globals(&MidiEvents::instance(), &MidiEvents::globalDumpReceived);
+
+        emulator().sendRaw(message);
+        settle();
+
+        QTRY_COMPARE(bench->messages.size(), 1);
+        QVERIFY(bench->messages.first().startsWith(
+            QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) F0 1 2D").arg(message.size())));
+        QCOMPARE(shownInDispatch, 0);
+        QCOMPARE(MidiTestBench::bankStoreSnapshot(), store);
+        QCOMPARE(EVL_EDIT->Data.size(), edit.size());
+        QCOMPARE(EVL_EDIT->Data.left(Osc1Byte), edit.left(Osc1Byte));
+        QCOMPARE(EVL_EDIT->Data.mid(Osc1Byte + 1), edit.mid(Osc1Byte + 1));
+        QCOMPARE(Program_Module::Cur_SBn, 0);
+        QCOMPARE(Program_Module::Cur_SPr, 0);
+        QVERIFY(globals.isEmpty());
+        QCOMPARE(Declaration_Module::offline, online);
+        QCoreApplication::processEvents();
+        QCOMPARE(bench->messages.size(), 1);
+    }
+
+    void receivedNrpnIsKeptInItsParameterRange_data()
+    {
+        // -1 stands for one past the parameter's top, -2 for its bottom.
+        QTest::addColumn<int>("nrpn");
+        QTest::addColumn<int>("value");
+        QTest::newRow("OSC 1 FREQUENCY, highest value on the wire") << 0 << 16383;
+        QTest::newRow("one past the top") << Osc1Nrpn << -1;
+        QTest::newRow("the bottom") << Osc1Nrpn << -2;
+    }
+
+    void receivedNrpnIsKeptInItsParameterRange()
+    {
+        QFETCH(int, nrpn);
+        QFETCH(int, value);
+        const int byte = Zevivav_6_Module::PAMP(nrpn);
+        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        if (value < 0)
+            value = value == -1 ? entry.Max + 1 : entry.Min;
+        const int expected = std::clamp(value, entry.Min, entry.Max);
+        QSignalSpy changed(&ProgramEvents::instance(), &ProgramEvents::parameterChanged);
+
+        emulator().sendRaw(nrpnBytes(nrpn, value));
+
+        QTRY_VERIFY(!changed.isEmpty());
+        QCOMPARE(changed.last(), (QVariantList {byte, expected}));
+        QCOMPARE(EVL_EDIT->byteAt(byte), expected);
+        QCOMPARE(Zevivav_6_Module::ParameterObject(byte).xCaption,
+                 Zevivav_6_Module::SndValDes(entry.Param, expected));
     }
 
     void runningStatusNrpnsSetExactlyTheirBytes()

@@ -1,4 +1,5 @@
 #include "app/core/Declaration_Module.h"
+#include "midi/core/EditBufferRefresh.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
@@ -196,7 +197,11 @@ void MidiReceiveTest::programSelectionLoadsTheStoredProgram()
     QCOMPARE(EVL_EDIT->Data, EVL_PROG[3][42]->Data);
     QVERIFY(EVL_EDIT != EVL_PROG[3][42]);
     QCOMPARE(shown.size(), 1);
-    // Then the instrument's own edit buffer is asked for, once.
+    // Then, once the changes have settled, the instrument's own edit buffer
+    // is asked for, once.
+    QVERIFY(bench.sent.isEmpty());
+    bench.passTime(EditBufferRefresh::SettleMs);
+    bench.passTime(EditBufferRefresh::SettleMs);
     QCOMPARE(bench.sent, QList<QByteArray>{hexBytes("F0 01 2D 06 F7")});
 
     // A bank that names no stored row leaves the edit buffer alone.
@@ -225,8 +230,9 @@ void MidiReceiveTest::selectionsAndParametersApplyInArrivalOrder()
     expected[59] = char(78);
     QCOMPARE(EVL_EDIT->Data, expected);
     QCOMPARE(EVL_PROG[0][6]->byteAt(59), int(static_cast<unsigned char>(MidiTestBench::programData(6)[59])));
-    // One edit-buffer request per receive run with a selection in it.
-    QCOMPARE(bench.sent, QList<QByteArray>(2, hexBytes("F0 01 2D 06 F7")));
+    // One edit-buffer request once the selections have settled.
+    bench.passTime(EditBufferRefresh::SettleMs);
+    QCOMPARE(bench.sent, QList<QByteArray>(1, hexBytes("F0 01 2D 06 F7")));
 }
 
 void MidiReceiveTest::bankSelectInsideALongerBlock()

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -152,6 +153,34 @@ private slots:
         QVERIFY(w->Cbo->topLevelItem(1)->isSelected()); // the output opened by name at start
         QVERIFY(!w->ChKbd->isChecked());
         QVERIFY(atInstrument.isEmpty()); // reselection opened nothing new
+    }
+
+    void saysWhichUnitIsUsedWhenTheSearchFoundSeveral()
+    {
+        MIDI_IO *w = window();
+        w->show();
+        w->Event_Activate();
+        QVERIFY(w->UnitNote->text().isEmpty());
+
+        const QString second = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 24:0");
+        bus->addSource(second);
+        bus->addDestination(second, [](const QByteArray &) {});
+        MIDI_Port_Module::GetDeviceNames();
+        MIDI_Port_Module::SearchForIF_Action();
+        w->Event_Activate();
+
+        QCOMPARE(w->UnitNote->text(), QStringLiteral("2 Zevivav 6 units found, in use:\n%1").arg(Instrument));
+        QVERIFY(w->UnitNote->isVisible());
+        const QRect needed = w->UnitNote->fontMetrics().boundingRect(
+            QRect(QPoint(0, 0), w->UnitNote->size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, w->UnitNote->text());
+        QVERIFY(needed.width() <= w->UnitNote->width() && needed.height() <= w->UnitNote->height());
+        // Beside the tabs, over neither them nor the port lists.
+        const QTabBar *tabs = w->TabPanel1->findChild<QTabBar *>();
+        QVERIFY(tabs);
+        QVERIFY(!w->UnitNote->geometry().intersects(QRect(tabs->mapTo(w, QPoint(0, 0)), tabs->size())));
+        QVERIFY(!w->UnitNote->geometry().intersects(w->cbi->geometry()));
+        w->TabPanel1->setCurrentIndex(1);
+        QVERIFY(!w->UnitNote->isVisible());
     }
 
     void choosingAnOutputOpensItAtOnce()

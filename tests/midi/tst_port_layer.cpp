@@ -12,6 +12,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -387,6 +388,77 @@ private slots:
         QCOMPARE(MIDI_IN_STRING, input);
         QCOMPARE(MIDI_OUT_STRING, output);
         QCOMPARE(this->polls, polls);
+    }
+
+    void searchPairsTheInputAndOutputOfOneUnit_data()
+    {
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QStringList>("destinations");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("noted");
+        const QString alsaA = "Zevivav 6:Zevivav 6 MIDI 1 20:0";
+        const QString alsaB = "Zevivav 6:Zevivav 6 MIDI 1 24:0";
+        const QString jackA = "Zevivav 6:Zevivav 6 MIDI 1";
+        const QString jackB = "Zevivav 6-01:Zevivav 6 MIDI 1";
+        QTest::newRow("two units on ALSA") << QStringList{alsaA, alsaB} << QStringList{alsaA, alsaB} << alsaA << true;
+        QTest::newRow("inputs listed the other way")
+            << QStringList{alsaB, alsaA} << QStringList{alsaA, alsaB} << alsaA << true;
+        QTest::newRow("two units on JACK") << QStringList{jackA, jackB} << QStringList{jackA, jackB} << jackA << true;
+        QTest::newRow("only one unit has an output")
+            << QStringList{alsaA, alsaB} << QStringList{alsaB} << alsaB << false;
+    }
+
+    void searchPairsTheInputAndOutputOfOneUnit()
+    {
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, destinations);
+        QFETCH(QString, unit);
+        QFETCH(bool, noted);
+        delete bus;
+        bus = new LoopbackBus;
+        QMap<QString, QList<QByteArray>> arrived;
+        for (const QString &s : sources)
+            bus->addSource(s);
+        for (const QString &d : destinations)
+            bus->addDestination(d, [&arrived, d](const QByteArray &m) { arrived[d].append(m); });
+        start();
+        MIDI_Port_Module::SearchForIF()->stop();
+
+        MIDI_Port_Module::SearchForIF_Action();
+
+        QCOMPARE(MIDI_IN_STRING, unit);
+        QCOMPARE(MIDI_OUT_STRING, unit);
+        QCOMPARE(polls, 1);
+        // What is sent reaches that unit, and that unit is the one heard.
+        const QByteArray request = bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7});
+        QVERIFY(MidiWire::send(request));
+        QTRY_COMPARE(arrived.value(unit), QList<QByteArray> {request});
+        QCOMPARE(arrived.size(), 1);
+        for (const QString &s : sources)
+            bus->emitFrom(s, s.toLatin1());
+        QTRY_VERIFY(!received.isEmpty());
+        QCoreApplication::processEvents();
+        QCOMPARE(received, QList<QByteArray> {unit.toLatin1()});
+        QCOMPARE(!MIDI_Port_Module::UnitsNote().isEmpty(), noted);
+        if (noted)
+            QCOMPARE(MIDI_Port_Module::UnitsNote(),
+                     QStringLiteral("2 Zevivav 6 units found, in use:\n%1").arg(unit));
+    }
+
+    void reconnectTakesTheOutputOfTheUnitItHears()
+    {
+        const QString other = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 24:0");
+        bus->addSource(other);
+        bus->addDestination(other, [](const QByteArray &) {});
+        MIDI_IN_STRING = other;
+        start();
+        MIDI_Port_Module::SearchForIF()->stop();
+        QVERIFY(MIDI_OUT_STRING.isEmpty());
+
+        MIDI_Port_Module::ReconnectPorts();
+
+        QCOMPARE(MIDI_IN_STRING, other);
+        QCOMPARE(MIDI_OUT_STRING, other);
     }
 
     void autoSearchLeavesAnAnsweringInstrumentAlone()

@@ -2,6 +2,7 @@
 
 #include "model/Declarations.h"
 #include "midi/core/MIDI_Module.h"
+#include "midi/core/ParameterReceiver.h"
 #include "midi/ports/MIDI_Port_Module.h"
 #include "midi/ports/PortClient.h"
 #include "midi/ports/PortNames.h"
@@ -32,6 +33,8 @@ bool EndToEndSession::start(const QStringList &arguments)
     if (!QTest::qWaitFor([this] { return emulator.logged("ready"); }, 10000))
         return fail("the test instrument did not get ready; its log:\n" + emulator.log());
     bench = std::make_unique<MidiTestBench>();
+    // The instrument answers in real time: the receive path keeps the real clock.
+    ParameterReceiver::instance().setClock({});
     return true;
 }
 

@@ -36,10 +36,13 @@ MidiTestBench::MidiTestBench()
         return true;
     });
     prompts.onTellPlatform = [this](const QString &text) { messages << text; };
+    ParameterReceiver::instance().setClock([this] { return clock; });
 }
 
 MidiTestBench::~MidiTestBench()
 {
+    ParameterReceiver::instance().setClock({});
+    ParameterReceiver::instance().resetRefresh();
     ParameterReceiver::instance().PArMIDITimer.stop();
     MidiWire::setOutput({});
     Zevivav_6_Module::setMenuPopUp({});
@@ -58,6 +61,12 @@ void MidiTestBench::runReceiveTimer()
     ParameterReceiver &receiver = ParameterReceiver::instance();
     if (receiver.PArMIDITimer.isActive())
         receiver.PArMIDITimer_Action();
+}
+
+void MidiTestBench::passTime(qint64 milliseconds)
+{
+    clock += milliseconds;
+    ParameterReceiver::instance().tickRefresh();
 }
 
 QByteArray MidiTestBench::bankStoreSnapshot()

@@ -18,6 +18,9 @@ public:
     // Feeds blocks to the receive filter, then lets the receive timer run once.
     static void receive(const QList<QByteArray> &blocks);
     static void runReceiveTimer();
+    // The receive path's clock stands still until a test moves it: passTime
+    // moves it and lets the edit-buffer refresh see the new time.
+    void passTime(qint64 milliseconds);
 
     // The stored program data of banks 0-10, in order.
     static QByteArray bankStoreSnapshot();
@@ -28,6 +31,7 @@ public:
     ExpectedPrompts prompts;
     QList<QByteArray> sent;
     QStringList messages;
+    qint64 clock = 0;
 };
 
 // Bytes written as hexadecimal pairs, blanks allowed: "F0 01 2D 06 F7".

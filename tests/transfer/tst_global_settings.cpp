@@ -186,16 +186,62 @@ private slots:
     void shortDumpFillsWhatItReaches()
     {
         PGlobals_Module::MAIN_PAR.fill(9);
-        PGlobals_Module::Main_Dump(hexBytes("F0 01 2D 0F 05 06 F7"));
+        PGlobals_Module::Main_Dump(hexBytes("F0 01 2D 0F 05 06 7F F7"));
         QCOMPARE(PGlobals_Module::MAIN_PAR[0], 5);
         QCOMPARE(PGlobals_Module::MAIN_PAR[1], 6);
-        QCOMPARE(PGlobals_Module::MAIN_PAR[2], 0xF7);
+        QCOMPARE(PGlobals_Module::MAIN_PAR[2], 0x7F);
+        // The closing F7 is no value.
         QCOMPARE(PGlobals_Module::MAIN_PAR[3], 9);
         // A channel past 16 names none: the sending channel stays.
         Key_Piano_Module::MIDI_CH = 4;
         GlbX4 *window = GlbX4::instance();
         QCOMPARE(window->gMIDIchannel->currentIndex(), -1);
         QCOMPARE(Key_Piano_Module::MIDI_CH, 4);
+    }
+
+    void dumpCutShortFromTheInstrumentChangesNoSetting()
+    {
+        bench->globals[0] = 24;
+        GlbX4 *window = GlbX4::instance();
+        QTRY_COMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
+        const std::array<int, 51> before = PGlobals_Module::MAIN_PAR;
+
+        MidiTestBench::receive({hexBytes("F0 01 2D 0F F7")});
+        QCoreApplication::processEvents();
+
+        QCOMPARE(PGlobals_Module::MAIN_PAR, before);
+        QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
+    }
+
+    void receivedValueIsKeptInItsSettingsRange_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("fine tune above its slider") << 1024 << 16333 << 1 << 100;
+        QTest::newRow("transpose above its slider") << 1025 << 200 << 0 << 24;
+        QTest::newRow("check box") << 1031 << 5 << 7 << 1;
+        QTest::newRow("pop-up past its last row") << 1044 << 99 << 17 << 16;
+        QTest::newRow("value in range") << 1024 << 60 << 1 << 60;
+    }
+
+    void receivedValueIsKeptInItsSettingsRange()
+    {
+        QFETCH(int, number);
+        QFETCH(int, value);
+        QFETCH(int, index);
+        QFETCH(int, stored);
+        GlbX4 *window = GlbX4::instance();
+        QTRY_COMPARE(bench->sent.size(), 1);
+        bench->sent.clear();
+
+        MidiTestBench::receive(nrpn(0, number, value));
+
+        QCOMPARE(PGlobals_Module::MAIN_PAR[index], stored);
+        if (index == 1)
+            QCOMPARE(window->gFineTune_Cap->text(), QString::number(stored - 50));
+        QVERIFY(bench->sent.isEmpty());
     }
 
     void helpWindowIsOneWindowAndForgetsEdits()

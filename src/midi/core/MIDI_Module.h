@@ -82,7 +82,8 @@ void SysexFilter(const QByteArray &block);
 qsizetype pendingSysexSize();
 
 // Empties the queue and forgets any partial message, running status, NRPN
-// registers and messages about received data not shown yet.
+// registers, an edit-buffer request still to come or unanswered, and
+// messages about received data not shown yet.
 void resetReceiveState();
 
 // The clock follower: follows the instrument's MIDI clock while its

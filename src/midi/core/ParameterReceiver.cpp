@@ -7,6 +7,8 @@
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int FirstGlobalNrpn = 1024;
 constexpr int LastGlobalNrpn = 1044;
@@ -19,10 +21,42 @@ ParameterReceiver &ParameterReceiver::instance()
 }
 
 ParameterReceiver::ParameterReceiver()
+    : m_refresh([] { VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0); })
 {
     PArMIDITimer.setSingleShot(true);
     PArMIDITimer.setInterval(PeriodMs);
     connect(&PArMIDITimer, &QTimer::timeout, this, &ParameterReceiver::PArMIDITimer_Action);
+    RefreshTimer.setInterval(RefreshPeriodMs);
+    connect(&RefreshTimer, &QTimer::timeout, this, &ParameterReceiver::tickRefresh);
+    m_steady.start();
+}
+
+qint64 ParameterReceiver::now() const
+{
+    return m_clock ? m_clock() : m_steady.elapsed();
+}
+
+void ParameterReceiver::setClock(std::function<qint64()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+void ParameterReceiver::editBufferArrived()
+{
+    m_refresh.replied();
+}
+
+void ParameterReceiver::tickRefresh()
+{
+    m_refresh.tick(now());
+    if (!m_refresh.busy())
+        RefreshTimer.stop();
+}
+
+void ParameterReceiver::resetRefresh()
+{
+    m_refresh.reset();
+    RefreshTimer.stop();
 }
 
 void ParameterReceiver::arm()
@@ -48,10 +82,13 @@ void ParameterReceiver::PArMIDITimer_Action()
     }
     PArMIDITimer.stop();
     // The bank store's copy may not be what the instrument plays (it may
-    // never have been received): the instrument's edit buffer is asked for,
-    // as after an activation, and its dump replaces what is shown.
-    if (selected)
-        VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0);
+    // never have been received): the instrument's edit buffer is asked for
+    // once the changes have settled, and its dump replaces what is shown.
+    if (selected) {
+        m_refresh.changed(now());
+        if (!RefreshTimer.isActive())
+            RefreshTimer.start();
+    }
 }
 
 void ParameterReceiver::FirePar(int nrpn, int value)
@@ -64,7 +101,9 @@ void ParameterReceiver::FirePar(int nrpn, int value)
         const int byte = Zevivav_6_Module::PAMP(nrpn);
         if (byte == 0 && nrpn > 0)
             return;
-        Declaration_Module::EVL_EDIT->SetParamChange(byte, value);
+        // As on screen: a value past the parameter's range is its nearest end.
+        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        Declaration_Module::EVL_EDIT->SetParamChange(byte, std::max(std::min(value, entry.Max), entry.Min));
         return;
     }
     if (nrpn >= FirstGlobalNrpn && nrpn <= LastGlobalNrpn) {

@@ -12,9 +12,7 @@ namespace Program_Module {
 
 namespace {
 
-constexpr int ShortDumpLimit = 15;
 constexpr int LastProgram = 99;
-constexpr int LastBank = 9;
 constexpr int LastUserBank = 4;
 using TransferJobs::AllUserBanks;
 
@@ -61,25 +59,12 @@ void ContinueReceive(int bank, int program)
 void Sound_Dump(const QByteArray &message)
 {
     using namespace Declaration_Module;
-    const qsizetype length = message.size();
-    if (length <= ShortDumpLimit) {
-        MidiEvents::instance().showAfterDispatch(MidiEvents::Notice::ShortDump,
-                                                 QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
-                                                     .arg(length)
-                                                     .arg(VEV_MIDI_Module::Display_Excl(message)));
-        return;
-    }
-    const bool programDump = length == SysexFormat::ProgramDumpLength;
-    if (!programDump && length != SysexFormat::EditBufferDumpLength)
-        return;
+    const bool programDump = message.at(3) == SysexFormat::ProgramDumpCommand;
     int bank = 0;
     int program = 0;
     if (programDump) {
         bank = static_cast<unsigned char>(message.at(4));
         program = static_cast<unsigned char>(message.at(5));
-        // Only the instrument's ten banks; row 10 belongs to the sound mutator.
-        if (bank > LastBank || program > LastProgram)
-            return;
         if (!Receive_ON) {
             Cur_SBn = bank;
             Cur_SPr = program;

@@ -16,8 +16,8 @@ extern int Cur_SPr;        // program last selected or received
 extern bool Receive_ON;    // a bank receive is under way
 extern int drag_prg_count; // programs in Declaration_Module::drag_prg
 
-// Takes a program dump (1178 bytes) or edit-buffer dump (1176 bytes) into
-// the edit buffer, or into the bank store while a bank receive runs.
+// Takes a whole program dump or edit-buffer dump (SysexFormat::isWholeDump)
+// into the edit buffer, or into the bank store while a bank receive runs.
 void Sound_Dump(const QByteArray &message);
 // Makes (bank, program) current and, unless the re-entry guard is set,
 // selects it on the instrument and asks for its dump. Program -1 does nothing.

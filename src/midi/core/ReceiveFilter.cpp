@@ -112,6 +112,7 @@ qsizetype pendingSysexSize()
 void resetReceiveState()
 {
     PRMC.Clear();
+    ParameterReceiver::instance().resetRefresh();
     stream.reset();
     waiting.clear();
     MidiEvents::instance().dropWaitingMessages();

@@ -3,6 +3,7 @@
 #include "app/core/Declaration_Module.h"
 #include "banks/core/Bank_Module.h"
 #include "midi/core/MidiEvents.h"
+#include "midi/core/ParameterReceiver.h"
 #include "midi/core/Program_Module.h"
 #include "midi/protocol/SysexFormat.h"
 #include "model/Declarations.h"
@@ -41,6 +42,15 @@ bool isFromTheInstrument(const QByteArray &message)
         return at(message, 6) == KeyboardFamily || at(message, 6) == ModuleFamily;
     return message.size() > SysexFormat::Header.size() && message.startsWith(SysexFormat::Header);
 }
+
+// A dump whose length does not fit its command is shown, not loaded.
+void refuseDump(const QByteArray &message)
+{
+    MidiEvents::instance().showAfterDispatch(MidiEvents::Notice::ShortDump,
+                                             QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
+                                                 .arg(message.size())
+                                                 .arg(Display_Excl(message)));
+}
 }
 
 void MIDIExclRec(const QByteArray &message)
@@ -56,16 +66,24 @@ void MIDIExclRec(const QByteArray &message)
         DeviceInq(message);
         return;
     }
-    switch (message.at(3)) {
-    case 0x02:
+    const char command = message.at(3);
+    const bool dump = command == SysexFormat::ProgramDumpCommand || command == SysexFormat::EditBufferDumpCommand
+                   || command == SysexFormat::GlobalDumpCommand;
+    if (dump && !SysexFormat::isWholeDump(message)) {
+        refuseDump(message);
+        return;
+    }
+    switch (command) {
+    case SysexFormat::ProgramDumpCommand:
         Program_Module::Sound_Dump(message);
         break;
-    case 0x03:
+    case SysexFormat::EditBufferDumpCommand:
         Program_Module::Sound_Dump(message);
+        ParameterReceiver::instance().editBufferArrived();
         if (!Declaration_Module::offline)
             Set_OnOffLine(true);
         break;
-    case 0x0F:
+    case SysexFormat::GlobalDumpCommand:
         if (MIDI_Module::Win_MIDI_IO == 1)
             emit MidiEvents::instance().setupStatusChanged(
                 QStringLiteral("TARVEN INSTRUMENTS:  Zevivav 6 ON-LINE"));

@@ -25,6 +25,7 @@ MidiThru::VirtualInput virtualInput;
 bool noClientShown = false;
 bool searchedOnce = false;
 bool instrumentLost = false;
+QString unitsNote; // which unit the search took when it found several
 
 // The ports the roles are connected to now; empty while closed.
 QString openInstrumentIn;
@@ -147,18 +148,24 @@ void closeClient()
 
 // The index to reopen for a closed instrument role: its remembered port
 // when listed, else, while the instrument has not answered, the
-// instrument's port by name (the last input, the first output).
-int reopenIndex(const QStringList &names, const QString &remembered, bool lastMatch)
+// instrument's port by name (the last input, the first output), of the unit
+// whose other port is open (`partner`) when that unit lists one.
+int reopenIndex(const QStringList &names, const QString &remembered, bool lastMatch, const QString &partner)
 {
     const int saved = savedIndex(names, remembered);
     if (saved >= 0 || Declaration_Module::offline)
         return saved;
+    int any = -1;
     for (int n = 0; n < names.size(); ++n) {
         const int i = lastMatch ? int(names.size()) - 1 - n : n;
-        if (PortNames::isInstrumentPort(names.at(i)))
+        if (!PortNames::isInstrumentPort(names.at(i)))
+            continue;
+        if (partner.isEmpty() || PortNames::unitOf(names.at(i)) == PortNames::unitOf(partner))
             return i;
+        if (any < 0)
+            any = i;
     }
-    return -1;
+    return any;
 }
 
 }
@@ -218,6 +225,7 @@ void reset()
     noClientShown = false;
     searchedOnce = false;
     instrumentLost = false;
+    unitsNote.clear();
 }
 
 void GetDeviceNames()
@@ -297,21 +305,27 @@ void SearchForIF_Action()
 {
     if (Declaration_Module::offline || !portClient)
         return;
-    for (int i = MIDIPORT_IN_NAME.size() - 1; i >= 0; --i) {
-        if (PortNames::isInstrumentPort(MIDIPORT_IN_NAME.at(i))) {
-            MIDI_IN_NUMBER = i;
-            MIDI_IN_ACTIVATE();
-            break;
-        }
+    const PortNames::InstrumentPorts found = PortNames::findInstrument(MIDIPORT_IN_NAME, MIDIPORT_OUT_NAME);
+    // Knobs read from one unit and sent to another would go unnoticed:
+    // the setup window says which unit is used.
+    unitsNote = found.units > 1 ? QStringLiteral("%1 Zevivav 6 units found, in use:\n%2")
+                                      .arg(found.units)
+                                      .arg(MIDIPORT_IN_NAME.at(found.input))
+                                : QString();
+    if (found.input >= 0) {
+        MIDI_IN_NUMBER = found.input;
+        MIDI_IN_ACTIVATE();
     }
-    for (int i = 0; i < MIDIPORT_OUT_NAME.size(); ++i) {
-        if (PortNames::isInstrumentPort(MIDIPORT_OUT_NAME.at(i))) {
-            MIDI_OUT_NUMBER = i;
-            MIDI_OUT_ACTIVATE();
-            Poll();
-            return;
-        }
+    if (found.output >= 0) {
+        MIDI_OUT_NUMBER = found.output;
+        MIDI_OUT_ACTIVATE();
+        Poll();
     }
+}
+
+QString UnitsNote()
+{
+    return unitsNote;
 }
 
 void ReconnectPorts()
@@ -324,7 +338,7 @@ void ReconnectPorts()
         instrumentLost = true;
     bool reopened = false;
     if (openInstrumentIn.isEmpty()) {
-        const int index = reopenIndex(MIDIPORT_IN_NAME, MIDI_IN_STRING, true);
+        const int index = reopenIndex(MIDIPORT_IN_NAME, MIDI_IN_STRING, true, openOutputPort);
         if (index >= 0) {
             MIDI_IN_NUMBER = index;
             MIDI_IN_ACTIVATE();
@@ -340,7 +354,7 @@ void ReconnectPorts()
         }
     }
     if (openOutputPort.isEmpty()) {
-        const int index = reopenIndex(MIDIPORT_OUT_NAME, MIDI_OUT_STRING, false);
+        const int index = reopenIndex(MIDIPORT_OUT_NAME, MIDI_OUT_STRING, false, openInstrumentIn);
         if (index >= 0) {
             MIDI_OUT_NUMBER = index;
             MIDI_OUT_ACTIVATE();

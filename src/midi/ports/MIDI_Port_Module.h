@@ -55,9 +55,11 @@ bool SendVirtual(const QByteArray &message);
 // and after quit.
 QTimer *SearchForIF();
 
-// Unless the instrument has answered already, opens the last input and the
-// first output whose names belong to the instrument and polls it.
+// Unless the instrument has answered already, opens an input and an output
+// of one unit of the instrument (PortNames::findInstrument) and polls it.
 void SearchForIF_Action();
+// When the search found more than one unit: which one it took; else empty.
+QString UnitsNote();
 
 // One step of the search after the first: lists the ports, lets go of
 // connections whose port has gone, reopens the remembered ports by name when

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Names of the editor's own ports and the rule that tells the instrument's
 // ports from the others.
@@ -26,5 +27,22 @@ bool isInstrumentPort(const QString &portName);
 // True for the editor's own ports, which are never offered as the
 // instrument's (they would loop the editor's output back to itself).
 bool isOwnPort(const QString &portName);
+
+// The unit a port belongs to: its client name as listed, with the "-NN" of
+// a repeated JACK client, and on ALSA its client number. Two units of one
+// model list the same port names, but never the same unit.
+QString unitOf(const QString &portName);
+
+// The instrument's ports that the search opens (indexes, -1 for none) and
+// how many units offer both an input and an output.
+struct InstrumentPorts {
+    int input = -1;
+    int output = -1;
+    int units = 0;
+};
+// An input and an output of one unit: of the first unit in output order
+// that has both, its last input and its first output. When no unit has
+// both, the last instrument input and the first instrument output.
+InstrumentPorts findInstrument(const QStringList &inputs, const QStringList &outputs);
 
 }

@@ -22,5 +22,28 @@ constexpr int ProgramDumpLength = 1178;    // header, command, bank, program, pa
 constexpr int EditBufferDumpLength = 1176; // header, command, packed data, F7
 constexpr int ProgramDumpDataOffset = 6;
 constexpr int EditBufferDumpDataOffset = 4;
+constexpr int GlobalDumpLength = 47; // header, command, 42 values, F7
+constexpr int LastBank = 9;          // the instrument's banks; row 10 is the sound mutator's
+constexpr int LastProgram = 99;
+
+// True when the message is a whole dump of the kind its command names: the
+// length of that kind and, for a program dump, a slot of the instrument.
+// A dump cut short or padded would load shifted, garbled data.
+inline bool isWholeDump(const QByteArray &message)
+{
+    if (message.size() < 4)
+        return false;
+    switch (message.at(3)) {
+    case ProgramDumpCommand:
+        return message.size() == ProgramDumpLength && static_cast<unsigned char>(message.at(4)) <= LastBank
+            && static_cast<unsigned char>(message.at(5)) <= LastProgram;
+    case EditBufferDumpCommand:
+        return message.size() == EditBufferDumpLength;
+    case GlobalDumpCommand:
+        return message.size() == GlobalDumpLength;
+    default:
+        return false;
+    }
+}
 
 }

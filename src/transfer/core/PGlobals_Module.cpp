@@ -3,7 +3,10 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
+#include "midi/protocol/SysexFormat.h"
 #include "model/Declarations.h"
+
+#include <algorithm>
 
 namespace PGlobals_Module {
 
@@ -30,8 +33,8 @@ QStringList numbered(const QString &prefix, int first, int last)
 const std::array<Parameter, ParameterCount> &table()
 {
     static const std::array<Parameter, ParameterCount> parameters {{
-        {1025, {}},
-        {1024, {}},
+        {1025, {}, 24},
+        {1024, {}, 100},
         {1026, QStringList {QStringLiteral("All Channels")} + numbered(QStringLiteral("Channel "), 1, 16)},
         {1027, {"OFF", "Out Master", "In Slave", "Slave Thru"}},
         {1028, {"MIDI port", "USB"}},
@@ -106,7 +109,9 @@ void setSetupChannelView(ShowSetupChannel view)
 
 void Main_Dump(const QByteArray &message)
 {
-    const int count = std::min<qsizetype>(DumpValues, std::max<qsizetype>(0, message.size() - DumpValueOffset));
+    // The closing F7 is no value: a dump cut short sets only what it carries.
+    const qsizetype end = message.endsWith(SysexFormat::End) ? message.size() - 1 : message.size();
+    const int count = std::min<qsizetype>(DumpValues, std::max<qsizetype>(0, end - DumpValueOffset));
     for (int i = 0; i < count; ++i)
         MAIN_PAR[i] = static_cast<unsigned char>(message.at(DumpValueOffset + i));
     Display_Main();
@@ -130,7 +135,7 @@ void MAIN_Parameter(int nrpn, int value)
     if (windowOpen() && Declarations::GONOT) {
         const int index = indexOfNrpn(nrpn);
         if (index >= 0) {
-            MAIN_PAR[index] = value;
+            MAIN_PAR[index] = std::clamp(value, 0, table()[index].last());
             showEntry(index);
         }
     }

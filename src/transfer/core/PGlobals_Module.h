@@ -25,6 +25,9 @@ extern std::array<int, 51> MAIN_PAR;
 struct Parameter {
     int nrpn;
     QStringList rows;
+    int highest = 1; // the highest value: the last row of a pop-up, a slider's end, 1 for a check box
+
+    int last() const { return rows.isEmpty() ? highest : int(rows.size()) - 1; }
 };
 const Parameter &parameter(int index);
 // The index of the parameter sent under that NRPN, or -1.
@@ -42,7 +45,8 @@ void setSetupChannelView(ShowSetupChannel view);
 void Main_Dump(const QByteArray &message);
 // Puts the stored values into the open window; nothing while it is closed.
 void Display_Main();
-// Guard clear: sends the NRPN. Guard set and window open: stores and shows it.
+// Guard clear: sends the NRPN. Guard set and window open: stores and shows
+// it, kept inside the setting's range.
 void MAIN_Parameter(int nrpn, int value);
 // Sends the channel (0 all, 1-16) on the channel in force, then switches to it.
 void SetMidiChan(int channel);
