@@ -141,6 +141,8 @@ void App::Event_Close()
     AppSteps::run(steps.saveFactoryBanks);
     AppSteps::runQuitWork();
     Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+    // The main window went on after its close, for the quit work above.
+    EditX::destroy();
     // Pixmaps must go before the application object does.
     Resources::releasePictures();
     Resources::releaseTexts();

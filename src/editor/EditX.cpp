@@ -64,6 +64,11 @@ bool EditX::exists()
     return theWindow != nullptr;
 }
 
+void EditX::destroy()
+{
+    delete theWindow;
+}
+
 void EditX::showInFront()
 {
     EditX *window = instance();
@@ -77,7 +82,6 @@ EditX::EditX()
     // Registered first: the open handler and the routines it calls reach
     // the window through the getter while it is being built.
     theWindow = this;
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Zevivav 6 Tonecraft"));
     MenuEdit = new QMenuBar(this);
     MenuEdit::build(MenuEdit);
@@ -160,6 +164,12 @@ void EditX::Event_Open()
     P6_FunctionsModule::OrganizeEdit(2);
 }
 
+EditX::~EditX()
+{
+    if (theWindow == this)
+        theWindow = nullptr;
+}
+
 void EditX::Timer1_Action()
 {
     VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0);
@@ -183,8 +193,9 @@ void EditX::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // The window stays until the quit has run its work: the sound tools'
+    // settings and other quit work reach their views through it.
     event->accept();
-    theWindow = nullptr;
     QCoreApplication::exit(0);
 }
 

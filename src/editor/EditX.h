@@ -28,6 +28,9 @@ public:
     static void showInFront();
     // Builds the window without showing it, so that showing it later is quick.
     static void prepare();
+    // Deletes the window; the application does so once its quit work has run.
+    static void destroy();
+    ~EditX() override;
 
     QWidget *Content = nullptr;
     QMenuBar *MenuEdit = nullptr;

@@ -3,6 +3,7 @@
 #include "app/core/AppSteps.h"
 #include "editor/EditX.h"
 #include "generator/core/GeneratParClass.h"
+#include "soundtools/MorpherCont.h"
 #include "soundtools/SndMutCont.h"
 #include "soundtools/ToolSettings.h"
 
@@ -13,8 +14,9 @@ void install()
     AppSteps::addQuitWork([] {
         if (!EditX::exists())
             return;
-        const SndMutCont *mutator = EditX::instance()->SndMut;
-        ToolSettings::save(*mutator->GFT, *mutator->PadC, GeneratParClass::SoundGenChannel);
+        const EditX *window = EditX::instance();
+        ToolSettings::save(*window->SndMut->GFT, *window->SndMut->PadC, GeneratParClass::SoundGenChannel);
+        ToolSettings::save(*window->Morpher->GFT, *window->Morpher->PadC, GeneratParClass::SoundMorphChannel);
     });
 }
 

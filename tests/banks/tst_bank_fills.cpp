@@ -48,7 +48,6 @@ private slots:
     void categoryMenu();
     void exchange_data();
     void exchange();
-    void guardExpires();
 };
 
 void BankFillsTest::fills()
@@ -120,7 +119,7 @@ void BankFillsTest::exchange()
     QList<Write> written;
     Bank_Module::Exchange_SetSource_A(a, p);
     Bank_Module::Exchange_SetSource_B(b, q);
-    const bool done = Bank_Module::Exchange_Execute(1000, [&](const P6_program &prg, int bank, int number) {
+    const bool done = Bank_Module::Exchange_Execute([&](const P6_program &prg, int bank, int number) {
         written.append({prg.Data.at(0), bank, number});
     });
     QCOMPARE(written.size(), writes);
@@ -168,17 +167,6 @@ void BankFillsTest::categoryMenu()
     prompts.expectMenu(QString());
     QVERIFY(!Bank_Module::Populate_Cat_Menu(names, QPoint(10, 10), rows));
     QCOMPARE(rows.PR, (QList<int>{40, 3}));
-}
-
-void BankFillsTest::guardExpires()
-{
-    Bank_Module::Exchange_SetSource_A(1, 1);
-    Bank_Module::Exchange_SetSource_B(1, 2);
-    QVERIFY(Bank_Module::Exchange_Execute(10'000, {}));
-    Bank_Module::guardTick(10'499);
-    QVERIFY(Bank_Module::EXCH_ENA);
-    Bank_Module::guardTick(10'500);
-    QVERIFY(!Bank_Module::EXCH_ENA);
 }
 
 QTEST_MAIN(BankFillsTest)

@@ -96,9 +96,11 @@ private slots:
     {
         const QList<QByteArray> records = {programData(1, 27), programData(2, 40), programData(3, 2)};
         QVERIFY(Load_Library_File(libraryFile(records)));
-        QCOMPARE(LIB_SIZE[27], 1);
-        QCOMPARE(LIB_SIZE[0], 1);
-        QCOMPARE(at(0, 0), programData(2, 40));
+        // Categories that are not shown are listed under category 0.
+        QCOMPARE(LIB_SIZE[27], 0);
+        QCOMPARE(LIB_SIZE[0], 2);
+        QCOMPARE(at(0, 0), programData(1, 27));
+        QCOMPARE(at(0, 1), programData(2, 40));
         QCOMPARE(LIB_SIZE[2], 1);
         const QByteArray saved = Save_Library_File();
         QCOMPARE(saved.size(), 26 + 3 * 1024);
@@ -297,20 +299,6 @@ private slots:
         QVERIFY(SaveTemplateAutomaticFile(which));
         LoadTemplateAutomaticFile(which);
         QCOMPARE(*counts[family], 8);
-    }
-
-    void theLibraryAutomaticFileIsKeptWhenTheLibraryIsEmpty()
-    {
-        TestEnvironment::TemporaryHome home;
-        const QString path = home.path() + "/Zo6lib.ini";
-        const QByteArray old = libraryFile({programData(1, 1)});
-        QVERIFY(ZZZZZ::Save_File(path, old));
-        QVERIFY(!SaveLibraryAutomaticFile());
-        QCOMPARE(ZZZZZ::Open_File(path, FileLimits::Library), old);
-        LoadLibraryAutomaticFile();
-        QCOMPARE(LIB_SIZE[1], 1);
-        QVERIFY(SaveLibraryAutomaticFile());
-        QCOMPARE(ZZZZZ::Open_File(path, FileLimits::Library), old);
     }
 };
 

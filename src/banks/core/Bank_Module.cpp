@@ -15,7 +15,6 @@ namespace {
 
 constexpr int InstrumentBanks = 10;
 constexpr int KidsBank = 10;
-qint64 guardUntil = 0;
 
 SlotRows scan(const std::function<bool(P6_program &)> &chosen)
 {
@@ -109,7 +108,7 @@ bool is_Exchange_Ready()
     return false;
 }
 
-bool Exchange_Execute(qint64 now, const ProgramWriter &write)
+bool Exchange_Execute(const ProgramWriter &write)
 {
     if (!is_Exchange_Ready())
         return false;
@@ -124,19 +123,12 @@ bool Exchange_Execute(qint64 now, const ProgramWriter &write)
     Declaration_Module::EVL_PROG[a][p]->CopyFrom(fromB);
     Declaration_Module::EVL_PROG[b][q]->CopyFrom(fromA);
     EXCH_ENA = true;
-    guardUntil = now + GuardMs;
     if (write) {
         write(fromA, b, q);
         write(fromB, a, p);
     }
     Exch_Bn_A = Exch_Pr_A = Exch_Bn_B = Exch_Pr_B = -1;
     return true;
-}
-
-void guardTick(qint64 now)
-{
-    if (EXCH_ENA && now >= guardUntil)
-        EXCH_ENA = false;
 }
 
 void reset()
@@ -146,7 +138,6 @@ void reset()
     Exch_Pr_A = 0;
     Exch_Bn_B = -1;
     Exch_Pr_B = 0;
-    guardUntil = 0;
 }
 
 } // namespace Bank_Module

@@ -36,9 +36,8 @@ bool Populate_Cat_Menu(const QStringList &categoryNames, QPoint at, SlotRows &ro
 bool Populate_FromKids(SlotRows &rows);
 
 // Set after an exchange: the next received system-exclusive message is
-// its echo and is ignored, for at most GuardMs.
+// its echo and is ignored.
 extern bool EXCH_ENA;
-constexpr qint64 GuardMs = 500;
 
 extern int Exch_Bn_A;
 extern int Exch_Pr_A;
@@ -53,11 +52,8 @@ bool is_Exchange_Ready();
 // Writes one program into an instrument slot (and the store).
 using ProgramWriter = std::function<void(const P6_program &program, int bank, int number)>;
 // Swaps the two named slots in the store and writes both, the dragged
-// program first, and raises the guard until now + GuardMs. False when
-// the slots were not ready.
-bool Exchange_Execute(qint64 now, const ProgramWriter &write);
-// Drops the guard once its time has passed.
-void guardTick(qint64 now);
+// program first, and raises the guard. False when the slots were not ready.
+bool Exchange_Execute(const ProgramWriter &write);
 
 void reset();
 

@@ -8,7 +8,6 @@
 #include "programs/ModPop.h"
 #include "ui/Declaration_Module_Windows.h"
 
-#include <QDateTime>
 
 namespace SlotGrid {
 
@@ -52,7 +51,7 @@ void wire(KwlGridCont *grid, SlotOf slotOf, BankPanes::ArpMark mark, std::functi
     QObject::connect(grid, &KwlGridCont::exchangeSourceA, grid, &Bank_Module::Exchange_SetSource_A);
     QObject::connect(grid, &KwlGridCont::exchangeSourceB, grid, &Bank_Module::Exchange_SetSource_B);
     QObject::connect(grid, &KwlGridCont::exchangeDropped, grid, [exchanged] {
-        if (Bank_Module::Exchange_Execute(QDateTime::currentMSecsSinceEpoch(), ZZZZZ::Send_Write_Program)
+        if (Bank_Module::Exchange_Execute(ZZZZZ::Send_Write_Program)
             && exchanged)
             exchanged();
     });

@@ -2,6 +2,7 @@
 
 #include "app/core/AppFolders.h"
 #include "app/core/TextResources.h"
+#include "files/core/DamagedFiles.h"
 #include "files/core/FileEvents.h"
 #include "files/core/FileMessages.h"
 #include "files/core/WholeFile.h"
@@ -69,22 +70,16 @@ bool isWholeSet(const QByteArray &file)
     return file.size() == AllBanksBodyBytes + DataStart.size() + DataEnd.size();
 }
 
-// Reads one data file. One that exists but cannot be used is moved aside;
-// the returned text tells the user what happened to it (empty when fine).
+// Reads one data file; one that exists but cannot be used is moved aside.
+// The returned text tells the user what happened to it (empty when fine).
 QString readDataFile(const QString &path, QByteArray &bytes, bool &isProtected)
 {
-    QString unreadable;
-    const std::optional<QByteArray> read = Files_Module::Load_File_Quietly(path, FileLimits::AllBanks, unreadable);
-    bytes = read.value_or(QByteArray());
-    const bool usable = read && (bytes.isEmpty() ||
-                                 GET_DATA_FROM_FILE(DataStart, DataEnd, bytes).size() == AllBanksBodyBytes);
-    isProtected = false;
-    if (usable)
-        return QString();
-    bytes.clear();
-    const QString backup = Files_Module::Move_Aside(path);
-    isProtected = backup.isEmpty();
-    return Files_Module::Moved_Aside_Text(path, backup);
+    const DamagedFiles::Read read = DamagedFiles::read(path, FileLimits::AllBanks, [](const QByteArray &file) {
+        return GET_DATA_FROM_FILE(DataStart, DataEnd, file).size() == AllBanksBodyBytes;
+    });
+    bytes = read.bytes;
+    isProtected = read.keepAsIs;
+    return read.problem;
 }
 
 }

@@ -1,22 +1,9 @@
 #include "files/core/VEV_FileL_Module.h"
 
-#include "app/core/AppFolders.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "files/core/QSnapShots.h"
-#include "files/core/WholeFile.h"
 
 namespace VEV_FileL_Module {
-
-namespace {
-
-constexpr int AutomaticFileMinimum = 100;
-
-QString libraryAutomaticPath()
-{
-    return AppFolders::applicationFolder() + QStringLiteral("/Zo6lib.ini");
-}
-
-}
 
 bool Load_Library_File(const QByteArray &fileBytes)
 {
@@ -63,19 +50,6 @@ QByteArray Save_Snap_File()
     for (int k = 0; k < QSnapShots::SnapPrgCount; ++k)
         body += QSnapShots::SnapPrg[k]->Data;
     return body.isEmpty() ? QByteArray() : Frame(LibraryStart, body, LibraryEnd);
-}
-
-void LoadLibraryAutomaticFile()
-{
-    const QByteArray bytes = ZZZZZ::Open_File(libraryAutomaticPath(), FileLimits::Library);
-    if (bytes.size() >= AutomaticFileMinimum)
-        Load_Library_File(bytes);
-}
-
-bool SaveLibraryAutomaticFile()
-{
-    const QByteArray bytes = Save_Library_File();
-    return !bytes.isEmpty() && ZZZZZ::Save_File(libraryAutomaticPath(), bytes);
 }
 
 }

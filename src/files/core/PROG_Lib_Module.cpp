@@ -69,7 +69,9 @@ void showChange(int category)
 
 int StoreCategory(int categoryByte)
 {
-    return categoryByte >= 0 && categoryByte < CategoryCount ? categoryByte : 0;
+    // A category that is not shown reads as 0, as a program's own category
+    // does: every record read is listed and written back.
+    return isShown(categoryByte) ? categoryByte : 0;
 }
 
 QString CounterText(int category)

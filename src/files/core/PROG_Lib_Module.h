@@ -32,8 +32,9 @@ extern int DragPosition;    // bank manager only
 extern int Cur_InBank;      // bank manager only
 extern int Cur_InLib;       // bank manager only
 
-// The store category of a record's category byte: the byte itself for 0-31,
-// category 0 for anything larger (the byte itself is kept in the data).
+// The store category of a record's category byte: the byte itself for a
+// shown category (0-25), category 0 for anything larger (the byte itself is
+// kept in the data).
 int StoreCategory(int categoryByte);
 
 // "(n)" for a category holding n programs, "-" for an empty one.

@@ -2,14 +2,18 @@
 
 #include "app/core/AppFolders.h"
 #include "arp/core/Seq_Module.h"
+#include "files/core/DamagedFiles.h"
 #include "files/core/FileEvents.h"
+#include "files/core/FileMessages.h"
 #include "files/core/WholeFile.h"
 
 namespace VEV_FileL_Module {
 
 namespace {
 
-constexpr int AutomaticFileMinimum = 100;
+// An automatic file that could not be used nor moved aside, per family: it
+// is not written over.
+bool keptAsIs[3] = {};
 
 struct Family {
     TemplateFamily family;
@@ -129,15 +133,20 @@ QByteArray Save_Flt_Templates()
 void LoadTemplateAutomaticFile(TemplateFamily which)
 {
     const Family f = family(which);
-    const QByteArray bytes = ZZZZZ::Open_File(automaticPath(f), FileLimits::Templates);
-    if (bytes.size() >= AutomaticFileMinimum)
-        loadFile(f, bytes);
+    const DamagedFiles::Read read = DamagedFiles::read(automaticPath(f), FileLimits::Templates, [&f](const QByteArray &file) {
+        return DamagedFiles::isWholeProgramList(f.start, f.end, file);
+    });
+    keptAsIs[static_cast<int>(which)] = read.keepAsIs;
+    if (!read.problem.isEmpty())
+        FileMessages::tell(read.problem);
+    if (!read.bytes.isEmpty())
+        loadFile(f, read.bytes);
 }
 
 bool SaveTemplateAutomaticFile(TemplateFamily which)
 {
     const Family f = family(which);
-    return ZZZZZ::Save_File(automaticPath(f), saveFile(f));
+    return !keptAsIs[static_cast<int>(which)] && ZZZZZ::Save_File(automaticPath(f), saveFile(f));
 }
 
 }

@@ -126,13 +126,9 @@ enum class TemplateFamily { Sequencer, Arp, Filter };
 
 // --- Automatic files of the application folder ---
 
-// "Zo6lib.ini": read into the library when it is longer than 99 bytes;
-// written only when the library holds a program (an empty library leaves the
-// previous file as it was).
-void LoadLibraryAutomaticFile();
-bool SaveLibraryAutomaticFile();
-// "Ra2seqlib.ini", "Zo6arplib.ini", "Zo6fltlib.ini": read when longer than 99
-// bytes, always written.
+// "Ra2seqlib.ini", "Zo6arplib.ini", "Zo6fltlib.ini". One that cannot be
+// used is moved aside and the user told; one that could not be moved is
+// never written.
 void LoadTemplateAutomaticFile(TemplateFamily family);
 bool SaveTemplateAutomaticFile(TemplateFamily family);
 

@@ -27,6 +27,7 @@ void BankManager::reset()
     AutoBLD = false;
     AutoLAA = false;
     Opened = false;
+    LibraryFileKeptAsIs = false;
     ListsEnabled = false;
     BankListRows = 0;
     bank = {};

@@ -1,14 +1,12 @@
 #include "banks/manager/core/BankManager.h"
 
 #include "app/core/AppFolders.h"
+#include "files/core/DamagedFiles.h"
 #include "files/core/FileLimits.h"
+#include "files/core/FileMessages.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "files/core/WholeFile.h"
-
-namespace {
-constexpr int ShortestLibraryFile = 100;
-}
 
 QString BankManager::LibraryFilePath()
 {
@@ -17,14 +15,22 @@ QString BankManager::LibraryFilePath()
 
 void BankManager::PreLoad_Lib()
 {
-    const QByteArray bytes = ZZZZZ::Open_File(LibraryFilePath(), FileLimits::Library);
-    if (bytes.size() >= ShortestLibraryFile)
-        VEV_FileL_Module::Load_Library_File(bytes);
+    using namespace VEV_FileL_Module;
+    const DamagedFiles::Read read = DamagedFiles::read(LibraryFilePath(), FileLimits::Library, [](const QByteArray &file) {
+        return DamagedFiles::isWholeProgramList(LibraryStart, LibraryEnd, file);
+    });
+    LibraryFileKeptAsIs = read.keepAsIs;
+    if (!read.problem.isEmpty())
+        FileMessages::tell(read.problem);
+    if (!read.bytes.isEmpty())
+        Load_Library_File(read.bytes);
 }
 
 bool BankManager::PreSave_Lib()
 {
     using namespace PROG_Lib_Module;
+    if (LibraryFileKeptAsIs)
+        return false;
     // Only the shown categories are kept; an empty library is written as an
     // empty frame, so that a library the user cleared stays cleared.
     QByteArray body;

@@ -1,0 +1,29 @@
+#include "files/core/DamagedFiles.h"
+
+#include "files/core/WholeFile.h"
+#include "model/P6_program.h"
+
+namespace DamagedFiles {
+
+Read read(const QString &path, qint64 largest, const std::function<bool(const QByteArray &bytes)> &usable)
+{
+    QString unreadable;
+    const std::optional<QByteArray> whole = Files_Module::Load_File_Quietly(path, largest, unreadable);
+    Read result;
+    if (whole && (whole->isEmpty() || usable(*whole))) {
+        result.bytes = *whole;
+        return result;
+    }
+    const QString backup = Files_Module::Move_Aside(path);
+    result.keepAsIs = backup.isEmpty();
+    result.problem = Files_Module::Moved_Aside_Text(path, backup);
+    return result;
+}
+
+bool isWholeProgramList(const QByteArray &start, const QByteArray &end, const QByteArray &bytes)
+{
+    const qsizetype body = bytes.size() - start.size() - end.size();
+    return body >= 0 && body % P6_program::Size == 0 && bytes.startsWith(start) && bytes.endsWith(end);
+}
+
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+// Files the program reads whole and rewrites whole later (the data files,
+// the library, the template lists). One that exists but cannot be used is
+// moved aside before anything could be written over it: nothing the user
+// kept is lost unseen.
+namespace DamagedFiles {
+
+struct Read {
+    // The file's bytes; empty when there is no file or it could not be used.
+    QByteArray bytes;
+    // The file could not be used nor moved aside: it must not be written.
+    bool keepAsIs = false;
+    // What the user is to be told; empty when the file was fine.
+    QString problem;
+};
+
+// Reads the file at `path`. `usable` judges the bytes of a file that was
+// read whole; a missing or empty file is fine. One that cannot be read whole
+// or is not usable is renamed to `path`.bak (or .2.bak, .3.bak, … when that
+// is taken).
+Read read(const QString &path, qint64 largest, const std::function<bool(const QByteArray &bytes)> &usable);
+
+// Whether `bytes` are one framed list of whole programs: the start marker,
+// the programs back to back (none at all is a list too), the end marker.
+bool isWholeProgramList(const QByteArray &start, const QByteArray &end, const QByteArray &bytes);
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/App.h"
+#include "app/ModuleSetup.h"
+
+#include <QString>
+#include <QTest>
+
+#include <functional>
+
+class EditX;
+
+// A run of the application as the user goes through it: it starts, the
+// main window shows, `use` works in it, then the user chooses Quit (Ctrl+Q).
+// Every prompt, the question whether to exit among them, goes to the
+// installed prompts. Returns the application's exit code.
+namespace UserRun {
+
+int startUseAndQuit(const std::function<void(EditX &window)> &use);
+
+// Chooses the main window's menu item of that name (e.g. "FileQuit").
+void chooseMenuItem(EditX &window, const QString &name);
+
+}
+
+// The main of a test that runs the application: its object and its modules,
+// as the program's own main sets them up.
+#define ZV_APP_TEST_MAIN(TestObject)              \
+    int main(int argc, char *argv[])              \
+    {                                             \
+        App app(argc, argv);                      \
+        installModules();                         \
+        TestObject test;                          \
+        return QTest::qExec(&test, argc, argv);   \
+    }
