@@ -6,8 +6,6 @@
 #include "files/core/FileMessages.h"
 #include "files/core/WholeFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringList>
 
 namespace VEV_FileL_Module {
@@ -71,14 +69,6 @@ bool isWholeSet(const QByteArray &file)
     return file.size() == AllBanksBodyBytes + DataStart.size() + DataEnd.size();
 }
 
-QString freeBackupPath(const QString &path)
-{
-    QString candidate = path + QStringLiteral(".bak");
-    for (int n = 2; QFile::exists(candidate); ++n)
-        candidate = QStringLiteral("%1.%2.bak").arg(path).arg(n);
-    return candidate;
-}
-
 // Reads one data file. One that exists but cannot be used is moved aside;
 // the returned text tells the user what happened to it (empty when fine).
 QString readDataFile(const QString &path, QByteArray &bytes, bool &isProtected)
@@ -92,12 +82,10 @@ QString readDataFile(const QString &path, QByteArray &bytes, bool &isProtected)
     if (usable)
         return QString();
     bytes.clear();
-    const QString backup = freeBackupPath(path);
-    if (QFile::rename(path, backup))
-        return QStringLiteral("%1 could not be used; it was kept as %2.")
-            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup));
-    isProtected = true;
-    return QStringLiteral("%1 could not be used and will not be overwritten.").arg(QDir::toNativeSeparators(path));
+    bool moved = false;
+    const QString told = WholeFile::SetAside(path, moved);
+    isProtected = !moved;
+    return told;
 }
 
 }

@@ -156,4 +156,16 @@ int foldersSynced()
     return syncedFolders;
 }
 
+QString SetAside(const QString &path, bool &moved)
+{
+    QString backup = path + QStringLiteral(".bak");
+    for (int n = 2; QFile::exists(backup); ++n)
+        backup = QStringLiteral("%1.%2.bak").arg(path).arg(n);
+    moved = QFile::rename(path, backup);
+    if (moved)
+        return QStringLiteral("%1 could not be used; it was kept as %2.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(backup));
+    return QStringLiteral("%1 could not be used and will not be overwritten.").arg(QDir::toNativeSeparators(path));
+}
+
 }

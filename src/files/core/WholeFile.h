@@ -48,4 +48,9 @@ bool syncFolderOf(const QString &path);
 // How many folders were synced since the program started (for tests).
 int foldersSynced();
 
+// Moves a file that exists but cannot be used out of the way, to the first
+// free "<path>.bak", "<path>.2.bak" …, and returns what the user is told.
+// `moved` is false when it stayed: it must then not be overwritten.
+QString SetAside(const QString &path, bool &moved);
+
 }
