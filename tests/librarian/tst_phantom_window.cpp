@@ -565,15 +565,15 @@ private slots:
         QCOMPARE(window->pathList->caption(2, 2), path(QStringLiteral("ninety-nine.syx")));
         QCOMPARE(PHANP[0][0]->GetData(), stored(10));
 
-        // A bank whose file is gone is emptied and leaves the list.
+        // A bank whose file is gone is shown empty and keeps its place in
+        // the list, so the file is found again once it is back.
         QFile::remove(path(QStringLiteral("ninety-nine.syx")));
         bench.prompts.expectTell(QStringLiteral("Cannot locate file: \n") + path(QStringLiteral("ninety-nine.syx")));
         QTest::mouseClick(window->pathList, Qt::LeftButton, {}, cell(window->pathList, 2, 0));
-        QCOMPARE(window->pathList->caption(2, 2), QString());
+        QCOMPARE(window->pathList->caption(2, 2), path(QStringLiteral("ninety-nine.syx")));
         QVERIFY(!PHANP[2][0]->OK());
         AppSteps::runQuitWork();
-        QCOMPARE(QString::fromUtf8(fileBytes(BankListFile())),
-                 path(QStringLiteral("zero.syx")) + QLatin1Char('\n') + path(QStringLiteral("two.syx")) + QLatin1Char('\n'));
+        QCOMPARE(QString::fromUtf8(fileBytes(BankListFile())), expected);
     }
 
     void quitWithoutTheWindowLeavesTheBankList()
