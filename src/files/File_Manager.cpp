@@ -178,13 +178,18 @@ bool Save_Library_As(const QString &suggestedName)
     return saveFramed(VEV_FileL_Module::Save_Library_File(), suggestedName);
 }
 
+QString Phantom_Bank_FileName(const QString &suggestedName)
+{
+    return File_SaveAs_FileName(QStringLiteral("Save Zevivav 6 Program Bank"), bankFilters(), suggestedName);
+}
+
 bool Save_Phantom_Bank_As(int bank, const QString &suggestedName)
 {
     if (!Phantom_Module::HoldsPrograms(bank)) {
         FileMessages::tell(QStringLiteral("Nothing to save."));
         return false;
     }
-    const QString path = File_SaveAs_FileName(QStringLiteral("Save Zevivav 6 Program Bank"), bankFilters(), suggestedName);
+    const QString path = Phantom_Bank_FileName(suggestedName);
     return !path.isEmpty() && Phantom_Module::WritePhantomBank(bank, path);
 }
 

@@ -30,6 +30,8 @@ bool Load_Single_Bank_As(int bank);
 bool Save_Single_Bank_As(int bank, const QString &suggestedName);
 bool Load_Library_Import_As();
 bool Save_Library_As(const QString &suggestedName);
+// The save dialog for a Phantom bank file: the chosen path, empty after a cancel.
+QString Phantom_Bank_FileName(const QString &suggestedName = QString());
 // The shown Phantom bank to and from a bank file of 100 program dumps.
 bool Save_Phantom_Bank_As(int bank, const QString &suggestedName);
 bool Load_Bank_Phantom_As(int bank, const QString &suggestedName);

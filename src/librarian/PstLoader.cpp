@@ -44,6 +44,18 @@ void label(QWidget *parent, const QString &text, const QRect &rect)
     result->setFont(smallFont(result));
 }
 
+// The list's columns: the number column opens wide and narrows once a bank is listed.
+constexpr int OpeningNumberWidth = 70;
+constexpr int ListingNumberWidth = 50;
+
+GridSettings listColumns(int numberWidth)
+{
+    GridSettings s = GridSettings::bankLoader();
+    s.ColWidth = {numberWidth, 160, 150, 0, 0, 0};
+    s.TextLefts = {4, numberWidth + 4, numberWidth + 164, 0, 0, 0};
+    return s;
+}
+
 QString groupCaption(int bank)
 {
     const int number = bank % BankLoaderStage::UserBanks + 1;
@@ -77,7 +89,7 @@ PstLoader::PstLoader() : QWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
         PushL[bank]->setVisible(bank < BankLoaderStage::UserBanks);
         connect(PushL[bank], &QPushButton::clicked, this, [this, bank] { PushL_Action(bank); });
     }
-    const GridSettings settings = GridSettings::bankLoader();
+    const GridSettings settings = listColumns(OpeningNumberWidth);
     Heading = new GridHeading({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")},
                               settings, this);
     Heading->setGeometry(92, 23, 350, 20);
@@ -137,6 +149,9 @@ void PstLoader::Bank_Disp()
     QList<QStringList> list;
     for (int program = 0; program < 100; ++program)
         list << stage.bankRow(program);
+    const GridSettings narrow = listColumns(ListingNumberWidth);
+    Heading->applySettings(narrow);
+    LDbank->applySettings(narrow);
     showRows(list);
 }
 

@@ -341,6 +341,29 @@ private slots:
         QCOMPARE(loader->LDbank->Rows(), 100);
     }
 
+    // The list opens with a wide number column; listing a bank narrows it,
+    // and a later summary keeps the narrow one.
+    void bankLoaderColumnWidths()
+    {
+        ZV_REQUIRE_FIXTURE(path, FactoryDumps::FileName);
+        const QList<QByteArray> dumps = FactoryDumps::read(path);
+        QVERIFY(!dumps.isEmpty());
+        MidiTestBench bench;
+        const auto widths = [](const PstLoader *loader) {
+            const GridSettings &s = loader->LDbank->settings();
+            return QList<int>{s.ColWidth[0], s.ColWidth[1], s.ColWidth[2]};
+        };
+        VEV_FileL_Module::LoadSysexFileToBanks(loaderFile({dumpAt(dumps[0], 1, 0)}));
+        PstLoader *loader = PstLoader::current();
+        QVERIFY(loader);
+        QCOMPARE(widths(loader), QList<int>({70, 160, 150}));
+        loader->PushL[1]->click();
+        QCOMPARE(widths(loader), QList<int>({50, 160, 150}));
+        VEV_FileL_Module::LoadSysexFileToBanks(loaderFile({dumpAt(dumps[1], 3, 0)}));
+        QCOMPARE(loader->rows.size(), 3);
+        QCOMPARE(widths(loader), QList<int>({50, 160, 150}));
+    }
+
     void writingAStagedBankReachesTheBankStore()
     {
         ZV_REQUIRE_FIXTURE(path, FactoryDumps::FileName);

@@ -220,6 +220,8 @@ private slots:
         QFETCH(bool, saved);
         const QString oldFile = m_dir.filePath(QStringLiteral("old.syx"));
         LogPhantomPath(oldFile, 0);
+        PHANP[0][3] = program(3);
+        const QList<QByteArray> before = shownData();
         QList<QByteArray> bank7;
         for (int i = 0; i < Slots; ++i)
             bank7 << Declaration_Module::EVL_PROG[7][i]->GetData();
@@ -234,8 +236,9 @@ private slots:
         QVERIFY(PhanCommands::LoadFromProgramBank(7, saveAs));
         QCOMPARE(offered, bank7);
         QVERIFY(PHANP[0][0] != Declaration_Module::EVL_PROG[7][0]);
-        QCOMPARE(shownData(), saved ? bank7 : QList<QByteArray>(Slots, dataOf(Empty)));
-        QCOMPARE(BankPaths[0], saved ? m_dir.filePath(QStringLiteral("new.syx")) : QString());
+        // A cancelled Save As leaves the bank and its file as they were.
+        QCOMPARE(shownData(), saved ? bank7 : before);
+        QCOMPARE(BankPaths[0], saved ? m_dir.filePath(QStringLiteral("new.syx")) : oldFile);
         QVERIFY(!PhantomBankChg[0]);
 
         QVERIFY(!PhanCommands::LoadFromProgramBank(10, saveAs));

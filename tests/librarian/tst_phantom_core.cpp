@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,10 +66,19 @@ private slots:
         QByteArray shortFifth = bankFile(10);
         shortFifth.remove(4 * 1178 + 10, 2);
         QTest::newRow("fifth dump short") << shortFifth << 99 << "1 messages of this file are not program dumps";
-        QByteArray foreign = bankFile(10);
+        // A dump is taken by its length: the bytes after F0 are not looked at.
+        QByteArray otherHeader = bankFile(10);
         for (int i = 0; i < 100; ++i)
-            foreign[i * 1178 + 1] = 0x42;
-        QTest::newRow("foreign maker") << foreign << 0 << "holds no Zevivav 6 program";
+            otherHeader[i * 1178 + 1 + i % 5] = 0x42;
+        QTest::newRow("other maker, device and command bytes") << otherHeader << 100 << QString();
+        QByteArray otherDevice = bankFile(10);
+        for (int i = 0; i < 100; ++i)
+            otherDevice[i * 1178 + 2] = 0x2E;
+        QTest::newRow("other device byte") << otherDevice << 100 << QString();
+        QByteArray allShort;
+        for (int i = 0; i < 100; ++i)
+            allShort += bankFile(10, 1).left(1176) + char(0xF7);
+        QTest::newRow("no dump of the right length") << allShort << 0 << "holds no Zevivav 6 program";
         QTest::newRow("text file") << QByteArray("hello world, not a bank").repeated(10) << 0 << "0 of the 100";
     }
 
@@ -172,12 +182,17 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<bool>("fileChanged");
         QTest::addColumn<QString>("told");
+        QTest::addColumn<int>("messagesInFile");
 
-        QTest::newRow("cancel keeps the bank") << int(UserInteraction::Cancel) << true << 0 << false << QString();
-        QTest::newRow("no drops the changes") << int(UserInteraction::No) << true << 1 << false << QString();
-        QTest::newRow("yes writes the row's file") << int(UserInteraction::OK) << true << 1 << true << "Changes saved";
+        QTest::newRow("cancel keeps the bank") << int(UserInteraction::Cancel) << true << 0 << false << QString() << 100;
+        QTest::newRow("no drops the changes") << int(UserInteraction::No) << true << 1 << false << QString() << 100;
+        QTest::newRow("yes writes the row's file")
+            << int(UserInteraction::OK) << true << 1 << true << "Changes saved" << 100;
         QTest::newRow("yes without file keeps the bank")
-            << int(UserInteraction::OK) << false << 0 << false << " Bad file path - changes NOT saved!";
+            << int(UserInteraction::OK) << false << 0 << false << " Bad file path - changes NOT saved!" << 100;
+        // A bank that did not come whole from its file never goes back over it.
+        QTest::newRow("yes on a half-read file keeps the bank")
+            << int(UserInteraction::OK) << true << 0 << false << " Bad file path - changes NOT saved!" << 50;
     }
 
     void switchAsks()
@@ -187,10 +202,12 @@ private slots:
         QFETCH(int, shown);
         QFETCH(bool, fileChanged);
         QFETCH(QString, told);
+        QFETCH(int, messagesInFile);
         if (Resources::BasicProgram_P6().size() != P6_program::Size)
             QSKIP("init program not available");
         const QString file = path(QStringLiteral("zero.syx"));
-        writeBytes(file, bankFile(10));
+        const QByteArray stored = bankFile(10, messagesInFile);
+        writeBytes(file, stored);
         showFirst(withPath ? file : QString());
         FileTestState::Messages messages(answer);
         PhantomProg = 5;
@@ -217,6 +234,8 @@ private slots:
         if (withPath) {
             const QByteArray written = fileBytes(file);
             QCOMPARE(written.mid(5 * 1178, 1178) == ZZZZZ::Format_P6_program(program(555)->GetData(), 0, 5), fileChanged);
+            if (!fileChanged)
+                QCOMPARE(written, stored);
         }
         // Back to bank 0: its file decides what it shows.
         if (shown == 1 && withPath) {
@@ -341,25 +360,80 @@ private slots:
         QVERIFY(messages.told.last().contains(QStringLiteral("S38")));
     }
 
-    void missingFileEmptiesTheBank_data()
+    void missingFileKeepsItsEntry_data()
     {
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("deleted file") << false;
-        QTest::newRow("a folder") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("deleted file") << "deleted";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("a folder") << "folder";
     }
 
-    void missingFileEmptiesTheBank()
+    // A disk that is not there now may come back: the bank list keeps the
+    // file, and nothing is written in its place.
+    void missingFileKeepsItsEntry()
     {
-        QFETCH(bool, folder);
-        const QString file = folder ? m_dir.path() : path(QStringLiteral("gone.syx"));
+        QFETCH(QString, kind);
+        const QString file = kind == QLatin1String("folder") ? m_dir.path() : path(QStringLiteral("gone.syx"));
+        if (kind == QLatin1String("empty"))
+            writeBytes(file, QByteArray());
         FileTestState::Messages messages;
         BankPaths[2] = path(QStringLiteral("kept.syx"));
         showFirst(file);
         QCOMPARE(messages.told, QStringList{QStringLiteral("Cannot locate file: \n") + file});
-        QVERIFY(BankPaths[0].isEmpty());
+        QCOMPARE(BankPaths[0], file);
         QVERIFY(!PHANP[0][0]->OK());
+
+        PhantomProg = 3;
+        StoreInCurrent(*program(33));
+        ChangePhanBank(1);
+        QCOMPARE(messages.told.last(), QStringLiteral(" Bad file path - changes NOT saved!"));
+        QCOMPARE(PhantomBank, 0);
+        if (kind == QLatin1String("deleted"))
+            QVERIFY(!QFileInfo::exists(file));
+        else if (kind == QLatin1String("empty"))
+            QCOMPARE(QFileInfo(file).size(), 0);
+        else
+            QVERIFY(QFileInfo(file).isDir());
+
         ReadWritePHAN(QStringLiteral("W"));
-        QCOMPARE(fileBytes(BankListFile()), (BankPaths[2] + QStringLiteral("\n")).toUtf8());
+        QCOMPARE(fileBytes(BankListFile()), (file + QStringLiteral("\n") + BankPaths[2] + QStringLiteral("\n")).toUtf8());
+    }
+
+    void unreadableBankListIsSetAside_data()
+    {
+        QTest::addColumn<int>("earlierBackups");
+        QTest::newRow("first backup") << 0;
+        QTest::newRow("a backup already there") << 1;
+    }
+
+    // A bank list that cannot be read whole is kept aside, never replaced by
+    // the emptier list of this run.
+    void unreadableBankListIsSetAside()
+    {
+        QFETCH(int, earlierBackups);
+        const QString list = BankListFile();
+        const QString earlier = list + QStringLiteral(".bak");
+        QFile::remove(earlier);
+        QFile::remove(list + QStringLiteral(".2.bak"));
+        if (earlierBackups > 0)
+            writeBytes(earlier, "older");
+        const QByteArray huge = (path(QStringLiteral("a.syx")) + QStringLiteral("\n")).toUtf8().repeated(50000);
+        writeBytes(list, huge);
+        const QString backup = earlierBackups > 0 ? list + QStringLiteral(".2.bak") : earlier;
+
+        FileTestState::Messages messages;
+        ReadWritePHAN(QStringLiteral("R"));
+        QCOMPARE(messages.told.size(), 1);
+        QVERIFY2(messages.told.first().contains(QDir::toNativeSeparators(backup)), qPrintable(messages.told.first()));
+        QVERIFY(BankPaths[0].isEmpty());
+        QCOMPARE(fileBytes(backup), huge);
+
+        BankPaths[1] = path(QStringLiteral("b.syx"));
+        ReadWritePHAN(QStringLiteral("W"));
+        QCOMPARE(fileBytes(list), (BankPaths[1] + QStringLiteral("\n")).toUtf8());
+        QCOMPARE(fileBytes(backup), huge);
+        if (earlierBackups > 0)
+            QCOMPARE(fileBytes(earlier), QByteArray("older"));
     }
 
     void bankListFile()

@@ -1,6 +1,7 @@
 #include "support/ExpectedPrompts.h"
 #include "support/FileTestState.h"
 #include "support/FreshState.h"
+#include "support/TestEnvironment.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
 
@@ -8,11 +9,13 @@
 #include "librarian/phantom/PhanBar.h"
 #include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/core/MidiWire.h"
+#include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
 #include "transfer/M_TRN.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
@@ -71,6 +74,14 @@ QStringList bankEntries(const QString &name, const QString &text, const QString 
     return entries;
 }
 
+QByteArray bankFileOf(int seed)
+{
+    QByteArray bytes;
+    for (int i = 0; i < Slots; ++i)
+        bytes += ZZZZZ::Format_P6_program(program(seed + i)->GetData(), 0, i);
+    return bytes;
+}
+
 M_TRN *shownTransmitWindow()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -93,6 +104,19 @@ class PhantomMenuTest : public QObject {
         QAction *item = PhanBar::instance()->item(name, index);
         QVERIFY2(item, qPrintable(name));
         item->trigger();
+    }
+
+    // Bank 0 shown whole from its file, then changed in slot 5.
+    QString showChangedBank()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("shown.syx"));
+        TestEnvironment::writeBytes(file, bankFileOf(100));
+        mPhantomBank = -1;
+        BankPaths[0] = file;
+        ChangePhanBank(0);
+        PhantomProg = 5;
+        StoreInCurrent(*program(555));
+        return file;
     }
 
 private slots:
@@ -298,6 +322,76 @@ private slots:
             QCOMPARE(PHANP[0][40]->GetData(), Declaration_Module::EVL_PROG[2][40]->GetData());
         QCOMPARE(QFileInfo::exists(file), !cancel);
         QCOMPARE(BankPaths[0], cancel ? QString() : file);
+    }
+    void loadsAskBeforeReplacingAChangedBank_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("answer");
+
+        for (const auto &[item, index] : {std::pair{"LoadFromProgramBank", 2}, std::pair{"FileLoadBankData", -1}}) {
+            QTest::addRow("%s, cancel", item) << item << index << int(UserInteraction::Cancel);
+            QTest::addRow("%s, no", item) << item << index << int(UserInteraction::No);
+            QTest::addRow("%s, yes", item) << item << index << int(UserInteraction::OK);
+        }
+    }
+
+    void loadsAskBeforeReplacingAChangedBank()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, index);
+        QFETCH(int, answer);
+        ExpectedPrompts prompts;
+        const QString shown = showChangedBank();
+        const QByteArray stored = TestEnvironment::fileBytes(shown);
+        const QString other = m_dir.filePath(QStringLiteral("other.syx"));
+        TestEnvironment::writeBytes(other, bankFileOf(700));
+        const bool fromInstrument = index >= 0;
+        const QString copy = m_dir.filePath(QStringLiteral("copy.syx"));
+        QFile::remove(copy);
+
+        prompts.expectAsk(QStringLiteral("Save changes in the bank shown"), UserInteraction::Answer(answer));
+        if (answer == UserInteraction::OK)
+            prompts.expectTell(QStringLiteral("Changes saved"));
+        if (answer != UserInteraction::Cancel)
+            prompts.expectFile(fromInstrument ? copy : other);
+        choose(item, index);
+
+        const QByteArray written = TestEnvironment::fileBytes(shown);
+        QCOMPARE(written.mid(5 * 1178, 1178) == ZZZZZ::Format_P6_program(program(555)->GetData(), 0, 5),
+                 answer == UserInteraction::OK);
+        if (answer != UserInteraction::OK)
+            QCOMPARE(written, stored);
+        if (answer == UserInteraction::Cancel) {
+            QCOMPARE(PHANP[0][5]->GetData(), program(555)->GetData());
+            QVERIFY(PhantomBankChg[0]);
+            QCOMPARE(BankPaths[0], shown);
+            return;
+        }
+        const QByteArray expected =
+            fromInstrument ? Declaration_Module::EVL_PROG[2][40]->GetData() : program(740)->GetData();
+        QCOMPARE(PHANP[0][40]->GetData(), expected);
+        QCOMPARE(BankPaths[0], fromInstrument ? copy : other);
+        QVERIFY(!PhantomBankChg[0]);
+    }
+
+    // Cancelling the Save As that follows a copy from the instrument puts
+    // back what the bank held; its file and its place in the list stay.
+    void cancelledSaveAfterLoadFromKeepsTheBank()
+    {
+        ExpectedPrompts prompts;
+        const QString shown = showChangedBank();
+        prompts.expectAsk(QStringLiteral("Save changes in the bank shown"), UserInteraction::No);
+        prompts.expectFile(QString());
+        QSignalSpy changed(PhanBar::instance(), &PhanBar::bankContentsChanged);
+        choose(QStringLiteral("LoadFromProgramBank"), 3);
+
+        QCOMPARE(PHANP[0][5]->GetData(), program(555)->GetData());
+        QCOMPARE(PHANP[0][40]->GetData(), program(140)->GetData());
+        QVERIFY(PhantomBankChg[0]);
+        QCOMPARE(BankPaths[0], shown);
+        QCOMPARE(TestEnvironment::fileBytes(shown), bankFileOf(100));
+        QVERIFY(!changed.isEmpty());
     }
 };
 

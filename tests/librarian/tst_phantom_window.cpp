@@ -20,6 +20,7 @@
 #include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/core/Program_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
+#include "programs/renwin.h"
 #include "soundtools/OffspringList.h"
 #include "soundtools/ProgramListPicker.h"
 #include "soundtools/SndMutCont.h"
@@ -36,6 +37,7 @@
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Phantom_Module;
 using Declaration_Module::EVL_EDIT;
@@ -328,13 +330,76 @@ private slots:
         QTest::keyClick(window->NameEditor, Qt::Key_Return);
         QVERIFY(window->NameEditor->isHidden());
         QCOMPARE(window->LPrGrid->caption(6, 1), QStringLiteral("Twenty One Chara    "));
+    }
 
-        // The menu bar's Rename renames the current slot in place.
-        window->LPrGrid_CellClick(8, 0, false);
-        PhanBar::instance()->item(QStringLiteral("EditRename"))->trigger();
-        QVERIFY(window->NameEditor->isVisible());
-        QCOMPARE(window->lastRow, 8);
-        QCOMPARE(window->LPrGrid->Row(), 8);
+    void renameCommandOpensTheRenameDialog_data()
+    {
+        QTest::addColumn<bool>("contextual");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("menu bar, OK") << false << true;
+        QTest::newRow("menu bar, Cancel") << false << false;
+        QTest::newRow("contextual menu, OK") << true << true;
+        QTest::newRow("contextual menu, Cancel") << true << false;
+    }
+
+    // Name and category in the rename dialog; the bank counts as changed
+    // however the dialog ends.
+    void renameCommandOpensTheRenameDialog()
+    {
+        QFETCH(bool, contextual);
+        QFETCH(bool, ok);
+        MidiTestBench bench;
+        PhanSnd *window = openTwoBanks();
+        const QByteArray before = PHANP[0][8]->GetData();
+        const QString name = PHANP[0][8]->Name().trimmed();
+        const QString category = PHANP[0][8]->Category();
+        const int otherCategory = (PHANP[0][8]->Cat() + 5) % 26;
+        QString shownName;
+        QString shownCategory;
+        // Answers the dialog once it shows.
+        QTimer answer;
+        answer.setInterval(0);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            renwin *dialog = renwin::current();
+            if (!dialog || !dialog->isVisible())
+                return;
+            answer.stop();
+            shownName = dialog->EText->text();
+            shownCategory = dialog->Categ->text();
+            dialog->EText->setText(QStringLiteral("Glass Choir"));
+            dialog->setCategory(otherCategory);
+            if (ok)
+                dialog->PushButton2_Action();
+            else
+                dialog->PushButton1_Action();
+        });
+        answer.start();
+        if (contextual) {
+            bench.prompts.chooseFromMenu([](QMenu &menu) -> QAction * {
+                for (QAction *action : ControlMenus::rowActions(menu))
+                    if (action->text().startsWith(QStringLiteral("Rename ")))
+                        return action;
+                return nullptr;
+            });
+            QTest::mouseClick(window->LPrGrid, Qt::RightButton, {}, cell(window->LPrGrid, 8, 1));
+        } else {
+            window->LPrGrid_CellClick(8, 0, false);
+            PhanBar::instance()->item(QStringLiteral("EditRename"))->trigger();
+        }
+        answer.stop();
+
+        QCOMPARE(shownName, name);
+        QCOMPARE(shownCategory, category);
+        QVERIFY(window->NameEditor->isHidden());
+        QVERIFY(ShownBankChanged());
+        if (ok) {
+            QCOMPARE(PHANP[0][8]->Name().trimmed(), QStringLiteral("Glass Choir"));
+            QCOMPARE(PHANP[0][8]->Cat(), otherCategory);
+        } else {
+            QCOMPARE(PHANP[0][8]->GetData(), before);
+        }
+        QCOMPARE(window->LPrGrid->caption(8, 1), PHANP[0][8]->Name());
+        QCOMPARE(window->LPrGrid->caption(8, 2), PHANP[0][8]->Category());
     }
 
     void drops_data()
@@ -500,15 +565,15 @@ private slots:
         QCOMPARE(window->pathList->caption(2, 2), path(QStringLiteral("ninety-nine.syx")));
         QCOMPARE(PHANP[0][0]->GetData(), stored(10));
 
-        // A bank whose file is gone is emptied and leaves the list.
+        // A bank whose file is gone is shown empty and keeps its place in
+        // the list, so the file is found again once it is back.
         QFile::remove(path(QStringLiteral("ninety-nine.syx")));
         bench.prompts.expectTell(QStringLiteral("Cannot locate file: \n") + path(QStringLiteral("ninety-nine.syx")));
         QTest::mouseClick(window->pathList, Qt::LeftButton, {}, cell(window->pathList, 2, 0));
-        QCOMPARE(window->pathList->caption(2, 2), QString());
+        QCOMPARE(window->pathList->caption(2, 2), path(QStringLiteral("ninety-nine.syx")));
         QVERIFY(!PHANP[2][0]->OK());
         AppSteps::runQuitWork();
-        QCOMPARE(QString::fromUtf8(fileBytes(BankListFile())),
-                 path(QStringLiteral("zero.syx")) + QLatin1Char('\n') + path(QStringLiteral("two.syx")) + QLatin1Char('\n'));
+        QCOMPARE(QString::fromUtf8(fileBytes(BankListFile())), expected);
     }
 
     void quitWithoutTheWindowLeavesTheBankList()

@@ -78,8 +78,9 @@ private slots:
         QTest::newRow("no drops the changes") << true << int(UserInteraction::No) << true << true << false << QString();
         QTest::newRow("yes writes the row's file")
             << true << int(UserInteraction::OK) << true << true << true << "Changes saved";
-        QTest::newRow("yes that cannot write keeps running")
-            << true << int(UserInteraction::OK) << false << false << false << " Bad file path - changes NOT saved!";
+        // The user is told and then chooses; OK here answers both questions.
+        QTest::newRow("yes that cannot write, then quit anyway")
+            << true << int(UserInteraction::OK) << false << true << false << " Bad file path - changes NOT saved!";
     }
 
     void quitAsksAboutTheShownBank()
@@ -107,7 +108,9 @@ private slots:
 
         QCOMPARE(MayQuit(), mayQuit);
 
-        QCOMPARE(messages.asked.size(), changed ? 1 : 0);
+        QCOMPARE(messages.asked.size(), !changed ? 0 : writable ? 1 : 2);
+        if (!writable)
+            QCOMPARE(messages.asked.last(), QStringLiteral("The changes in the bank were NOT saved. Quit anyway?"));
         if (changed)
             QCOMPARE(messages.asked.first(), QStringLiteral("Save changes in the bank ") + VEV_FileL_Module::GetFileName(file));
         if (!told.isEmpty())

@@ -126,6 +126,8 @@ void PhanBar::changed(bool changedBank)
 
 void PhanBar::_FileLoadBankData_Action()
 {
+    if (!Phantom_Module::MayReplaceShownBank())
+        return;
     changed(File_Manager::Load_Bank_Phantom_As(Phantom_Module::PhantomBank, QString()));
 }
 

@@ -41,7 +41,7 @@ public:
 signals:
     // A command changed the shown bank's slots, the bank list or a path.
     void bankContentsChanged();
-    // Rename: the window starts renaming the current slot.
+    // Rename: the window opens the rename dialog for the current slot.
     void renameRequested();
     // Close: the window hides.
     void closeRequested();

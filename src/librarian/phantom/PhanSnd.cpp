@@ -13,6 +13,7 @@
 #include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/core/ProgramSenders.h"
 #include "programs/ModPop.h"
+#include "programs/renwin.h"
 #include "ui/ControlMenus.h"
 #include "ui/DragData.h"
 #include "ui/KeyPianoInput.h"
@@ -235,9 +236,13 @@ void PhanSnd::LPrGrid_DoubleClick()
 
 void PhanSnd::renameCurrent()
 {
-    const int row = Phantom_Module::PhantomProg;
-    LPrGrid->ListIndex(row);
-    startRename(row);
+    P6_program *program = currentProgram();
+    if (!program)
+        return;
+    NameEditor->hide();
+    renwin::Set_Rename(*program, Phantom_Module::PhantomBank, Phantom_Module::PhantomProg,
+                       ProgramLocations::Location::Phantom);
+    refresh();
 }
 
 void PhanSnd::startRename(int row)

@@ -63,7 +63,7 @@ public:
     void ButAdd_Changed();
     void ButEdit_Changed();
 
-    // Renames the current slot in place.
+    // Renames the current slot through the rename dialog (name and category).
     void renameCurrent();
     // The bank list selects the row again (a cancelled switch); no event.
     void selectBank(int bank);

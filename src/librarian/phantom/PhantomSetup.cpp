@@ -3,6 +3,7 @@
 #include "app/core/AppSteps.h"
 #include "app/core/WindowRegistry.h"
 #include "editor/EditX.h"
+#include "files/File_Manager.h"
 #include "librarian/phantom/PhanSnd.h"
 #include "librarian/phantom/core/Phantom_Module.h"
 #include "midi/core/MidiEvents.h"
@@ -34,6 +35,7 @@ void install()
         window->activateWindow();
     });
     PhanSnd::showMainWindow = [] { EditX::showInFront(); };
+    Phantom_Module::chooseBankFile = [] { return File_Manager::Phantom_Bank_FileName(); };
     AppSteps::addQuitCheck(Phantom_Module::MayQuit);
     // The bank list file is written only in a run that opened the window.
     AppSteps::addQuitWork([] {

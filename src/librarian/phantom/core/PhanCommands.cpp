@@ -82,11 +82,12 @@ bool LoadTopOffspring()
 
 bool LoadFromProgramBank(int instrumentBank, const std::function<bool(int bank)> &saveAs)
 {
-    if (instrumentBank < 0 || instrumentBank >= Declaration_Module::BankRows - 1)
+    if (instrumentBank < 0 || instrumentBank >= Declaration_Module::BankRows - 1 || !MayReplaceShownBank())
         return false;
+    const KeptBank kept = KeepBank(PhantomBank);
     LoadFromBankToPhantom(instrumentBank, PhantomBank);
     if (!saveAs || !saveAs(PhantomBank))
-        ClearPhantomBank(PhantomBank);
+        RestoreBank(PhantomBank, kept);
     return true;
 }
 

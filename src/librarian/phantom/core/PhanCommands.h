@@ -25,9 +25,9 @@ bool mnuInit();
 // Genetics Top OffSpring: the kept offspring from the current slot on;
 // "Nothing to paste!" before the sound mutator was opened or without any.
 bool LoadTopOffspring();
-// Load From program bank: the instrument bank's programs into the shown
-// bank, then `saveAs` is asked to save it as a file; when it does not, the
-// shown bank is emptied and its place loses its file.
+// Load From program bank: after the save question for a changed bank, the
+// instrument bank's programs into the shown bank, then `saveAs` is asked to
+// save it as a file; when it does not, the bank holds what it held before.
 bool LoadFromProgramBank(int instrumentBank, const std::function<bool(int bank)> &saveAs);
 // Insert Initial Program: every empty slot gets the init program.
 bool InsertInitialProgram();

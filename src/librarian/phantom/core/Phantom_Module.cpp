@@ -1,6 +1,7 @@
 #include "librarian/phantom/core/Phantom_Module.h"
 
 #include "app/core/Declaration_Module.h"
+#include "files/core/DamagedFiles.h"
 #include "files/core/FileLimits.h"
 #include "files/core/ProgramLocations.h"
 #include "files/core/VEV_FileL_Module.h"
@@ -25,8 +26,13 @@ int mPhantomBank = -1;
 std::array<bool, Banks> PhantomBankChg{};
 QString PhantomPath;
 std::array<QString, Banks> BankPaths;
+std::array<bool, Banks> WholeFromFile{};
 
 namespace {
+
+// The bank list could not be read and could not be moved aside: it is not
+// written over in this run.
+bool bankListProtected = false;
 
 constexpr int NameLength = 16;
 
@@ -43,10 +49,11 @@ ProgramRef &slot(int bank, int index)
     return program;
 }
 
+// Taken by its length alone: the bank and program numbers and the header
+// bytes inside are not looked at, the position decides the slot.
 bool isProgramDump(const QByteArray &message)
 {
-    return message.size() == SysexFormat::ProgramDumpLength && message.startsWith(SysexFormat::Header)
-        && message.at(3) == SysexFormat::ProgramDumpCommand && message.endsWith(SysexFormat::End);
+    return message.size() == SysexFormat::ProgramDumpLength;
 }
 
 void rowChanged(int index)
@@ -57,6 +64,52 @@ void rowChanged(int index)
 void markShownChanged()
 {
     PhantomBankChg[PhantomBank] = true;
+}
+
+enum class Saved { Done, Cancelled, Failed };
+
+// Writes the bank's changes back to the shown file when the bank came whole
+// from it, else to a file chosen in the Save As dialog.
+Saved saveChanges(int bank)
+{
+    if (!HoldsPrograms(bank)) {
+        tell(QStringLiteral("Nothing to save."));
+        return Saved::Done; // no program in it: nothing to lose
+    }
+    if (PhantomPath.isEmpty() || !WholeFromFile[bank]) {
+        if (!chooseBankFile) {
+            tell(QStringLiteral(" Bad file path - changes NOT saved!"));
+            return Saved::Failed;
+        }
+        const QString path = chooseBankFile();
+        if (path.isEmpty())
+            return Saved::Cancelled;
+        return WritePhantomBank(bank, path) ? Saved::Done : Saved::Failed;
+    }
+    if (!ZZZZZ::Save_File(PhantomPath, Save_Phantom_Bank(bank))) {
+        PhantomBankChg[bank] = true;
+        tell(QStringLiteral(" Bad file path - changes NOT saved!"));
+        return Saved::Failed;
+    }
+    PhantomBankChg[bank] = false;
+    tell(QStringLiteral("Changes saved"));
+    return Saved::Done;
+}
+
+// The save question; Cancel answers Cancelled, No answers Done.
+Saved askToSave(int bank)
+{
+    UserInteraction::Buttons buttons;
+    buttons.cancel = true;
+    buttons.no = true;
+    switch (UserInteraction::current().ask(SaveQuestion(), buttons)) {
+    case UserInteraction::Cancel:
+        return Saved::Cancelled;
+    case UserInteraction::No:
+        return Saved::Done;
+    default:
+        return saveChanges(bank);
+    }
 }
 
 bool installed = [] {
@@ -88,6 +141,8 @@ void reset()
     PhantomPath.clear();
     for (QString &path : BankPaths)
         path.clear();
+    WholeFromFile.fill(false);
+    bankListProtected = false;
 }
 
 QString BankListFile()
@@ -119,30 +174,31 @@ void ChangePhanBank(int bank)
 
 bool AskSaveChanges(int bank)
 {
-    UserInteraction::Buttons buttons;
-    buttons.cancel = true;
-    buttons.no = true;
-    const UserInteraction::Answer answer = UserInteraction::current().ask(SaveQuestion(), buttons);
-    if (answer == UserInteraction::Cancel)
-        return false;
-    if (answer != UserInteraction::OK)
-        return true;
-    const QByteArray contents = Save_Phantom_Bank(bank);
-    if (contents.isEmpty())
-        return true; // no program in it: nothing to lose
-    if (PhantomPath.isEmpty() || !ZZZZZ::Save_File(PhantomPath, contents)) {
-        PhantomBankChg[bank] = true;
-        tell(QStringLiteral(" Bad file path - changes NOT saved!"));
-        return false;
-    }
-    PhantomBankChg[bank] = false;
-    tell(QStringLiteral("Changes saved"));
-    return true;
+    return askToSave(bank) == Saved::Done;
+}
+
+bool MayReplaceShownBank()
+{
+    return !ShownBankChanged() || AskSaveChanges(PhantomBank);
 }
 
 bool MayQuit()
 {
-    return !ShownBankChanged() || AskSaveChanges(PhantomBank);
+    if (!ShownBankChanged())
+        return true;
+    switch (askToSave(PhantomBank)) {
+    case Saved::Done:
+        return true;
+    case Saved::Cancelled:
+        return false;
+    case Saved::Failed:
+        break;
+    }
+    UserInteraction::Buttons buttons;
+    buttons.cancel = true;
+    return UserInteraction::current().ask(
+               QStringLiteral("The changes in the bank were NOT saved. Quit anyway?"), buttons)
+        == UserInteraction::OK;
 }
 
 void Display_Phantom(int bank)
@@ -151,6 +207,7 @@ void Display_Phantom(int bank)
     for (int i = 0; i < Slots; ++i)
         PHANP[bank][i] = std::make_shared<P6_program>();
     PhantomBankChg[bank] = false;
+    WholeFromFile[bank] = false;
     if (PhantomPath.isEmpty()) {
         ClearPhantomBank(bank);
         return;
@@ -160,8 +217,9 @@ void Display_Phantom(int bank)
         ? Files_Module::Load_File_Quietly(PhantomPath, FileLimits::Bank, problem)
         : std::nullopt;
     if (!bytes || bytes->isEmpty()) {
+        // The place keeps its file: a disk that is away now may come back.
         tell(QStringLiteral("Cannot locate file: ") + Declarations::NL + PhantomPath);
-        ClearPhantomBank(bank);
+        emit Events::instance().programListChanged();
         return;
     }
     Load_Phantom_Bank(bank, *bytes, PhantomPath);
@@ -204,6 +262,7 @@ bool Load_Phantom_Bank(int bank, const QByteArray &bytes, const QString &path)
                  .arg(Slots - filled));
     LogPhantomPath(path, bank);
     PhantomBankChg[bank] = false;
+    WholeFromFile[bank] = filled == Slots;
     return true;
 }
 
@@ -247,6 +306,7 @@ bool WritePhantomBank(int bank, const QString &path)
         return false;
     }
     PhantomBankChg[bank] = false;
+    WholeFromFile[bank] = true;
     LogPhantomPath(path, bank);
     return true;
 }
@@ -256,6 +316,7 @@ void ClearPhantomBank(int bank)
     for (int i = 0; i < Slots; ++i)
         PHANP[bank][i] = std::make_shared<P6_program>();
     PhantomBankChg[bank] = false;
+    WholeFromFile[bank] = false;
     BankPaths[bank].clear();
     if (bank == PhantomBank)
         PhantomPath.clear();
@@ -288,7 +349,28 @@ void LoadFromBankToPhantom(int instrumentBank, int bank)
             program->CopyFrom(*source);
         PHANP[bank][i] = program;
     }
+    WholeFromFile[bank] = false;
     emit Events::instance().programListChanged();
+}
+
+KeptBank KeepBank(int bank)
+{
+    KeptBank kept;
+    for (int i = 0; i < Slots; ++i)
+        kept.programs[i] = slot(bank, i);
+    kept.changed = PhantomBankChg[bank];
+    kept.whole = WholeFromFile[bank];
+    return kept;
+}
+
+void RestoreBank(int bank, const KeptBank &kept)
+{
+    for (int i = 0; i < Slots; ++i)
+        PHANP[bank][i] = kept.programs[i];
+    PhantomBankChg[bank] = kept.changed;
+    WholeFromFile[bank] = kept.whole;
+    if (bank == PhantomBank)
+        emit Events::instance().programListChanged();
 }
 
 bool DumpPhantomBank(int instrumentBank, int bank)
@@ -326,12 +408,16 @@ void LogPhantomPath(const QString &path, int bank)
 void ReadWritePHAN(const QString &mode)
 {
     if (mode == QLatin1String("R")) {
-        QString problem;
-        const std::optional<QByteArray> bytes =
-            Files_Module::Load_File_Quietly(BankListFile(), FileLimits::Bank, problem);
-        if (!bytes || !QFileInfo::exists(BankListFile()))
+        const DamagedFiles::Read read =
+            DamagedFiles::read(BankListFile(), FileLimits::Bank, [](const QByteArray &) { return true; });
+        if (!read.problem.isEmpty()) {
+            tell(read.problem);
+            bankListProtected = read.keepAsIs;
             return;
-        QString text = QString::fromUtf8(*bytes);
+        }
+        if (!QFileInfo::exists(BankListFile()))
+            return;
+        QString text = QString::fromUtf8(read.bytes);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         const QStringList lines = text.split(QLatin1Char('\n'));
@@ -339,7 +425,7 @@ void ReadWritePHAN(const QString &mode)
             const QString line = k < lines.size() ? lines.at(k) : QString();
             LogPhantomPath(QDir::isAbsolutePath(line) ? line : QString(), k);
         }
-    } else if (mode == QLatin1String("W")) {
+    } else if (mode == QLatin1String("W") && !bankListProtected) {
         QByteArray text;
         for (const QString &path : BankPaths)
             if (!path.isEmpty())

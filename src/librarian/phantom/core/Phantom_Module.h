@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 // The Phantom banks: 100 bank places of 100 program slots kept as bank files
 // on disk. One bank at a time is shown and worked on; the bank list holds the
@@ -26,6 +27,14 @@ extern int mPhantomBank;                     // the bank shown before a switch; 
 extern std::array<bool, Banks> PhantomBankChg;
 extern QString PhantomPath;                  // the shown bank's file; always its bank-list path
 extern std::array<QString, Banks> BankPaths; // the bank list's paths; empty for a place without file
+// The bank's slots came whole from its file or were written to it: only
+// then may a save of its changes replace that file.
+extern std::array<bool, Banks> WholeFromFile;
+
+// The Save As dialog for a bank file: the chosen path, empty after a
+// cancel. Installed by the window layer; without it a bank that has no
+// file to go back to cannot be saved.
+inline std::function<QString()> chooseBankFile;
 
 // The windows follow the store through these signals.
 class Events : public QObject {
@@ -47,11 +56,14 @@ QString BankListFile();   // "ra2phan.ini" in the application folder
 
 void ChangePhanBank(int bank);
 // The save question for the bank's changes (Yes, No, Cancel); Yes writes the
-// bank to the shown file. False, the changes kept, on Cancel or when the
-// file could not be written (the user told).
+// bank to the shown file, or through the Save As dialog when the bank did
+// not come whole from a file. False, the changes kept, on Cancel, a
+// cancelled Save As or when the file could not be written (the user told).
 bool AskSaveChanges(int bank);
+// Before the shown bank is replaced: the save question when it has changes.
+bool MayReplaceShownBank();
 // The quit asks the save question when the shown bank has changes; false
-// keeps the program running.
+// keeps the program running. After a failed save the user chooses.
 bool MayQuit();
 void Display_Phantom(int bank);
 // False (the user told, nothing changed) when the bytes hold fewer than 100
@@ -68,6 +80,15 @@ bool WritePhantomBank(int bank, const QString &path);
 void ClearPhantomBank(int bank);
 void InstertInitialPrograms();
 void LoadFromBankToPhantom(int instrumentBank, int bank);
+
+// A bank's slots and flags, kept to be put back when a replacement is called off.
+struct KeptBank {
+    std::array<ProgramRef, Slots> programs;
+    bool changed = false;
+    bool whole = false;
+};
+KeptBank KeepBank(int bank);
+void RestoreBank(int bank, const KeptBank &kept);
 // Queues the 100 dumps for the instrument bank and sets the transfer job;
 // false (the user told, nothing queued) when a slot is empty.
 bool DumpPhantomBank(int instrumentBank, int bank);
