@@ -6,6 +6,7 @@
 #include "transfer/M_TRN.h"
 #include "ui/SingleWindow.h"
 #include "ui/core/UserInteraction.h"
+#include "ui/AppFont.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,18 +21,16 @@ SingleWindow<PstLoader> &theWindow()
 
 const QString NothingStagedText = QStringLiteral("No Zevivav 6 Programs Data found in this file!");
 
-QFont smallFont(const QWidget *widget)
+QFont smallFont()
 {
-    QFont font = widget->font();
-    font.setPointSize(11);
-    return font;
+    return AppFont::systemFont(11);
 }
 
 QPushButton *button(QWidget *parent, const QString &text, const QRect &rect, bool checkable)
 {
     auto *result = new QPushButton(text, parent);
     result->setGeometry(rect);
-    result->setFont(smallFont(result));
+    result->setFont(smallFont());
     result->setCheckable(checkable);
     result->setAutoDefault(false);
     return result;
@@ -41,7 +40,7 @@ void label(QWidget *parent, const QString &text, const QRect &rect)
 {
     auto *result = new QLabel(text, parent);
     result->setGeometry(rect);
-    result->setFont(smallFont(result));
+    result->setFont(smallFont());
 }
 
 QString groupCaption(int bank)

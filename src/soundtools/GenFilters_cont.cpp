@@ -8,6 +8,7 @@
 #include "model/Zevivav_6_Module.h"
 #include "programs/writesnd.h"
 #include "soundtools/AddToWin.h"
+#include "ui/AppFont.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -64,9 +65,7 @@ void GenFilters_cont::buildGrid()
 {
     PPGrid = new QTableWidget(0, 3, this);
     PPGrid->setGeometry(GridLeft, GridTop, 194, 288);
-    QFont font = PPGrid->font();
-    font.setPointSize(12);
-    PPGrid->setFont(font);
+    PPGrid->setFont(AppFont::systemFont(12));
     PPGrid->horizontalHeader()->hide();
     PPGrid->verticalHeader()->hide();
     PPGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -250,13 +249,9 @@ void GenFilters_cont::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.setPen(QColor(TextColour));
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    g.setFont(font);
+    g.setFont(AppFont::make(QStringLiteral("Helvetica"), 11, QFont::Bold));
     g.drawText(6, PPGrid->y() - 20, QStringLiteral("Exclude Program Parameters:"));
-    font.setBold(false);
-    g.setFont(font);
+    g.setFont(AppFont::make(QStringLiteral("Helvetica"), 11));
     const int baseline = PPGrid->y() - 5;
     g.drawText(PPGrid->x() + 8, baseline, QStringLiteral("No."));
     g.drawText(PPGrid->x() + 40, baseline, QStringLiteral("E"));
