@@ -67,8 +67,8 @@ PstLoader::PstLoader() : QWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
     setWindowTitle(QStringLiteral("Bank Loader"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(537, 313);
-    label(this, QStringLiteral("Bank data:"), QRect(17, 3, 75, 12));
-    label(this, QStringLiteral("Bank contents:"), QRect(84, 3, 75, 12));
+    label(this, QStringLiteral("Bank data:"), QRect(17, 3, 67, 12));
+    label(this, QStringLiteral("Bank contents:"), QRect(84, 3, 90, 12));
     label(this, QStringLiteral("Load to:"), QRect(453, 3, 75, 12));
     for (int bank = 0; bank < BankLoaderStage::Banks; ++bank) {
         const int top = bank < BankLoaderStage::UserBanks ? 26 + 24 * bank : 155 + 24 * (bank - 5);

@@ -83,6 +83,9 @@ writesnd::writesnd()
     CategoryLabels::setUp(Categ11, Categ, this);
 
     BankCombo = new QTableWidget(0, 3, this);
+    // A name of twenty wide letters is longer than its column: it ends in "…".
+    BankCombo->setTextElideMode(Qt::ElideRight);
+    BankCombo->setProperty("elidesOnPurpose", true);
     BankCombo->setGeometry(20, ListTop, 368, 180);
     BankCombo->horizontalHeader()->hide();
     BankCombo->verticalHeader()->hide();

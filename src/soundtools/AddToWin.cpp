@@ -60,7 +60,7 @@ AddToWin::AddToWin() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt:
     SText = label(this, QStringLiteral("Add To Librarian:"), QRect(42, 8, 209, 20));
     EText = new QLineEdit(this);
     EText->setGeometry(42, 29, 209, 23);
-    Categ1 = label(this, QStringLiteral("Program Category:"), QRect(40, 55, 111, 20));
+    Categ1 = label(this, QStringLiteral("Program Category:"), QRect(40, 55, 121, 20));
     Categ = label(this, QStringLiteral("Category"), QRect(163, 55, 108, 20));
     Categ->setFont(AppFont::systemFont(12, true));
     Categ1->installEventFilter(this);

@@ -71,9 +71,12 @@ void GenFilters_cont::buildGrid()
     PPGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     PPGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
     PPGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The columns share the grid's width; the longest parameter names end in "…".
     PPGrid->setColumnWidth(0, 30);
     PPGrid->setColumnWidth(1, 18);
-    PPGrid->setColumnWidth(2, 170);
+    PPGrid->setColumnWidth(2, PPGrid->width() - 48);
+    PPGrid->setTextElideMode(Qt::ElideRight);
+    PPGrid->setProperty("elidesOnPurpose", true);
     PPGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PPGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PPGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

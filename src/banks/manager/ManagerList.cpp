@@ -66,6 +66,9 @@ ManagerList::ManagerList(const QStringList &headings, const QList<int> &widths, 
     setFocusPolicy(Qt::NoFocus);
     setFont(AppFont::systemFont(13));
     setStyleSheet(QStringLiteral("QTreeWidget { background: black; } QTreeView::item { height: 18px; }"));
+    // A name of twenty wide letters is longer than its column: it ends in "…".
+    setTextElideMode(Qt::ElideRight);
+    setProperty("elidesOnPurpose", true);
     m_colours = new CellColours({0xFFFFFF, 0x5BD3F7, 0x889FFB}, this);
     setItemDelegate(m_colours);
 }

@@ -53,7 +53,7 @@ SeqEditCon::SeqEditCon(QWidget *parent)
       SqS_CapV(new SqS_CapVel_Control(this)),
       NVC(new NoteVelCntr(this)),
       LabC_Vel(makeLabel(this, QStringLiteral("Vel:"), 12, 0xDADADA, {24, 20}, Qt::AlignHCenter)),
-      StaticText1(makeLabel(this, QStringLiteral("Sequencer Length:"), 11, 0xE0E0E0, {99, 15})),
+      StaticText1(makeLabel(this, QStringLiteral("Sequencer Length:"), 11, 0xE0E0E0, {104, 15})),
       Scr_Len(new SQ_ScrollClass(this, 1, 63, 2)),
       SVC(new SqS_Ver_Control(this)),
       SHC(new SqS_Hor_Control(this)),
