@@ -10,6 +10,7 @@
 #include "files/core/VEV_FileL_Module.h"
 #include "midi/MIDI_IO.h"
 #include "programs/renwin.h"
+#include "sequencer/SeqPFun.h"
 #include "soundtools/AddToWin.h"
 #include "soundtools/GenFilters_cont.h"
 #include "soundtools/SndMutCont.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -239,7 +241,12 @@ class WindowFitTest : public QObject {
         QTest::newRow("global settings") << "GlbX4" << menuItem("mueMainSet") << QString() << QString();
         QTest::newRow("bank receive") << "M_REC" << menuItem("ReceiveBankProgramBankU1") << QString() << QString();
         QTest::newRow("poly sequencer") << "SeqGP" << menuItem("ParametersSequencerA") << QString() << QStringLiteral("the white track numbers on the grey track buttons");
-        QTest::newRow("sequencer functions") << "SeqPFun" << registered("SeqPFun.ShowMe") << QString() << QString();
+        // With a riff chosen: the selected row must stay readable.
+        QTest::newRow("sequencer functions") << "SeqPFun" << Opener([] {
+            registered("SeqPFun.ShowMe")();
+            QListWidget *riffs = SeqPFun::existing()->List11;
+            QTest::mouseClick(riffs->viewport(), Qt::LeftButton, {}, riffs->visualItemRect(riffs->item(0)).center());
+        }) << QString() << QString();
         QTest::newRow("sequencer note list") << "DebSeq" << registered("DebSeq") << QStringLiteral("the list's last column reaches past the list's edge") << QStringLiteral("the row numbers on the light row headings");
         QTest::newRow("sequencer data monitor") << "DebugSeq" << menuItem("Debug_Seq_Data") << QString() << QString();
         QTest::newRow("debug window") << "DebugWin" << menuItem("Debug_Window") << QString() << QString();
@@ -267,6 +274,10 @@ class WindowFitTest : public QObject {
     {
         QFETCH(QString, windowClass);
         QFETCH(Opener, open);
+        // The bank loader opens on the shared file of real programs.
+        if (windowClass == QLatin1String("PstLoader")) {
+            ZV_REQUIRE_FIXTURE(path, FactoryDumps::FileName);
+        }
         WindowsState state;
         // A dialog that runs modally is measured and closed from within.
         QString modal;
