@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ControlText.h"
+#include "ui/AppFont.h"
 
 #include <QFont>
 #include <QImage>
@@ -30,7 +31,7 @@ QString versionText();
 QString legalNotice();
 
 // "Arial" at a pixel size.
-using ControlText::arial;
+using AppFont::arial;
 
 // The credits area: the part of the window's picture `backdrop` under
 // `area`, with the lines drawn over it scrolled up by `offset` pixels.

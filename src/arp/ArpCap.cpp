@@ -2,6 +2,7 @@
 
 #include "arp/core/ArpSteps.h"
 #include "controls/ControlText.h"
+#include "ui/AppFont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,7 +48,7 @@ void ArpCap::setCaption(int step, int value)
 
 void ArpCap::paintColumn(QPainter &painter, int step) const
 {
-    const QFont font = ControlText::arial(11);
+    const QFont font = AppFont::arial(11);
     const double room = columnWidth() - 1;
     auto centred = [&](const QString &text, int baseline) {
         ControlText::draw(painter, font, 0xD3D3D3, ControlText::centred(font, text, room), baseline, text);

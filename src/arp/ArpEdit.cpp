@@ -14,6 +14,7 @@
 #include "ui/Pictures.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/SingleWindow.h"
+#include "ui/AppFont.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -60,7 +61,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        const QFont font = ControlText::arial(11);
+        const QFont font = AppFont::arial(11);
         const double cw = ArpSteps::columnWidth(width(), m_grid->Cols);
         for (int i = 0; i < ArpSteps::Steps; ++i) {
             const int indent = i <= 9 ? 8 : 3;
@@ -186,7 +187,7 @@ void ArpEdit::createChordList()
 {
     StaticText1 = new QLabel(Warning, this);
     StaticText1->setGeometry(20, 633, 931, 53);
-    StaticText1->setFont(ControlText::arial(12));
+    StaticText1->setFont(AppFont::arial(12));
     StaticText1->setStyleSheet(QStringLiteral("color: white;"));
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StaticText1->setWordWrap(true);
@@ -194,7 +195,7 @@ void ArpEdit::createChordList()
     List1 = new QListWidget(this);
     List1->setGeometry(20, 360, 100, 128);
     List1->addItems(ArpSteps::chordNames());
-    List1->setFont(ControlText::systemFont(11));
+    List1->setFont(AppFont::systemFont(11));
     List1->setFocusPolicy(Qt::NoFocus);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -209,7 +210,7 @@ void ArpEdit::createChordList()
 
     Chords = new QLabel(QStringLiteral("Chords:"), this);
     Chords->setGeometry(26, 338, 100, 20);
-    Chords->setFont(ControlText::systemFont(12));
+    Chords->setFont(AppFont::systemFont(12));
     Chords->setStyleSheet(QStringLiteral("color: white;"));
 }
 

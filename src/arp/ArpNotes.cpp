@@ -3,6 +3,7 @@
 #include "arp/core/ArpSteps.h"
 #include "controls/ControlText.h"
 #include "model/CaptionModule.h"
+#include "ui/AppFont.h"
 
 #include <QPainter>
 
@@ -28,7 +29,7 @@ void ArpNotes::PaintBack()
     PPP = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
     PPP.fill(QColor::fromRgb(0x0C0C0C));
     const double rh = ArpSteps::rowHeight(height(), Rows);
-    const QFont font = ControlText::arial(10);
+    const QFont font = AppFont::arial(10);
     QPainter painter(&PPP);
     painter.setPen(QColor::fromRgb(0x3E3E3E));
     for (int i = 0; i <= Rows; ++i) {

@@ -4,21 +4,6 @@
 
 namespace ControlText {
 
-QFont font(const QString &family, int size, bool bold)
-{
-    QFont f(family);
-    f.setPixelSize(size > 0 ? size : 1);
-    f.setBold(bold);
-    return f;
-}
-
-QFont systemFont(int size)
-{
-    QFont f;
-    f.setPixelSize(size);
-    return f;
-}
-
 int width(const QFont &font, const QString &text)
 {
     return QFontMetrics(font).horizontalAdvance(text);

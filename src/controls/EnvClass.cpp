@@ -4,6 +4,7 @@
 #include "controls/ControlText.h"
 #include "midi/core/ModuleNew.h"
 #include "model/newUpdateModule.h"
+#include "ui/AppFont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -92,7 +93,7 @@ void EnvClass::drawLinesAndHandles(QPainter &g)
             g.drawEllipse(XX[i] - 2, YY[i] - 2, 4, 4);
     if (Down) {
         const QString label = QStringLiteral("%1 , %2").arg(ValueX[DownIndex]).arg(ValueY[DownIndex] + offset);
-        ControlText::draw(g, ControlText::arial(9), 0xCDCDCD, XX[DownIndex] + 5, qMax(YY[DownIndex], 15), label);
+        ControlText::draw(g, AppFont::arial(9), 0xCDCDCD, XX[DownIndex] + 5, qMax(YY[DownIndex], 15), label);
     }
 }
 

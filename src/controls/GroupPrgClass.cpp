@@ -3,6 +3,7 @@
 #include "app/core/Declaration_Module.h"
 #include "ui/ControlMenus.h"
 #include "controls/ControlText.h"
+#include "ui/AppFont.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -54,7 +55,7 @@ void GroupPrgClass::paintEvent(QPaintEvent *)
     g.fillRect(0, 0, width(), height(), Qt::black);
     g.setPen(QColor::fromRgb(0xAAAAAA));
     g.drawRect(0, 0, width() - 1, height() - 1);
-    const QFont f = ControlText::arial(12);
+    const QFont f = AppFont::arial(12);
     ControlText::draw(g, f, 0xCCCCCC, 6, 15, get_BankProg());
     if (gBank >= 0 && gBank < Banks && gProg >= 0 && gProg < Programs)
         ControlText::draw(g, f, 0xFFFFFF, 60, 15, storedName(gBank, gProg));

@@ -4,6 +4,7 @@
 #include "ui/Pictures.h"
 #include "ui/ControlMenus.h"
 #include "controls/ControlText.h"
+#include "ui/AppFont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -135,14 +136,14 @@ void KwlBut::paintFace(QPainter &g)
 {
     const int w = width();
     const int h = height();
-    const QFont f = ControlText::arial(FontSize);
+    const QFont f = AppFont::arial(FontSize);
     const int c = Justific == 0 ? 0 : ControlText::centred(f, Caption, w);
     switch (Style) {
     case ToggleStyle:
         g.fillRect(0, 0, w, h, rgb(BackColorOn));
         g.setPen(rgb(ForeColorOn));
         g.drawRect(0, 0, w - 1, h - 1);
-        ControlText::draw(g, ControlText::arial(FontSize, Value), ForeColorOn, c, FontSize, Caption);
+        ControlText::draw(g, AppFont::arial(FontSize, Value), ForeColorOn, c, FontSize, Caption);
         break;
     case 0:
         g.setPen(Qt::NoPen);

@@ -2,6 +2,7 @@
 
 #include "ui/Pictures.h"
 #include "controls/ControlText.h"
+#include "ui/AppFont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -82,7 +83,7 @@ void LedCheckClassLb::PaintMe(QPainter &g)
     }
     const int y = (height() - LedHeight) / 2;
     g.drawPixmap(0, y, led());
-    ControlText::draw(g, ControlText::arial(tSize), fcolor, CaptionLeft, y + tSize, Caption);
+    ControlText::draw(g, AppFont::arial(tSize), fcolor, CaptionLeft, y + tSize, Caption);
 }
 
 GF_CheckClass::GF_CheckClass(QWidget *parent) : LedCheckClassLb(parent)

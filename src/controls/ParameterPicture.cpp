@@ -3,6 +3,7 @@
 #include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "model/KwlVirCont.h"
+#include "ui/AppFont.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void ParameterImage::PaintCnt(const KwlVirCont &object)
     case 0: {
         g.drawPixmap(0, 0, Resources::LabelBoxL(), 0, 0, mWidth, 16);
         g.drawPixmap(mWidth - 14, 0, Resources::LabelBoxR(), 0, 0, 14, 16);
-        const QFont f = ControlText::arial(10);
+        const QFont f = AppFont::arial(10);
         const QString text = object.xCaption.toUpper();
         ControlText::draw(g, f, ValueBoxText, ControlText::centred(f, text, object.centringWidth()), 12, text);
         break;
@@ -55,7 +56,7 @@ void ParameterImage::PaintCnt(const KwlVirCont &object)
     case 3: {
         g.drawPixmap(static_cast<int>((e.Width - 50) * 0.5), 0, Resources::KnobFilmStrip(),
                      FrameSize * object.KnobIndex, 0, FrameSize, FrameSize);
-        const QFont f = ControlText::arial(10);
+        const QFont f = AppFont::arial(10);
         ControlText::draw(g, f, White, ControlText::centred(f, object.xCaption, object.centringWidth()), 48,
                           object.xCaption);
         break;
@@ -85,7 +86,7 @@ void ParameterImage::PaintCap(const KwlVirCont &object)
     const KwlVirCont::Entry &e = object.entry();
     fitTo(e);
     QPainter g(&ImageX);
-    const QFont f = ControlText::arial(11);
+    const QFont f = AppFont::arial(11);
     const int a = ControlText::centred(f, e.Caption, object.centringWidth());
     switch (e.CntType) {
     case 0: ControlText::draw(g, f, White, a, 30, e.Caption); break;
@@ -94,7 +95,7 @@ void ParameterImage::PaintCap(const KwlVirCont &object)
     case 103: ControlText::draw(g, f, White, a, 21, e.Caption); break;
     case 102: {
         const double d = (e.Width - 30) / 2.0;
-        const QFont small = ControlText::arial(10);
+        const QFont small = AppFont::arial(10);
         ControlText::draw(g, small, White, static_cast<int>(d - 6), 21, QStringLiteral("Half"));
         ControlText::draw(g, small, White, static_cast<int>(d + 18), 21, QStringLiteral("Full"));
         ControlText::draw(g, f, White, a, 35, e.Caption);

@@ -2,6 +2,7 @@
 
 #include "ui/Pictures.h"
 #include "controls/ControlText.h"
+#include "ui/AppFont.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
@@ -76,7 +77,7 @@ QImage ScrollBarBase::Scroll_Hor()
     g.drawImage(p, 0, horizontalThumb());
     QString caption;
     emit GetCaption(caption);
-    const QFont f = ControlText::arial(11);
+    const QFont f = AppFont::arial(11);
     ControlText::draw(g, f, 0xFFFFFF, p + ControlText::centred(f, caption, m_thumb), 12, caption);
     return track;
 }

@@ -1,6 +1,7 @@
 #include "controls/SimpleLabel.h"
 
 #include "controls/ControlText.h"
+#include "ui/AppFont.h"
 
 #include <QPainter>
 
@@ -27,7 +28,7 @@ void SimpleLabel::Caption(const QString &text)
     xCaption = text;
     PPP.fill(QColor::fromRgb(BackColor));
     QPainter g(&PPP);
-    const QFont f = ControlText::font(TextFont, FontSize, Bold);
+    const QFont f = AppFont::make(TextFont, FontSize, Bold ? QFont::Bold : QFont::Normal);
     ControlText::draw(g, f, ForeColor, ControlText::centred(f, text, width()), FontSize + 1, text);
     // The opaque rendering shows at once, in both modes, until the next paint.
     m_showRendering = true;
@@ -54,5 +55,5 @@ void SimpleLabel::paintEvent(QPaintEvent *)
         PaintMe(g);
         return;
     }
-    ControlText::draw(g, ControlText::font(TextFont, FontSize, Bold), ForeColor, 2, FontSize + 1, xCaption);
+    ControlText::draw(g, AppFont::make(TextFont, FontSize, Bold ? QFont::Bold : QFont::Normal), ForeColor, 2, FontSize + 1, xCaption);
 }

@@ -4,11 +4,12 @@
 #include "editor/Group_Class.h"
 #include "model/KwlVirCont.h"
 #include "model/Zevivav_6_Module.h"
+#include "ui/AppFont.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-using ControlText::arial;
+using AppFont::arial;
 
 namespace {
 

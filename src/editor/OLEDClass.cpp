@@ -3,6 +3,7 @@
 #include "ui/Pictures.h"
 #include "app/core/Declaration_Module.h"
 #include "programs/renwin.h"
+#include "ui/AppFont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,9 +12,7 @@ namespace {
 
 void drawText(QPainter &painter, int size, double x, double y, const QString &text)
 {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(size);
-    font.setBold(true);
+    const QFont font = AppFont::arial(size, true);
     painter.setFont(font);
     painter.drawText(QPointF(x, y), text);
 }

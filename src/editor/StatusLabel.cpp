@@ -5,6 +5,7 @@
 #include "controls/ControlText.h"
 #include "model/KwlVirCont.h"
 #include "model/Zevivav_6_Module.h"
+#include "ui/AppFont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,7 +51,7 @@ void StatusLabel::Caption(const QString &text)
         return;
     QPainter g(&PPP);
     g.fillRect(0, 0, width(), height(), QColor::fromRgb(BackColor));
-    ControlText::draw(g, ControlText::arial(FontSize, Bold), ForeColor, 2, OffsetTop + FontSize, xCaption);
+    ControlText::draw(g, AppFont::arial(FontSize, Bold), ForeColor, 2, OffsetTop + FontSize, xCaption);
     update();
 }
 
@@ -91,8 +92,8 @@ void StatusLabel::drawTwoLines(const QStringList &lines)
         return;
     QPainter g(&PPP);
     g.drawPixmap(0, 0, Resources::ParGBack());
-    ControlText::draw(g, ControlText::arial(TwoLineSize, true), White, 2, TwoLineSize, xCaption);
-    ControlText::draw(g, ControlText::arial(SecondLineSize), White, 2, TwoLineSize + SecondLineSize, lines.value(1));
+    ControlText::draw(g, AppFont::arial(TwoLineSize, true), White, 2, TwoLineSize, xCaption);
+    ControlText::draw(g, AppFont::arial(SecondLineSize), White, 2, TwoLineSize + SecondLineSize, lines.value(1));
     update();
 }
 

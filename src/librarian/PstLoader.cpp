@@ -6,6 +6,7 @@
 #include "transfer/M_TRN.h"
 #include "ui/SingleWindow.h"
 #include "ui/core/UserInteraction.h"
+#include "ui/AppFont.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -20,18 +21,16 @@ SingleWindow<PstLoader> &theWindow()
 
 const QString NothingStagedText = QStringLiteral("No Zevivav 6 Programs Data found in this file!");
 
-QFont smallFont(const QWidget *widget)
+QFont smallFont()
 {
-    QFont font = widget->font();
-    font.setPointSize(11);
-    return font;
+    return AppFont::systemFont(11);
 }
 
 QPushButton *button(QWidget *parent, const QString &text, const QRect &rect, bool checkable)
 {
     auto *result = new QPushButton(text, parent);
     result->setGeometry(rect);
-    result->setFont(smallFont(result));
+    result->setFont(smallFont());
     result->setCheckable(checkable);
     result->setAutoDefault(false);
     return result;
@@ -41,7 +40,7 @@ void label(QWidget *parent, const QString &text, const QRect &rect)
 {
     auto *result = new QLabel(text, parent);
     result->setGeometry(rect);
-    result->setFont(smallFont(result));
+    result->setFont(smallFont());
 }
 
 // The list's columns: the number column opens wide and narrows once a bank is listed.
@@ -80,8 +79,8 @@ PstLoader::PstLoader() : QWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
     setWindowTitle(QStringLiteral("Bank Loader"));
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(537, 313);
-    label(this, QStringLiteral("Bank data:"), QRect(17, 3, 75, 12));
-    label(this, QStringLiteral("Bank contents:"), QRect(84, 3, 75, 12));
+    label(this, QStringLiteral("Bank data:"), QRect(17, 3, 67, 12));
+    label(this, QStringLiteral("Bank contents:"), QRect(84, 3, 90, 12));
     label(this, QStringLiteral("Load to:"), QRect(453, 3, 75, 12));
     for (int bank = 0; bank < BankLoaderStage::Banks; ++bank) {
         const int top = bank < BankLoaderStage::UserBanks ? 26 + 24 * bank : 155 + 24 * (bank - 5);

@@ -13,6 +13,7 @@
 #include "ui/ControlMenus.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/SingleWindow.h"
+#include "ui/AppFont.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -46,9 +47,7 @@ QPushButton *button(QWidget *parent, const QString &text, const QRect &rect)
 {
     auto *result = new QPushButton(text, parent);
     result->setGeometry(rect);
-    QFont font = result->font();
-    font.setPointSize(11);
-    result->setFont(font);
+    result->setFont(AppFont::systemFont(11));
     result->setFocusPolicy(Qt::NoFocus);
     return result;
 }
@@ -104,9 +103,7 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window)
     PushFile = button(this, QStringLiteral("File"), QRect(8, 3, 60, 18));
     Stat = new QLabel(QStringLiteral("-"), this);
     Stat->setGeometry(80, 1, 172, 20);
-    QFont small = Stat->font();
-    small.setPointSize(10);
-    Stat->setFont(small);
+    Stat->setFont(AppFont::systemFont(10));
     PushEdit = button(this, QStringLiteral("Edit"), QRect(256, 3, 56, 20));
     PushSend = button(this, QStringLiteral("Send"), QRect(322, 3, 56, 20));
     PushSend->setDefault(true);

@@ -7,6 +7,7 @@
 #include "ui/AppLook.h"
 
 #include "ui/SingleWindow.h"
+#include "ui/AppFont.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,13 +35,6 @@ const QString StaticText2Text = QStringLiteral(
 const QString StaticText4Text = QStringLiteral(
     "For data communication:\r\rMIDI Sysex Enable: ON\rMIDI Sysex Cable: USB or MIDI (depending on the connection)\r\r");
 
-QFont fontOfSize(int pixels)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    return font;
-}
-
 // Texts of the layout use carriage returns between lines.
 QString shownText(const QString &text)
 {
@@ -52,7 +46,7 @@ Control *place(Control *control, QWidget *parent, int left, int top, int width, 
 {
     control->setParent(parent);
     control->setGeometry(left, top, width, height);
-    control->setFont(fontOfSize(fontSize));
+    control->setFont(AppFont::systemFont(fontSize));
     return control;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
 #include "ui/SingleWindow.h"
+#include "ui/AppFont.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -67,9 +68,7 @@ QLabel *caption(QWidget *parent, const QString &text, const QRect &rect, int siz
 {
     auto *label = new QLabel(text, parent);
     label->setGeometry(rect);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(size);
-    font.setBold(bold);
+    const QFont font = AppFont::arial(size, bold);
     label->setFont(font);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(colour));
@@ -288,8 +287,7 @@ void PatchMaker::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.drawPixmap(rect(), Resources::ParGBack(), QRect(0, 0, 950, 320));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
+    const QFont font = AppFont::arial(12);
     g.setFont(font);
     g.setPen(QColor(0xE5E5E5));
     g.drawText(112, 87, model.Stat_Caption);

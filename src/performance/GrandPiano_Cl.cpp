@@ -1,6 +1,7 @@
 #include "performance/GrandPiano_Cl.h"
 
 #include "ui/Pictures.h"
+#include "ui/AppFont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,9 +42,7 @@ void GrandPiano_Cl::paintEvent(QPaintEvent *)
         g.drawPixmap(m_keys.CurX, 0, pressedPicture(m_keys.CurK));
     if (m_name.isEmpty())
         return;
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(20);
-    font.setBold(true);
+    const QFont font = AppFont::arial(20, true);
     g.setFont(font);
     g.setPen(QColor::fromRgb(NameColour));
     g.drawText(20, 46, m_name);

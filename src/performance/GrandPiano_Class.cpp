@@ -1,6 +1,7 @@
 #include "performance/GrandPiano_Class.h"
 
 #include "ui/Pictures.h"
+#include "ui/AppFont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -54,8 +55,7 @@ void GrandPiano_Class::paintEvent(QPaintEvent *)
     // Ascending, so that each white key is drawn over the black key to its left.
     for (int key = 0; key < PianoKeys::KeyCount && PianoKeys::keyLeft(key) < width(); ++key)
         g.drawPixmap(PianoKeys::keyLeft(key), 0, keyPicture(key % 12, m_keys.KON[key]));
-    QFont font = g.font();
-    font.setPixelSize(10);
+    const QFont font = AppFont::systemFont(10);
     g.setFont(font);
     g.setPen(QColor::fromRgb(StatusColour));
     g.drawText(10, 105, m_status);

@@ -5,6 +5,7 @@
 #include "model/Declarations.h"
 #include "performance/PadSurface.h"
 #include "soundtools/GeneratorMenus.h"
+#include "ui/AppFont.h"
 
 #include <QCursor>
 #include <QPainter>
@@ -205,8 +206,7 @@ void PadControl::paintEvent(QPaintEvent *)
     // Outlines 178 and 174 pixels wide: the last pixel of a rectangle is at width - 1.
     g.drawRect(corner.x() - 4, corner.y() - 4, 177, 177);
     g.drawRect(corner.x() - 2, corner.y() - 2, 173, 173);
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPixelSize(11);
+    const QFont font = AppFont::make(QStringLiteral("Helvetica"), 11);
     g.setFont(font);
     g.setPen(QColor::fromRgb(OptionColour));
     g.drawText(ResetB->x() + 26, ResetB->y() + 10, QStringLiteral("Timed reset"));

@@ -2,6 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "ui/SingleWindow.h"
+#include "ui/AppFont.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -37,9 +38,7 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     StaticT = new QLabel(QStringLiteral("0"), this);
     StaticT->setGeometry(121, 6, 34, 20);
     StaticT->setAlignment(Qt::AlignCenter);
-    QFont font = StaticT->font();
-    font.setPointSize(12);
-    StaticT->setFont(font);
+    StaticT->setFont(AppFont::systemFont(12));
     StaticT->setStyleSheet(QStringLiteral("color: black"));
     connect(Slider1, &QSlider::valueChanged, this, &TransWin::Slider1_ValueChanged);
 }

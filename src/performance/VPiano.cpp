@@ -8,6 +8,7 @@
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
 #include "ui/SingleWindow.h"
+#include "ui/AppFont.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -121,9 +122,7 @@ QLabel *VPiano::makeLabel(int left, int top, int width, const QString &help)
 {
     auto *label = new QLabel(QStringLiteral("Ch"), this);
     label->setGeometry(left, top, width, 13);
-    QFont font = label->font();
-    font.setPointSize(12);
-    label->setFont(font);
+    label->setFont(AppFont::systemFont(12));
     label->setStyleSheet(QStringLiteral("color: #A6A6FF"));
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setToolTip(help);

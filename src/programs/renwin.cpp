@@ -8,6 +8,7 @@
 #include "files/core/PROG_Lib_Module.h"
 #include "midi/core/ProgramSenders.h"
 #include "midi/core/Program_Module.h"
+#include "ui/AppFont.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,7 +37,7 @@ renwin::renwin()
     Categ->setGeometry(134, 44, 150, 18);
     CategoryLabels::setUp(Categ1, Categ, this);
 
-    const QFont arial(QStringLiteral("Arial"), 11);
+    const QFont arial = AppFont::arial(11);
     PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
     PushButton1->setGeometry(120, 70, 75, 22);
     PushButton1->setFont(arial);

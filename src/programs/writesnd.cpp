@@ -6,6 +6,7 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/core/ProgramSenders.h"
 #include "midi/core/Program_Module.h"
+#include "ui/AppFont.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -36,9 +37,7 @@ const QColor ThirdColour(0x88, 0x9F, 0xFB);
 
 QFont helvetica(int size, bool bold = false)
 {
-    QFont font(QStringLiteral("Helvetica"), size);
-    font.setBold(bold);
-    return font;
+    return AppFont::make(QStringLiteral("Helvetica"), size, bold ? QFont::Bold : QFont::Normal);
 }
 
 QTableWidgetItem *cell(const QString &text, const QColor &colour)
@@ -84,6 +83,9 @@ writesnd::writesnd()
     CategoryLabels::setUp(Categ11, Categ, this);
 
     BankCombo = new QTableWidget(0, 3, this);
+    // A name of twenty wide letters is longer than its column: it ends in "…".
+    BankCombo->setTextElideMode(Qt::ElideRight);
+    BankCombo->setProperty("elidesOnPurpose", true);
     BankCombo->setGeometry(20, ListTop, 368, 180);
     BankCombo->horizontalHeader()->hide();
     BankCombo->verticalHeader()->hide();
@@ -101,7 +103,7 @@ writesnd::writesnd()
     list.setColor(QPalette::HighlightedText, Qt::black);
     BankCombo->setPalette(list);
 
-    QFont arial(QStringLiteral("Arial"), 12);
+    const QFont arial = AppFont::arial(12);
     scl = new QPushButton(QStringLiteral("Cancel"), this);
     scl->setGeometry(402, 210, 85, 22);
     scl->setFont(arial);

@@ -5,6 +5,7 @@
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/model/Seqen_Module.h"
 #include "sequencer/model/SequencerBytes.h"
+#include "ui/AppFont.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -44,7 +45,7 @@ QLabel *text(QWidget *parent, const QString &caption, const QRect &bounds, int s
 {
     auto *label = new QLabel(caption, parent);
     label->setGeometry(bounds);
-    label->setFont(QFont(QStringLiteral("Arial"), size));
+    label->setFont(AppFont::arial(size));
     label->setAlignment(alignment | Qt::AlignVCenter);
     label->setStyleSheet(QStringLiteral("color: #000000;"));
     return label;
@@ -76,7 +77,7 @@ QTableWidget *stepTable(QWidget *parent)
     table->horizontalHeader()->setDefaultSectionSize(40);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(RowHeight);
-    table->setFont(QFont(QStringLiteral("Arial"), 14));
+    table->setFont(AppFont::arial(14));
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

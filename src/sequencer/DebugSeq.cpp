@@ -5,6 +5,7 @@
 #include "model/Zevivav_6_Module.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/model/Deb_Module.h"
+#include "ui/AppFont.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -21,9 +22,7 @@ QPushButton *button(QWidget *parent, const QString &caption, int top)
     auto *push = new QPushButton(caption, parent);
     push->setGeometry(556, top, 76, 22);
     push->setFocusPolicy(Qt::NoFocus);
-    QFont font = push->font();
-    font.setPointSize(14);
-    push->setFont(font);
+    push->setFont(AppFont::systemFont(14));
     return push;
 }
 

@@ -13,6 +13,8 @@
 #include "sequencer/model/SeqPolyClass.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
+#include "ui/AppFont.h"
+#include "ui/AppLook.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -46,15 +48,16 @@ QListWidget *makeList(QWidget *parent, const QStringList &rows, const QRect &bou
     auto *list = new QListWidget(parent);
     list->setGeometry(bounds);
     list->addItems(rows);
-    QFont font = list->font();
-    font.setPointSize(11);
-    list->setFont(font);
+    list->setFont(AppFont::systemFont(11));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The selected row is black on the look's selection colour: black on the
+    // cells' own grey could not be read.
     list->setStyleSheet(QStringLiteral("QListWidget { background: #3D3D3D; color: #FFFFFF; }"
                                        "QListWidget::item { height: 18px; border-bottom: 1px dotted #808080; }"
-                                       "QListWidget::item:selected { background: #3D3D3D; color: #000000; }"));
+                                       "QListWidget::item:selected { background: %1; color: #000000; }")
+                            .arg(AppLook::Accent.name()));
     return list;
 }
 
@@ -62,10 +65,7 @@ QLabel *heading(QWidget *parent, const QString &text, int left)
 {
     auto *label = new QLabel(text, parent);
     label->setGeometry(left, 0, 100, 20);
-    QFont font = label->font();
-    font.setPointSize(12);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: #000000;"));
+    label->setFont(AppFont::systemFont(12));
     return label;
 }
 
@@ -307,13 +307,9 @@ void SeqPFun::paintEvent(QPaintEvent *)
     QPainter g(this);
     Sequen_Module::MakeBackGround(g, width(), height());
     g.setPen(QColor::fromRgb(PaintedText));
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    g.setFont(font);
+    g.setFont(AppFont::make(QStringLiteral("Helvetica"), 11, QFont::Bold));
     g.drawText(10, 20, QStringLiteral("Include Tracks:"));
-    font.setBold(false);
-    g.setFont(font);
+    g.setFont(AppFont::make(QStringLiteral("Helvetica"), 11));
     for (int n = 1; n <= 6; ++n)
         g.drawText(TrE[n - 1]->x() + 30, TrE[n - 1]->y() + 10, QStringLiteral("Track: ") + QString::number(n));
     g.drawText(ScrStart->x(), ScrStart->y() - 8, QStringLiteral("From Step: "));

@@ -5,6 +5,7 @@
 #include "ui/ControlMenus.h"
 #include "ui/Declaration_Module_Windows.h"
 #include "ui/SingleWindow.h"
+#include "ui/AppFont.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -27,9 +28,7 @@ QLabel *label(QWidget *parent, const QString &text, const QRect &rect)
 {
     auto *result = new QLabel(text, parent);
     result->setGeometry(rect);
-    QFont font = result->font();
-    font.setPointSize(12);
-    result->setFont(font);
+    result->setFont(AppFont::systemFont(12));
     return result;
 }
 
@@ -37,7 +36,7 @@ QPushButton *button(QWidget *parent, const QString &text, const QRect &rect)
 {
     auto *result = new QPushButton(text, parent);
     result->setGeometry(rect);
-    result->setFont(QFont(QStringLiteral("Arial"), 11));
+    result->setFont(AppFont::arial(11));
     result->setAutoDefault(false);
     return result;
 }
@@ -61,12 +60,9 @@ AddToWin::AddToWin() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt:
     SText = label(this, QStringLiteral("Add To Librarian:"), QRect(42, 8, 209, 20));
     EText = new QLineEdit(this);
     EText->setGeometry(42, 29, 209, 23);
-    Categ1 = label(this, QStringLiteral("Program Category:"), QRect(40, 55, 111, 20));
+    Categ1 = label(this, QStringLiteral("Program Category:"), QRect(40, 55, 121, 20));
     Categ = label(this, QStringLiteral("Category"), QRect(163, 55, 108, 20));
-    QFont bold = Categ->font();
-    bold.setBold(true);
-    Categ->setFont(bold);
-    Categ->setStyleSheet(QStringLiteral("color: #000040"));
+    Categ->setFont(AppFont::systemFont(12, true));
     Categ1->installEventFilter(this);
     Categ->installEventFilter(this);
     PushButton1 = button(this, QStringLiteral("Cancel"), QRect(71, 83, 69, 22));

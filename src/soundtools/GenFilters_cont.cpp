@@ -8,6 +8,7 @@
 #include "model/Zevivav_6_Module.h"
 #include "programs/writesnd.h"
 #include "soundtools/AddToWin.h"
+#include "ui/AppFont.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -64,17 +65,18 @@ void GenFilters_cont::buildGrid()
 {
     PPGrid = new QTableWidget(0, 3, this);
     PPGrid->setGeometry(GridLeft, GridTop, 194, 288);
-    QFont font = PPGrid->font();
-    font.setPointSize(12);
-    PPGrid->setFont(font);
+    PPGrid->setFont(AppFont::systemFont(12));
     PPGrid->horizontalHeader()->hide();
     PPGrid->verticalHeader()->hide();
     PPGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     PPGrid->verticalHeader()->setDefaultSectionSize(RowHeight);
     PPGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The columns share the grid's width; the longest parameter names end in "…".
     PPGrid->setColumnWidth(0, 30);
     PPGrid->setColumnWidth(1, 18);
-    PPGrid->setColumnWidth(2, 170);
+    PPGrid->setColumnWidth(2, PPGrid->width() - 48);
+    PPGrid->setTextElideMode(Qt::ElideRight);
+    PPGrid->setProperty("elidesOnPurpose", true);
     PPGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PPGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PPGrid->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -250,13 +252,9 @@ void GenFilters_cont::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.setPen(QColor(TextColour));
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPixelSize(11);
-    font.setBold(true);
-    g.setFont(font);
+    g.setFont(AppFont::make(QStringLiteral("Helvetica"), 11, QFont::Bold));
     g.drawText(6, PPGrid->y() - 20, QStringLiteral("Exclude Program Parameters:"));
-    font.setBold(false);
-    g.setFont(font);
+    g.setFont(AppFont::make(QStringLiteral("Helvetica"), 11));
     const int baseline = PPGrid->y() - 5;
     g.drawText(PPGrid->x() + 8, baseline, QStringLiteral("No."));
     g.drawText(PPGrid->x() + 40, baseline, QStringLiteral("E"));

@@ -8,6 +8,7 @@
 #include "soundtools/GenFilters_cont.h"
 #include "soundtools/ProgramListPicker.h"
 #include "ui/Declaration_Module_Windows.h"
+#include "ui/AppFont.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -28,9 +29,7 @@ QLabel *morphLabel(QWidget *parent, int top)
 {
     auto *label = new QLabel(QStringLiteral("Morph"), parent);
     label->setGeometry(233, top, 163, 16);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(12);
+    const QFont font = AppFont::systemFont(12, true);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: #F7F7F7"));
     return label;
@@ -158,8 +157,7 @@ void MorpherCont::paintEvent(QPaintEvent *)
     g.drawRect(6, 6, 614, 137);
     g.drawRect(8, 8, 610, 133);
     g.setPen(QColor(LabelColour));
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPixelSize(11);
+    const QFont font = AppFont::make(QStringLiteral("Helvetica"), 11);
     g.setFont(font);
     for (const LedCheckClass *led : {ResetMBut, ResetDBut})
         g.drawText(led->x() + 26, led->y() + 10, QStringLiteral("Reset"));

@@ -1,6 +1,7 @@
 #include "soundtools/OffspringList.h"
 
 #include "ui/DragData.h"
+#include "ui/AppFont.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -57,8 +58,7 @@ OffspringList::OffspringList(QRgb textColour, QWidget *parent) : QListWidget(par
     setDefaultDropAction(Qt::CopyAction);
     setDropIndicatorShown(false);
     setFrameShape(QFrame::NoFrame);
-    QFont font = this->font();
-    font.setPixelSize(12);
+    const QFont font = AppFont::systemFont(12);
     setFont(font);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, Qt::black);

@@ -16,6 +16,7 @@
 #include "soundtools/core/SndMutCore.h"
 #include "ui/Declaration_Module_Windows.h"
 #include "ui/KeyPianoInput.h"
+#include "ui/AppFont.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -246,8 +247,7 @@ void SndMutCont::paintEvent(QPaintEvent *)
     QPainter g(this);
     PaintBackground(g, width(), height());
     g.setPen(QColor(LabelColour));
-    QFont font(QStringLiteral("Helvetica"));
-    font.setPixelSize(11);
+    const QFont font = AppFont::make(QStringLiteral("Helvetica"), 11);
     g.setFont(font);
     const auto label = [&g](const QWidget *under, const QString &text) {
         g.drawText(under->x() + 8, under->y() - 5, text);

@@ -7,6 +7,7 @@
 #include "files/Files_Module.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
+#include "ui/AppFont.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -109,7 +110,7 @@ TemplateLibWin::TemplateLibWin(Family family)
     ButSend = button(this, QStringLiteral("SEND"), {339, 258, 63, 18}, QString());
     CheckAuto = new QCheckBox(this);
     CheckAuto->setGeometry(checkBoxLeft(family), 4, 15, 15);
-    CheckAuto->setFont(ControlText::systemFont(14));
+    CheckAuto->setFont(AppFont::systemFont(14));
 
     const QStringList loadRows = m_library.loadMenuRows();
     for (int row = 0; row < loadRows.size(); ++row) {
@@ -235,7 +236,7 @@ void TemplateLibWin::paintEvent(QPaintEvent *)
         else
             g.drawPixmap(QRect(0, y, width(), BackgroundBand), band, QRect(0, 0, WideBackground, BackgroundBand));
     }
-    ControlText::draw(g, ControlText::arial(11), LabelColour, CheckAuto->x() + 20, CheckAuto->y() + 12,
+    ControlText::draw(g, AppFont::arial(11), LabelColour, CheckAuto->x() + 20, CheckAuto->y() + 12,
                       QStringLiteral("Auto Send"));
 }
 

@@ -7,6 +7,7 @@
 #include "transfer/core/PGlobals_Module.h"
 #include "ui/ElidedPopUp.h"
 #include "ui/KeyPianoInput.h"
+#include "ui/AppFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,7 +19,7 @@
 #include <QSlider>
 
 // Sizes in pixels, so that the labels fit their places on every screen.
-using ControlText::systemFont;
+using AppFont::systemFont;
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include "controls/ControlText.h"
 
 #include "ui/SingleWindow.h"
+#include "ui/AppFont.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 
 // Sizes in pixels, so that the texts fit their places on every screen.
-using ControlText::systemFont;
+using AppFont::systemFont;
 
 namespace {
 

@@ -5,12 +5,13 @@
 #include "midi/core/MIDI_Module.h"
 #include "transfer/core/OSUpdateData.h"
 #include "ui/MessageBox.h"
+#include "ui/AppFont.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 // Sizes in pixels, so that the texts fit their places on every screen.
-using ControlText::systemFont;
+using AppFont::systemFont;
 
 namespace {
 

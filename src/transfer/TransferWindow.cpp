@@ -1,4 +1,5 @@
 #include "transfer/TransferWindow.h"
+#include "ui/AppFont.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -12,10 +13,7 @@ namespace {
 
 QFont textFont(const QString &family, int size, bool bold = false)
 {
-    QFont font = family.isEmpty() ? QFont() : QFont(family);
-    font.setPointSize(size);
-    font.setBold(bold);
-    return font;
+    return AppFont::make(family, size, bold ? QFont::Bold : QFont::Normal);
 }
 
 template <typename Control>

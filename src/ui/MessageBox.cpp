@@ -2,6 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "ui/core/UserInteraction.h"
+#include "ui/AppFont.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,13 +25,6 @@ constexpr int ButtonsTop = 59;
 // Left edges of Cancel, OK and No: on screen Cancel, No, OK from left to right.
 constexpr std::array<int, 3> ButtonLefts = {43, 217, 130};
 
-QFont systemFont(int pixels)
-{
-    QFont font;
-    font.setPixelSize(pixels);
-    return font;
-}
-
 }
 
 MesQ::MesQ()
@@ -49,7 +43,7 @@ MesQ::MesQ()
     for (const Layout &b : {Layout { 0, "&Cancel" }, Layout { 2, "&NO" }, Layout { 1, "&OK" }}) {
         auto *button = new QPushButton(QString::fromLatin1(b.caption), this);
         button->setGeometry(ButtonLefts[b.index], ButtonsTop, 75, 20);
-        button->setFont(systemFont(11));
+        button->setFont(AppFont::systemFont(11));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, index = b.index] { cmdOK_Action(index); });
         cmdOK[b.index] = button;
@@ -60,7 +54,7 @@ MesQ::MesQ()
     Label->setGeometry(TextLeft, TextTop, TextWidth, TextHeight);
     Label->setAlignment(Qt::AlignCenter);
     Label->setWordWrap(true);
-    Label->setFont(systemFont(12));
+    Label->setFont(AppFont::systemFont(12));
 }
 
 void MesQ::cmdOK_Action(int index)

@@ -1,6 +1,7 @@
 #include "ui/StatWin.h"
 
 #include "ui/KeyPianoInput.h"
+#include "ui/AppFont.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -28,10 +29,7 @@ StatWin::StatWin()
     Stat = new QLabel(QStringLiteral("Label:"), this);
     Stat->setGeometry(15, 1, 240, 20);
     Stat->setAlignment(Qt::AlignCenter);
-    QFont font = Stat->font();
-    font.setBold(true);
-    font.setPointSize(12);
-    Stat->setFont(font);
+    Stat->setFont(AppFont::systemFont(12, true));
     QPalette text = Stat->palette();
     text.setColor(QPalette::WindowText, QColor(0x80, 0xFF, 0x00));
     Stat->setPalette(text);

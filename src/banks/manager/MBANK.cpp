@@ -20,6 +20,7 @@
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
 #include "ui/SingleWindow.h"
+#include "ui/AppFont.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -57,10 +58,7 @@ int countTop(int i)
 
 void setFontSize(QWidget *widget, int size, bool bold = false)
 {
-    QFont font = widget->font();
-    font.setPointSize(size);
-    font.setBold(bold);
-    widget->setFont(font);
+    widget->setFont(AppFont::systemFont(size, bold));
 }
 
 KwlBut *button(QWidget *parent, int index, const QRect &place, const QString &caption, const QString &help = {})

@@ -1,6 +1,7 @@
 #include "banks/manager/ManagerList.h"
 
 #include "ui/DragData.h"
+#include "ui/AppFont.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -63,10 +64,11 @@ ManagerList::ManagerList(const QStringList &headings, const QList<int> &widths, 
     setDragDropMode(QAbstractItemView::DragDrop);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);
-    QFont font = this->font();
-    font.setPointSize(13);
-    setFont(font);
+    setFont(AppFont::systemFont(13));
     setStyleSheet(QStringLiteral("QTreeWidget { background: black; } QTreeView::item { height: 18px; }"));
+    // A name of twenty wide letters is longer than its column: it ends in "…".
+    setTextElideMode(Qt::ElideRight);
+    setProperty("elidesOnPurpose", true);
     m_colours = new CellColours({0xFFFFFF, 0x5BD3F7, 0x889FFB}, this);
     setItemDelegate(m_colours);
 }

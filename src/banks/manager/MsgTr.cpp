@@ -1,4 +1,5 @@
 #include "banks/manager/MsgTr.h"
+#include "ui/AppFont.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -18,9 +19,7 @@ MsgTr::MsgTr(QWidget *parent) : QWidget(parent, Qt::Tool)
     Stat->setObjectName(QStringLiteral("Stat"));
     Stat->setGeometry(42, 14, 196, 20);
     Stat->setAlignment(Qt::AlignCenter);
-    QFont font = Stat->font();
-    font.setPointSize(12);
-    Stat->setFont(font);
+    Stat->setFont(AppFont::systemFont(12));
     if (parent)
         move(parent->geometry().center() - rect().center());
 }

@@ -9,6 +9,7 @@
 #include "files/core/P6_FileTypes.h"
 #include "midi/core/MidiEvents.h"
 #include "ui/KeyPianoInput.h"
+#include "ui/AppFont.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -84,9 +85,7 @@ void BankLista_cont::repaintBank(int bank)
 void BankLista_cont::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    font.setBold(true);
+    const QFont font = AppFont::arial(14, true);
     g.setFont(font);
     g.setPen(QColor(0xD7D7D7));
     constexpr int HeadingIndent = 4;

@@ -6,6 +6,7 @@
 #include "banks/panels/SlotGrid.h"
 #include "controls/KwlBut.h"
 #include "files/core/PROG_Lib_Module.h"
+#include "ui/AppFont.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -58,8 +59,7 @@ CatBankCont::CatBankCont(QWidget *parent)
     }
     Stat = new QLabel(QStringLiteral("-"), this);
     Stat->setGeometry(25, 3, 245, 16);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
+    const QFont font = AppFont::arial(12);
     Stat->setFont(font);
     QPalette palette = Stat->palette();
     palette.setColor(QPalette::WindowText, TextColour);
@@ -101,8 +101,7 @@ void CatBankCont::ButB_Changed(int index)
 void CatBankCont::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
+    const QFont font = AppFont::arial(12);
     g.setFont(font);
     g.setPen(TextColour);
     constexpr int Indent = 2;

@@ -1,4 +1,5 @@
 #include "banks/panels/GridHeading.h"
+#include "ui/AppFont.h"
 
 #include <QPainter>
 
@@ -13,8 +14,7 @@ void GridHeading::paintEvent(QPaintEvent *)
     g.fillRect(rect(), QColor(0xE8E8E8));
     g.setPen(QColor(0xA0A0A0));
     g.drawLine(0, height() - 1, width(), height() - 1);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
+    const QFont font = AppFont::arial(12);
     g.setFont(font);
     int left = 0;
     for (int c = 0; c < m_headings.size() && c < 6; ++c) {

@@ -2,6 +2,7 @@
 
 #include "ui/DragData.h"
 #include "ui/Pictures.h"
+#include "ui/AppFont.h"
 
 #include <QDrag>
 #include <QDropEvent>
@@ -160,9 +161,7 @@ void KwlGridCont::paintRow(QPainter &g, int row, int y) const
         g.drawPixmap(left + 2, y + 2, Resources::SendPh_up());
     }
     for (int c = 0; c <= m_settings.Cols && c < 6; ++c) {
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(std::max(1, m_settings.TextSizes[c]));
-        font.setBold(selected);
+        const QFont font = AppFont::arial(m_settings.TextSizes[c], selected);
         g.setFont(font);
         QString text = m_captions ? m_captions(row, c) : QString();
         QColor colour = selected ? m_settings.Color_ForeSel[c] : m_settings.Color_Fore[c];

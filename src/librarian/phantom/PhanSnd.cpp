@@ -19,6 +19,7 @@
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
 #include "ui/SingleWindow.h"
+#include "ui/AppFont.h"
 
 #include <QDateTime>
 #include <QDropEvent>
@@ -133,9 +134,7 @@ PhanSnd::PhanSnd()
     connect(ButEdit, &KwlBut::Changed, this, &PhanSnd::ButEdit_Changed);
     Stat = new QLabel(m_status.text(), body);
     Stat->setGeometry(234, 3, 219, 20);
-    QFont small = Stat->font();
-    small.setPointSize(11);
-    Stat->setFont(small);
+    Stat->setFont(AppFont::systemFont(11));
 
     const int listWidth = body->width() - 2 * ListLeft;
     const GridSettings banks = listSettings(false, listWidth);

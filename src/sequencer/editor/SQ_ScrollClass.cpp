@@ -1,6 +1,7 @@
 #include "sequencer/editor/SQ_ScrollClass.h"
 
 #include "ui/Pictures.h"
+#include "ui/AppFont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -101,9 +102,7 @@ QPixmap SQ_ScrollClass::trackPicture() const
     const QString caption = GetCaption ? GetCaption() : QString();
     if (!caption.isEmpty()) {
         g.fillRect(u + 15, 2, 30, 11, QColor(0x575757));
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(11);
-        font.setBold(true);
+        const QFont font = AppFont::arial(11, true);
         g.setFont(font);
         g.setPen(Qt::white);
         const int textWidth = g.fontMetrics().horizontalAdvance(caption);

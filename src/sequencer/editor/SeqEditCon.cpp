@@ -18,6 +18,7 @@
 #include "sequencer/model/SeqPolyClass.h"
 #include "sequencer/model/SeqX_Module.h"
 #include "ui/KeyPianoInput.h"
+#include "ui/AppFont.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -31,8 +32,7 @@ QLabel *makeLabel(QWidget *parent, const QString &text, int size, QRgb colour, Q
                   Qt::Alignment alignment = Qt::AlignLeft)
 {
     auto *label = new QLabel(text, parent);
-    QFont font = label->font();
-    font.setPixelSize(size);
+    const QFont font = AppFont::systemFont(size);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: #%1; background: transparent;").arg(colour, 6, 16, QLatin1Char('0')));
     label->setAlignment(alignment | Qt::AlignVCenter);
@@ -53,7 +53,7 @@ SeqEditCon::SeqEditCon(QWidget *parent)
       SqS_CapV(new SqS_CapVel_Control(this)),
       NVC(new NoteVelCntr(this)),
       LabC_Vel(makeLabel(this, QStringLiteral("Vel:"), 12, 0xDADADA, {24, 20}, Qt::AlignHCenter)),
-      StaticText1(makeLabel(this, QStringLiteral("Sequencer Length:"), 11, 0xE0E0E0, {99, 15})),
+      StaticText1(makeLabel(this, QStringLiteral("Sequencer Length:"), 11, 0xE0E0E0, {104, 15})),
       Scr_Len(new SQ_ScrollClass(this, 1, 63, 2)),
       SVC(new SqS_Ver_Control(this)),
       SHC(new SqS_Hor_Control(this)),
@@ -325,9 +325,7 @@ void SeqEditCon::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     Sequen_Module::MakeBackGround(g, width(), height());
-    QFont font = g.font();
-    font.setPixelSize(12);
-    font.setBold(true);
+    const QFont font = AppFont::systemFont(12, true);
     g.setFont(font);
     g.setPen(Qt::white);
     g.drawText(8, 16, Layer_ID == 0 ? QStringLiteral("LAYER A") : QStringLiteral("LAYER B"));

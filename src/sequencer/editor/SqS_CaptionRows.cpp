@@ -5,6 +5,7 @@
 #include "model/newUpdateModule.h"
 #include "sequencer/editor/Sequen_Module.h"
 #include "sequencer/model/SeqPolyClass.h"
+#include "ui/AppFont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,8 +38,7 @@ void SqS_CaptionRow::drawCell(int step, const StepRows::CaptionCell &cell)
             g.drawLine(29, 0, 29, RowHeight);
         }
         if (!cell.text.isEmpty()) {
-            QFont font(QStringLiteral("Arial"));
-            font.setPixelSize(11);
+            const QFont font = AppFont::arial(11);
             g.setFont(font);
             g.setPen(QColor(0xD3D3D3));
             g.drawText((CellWidth - g.fontMetrics().horizontalAdvance(cell.text)) / 2, 13, cell.text);

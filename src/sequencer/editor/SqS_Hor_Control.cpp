@@ -2,6 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "sequencer/model/SeqPolyClass.h"
+#include "ui/AppFont.h"
 
 #include <QPainter>
 
@@ -27,8 +28,7 @@ void SqS_Hor_Control::Make_Header()
     g.setPen(QColor(0x2D2B26));
     for (int i = 0; i < 64; ++i)
         g.drawLine(30 * i, 0, 30 * i, Height);
-    QFont font = g.font();
-    font.setPixelSize(10);
+    const QFont font = AppFont::systemFont(10);
     g.setFont(font);
     g.setPen(QColor(0xF4F4F4));
     for (int i = 0; i < 64; ++i) {

@@ -2,6 +2,7 @@
 
 #include "model/CaptionModule.h"
 #include "ui/Pictures.h"
+#include "ui/AppFont.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,8 +28,7 @@ void SqS_Ver_Control::Make_List(QPainter &g) const
     g.fillRect(0, 0, w, 128 * NoteStrip::RowHeight, QColor(Background));
     for (int top = 1160; top >= -40; top -= 120)
         g.drawPixmap(w - 27, top, Resources::SeqKeyImg());
-    QFont font;
-    font.setPixelSize(12);
+    const QFont font = AppFont::systemFont(12);
     g.setFont(font);
     g.setPen(QColor(TextColour));
     for (int n = 0; n <= 120; n += 12) {

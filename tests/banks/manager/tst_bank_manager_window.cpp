@@ -154,7 +154,7 @@ private slots:
         click(w->CatN[5]);
         QCOMPARE(Cur_Cat, 5);
         QVERIFY(w->CatN[5]->font().bold());
-        QCOMPARE(w->CatN[5]->font().pointSize(), 13);
+        QCOMPARE(w->CatN[5]->font().pixelSize(), 13);
         QVERIFY(!w->CatN[0]->font().bold());
         QCOMPARE(w->CatArr->y(), w->CatN[5]->y() + 4);
         QCOMPARE(w->LbGrid->topLevelItemCount(), 1);

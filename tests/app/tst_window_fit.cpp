@@ -1,0 +1,344 @@
+// Every window and view, opened as the user opens it, at 96 dpi: each text
+// fits the rectangle it is drawn in (or the control elides it on purpose),
+// and each text stands out from the colour behind it.
+#include "app/ModuleSetup.h"
+#include "app/core/WindowRegistry.h"
+#include "controls/KwlBut.h"
+#include "editor/EditX.h"
+#include "editor/MenuEdit.h"
+#include "editor/P6_FunctionsModule.h"
+#include "files/core/VEV_FileL_Module.h"
+#include "midi/MIDI_IO.h"
+#include "programs/renwin.h"
+#include "sequencer/SeqPFun.h"
+#include "soundtools/AddToWin.h"
+#include "soundtools/GenFilters_cont.h"
+#include "soundtools/SndMutCont.h"
+#include "support/FactoryDumps.h"
+#include "files/core/CategoryNames.h"
+#include "support/SequencerTestState.h"
+#include "support/TestEnvironment.h"
+#include "support/WidgetTestMain.h"
+#include "ui/ElidedPopUp.h"
+#include "support/PaintRecorder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStyleOptionComboBox>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+bool elidesOnPurpose(const QWidget *control)
+{
+    for (const QWidget *w = control; w; w = w->parentWidget())
+        if (w->property("elidesOnPurpose").toBool())
+            return true;
+    return false;
+}
+
+// Relative luminance contrast of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The part of a control that shows: cut by every parent and by the window.
+QRect visiblePart(const QWidget *control)
+{
+    QRect part = control->rect();
+    QPoint offset;
+    for (const QWidget *w = control; w->parentWidget() && !w->isWindow(); w = w->parentWidget()) {
+        offset += w->pos();
+        part &= w->parentWidget()->rect().translated(-offset);
+    }
+    return part;
+}
+
+struct Findings {
+    QStringList cut, faint, elided;
+};
+
+QString where(const QWidget *control)
+{
+    const QString object = control->objectName();
+    return QString::fromLatin1(control->metaObject()->className()) + (object.isEmpty() ? QString() : QLatin1Char(' ') + object);
+}
+
+// Every text painted on the surface (a window or a pop-up menu).
+void checkPainted(Findings &findings, QWidget *surface)
+{
+    const QRectF whole(QPointF(0, 0), QSizeF(surface->size()));
+    // Half a pixel for antialiased edges.
+    constexpr double Slack = 0.5;
+    for (const PaintRecorder::Text &painted : PaintRecorder::record(surface)) {
+        const QString text = painted.text;
+        if (text.trimmed().isEmpty())
+            continue;
+        // The control the text is clipped to, or else starts in: its shown part is the text's room.
+        const bool clipped = painted.clip.width() < surface->width() * 4;
+        const QPointF start(painted.advance.left() + 1, painted.advance.center().y());
+        QWidget *control = surface->childAt((clipped ? painted.clip.center() : start).toPoint());
+        if (!control)
+            control = surface;
+        const QString name = where(control) + QStringLiteral(" \"") + text + QLatin1Char('"');
+        // Texts scrolled out of their control do not show at all.
+        const QRectF room = painted.clip & whole & QRectF(visiblePart(control).translated(control->mapTo(surface, QPoint())));
+        if (!room.intersects(painted.advance))
+            continue;
+        if (text.contains(QChar(0x2026))) {
+            if (elidesOnPurpose(control))
+                findings.elided << text;
+            else
+                findings.cut << name + QStringLiteral(": elided");
+        }
+        const QFontMetricsF metrics(painted.font);
+        // Blanks at the end take no room that shows.
+        const double trailing = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(QString(text).remove(QRegularExpression(QStringLiteral("\\s+$"))));
+        const double right = painted.advance.right() - trailing;
+        // A list taller than a line scrolls: its row at the edge may show in part.
+        const bool scrolls = control->objectName() == QLatin1String("qt_scrollarea_viewport") &&
+                             control->height() >= 2 * metrics.height();
+        const bool upright = painted.ink.top() >= room.top() - Slack && painted.ink.bottom() <= room.bottom() + Slack;
+        if (painted.advance.left() < room.left() - Slack || right > room.right() + Slack || (!upright && !scrolls))
+            findings.cut << name + QStringLiteral(": text %1,%2 to %3,%4 in %5,%6 to %7,%8")
+                                       .arg(painted.advance.left()).arg(painted.ink.top()).arg(right).arg(painted.ink.bottom())
+                                       .arg(room.left()).arg(room.top()).arg(room.right()).arg(room.bottom());
+        if (painted.behind && control->isEnabled()) {
+            const double ratio = contrast(painted.colour, *painted.behind);
+            if (ratio < 4.5)
+                findings.faint << name + QStringLiteral(": %1 on %2, %3:1").arg(painted.colour.name(), painted.behind->name()).arg(ratio, 0, 'f', 1);
+        }
+    }
+}
+
+// The rows of a pop-up that are not shown until it opens.
+void checkPopUp(Findings &findings, const QComboBox *popUp)
+{
+    // Pop-ups that elide their chosen row may hold longer rows.
+    if (dynamic_cast<const ElidedPopUp *>(popUp))
+        return;
+    QStyleOptionComboBox option;
+    option.initFrom(popUp);
+    option.editable = popUp->isEditable();
+    const int room = popUp->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popUp).width();
+    for (int row = 0; row < popUp->count(); ++row) {
+        const int needed = popUp->fontMetrics().horizontalAdvance(popUp->itemText(row));
+        if (needed > room)
+            findings.cut << QStringLiteral("%1 \"%2\": needs %3, has %4").arg(where(popUp), popUp->itemText(row)).arg(needed).arg(room);
+    }
+}
+
+Findings examine(QWidget *window)
+{
+    Findings findings;
+    checkPainted(findings, window);
+    for (QComboBox *popUp : window->findChildren<QComboBox *>())
+        if (popUp->isVisible())
+            checkPopUp(findings, popUp);
+    // The menus of the window's bar, as they open.
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        if (!bar->isVisible())
+            continue;
+        for (QAction *top : bar->actions()) {
+            if (QMenu *menu = top->menu()) {
+                menu->ensurePolished();
+                menu->adjustSize();
+                checkPainted(findings, menu);
+            }
+        }
+    }
+    return findings;
+}
+
+// The menus' state with a sequence to work on and every module's windows installed.
+struct WindowsState : SequencerTestState {
+    WindowsState()
+    {
+        CategoryNames::storeDefaults();
+        CategoryNames::setFixedNames();
+        WindowRegistry::clear();
+        installModules();
+        prompts.onYesNo = [](const QString &) { return false; };
+        prompts.onAsk = [](const QString &, UserInteraction::Buttons) { return UserInteraction::OK; };
+    }
+    ~WindowsState() { WindowRegistry::clear(); }
+};
+
+// Opens a window as the user does.
+using Opener = std::function<void()>;
+
+// The shown window of that class; some windows show from a timer.
+QWidget *shownWindow(const QString &windowClass)
+{
+    QWidget *found = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && QString::fromLatin1(w->metaObject()->className()) == windowClass)
+                found = w;
+        return found != nullptr;
+    }, 1000);
+    return shown ? found : nullptr;
+}
+
+// A command of the main window's menu bar.
+Opener menuItem(const char *name)
+{
+    return [name] {
+        EditX::instance()->show();
+        MenuEdit::choose(QString::fromLatin1(name));
+    };
+}
+
+Opener registered(const char *name)
+{
+    return [name] {
+        EditX::instance()->show();
+        WindowRegistry::open(QString::fromLatin1(name));
+    };
+}
+
+}
+
+Q_DECLARE_METATYPE(Opener)
+
+class WindowFitTest : public QObject {
+    Q_OBJECT
+
+    void windows_data()
+    {
+        QTest::addColumn<QString>("windowClass");
+        QTest::addColumn<Opener>("open");
+        // What is known not to fit or not to stand out yet, for the test to
+        // say so until it is mended.
+        QTest::addColumn<QString>("cutYet");
+        QTest::addColumn<QString>("faintYet");
+        QTest::newRow("main window, program banks") << "EditX" << menuItem("FileProgramBanks") << QStringLiteral("the main window's frame captions and side panel labels are wider than their places") << QString();
+        QTest::newRow("main window, oscillators") << "EditX" << menuItem("ParametersOscillators") << QStringLiteral("the main window's frame captions and envelope labels are wider than their places") << QString();
+        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics") << QStringLiteral("the main window's frame captions and the sequencer labels behind the view are wider than their places") << QString();
+        QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher") << QStringLiteral("the exclusion list reaches under the main window's right panel at its opening width") << QString();
+        QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian") << QStringLiteral("a status label lies below the window's bottom edge") << QString();
+        QTest::newRow("phantom banks") << "PhanSnd" << menuItem("FilePhantomBanks") << QString() << QString();
+        QTest::newRow("preferences") << "PrefWin" << menuItem("FilePreferences") << QStringLiteral("a pop-up row is wider than its box") << QString();
+        QTest::newRow("write program") << "writesnd" << menuItem("EditWriteProgram") << QString() << QString();
+        QTest::newRow("MIDI setup") << "MIDI_IO" << Opener([] {
+            MIDI_IO::get()->show();
+        }) << QString() << QStringLiteral("the orange help texts on the grey box");
+        QTest::newRow("global settings") << "GlbX4" << menuItem("mueMainSet") << QString() << QString();
+        QTest::newRow("bank receive") << "M_REC" << menuItem("ReceiveBankProgramBankU1") << QString() << QString();
+        QTest::newRow("poly sequencer") << "SeqGP" << menuItem("ParametersSequencerA") << QString() << QStringLiteral("the white track numbers on the grey track buttons");
+        // With a riff chosen: the selected row must stay readable.
+        QTest::newRow("sequencer functions") << "SeqPFun" << Opener([] {
+            registered("SeqPFun.ShowMe")();
+            QListWidget *riffs = SeqPFun::existing()->List11;
+            QTest::mouseClick(riffs->viewport(), Qt::LeftButton, {}, riffs->visualItemRect(riffs->item(0)).center());
+        }) << QString() << QString();
+        QTest::newRow("sequencer note list") << "DebSeq" << registered("DebSeq") << QStringLiteral("the list's last column reaches past the list's edge") << QStringLiteral("the row numbers on the light row headings");
+        QTest::newRow("sequencer data monitor") << "DebugSeq" << menuItem("Debug_Seq_Data") << QString() << QString();
+        QTest::newRow("debug window") << "DebugWin" << menuItem("Debug_Window") << QString() << QString();
+        QTest::newRow("arpeggiator") << "ArpEdit" << registered("ArpEdit") << QString() << QString();
+        QTest::newRow("snapshots") << "SNAP" << menuItem("SnapShotViewSnapShots") << QString() << QString();
+        QTest::newRow("sequencer templates") << "TemplateLibWin" << menuItem("FileSequencerTemplates") << QString() << QString();
+        QTest::newRow("arpeggiator templates") << "TemplateLibWin" << menuItem("FileArpTemplates") << QString() << QString();
+        QTest::newRow("filter templates") << "TemplateLibWin" << menuItem("FileFilterTemplates") << QString() << QString();
+        QTest::newRow("patch maker") << "PatchMaker" << menuItem("SoundGeneratorsPatchMaker") << QString() << QString();
+        QTest::newRow("Z-Evedi") << "VPiano" << menuItem("OptionsVPiano") << QString() << QString();
+        QTest::newRow("X-Y pad") << "MousePad" << menuItem("OptionsXYPad") << QString() << QString();
+        QTest::newRow("about") << "About" << menuItem("AppleAbout") << QString() << QString();
+        QTest::newRow("add to librarian") << "AddToWin" << Opener([] {
+            MenuEdit::choose(QStringLiteral("OptionsProgramGenetics"));
+            QTest::mouseClick(EditX::instance()->SndMut->GFT->BUT_ADD, Qt::LeftButton, {}, QPoint(5, 5));
+        }) << QString() << QString();
+        QTest::newRow("bank loader") << "PstLoader" << Opener([] {
+            QFile file(TestEnvironment::fixturePath(FactoryDumps::FileName));
+            if (file.open(QIODevice::ReadOnly))
+                VEV_FileL_Module::LoadSysexFileToBanks(file.readAll());
+        }) << QString() << QString();
+    }
+
+    void windows(const std::function<void(const QString &, const Findings &)> &verify)
+    {
+        QFETCH(QString, windowClass);
+        QFETCH(Opener, open);
+        // The bank loader opens on the shared file of real programs.
+        if (windowClass == QLatin1String("PstLoader")) {
+            ZV_REQUIRE_FIXTURE(path, FactoryDumps::FileName);
+        }
+        WindowsState state;
+        // A dialog that runs modally is measured and closed from within.
+        QString modal;
+        Findings modalFindings;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, &watch, [&] {
+            QWidget *shown = QApplication::activeModalWidget();
+            if (!shown || !modal.isEmpty())
+                return;
+            modal = QString::fromLatin1(shown->metaObject()->className());
+            modalFindings = examine(shown);
+            shown->close();
+        });
+        watch.start();
+        open();
+        QWidget *window = modal.isEmpty() ? shownWindow(windowClass) : nullptr;
+        watch.stop();
+        if (!modal.isEmpty()) {
+            QCOMPARE(modal, windowClass);
+            verify(modal, modalFindings);
+            return;
+        }
+        QVERIFY2(window, "the window did not open");
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        verify(window->windowTitle(), examine(window));
+        // Closing the main window would quit.
+        for (QWidget *other : QApplication::topLevelWidgets()) {
+            if (qobject_cast<EditX *>(other))
+                other->hide();
+            else
+                other->close();
+        }
+    }
+
+private slots:
+    void textsFitTheirRectangles_data() { windows_data(); }
+    void textsFitTheirRectangles()
+    {
+        windows([](const QString &window, const Findings &findings) {
+            if (!findings.elided.isEmpty())
+                qInfo().noquote() << window << "elides on purpose:" << findings.elided.join(QStringLiteral(" | "));
+            QFETCH(QString, cutYet);
+            if (!cutYet.isEmpty())
+                QEXPECT_FAIL("", qPrintable(cutYet), Continue);
+            QVERIFY2(findings.cut.isEmpty(), qPrintable(window + QLatin1Char('\n') + findings.cut.join(QLatin1Char('\n'))));
+        });
+    }
+
+    void textsStandOutFromTheirBackground_data() { windows_data(); }
+    void textsStandOutFromTheirBackground()
+    {
+        windows([](const QString &window, const Findings &findings) {
+            QFETCH(QString, faintYet);
+            if (!faintYet.isEmpty())
+                QEXPECT_FAIL("", qPrintable(faintYet), Continue);
+            QVERIFY2(findings.faint.isEmpty(), qPrintable(window + QLatin1Char('\n') + findings.faint.join(QLatin1Char('\n'))));
+        });
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(WindowFitTest)
+
+#include "tst_window_fit.moc"
