@@ -20,8 +20,13 @@ SteppedReceive::SteppedReceive(TransferBench &bench) : m_bench(bench)
         if (muted)
             return;
         for (const QByteArray &reply : replies)
-            m_due.append({clock + delay, reply});
+            sendAt(clock + delay, reply);
     };
+}
+
+void SteppedReceive::sendAt(qint64 at, const QByteArray &message)
+{
+    m_due.append({at, message});
 }
 
 void SteppedReceive::attach(M_REC *window)

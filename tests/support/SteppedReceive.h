@@ -23,6 +23,8 @@ public:
     bool muted = false;
     std::function<QList<QByteArray>(int bank, int program)> answer;
 
+    // The instrument sends a message on its own at time `at`.
+    void sendAt(qint64 at, const QByteArray &message);
     // The receive window takes its time from the clock.
     void attach(M_REC *window);
     // Steps the clock, 5 ms at a time: what the instrument sends arrives when

@@ -280,11 +280,12 @@ private slots:
         QString lastStatus;
         QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
                          [&lastStatus](const QString &text) { lastStatus = text; });
-        stepped.answer = [&bench](int bank, int program) {
-            QList<QByteArray> replies;
+        // It comes while the receive waits for the answer to program 40.
+        stepped.delay = 50;
+        stepped.answer = [&](int bank, int program) {
             if (bank == 0 && program == 40)
-                replies << bench.programDump(3, 5);
-            return replies << bench.programDump(bank, program);
+                stepped.sendAt(stepped.clock + 20, bench.programDump(3, 5));
+            return QList<QByteArray> {bench.programDump(bank, program)};
         };
         startStepped(stepped, 1);
         QVERIFY(stepped.runUntilClosed(60000));
