@@ -220,17 +220,24 @@ private slots:
         QCOMPARE(rig.job.state(), State::Waiting);
     }
 
+    // A request asked again after the question may be answered twice: the
+    // second answer is stored but moves nothing. A second dump of a program
+    // asked for once was not asked for.
     void repeatedReplyAsksOnlyOnce()
     {
         ReceiveRig rig;
         rig.job.start(program(0, 0), 0);
-        QCOMPARE(rig.reply(0, 0, 0), TransferJobs::ReceivedDump::Asked);
-        QCOMPARE(rig.reply(0, 0, 5), TransferJobs::ReceivedDump::Repeated);
-        rig.runTo(30);
-        QCOMPARE(rig.reply(0, 0, 30), TransferJobs::ReceivedDump::Repeated);
-        rig.runTo(1000);
-        QCOMPARE(rig.requests(), (QList<Request> {program(0, 0), program(0, 1)}));
-        QCOMPARE(rig.sent.last().first, qint64(10));
+        rig.runTo(1200);
+        rig.job.answer(true, 1200);
+        QCOMPARE(rig.reply(0, 0, 1250), TransferJobs::ReceivedDump::Asked);
+        QCOMPARE(rig.reply(0, 0, 1255), TransferJobs::ReceivedDump::Repeated);
+        rig.runTo(1260);
+        QCOMPARE(rig.reply(0, 0, 1270), TransferJobs::ReceivedDump::Repeated);
+        QCOMPARE(rig.reply(0, 1, 1280), TransferJobs::ReceivedDump::Asked);
+        QCOMPARE(rig.reply(0, 1, 1285), TransferJobs::ReceivedDump::Unasked);
+        rig.runTo(2000);
+        QCOMPARE(rig.requests(), (QList<Request> {program(0, 0), program(0, 0), program(0, 1), program(0, 2)}));
+        QCOMPARE(rig.questions.size(), 1);
     }
 
     // Only the dump asked for moves the receive on. Another one, while a

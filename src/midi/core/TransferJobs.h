@@ -20,12 +20,12 @@ constexpr bool factoryBankJob(int job)
 }
 
 // What a program dump that arrives during a bank receive is to the receive:
-// the answer to its request, a repeat of an answer counted already, or a dump
-// it did not ask for.
+// the answer to its request, one more answer to a request it sent twice, or a
+// dump it did not ask for.
 enum class ReceivedDump { Asked, Repeated, Unasked };
 
-// Installed by the receive window while it runs; it judges each program dump
-// by its slot. Without one every dump counts as asked.
+// Installed by the receive window, which judges each program dump by its
+// slot while it is open. Without one every dump counts as asked.
 inline std::function<ReceivedDump(int bank, int program)> judgeReceivedDump;
 
 }

@@ -15,8 +15,9 @@ void BankReceiveJob::start(const Request &first, qint64 now)
 {
     m_pending = first;
     m_pendingSent = false;
+    m_pendingResent = false;
     m_wrongAsked = false;
-    m_hasCounted = false;
+    m_answeredTwiceAsked.clear();
     m_slowest = 0;
     send(now);
     emit scheduleChanged();
@@ -29,16 +30,14 @@ bool BankReceiveJob::requestOut() const
 
 ReceivedDump BankReceiveJob::arrived(int bank, int program, qint64 now)
 {
-    const auto sameSlot = [bank, program](const Request &request) {
-        return request.bank == bank && request.program == program;
-    };
-    if (requestOut() && sameSlot(m_pending)) {
+    const int slot = bank * 100 + program;
+    if (requestOut() && m_pending.bank == bank && m_pending.program == program) {
         m_slowest = qMax(m_slowest, now - m_firstSent);
-        m_counted = m_pending;
-        m_hasCounted = true;
+        if (m_pendingResent)
+            m_answeredTwiceAsked.insert(slot);
         return ReceivedDump::Asked;
     }
-    if (m_hasCounted && sameSlot(m_counted))
+    if (m_answeredTwiceAsked.contains(slot))
         return ReceivedDump::Repeated;
     // Asked again once, after the pause; should the instrument keep
     // answering wrongly, the watchdog's question follows.
@@ -57,6 +56,7 @@ void BankReceiveJob::handOver(const Request &next, qint64 now)
         return;
     m_pending = next;
     m_pendingSent = false;
+    m_pendingResent = false;
     m_wrongAsked = false;
     m_since = now;
     m_state = State::Pausing;
@@ -121,7 +121,9 @@ void BankReceiveJob::tick(qint64 now)
 
 void BankReceiveJob::send(qint64 now)
 {
-    if (!m_pendingSent)
+    if (m_pendingSent)
+        m_pendingResent = true;
+    else
         m_firstSent = now;
     m_pendingSent = true;
     m_since = now;

@@ -3,6 +3,8 @@
 #include "midi/core/TransferJobs.h"
 #include "transfer/core/TransferJob.h"
 
+#include <QSet>
+
 #include <functional>
 
 // The bank receive loop. Start sends the first request; the dump that answers
@@ -44,7 +46,8 @@ public:
     // Sends the first request at once; begins again when already running.
     void start(const Request &first, qint64 now);
     // A program dump of slot (bank, program) arrived: whether it answers the
-    // request under way, repeats an answer counted already, or was not asked.
+    // request under way, is one more answer to a request that this transfer
+    // sent more than once and has counted, or was not asked.
     TransferJobs::ReceivedDump arrived(int bank, int program, qint64 now);
     // The dump handler's next request after the answer it stored.
     void handOver(const Request &next, qint64 now);
@@ -75,9 +78,9 @@ private:
     State m_state = State::Idle;
     Request m_pending;
     bool m_pendingSent = false;  // the pending request has gone out at least once
+    bool m_pendingResent = false; // ... and more than once
     bool m_wrongAsked = false;   // a wrong answer has had it asked again
-    Request m_counted;           // the last request answered
-    bool m_hasCounted = false;
+    QSet<int> m_answeredTwiceAsked; // slots answered whose request went out more than once
     int m_pause = 10;
     qint64 m_since = 0;          // the start of the pause or of the wait
     qint64 m_firstSent = 0;      // when the pending request first went out
