@@ -39,6 +39,13 @@ void sendRequest(const BankReceiveJob::Request &request)
     VEV_MIDI_Module::Dump_Reqest(request.type, request.bank, request.program);
 }
 
+ReceivedDump judgeDump(int bank, int program)
+{
+    if (!openInstance || openInstance->closed())
+        return ReceivedDump::Asked;
+    return openInstance->receive.arrived(bank, program, openInstance->ticker.now());
+}
+
 }
 
 M_REC *M_REC::instance()
@@ -58,7 +65,7 @@ void M_REC::ShowMe(int job)
 
 M_REC::M_REC()
     : TransferWindow(windowLayout), HScroll1(speedSlider), SSPanel1(speedCaption), receive(sendRequest),
-      m_ticker(receive)
+      ticker(receive)
 {
     // The receive window sets itself apart from the transmit one by its field-coloured background.
     setAutoFillBackground(true);
@@ -75,6 +82,12 @@ M_REC::M_REC()
     connect(&events, &MidiEvents::receiveStatus, Stat, &QLabel::setText);
     connect(&events, &MidiEvents::receiveRequest, this, &M_REC::Fire_Req);
     connect(&events, &MidiEvents::receiveFinished, this, &QWidget::close);
+    // The instrument answers again after it was gone or silent.
+    connect(&events, &MidiEvents::onlineChanged, this, [this](bool online) {
+        if (online)
+            receive.askAgain(ticker.now());
+    });
+    TransferJobs::judgeReceivedDump = judgeDump;
 }
 
 void M_REC::SetJob(int job)
@@ -127,12 +140,12 @@ void M_REC::StartCom_Action()
         Stat->setText(QStringLiteral("Requesting All Program Banks "));
         bank = 0;
     }
-    receive.start({VEV_MIDI_Module::ProgramRequest, bank, 0});
+    receive.start({VEV_MIDI_Module::ProgramRequest, bank, 0}, ticker.now());
 }
 
 void M_REC::Fire_Req(int type, int bank, int program)
 {
-    receive.handOver({type, bank, program}, m_ticker.now());
+    receive.handOver({type, bank, program}, ticker.now());
 }
 
 void M_REC::TimerREC_Action()
@@ -143,13 +156,13 @@ void M_REC::TimerREC_Action()
     // the request goes again each watchdog period until the port search has
     // brought the instrument back.
     if (MIDI_Port_Module::InstrumentGone()) {
-        receive.answer(true, m_ticker.now());
+        receive.answer(true, ticker.now());
         return;
     }
     ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"), true, true, false);
     if (closed())
         return;
-    receive.answer(Declaration_Module::OKSelect == 1, m_ticker.now());
+    receive.answer(Declaration_Module::OKSelect == 1, ticker.now());
 }
 
 void M_REC::Event_Close()

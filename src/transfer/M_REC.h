@@ -20,6 +20,7 @@ public:
     QSlider *const HScroll1;
     QLabel *const SSPanel1;
     BankReceiveJob receive;
+    TransferTicker ticker;
 
     // Sets the job and its title; the window is not shown yet.
     void SetJob(int job);
@@ -36,6 +37,4 @@ protected:
 
 private:
     M_REC();
-
-    TransferTicker m_ticker;
 };

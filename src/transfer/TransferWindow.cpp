@@ -1,6 +1,7 @@
 #include "transfer/TransferWindow.h"
 #include "ui/AppFont.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -55,12 +56,17 @@ TransferWindow::TransferWindow(const Layout &layout)
     StartCom->setDefault(true);
 
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
+    // Quitting ends a transfer in progress, asking nothing more.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { done(Rejected); });
 }
 
 void TransferWindow::runModal()
 {
     raise();
     exec();
+    // The modal loop also ends when the application quits.
+    if (!m_closed)
+        done(Rejected);
 }
 
 int TransferWindow::applySpeed(int v)

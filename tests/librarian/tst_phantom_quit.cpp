@@ -149,7 +149,7 @@ private slots:
             QCOMPARE(PHANP[0][0]->GetData(), Declaration_Module::EVL_EDIT->GetData());
             return;
         }
-        QVERIFY(!EditX::exists());
+        QVERIFY(!main->isVisible());
         AppSteps::runQuitWork();
         const QString listed = savedAs ? saved : messagesInFile > 0 ? file : QString();
         QCOMPARE(QString::fromUtf8(fileBytes(BankListFile())), listed.isEmpty() ? QString() : listed + QLatin1Char('\n'));

@@ -6,6 +6,7 @@
 #include "midi/protocol/VEV_Zip.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/FactoryDumps.h"
+#include "support/SteppedReceive.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
@@ -19,6 +20,8 @@
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+
+#include <utility>
 
 using Declaration_Module::EVL_PROG;
 
@@ -37,6 +40,28 @@ QByteArray storedBank(int bank)
         all += program->Data;
     return all;
 }
+
+// Opens the receive window for a job on the stepped clock and presses Start.
+M_REC *startStepped(SteppedReceive &stepped, int job)
+{
+    M_REC *window = M_REC::instance();
+    stepped.attach(window);
+    window->SetJob(job);
+    window->show();
+    window->StartCom->click();
+    return window;
+}
+
+// Bank 0 as the instrument holds it, whole.
+void verifyWholeBank(const TransferBench &bench, int bank)
+{
+    for (int program = 0; program < 100; ++program)
+        QVERIFY2(EVL_PROG[bank][program]->Data == bench.banks[bank][program], qPrintable(QString::number(program)));
+}
+
+constexpr int Step = 5;
+
+const QString question = QStringLiteral("Data not received or received incomplete - request again?");
 
 }
 
@@ -107,9 +132,9 @@ private slots:
         QCOMPARE(window->Stat->text(), requesting);
         QCOMPARE(bench.sent.last(), request);
         QCOMPARE(window->PBar->maximum(), 101);
-        // The first request has no watchdog.
-        QCOMPARE(window->receive.state(), BankReceiveJob::State::WaitingFirst);
-        QCOMPARE(window->receive.nextDue(), TransferJob::Never);
+        // The first request has the watchdog too.
+        QCOMPARE(window->receive.state(), BankReceiveJob::State::Waiting);
+        QCOMPARE(window->receive.nextDue(), window->ticker.now() + BankReceiveJob::WatchdogPeriod);
         window->close();
     }
 
@@ -219,6 +244,8 @@ private slots:
     {
         TransferBench bench;
         bench.boxAnswer = 0;
+        // On line already: the edit-buffer dump below is no return of the instrument.
+        Declaration_Module::offline = true;
         const QByteArray snapshot = MidiTestBench::bankStoreSnapshot();
         M_REC *window = M_REC::instance();
         window->SetJob(1);
@@ -239,6 +266,137 @@ private slots:
         QCOMPARE(window->receive.state(), BankReceiveJob::State::Waiting);
         QTRY_COMPARE_WITH_TIMEOUT(bench.boxes.size(), 1, 30000);
         window->close();
+    }
+
+    // The instrument sends program 5 of bank 3 on its own in the middle of a
+    // receive of bank 0: it is taken as outside a receive, and bank 0 is
+    // received whole.
+    void unaskedDumpLeavesTheReceiveOnItsBank()
+    {
+        TransferBench bench;
+        SteppedReceive stepped(bench);
+        bench.banks[3][5] = MidiTestBench::programData(777);
+        const QByteArray bank3 = storedBank(3);
+        QString lastStatus;
+        QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
+                         [&lastStatus](const QString &text) { lastStatus = text; });
+        // It comes while the receive waits for the answer to program 40.
+        stepped.delay = 50;
+        stepped.answer = [&](int bank, int program) {
+            if (bank == 0 && program == 40)
+                stepped.sendAt(stepped.clock + 20, bench.programDump(3, 5));
+            return QList<QByteArray> {bench.programDump(bank, program)};
+        };
+        startStepped(stepped, 1);
+        QVERIFY(stepped.runUntilClosed(60000));
+
+        QCOMPARE(lastStatus, QStringLiteral("Bank U0 Received."));
+        verifyWholeBank(bench, 0);
+        for (int program = 0; program < 100; ++program) {
+            const QByteArray expected = program == 5 ? bench.banks[3][5] : bank3.mid(program * 1024, 1024);
+            QVERIFY2(EVL_PROG[3][program]->Data == expected, qPrintable(QString::number(program)));
+        }
+        QCOMPARE(Declaration_Module::EVL_EDIT->Data, bench.banks[3][5]);
+        for (const auto &request : bench.requests())
+            QCOMPARE(request.first, 0);
+        QVERIFY(bench.boxes.isEmpty());
+    }
+
+    // A wrong answer is asked for again: nothing is skipped.
+    void misnumberedAnswerIsAskedAgain_data()
+    {
+        QTest::addColumn<int>("answered");
+        QTest::newRow("later program") << 50;
+        QTest::newRow("earlier program") << 3;
+        QTest::newRow("other bank") << 420;
+    }
+
+    void misnumberedAnswerIsAskedAgain()
+    {
+        QFETCH(int, answered);
+        TransferBench bench;
+        SteppedReceive stepped(bench);
+        bool wrong = true;
+        stepped.answer = [&](int bank, int program) {
+            if (bank == 0 && program == 20 && std::exchange(wrong, false))
+                return QList<QByteArray> {bench.programDump(answered / 100, answered % 100)};
+            return QList<QByteArray> {bench.programDump(bank, program)};
+        };
+        startStepped(stepped, 1);
+        QVERIFY(stepped.runUntilClosed(60000));
+
+        verifyWholeBank(bench, 0);
+        const auto requests = bench.requests();
+        QCOMPARE(requests.size(), 101);
+        QCOMPARE(requests.at(20), qMakePair(0, 20));
+        QCOMPARE(requests.at(21), qMakePair(0, 20));
+        QCOMPARE(requests.at(22), qMakePair(0, 21));
+        QVERIFY(bench.boxes.isEmpty());
+    }
+
+    // The instrument is silent when Start is pressed: the question comes
+    // after the watchdog period, and the receive ends once it answers again,
+    // after OK, or by itself when it is back on line after Cancel.
+    void silentInstrumentAtStartIsAskedFor_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::newRow("OK") << 1;
+        QTest::newRow("Cancel, then back on line") << 0;
+    }
+
+    void silentInstrumentAtStartIsAskedFor()
+    {
+        QFETCH(int, button);
+        TransferBench bench;
+        bench.boxAnswer = button;
+        SteppedReceive stepped(bench);
+        stepped.muted = true;
+        M_REC *window = startStepped(stepped, 1);
+        QCOMPARE(window->Stat->text(), QStringLiteral("Requesting Program Bank U0"));
+        stepped.advance(BankReceiveJob::WatchdogPeriod - Step);
+        QVERIFY(bench.boxes.isEmpty());
+        stepped.muted = false;
+        stepped.advance(2 * Step);
+        QCOMPARE(bench.boxes, QStringList {question});
+        if (button == 0) {
+            stepped.advance(5000);
+            QCOMPARE(bench.requests().size(), 1);
+            // The instrument answers the editor's poll.
+            Declaration_Module::offline = false;
+            MidiTestBench::receive({hexBytes("F0 7E 00 06 02 01 2D 00 00 00 23 05 01 00 F7")});
+        }
+        QVERIFY(stepped.runUntilClosed(60000));
+        verifyWholeBank(bench, 0);
+        QCOMPARE(bench.requests().size(), 101);
+        QCOMPARE(bench.boxes.size(), 1);
+    }
+
+    // A slow instrument: the watchdog waits twice its slowest answer, so
+    // only an answer slower than the shortest wait before any has been seen
+    // is asked for.
+    void slowAnswersAreWaitedFor_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("slowing down") << 800 << 0;
+        QTest::newRow("slow from the start") << 1500 << 1;
+    }
+
+    void slowAnswersAreWaitedFor()
+    {
+        QFETCH(int, first);
+        QFETCH(int, questions);
+        TransferBench bench;
+        SteppedReceive stepped(bench);
+        stepped.answer = [&](int bank, int program) {
+            stepped.delay = bank == 0 && program == 0 ? first : 1500;
+            return QList<QByteArray> {bench.programDump(bank, program)};
+        };
+        startStepped(stepped, 1);
+        QVERIFY(stepped.runUntilClosed(100 * 4000));
+        verifyWholeBank(bench, 0);
+        QCOMPARE(bench.boxes.size(), questions);
+        QCOMPARE(bench.requests().size(), 100 + questions);
     }
 
     void speedSliderSetsThePause_data()

@@ -38,6 +38,24 @@ struct ReceiveRig {
             job.tick(clock);
         clock = to;
     }
+
+    // A program dump arrives at `at`, as the dump handler takes it: an answer
+    // to the request hands over the next one.
+    TransferJobs::ReceivedDump reply(int bank, int number, qint64 at)
+    {
+        const TransferJobs::ReceivedDump kind = job.arrived(bank, number, at);
+        if (kind == TransferJobs::ReceivedDump::Asked)
+            job.handOver({5, bank, number + 1}, at);
+        return kind;
+    }
+
+    QList<Request> requests() const
+    {
+        QList<Request> list;
+        for (const auto &entry : sent)
+            list << entry.second;
+        return list;
+    }
 };
 
 Request program(int bank, int number)
@@ -98,7 +116,7 @@ private slots:
         QFETCH(int, pause);
         ReceiveRig rig;
         rig.job.setPause(pause);
-        rig.job.start(program(0, 0));
+        rig.job.start(program(0, 0), rig.clock);
         QCOMPARE(rig.sent.size(), 1);
         rig.runTo(100);
         rig.job.handOver(program(0, 1), 100);
@@ -110,18 +128,27 @@ private slots:
         QCOMPARE(rig.job.state(), State::Waiting);
     }
 
+    void watchdogAsksOnlyWhenNoReplyCame_data()
+    {
+        QTest::addColumn<int>("answered");
+        QTest::newRow("first request") << 0;
+        QTest::newRow("later request") << 1;
+    }
+
     void watchdogAsksOnlyWhenNoReplyCame()
     {
+        QFETCH(int, answered);
         ReceiveRig rig;
-        rig.job.start(program(1, 0));
-        // The first request has no watchdog.
-        rig.runTo(5000);
+        rig.job.start(program(1, 0), 0);
+        for (int p = 0; p < answered; ++p) {
+            rig.reply(1, p, rig.clock);
+            rig.runTo(rig.clock + 10);
+        }
+        const qint64 sentAt = rig.sent.last().first;
+        QCOMPARE(rig.sent.last().second, program(1, answered));
+        rig.runTo(sentAt + BankReceiveJob::WatchdogPeriod - 1);
         QCOMPARE(rig.questions.size(), 0);
-        rig.job.handOver(program(1, 1), 5000);
-        rig.runTo(5010); // request sent at 5010
-        rig.runTo(5010 + BankReceiveJob::WatchdogPeriod - 1);
-        QCOMPARE(rig.questions.size(), 0);
-        rig.runTo(5010 + BankReceiveJob::WatchdogPeriod);
+        rig.runTo(sentAt + BankReceiveJob::WatchdogPeriod);
         QCOMPARE(rig.questions.size(), 1);
         QCOMPARE(rig.job.state(), State::Asking);
         // No second question while the first is open.
@@ -132,7 +159,7 @@ private slots:
     void replyHandedOverBeforeALateTickIsNoTimeout()
     {
         ReceiveRig rig;
-        rig.job.start(program(0, 0));
+        rig.job.start(program(0, 0), rig.clock);
         rig.job.handOver(program(0, 1), 0);
         rig.runTo(10);
         // The machine stalls: the next tick comes long after the deadline,
@@ -148,7 +175,7 @@ private slots:
     void okAsksAgainAndTheWatchdogCountsFromTheRetry()
     {
         ReceiveRig rig;
-        rig.job.start(program(0, 0));
+        rig.job.start(program(0, 0), rig.clock);
         rig.job.handOver(program(0, 40), 0);
         rig.runTo(1210);
         QCOMPARE(rig.questions.size(), 1);
@@ -164,7 +191,7 @@ private slots:
     void cancelStallsAndALateReplyGoesOn()
     {
         ReceiveRig rig;
-        rig.job.start(program(2, 0));
+        rig.job.start(program(2, 0), rig.clock);
         rig.job.handOver(program(2, 7), 0);
         rig.runTo(1210);
         rig.job.answer(false, 1300);
@@ -181,7 +208,7 @@ private slots:
     void replyDuringTheQuestionMakesItsAnswerStale()
     {
         ReceiveRig rig;
-        rig.job.start(program(0, 0));
+        rig.job.start(program(0, 0), rig.clock);
         rig.job.handOver(program(0, 5), 0);
         rig.runTo(1210);
         QCOMPARE(rig.questions.size(), 1);
@@ -189,33 +216,189 @@ private slots:
         rig.job.handOver(program(0, 6), 1500);
         rig.runTo(1510);
         rig.job.answer(true, 1600);
-        const QList<Request> requests = [&rig] {
-            QList<Request> list;
-            for (const auto &entry : rig.sent)
-                list << entry.second;
-            return list;
-        }();
-        QCOMPARE(requests, (QList<Request> {program(0, 0), program(0, 5), program(0, 6)}));
+        QCOMPARE(rig.requests(), (QList<Request> {program(0, 0), program(0, 5), program(0, 6)}));
         QCOMPARE(rig.job.state(), State::Waiting);
     }
 
+    // A request asked again after the question may be answered twice: the
+    // second answer is stored but moves nothing. A second dump of a program
+    // asked for once was not asked for.
     void repeatedReplyAsksOnlyOnce()
     {
         ReceiveRig rig;
-        rig.job.start(program(0, 0));
-        rig.job.handOver(program(0, 1), 0);
-        rig.job.handOver(program(0, 1), 5);
-        rig.runTo(30);
-        rig.job.handOver(program(0, 1), 30);
+        rig.job.start(program(0, 0), 0);
+        rig.runTo(1200);
+        rig.job.answer(true, 1200);
+        QCOMPARE(rig.reply(0, 0, 1250), TransferJobs::ReceivedDump::Asked);
+        QCOMPARE(rig.reply(0, 0, 1255), TransferJobs::ReceivedDump::Repeated);
+        rig.runTo(1260);
+        QCOMPARE(rig.reply(0, 0, 1270), TransferJobs::ReceivedDump::Repeated);
+        QCOMPARE(rig.reply(0, 1, 1280), TransferJobs::ReceivedDump::Asked);
+        QCOMPARE(rig.reply(0, 1, 1285), TransferJobs::ReceivedDump::Unasked);
         rig.runTo(2000);
-        QCOMPARE(rig.sent.size(), 2);
-        QCOMPARE(rig.sent.last(), qMakePair(qint64(10), program(0, 1)));
+        QCOMPARE(rig.requests(), (QList<Request> {program(0, 0), program(0, 0), program(0, 1), program(0, 2)}));
+        QCOMPARE(rig.questions.size(), 1);
+    }
+
+    // Only the dump asked for moves the receive on. Another one, while a
+    // request is out, has the request sent again once, after the pause; a
+    // second wrong answer is left to the watchdog.
+    void otherDumpsNeitherMoveNorRedirect_data()
+    {
+        QTest::addColumn<int>("bank");
+        QTest::addColumn<int>("number");
+        QTest::newRow("other bank") << 3 << 5;
+        QTest::newRow("later program") << 0 << 50;
+        QTest::newRow("earlier program") << 0 << 2;
+    }
+
+    void otherDumpsNeitherMoveNorRedirect()
+    {
+        QFETCH(int, bank);
+        QFETCH(int, number);
+        ReceiveRig rig;
+        rig.job.start(program(0, 0), 0);
+        for (int p = 0; p < 20; ++p) {
+            rig.reply(0, p, rig.clock);
+            rig.runTo(rig.clock + 10);
+        }
+        QCOMPARE(rig.sent.last().second, program(0, 20));
+        const qint64 at = rig.clock + 100;
+        rig.runTo(at);
+        QCOMPARE(rig.reply(bank, number, at), TransferJobs::ReceivedDump::Unasked);
+        rig.runTo(at + 9);
+        QCOMPARE(rig.sent.size(), 21);
+        rig.runTo(at + 10);
+        QCOMPARE(rig.sent.last(), qMakePair(at + 10, program(0, 20)));
+        QCOMPARE(rig.reply(bank, number, at + 20), TransferJobs::ReceivedDump::Unasked);
+        rig.runTo(at + 10 + BankReceiveJob::WatchdogPeriod - 1);
+        QCOMPARE(rig.sent.size(), 22);
+        QCOMPARE(rig.questions.size(), 0);
+        rig.runTo(at + 10 + BankReceiveJob::WatchdogPeriod);
+        QCOMPARE(rig.questions.size(), 1);
+        // The answer asked for still counts, and the receive goes on from it.
+        QCOMPARE(rig.reply(0, 20, rig.clock), TransferJobs::ReceivedDump::Asked);
+        rig.runTo(rig.clock + 10);
+        QCOMPARE(rig.sent.last().second, program(0, 21));
+    }
+
+    // The instrument may answer both the request and its repetition: the
+    // second answer is a repeat and asks for nothing more.
+    void answerToARepetitionAsksNothingMore()
+    {
+        ReceiveRig rig;
+        rig.job.start(program(0, 0), 0);
+        rig.reply(0, 0, 0);
+        rig.runTo(10);
+        rig.reply(3, 5, 20);
+        rig.runTo(30); // program 1 asked again
+        rig.reply(0, 1, 31);
+        rig.runTo(41);
+        QCOMPARE(rig.reply(0, 1, 45), TransferJobs::ReceivedDump::Repeated);
+        rig.reply(0, 2, 50);
+        rig.runTo(1000);
+        QCOMPARE(rig.requests(), (QList<Request> {program(0, 0), program(0, 1), program(0, 1), program(0, 2),
+                                                  program(0, 3)}));
+        QCOMPARE(rig.questions.size(), 0);
+    }
+
+    // The watchdog waits at least twice the slowest answer of this transfer.
+    void watchdogFollowsTheSlowestAnswer_data()
+    {
+        QTest::addColumn<QList<int>>("delays");
+        QTest::addColumn<qint64>("period");
+        QTest::newRow("quick") << QList<int> {5, 20, 3} << qint64(1200);
+        QTest::newRow("slower than half") << QList<int> {700, 200} << qint64(1400);
+        QTest::newRow("slow") << QList<int> {900, 1500, 1100} << qint64(3000);
+    }
+
+    void watchdogFollowsTheSlowestAnswer()
+    {
+        QFETCH(QList<int>, delays);
+        QFETCH(qint64, period);
+        ReceiveRig rig;
+        rig.job.start(program(0, 0), 0);
+        for (int p = 0; p < delays.size(); ++p) {
+            rig.runTo(rig.sent.last().first + delays.at(p));
+            QCOMPARE(rig.reply(0, p, rig.clock), TransferJobs::ReceivedDump::Asked);
+            rig.runTo(rig.clock + 10);
+        }
+        QCOMPARE(rig.questions.size(), 0);
+        QCOMPARE(rig.job.watchdogPeriod(), period);
+        const qint64 sentAt = rig.sent.last().first;
+        rig.runTo(sentAt + period - 1);
+        QCOMPARE(rig.questions.size(), 0);
+        rig.runTo(sentAt + period);
+        QCOMPARE(rig.questions.size(), 1);
+        // A new transfer starts from the shortest wait again.
+        rig.job.start(program(0, 0), rig.clock);
+        QCOMPARE(rig.job.watchdogPeriod(), qint64(BankReceiveJob::WatchdogPeriod));
+    }
+
+    // The answer that came after the question opened counts from the first
+    // time its request went out, not from the repetition.
+    void lateAnswerCountsFromTheFirstRequest()
+    {
+        ReceiveRig rig;
+        rig.job.start(program(0, 0), 0);
+        rig.runTo(1200);
+        QCOMPARE(rig.questions.size(), 1);
+        rig.job.answer(true, 1200);
+        QCOMPARE(rig.reply(0, 0, 1500), TransferJobs::ReceivedDump::Asked);
+        QCOMPARE(rig.job.watchdogPeriod(), qint64(3000));
+    }
+
+    // The instrument is back: the request still unanswered goes again.
+    void instrumentBackAsksAgain_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("waiting") << int(State::Waiting) << true;
+        QTest::newRow("asking") << int(State::Asking) << true;
+        QTest::newRow("stalled") << int(State::Stalled) << true;
+        QTest::newRow("pausing") << int(State::Pausing) << false;
+        QTest::newRow("stopped") << int(State::Idle) << false;
+    }
+
+    void instrumentBackAsksAgain()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, sent);
+        ReceiveRig rig;
+        rig.job.start(program(4, 0), 0);
+        switch (State(state)) {
+        case State::Asking:
+            rig.runTo(1200);
+            break;
+        case State::Stalled:
+            rig.runTo(1200);
+            rig.job.answer(false, 1200);
+            break;
+        case State::Pausing:
+            rig.reply(4, 0, 5);
+            break;
+        case State::Idle:
+            rig.job.stop();
+            break;
+        default:
+            break;
+        }
+        QCOMPARE(int(rig.job.state()), state);
+        const qsizetype before = rig.sent.size();
+        rig.clock = 1300;
+        rig.job.askAgain(1300);
+        QCOMPARE(rig.sent.size(), before + (sent ? 1 : 0));
+        if (!sent)
+            return;
+        QCOMPARE(rig.sent.last(), qMakePair(qint64(1300), program(4, 0)));
+        QCOMPARE(rig.job.state(), State::Waiting);
+        QCOMPARE(rig.job.nextDue(), qint64(1300 + BankReceiveJob::WatchdogPeriod));
     }
 
     void stoppedJobSendsNothing()
     {
         ReceiveRig rig;
-        rig.job.start(program(0, 0));
+        rig.job.start(program(0, 0), rig.clock);
         rig.job.handOver(program(0, 1), 0);
         rig.job.stop();
         rig.job.handOver(program(0, 2), 1);

@@ -15,6 +15,7 @@ namespace {
 constexpr int LastProgram = 99;
 constexpr int LastUserBank = 4;
 using TransferJobs::AllUserBanks;
+using TransferJobs::ReceivedDump;
 
 // The bank store's entry, created when it is missing.
 P6_program &StoredProgram(int bank, int program)
@@ -54,6 +55,21 @@ void ContinueReceive(int bank, int program)
     emit events.receiveFinished();
 }
 
+// A dump nobody asked for becomes the edit buffer; a program dump also its
+// bank slot and the current program.
+void TakeUnasked(const QByteArray &data, bool programDump, int bank, int program)
+{
+    using namespace Declaration_Module;
+    EVL_EDIT->SetData(data);
+    if (programDump) {
+        Cur_SBn = bank;
+        Cur_SPr = program;
+        StoredProgram(bank, program).SetData(data);
+        BankList(bank, program);
+    }
+    EVL_EDIT->Display_Sound();
+}
+
 }
 
 void Sound_Dump(const QByteArray &message)
@@ -65,28 +81,29 @@ void Sound_Dump(const QByteArray &message)
     if (programDump) {
         bank = static_cast<unsigned char>(message.at(4));
         program = static_cast<unsigned char>(message.at(5));
-        if (!Receive_ON) {
-            Cur_SBn = bank;
-            Cur_SPr = program;
-        }
     }
     const QByteArray data = VEV_Zip::UnPackData(message);
     if (data.size() != P6_program::Size)
         return;
     if (!Receive_ON) {
-        EVL_EDIT->SetData(data);
-        if (programDump) {
-            StoredProgram(bank, program).SetData(data);
-            BankList(bank, program);
-        }
-        EVL_EDIT->Display_Sound();
+        TakeUnasked(data, programDump, bank, program);
         return;
     }
     if (!programDump)
         return;
+    // During a receive only the dump it asked for is counted; any other one
+    // is taken as outside a receive, and a repeated answer is stored again.
+    const ReceivedDump kind = TransferJobs::judgeReceivedDump ? TransferJobs::judgeReceivedDump(bank, program)
+                                                              : ReceivedDump::Asked;
+    if (kind == ReceivedDump::Unasked) {
+        TakeUnasked(data, programDump, bank, program);
+        return;
+    }
     StoredProgram(bank, program).SetData(data);
-    emit MidiEvents::instance().receiveProgress(program + 1);
     BankList(bank, program);
+    if (kind == ReceivedDump::Repeated)
+        return;
+    emit MidiEvents::instance().receiveProgress(program + 1);
     ContinueReceive(bank, program);
 }
 

@@ -1,5 +1,7 @@
 #include "transfer/core/BankReceiveJob.h"
 
+using TransferJobs::ReceivedDump;
+
 BankReceiveJob::BankReceiveJob(std::function<void(const Request &)> send) : m_send(std::move(send)) {}
 
 void BankReceiveJob::setPause(int milliseconds)
@@ -9,22 +11,53 @@ void BankReceiveJob::setPause(int milliseconds)
         emit scheduleChanged();
 }
 
-void BankReceiveJob::start(const Request &first)
+void BankReceiveJob::start(const Request &first, qint64 now)
 {
     m_pending = first;
-    m_state = State::WaitingFirst;
-    m_send(first);
+    m_pendingSent = false;
+    m_pendingResent = false;
+    m_wrongAsked = false;
+    m_answeredTwiceAsked.clear();
+    m_slowest = 0;
+    send(now);
     emit scheduleChanged();
+}
+
+bool BankReceiveJob::requestOut() const
+{
+    return m_state != State::Idle && m_pendingSent;
+}
+
+ReceivedDump BankReceiveJob::arrived(int bank, int program, qint64 now)
+{
+    const int slot = bank * 100 + program;
+    if (requestOut() && m_pending.bank == bank && m_pending.program == program) {
+        m_slowest = qMax(m_slowest, now - m_firstSent);
+        if (m_pendingResent)
+            m_answeredTwiceAsked.insert(slot);
+        return ReceivedDump::Asked;
+    }
+    if (m_answeredTwiceAsked.contains(slot))
+        return ReceivedDump::Repeated;
+    // Asked again once, after the pause; should the instrument keep
+    // answering wrongly, the watchdog's question follows.
+    if (m_state == State::Waiting && !m_wrongAsked) {
+        m_wrongAsked = true;
+        m_since = now;
+        m_state = State::Pausing;
+        emit scheduleChanged();
+    }
+    return ReceivedDump::Unasked;
 }
 
 void BankReceiveJob::handOver(const Request &next, qint64 now)
 {
     if (m_state == State::Idle)
         return;
-    const bool underWay = m_state == State::Pausing || m_state == State::Waiting || m_state == State::Asking;
-    if (underWay && next == m_pending)
-        return;
     m_pending = next;
+    m_pendingSent = false;
+    m_pendingResent = false;
+    m_wrongAsked = false;
     m_since = now;
     m_state = State::Pausing;
     emit scheduleChanged();
@@ -42,10 +75,23 @@ void BankReceiveJob::answer(bool again, qint64 now)
     emit scheduleChanged();
 }
 
+void BankReceiveJob::askAgain(qint64 now)
+{
+    if (m_state != State::Waiting && m_state != State::Asking && m_state != State::Stalled)
+        return;
+    send(now);
+    emit scheduleChanged();
+}
+
 void BankReceiveJob::stop()
 {
     m_state = State::Idle;
     emit scheduleChanged();
+}
+
+qint64 BankReceiveJob::watchdogPeriod() const
+{
+    return qMax<qint64>(WatchdogPeriod, 2 * m_slowest);
 }
 
 qint64 BankReceiveJob::nextDue() const
@@ -54,7 +100,7 @@ qint64 BankReceiveJob::nextDue() const
     case State::Pausing:
         return m_since + m_pause;
     case State::Waiting:
-        return m_since + WatchdogPeriod;
+        return m_since + watchdogPeriod();
     default:
         return Never;
     }
@@ -75,6 +121,11 @@ void BankReceiveJob::tick(qint64 now)
 
 void BankReceiveJob::send(qint64 now)
 {
+    if (m_pendingSent)
+        m_pendingResent = true;
+    else
+        m_firstSent = now;
+    m_pendingSent = true;
     m_since = now;
     m_state = State::Waiting;
     m_send(m_pending);

@@ -1,18 +1,24 @@
 #pragma once
 
+#include "midi/core/TransferJobs.h"
 #include "transfer/core/TransferJob.h"
+
+#include <QSet>
 
 #include <functional>
 
-// The bank receive loop. Start sends the first request; every reply that the
-// program dump handler stores hands over the next request, which goes out
-// after the pause; from then on the watchdog waits for the reply and, when
-// none has come within its period, the job asks whether to request again.
-// The first request has no watchdog.
+// The bank receive loop. Start sends the first request; the dump that answers
+// it is counted, and the dump handler hands over the next request, which goes
+// out after the pause. Every request is guarded by the watchdog: when no
+// answer has come within its period, the job asks whether to request again.
+// Only the dump asked for counts: any other one neither moves nor redirects
+// the receive, and a wrong answer is asked for again.
 class BankReceiveJob : public TransferJob {
     Q_OBJECT
 
 public:
+    // The shortest wait for an answer. A slow instrument gets twice its
+    // slowest answer in this transfer.
     static constexpr int WatchdogPeriod = 1200;
 
     struct Request {
@@ -23,34 +29,39 @@ public:
     };
 
     enum class State {
-        Idle,          // not started, or stopped
-        WaitingFirst,  // the first request is out, without a watchdog
-        Pausing,       // a reply came; the next request leaves after the pause
-        Waiting,       // a request is out and the watchdog runs
-        Asking,        // no reply in time: the question is open
-        Stalled,       // the question was answered Cancel
+        Idle,     // not started, or stopped
+        Pausing,  // the next request leaves after the pause
+        Waiting,  // a request is out and the watchdog runs
+        Asking,   // no answer in time: the question is open
+        Stalled,  // the question was answered Cancel
     };
 
     // send puts a request on the wire.
     explicit BankReceiveJob(std::function<void(const Request &)> send);
 
-    // The pause between a reply and the next request.
+    // The pause between an answer and the next request.
     void setPause(int milliseconds);
     int pause() const { return m_pause; }
 
     // Sends the first request at once; begins again when already running.
-    void start(const Request &first);
-    // The dump handler's next request after the reply it stored. The same
-    // request handed over again comes from a repeated reply and is already
-    // under way, so it changes nothing.
+    void start(const Request &first, qint64 now);
+    // A program dump of slot (bank, program) arrived: whether it answers the
+    // request under way, is one more answer to a request that this transfer
+    // sent more than once and has counted, or was not asked.
+    TransferJobs::ReceivedDump arrived(int bank, int program, qint64 now);
+    // The dump handler's next request after the answer it stored.
     void handOver(const Request &next, qint64 now);
     // The answer to the question: request again, or leave the receive stalled.
     // An answer to a question that progress has made stale changes nothing.
     void answer(bool again, qint64 now);
+    // The instrument is back: the request still unanswered goes again.
+    void askAgain(qint64 now);
     void stop();
 
     State state() const { return m_state; }
     Request pending() const { return m_pending; }
+    // How long the watchdog waits for an answer now.
+    qint64 watchdogPeriod() const;
 
     qint64 nextDue() const override;
     void tick(qint64 now) override;
@@ -61,10 +72,17 @@ signals:
 
 private:
     void send(qint64 now);
+    bool requestOut() const;
 
     std::function<void(const Request &)> m_send;
     State m_state = State::Idle;
     Request m_pending;
+    bool m_pendingSent = false;  // the pending request has gone out at least once
+    bool m_pendingResent = false; // ... and more than once
+    bool m_wrongAsked = false;   // a wrong answer has had it asked again
+    QSet<int> m_answeredTwiceAsked; // slots answered whose request went out more than once
     int m_pause = 10;
-    qint64 m_since = 0; // the last progress: the reply handed over or the request sent
+    qint64 m_since = 0;          // the start of the pause or of the wait
+    qint64 m_firstSent = 0;      // when the pending request first went out
+    qint64 m_slowest = 0;        // the slowest answer in this transfer
 };

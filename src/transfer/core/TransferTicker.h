@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
+
 class TransferJob;
 
 // Drives a job with the time of a steady clock: a precise single-shot timer
@@ -16,14 +18,20 @@ class TransferTicker : public QObject {
 public:
     explicit TransferTicker(TransferJob &job);
 
-    // Milliseconds since the ticker was made.
+    using Clock = std::function<qint64()>;
+
+    // Milliseconds since the ticker was made, or the time of the clock set.
     qint64 now() const;
+    // Takes the time from elsewhere (tests step it).
+    void setClock(Clock clock);
+    // Does what is due now and waits for the next step.
+    void step();
 
 private:
     void arm();
-    void fire();
 
     TransferJob &m_job;
     QTimer m_timer;
-    QElapsedTimer m_clock;
+    QElapsedTimer m_elapsed;
+    Clock m_clock;
 };

@@ -1,0 +1,57 @@
+#include "controls/ParameterPicture.h"
+#include "editor/EditX.h"
+#include "midi/core/MIDI_Module.h"
+#include "midi/core/Program_Module.h"
+#include "support/EditorState.h"
+#include "support/SteppedReceive.h"
+#include "support/TransferBench.h"
+#include "support/WidgetTestMain.h"
+#include "transfer/M_REC.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+// Quitting the program while a bank receive waits for a silent instrument.
+// It ends the application's event loops, so it has a program of its own.
+class ReceiveQuitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void quitEndsTheReceiveWithoutAQuestion()
+    {
+        EditorState::reset();
+        ParameterPicture::install();
+        TransferBench bench;
+        EditX *mainWindow = EditX::instance();
+        mainWindow->show();
+        SteppedReceive stepped(bench);
+        stepped.muted = true;
+        QPointer<M_REC> window = M_REC::instance();
+        stepped.attach(window);
+        const QString question = QStringLiteral("Data not received or received incomplete - request again?");
+        QTimer::singleShot(0, window, [&] {
+            window->StartCom->click();
+            // Two questions, each answered OK, and the request goes again.
+            stepped.advance(2 * BankReceiveJob::WatchdogPeriod + 100);
+            QCOMPARE(bench.boxes, QStringList({question, question}));
+            // Quit, as the menu item does; the question is answered Yes.
+            mainWindow->close();
+        });
+        M_REC::ShowMe(1);
+
+        QCOMPARE(bench.boxes.last(), QStringLiteral("Are you sure you want to exit?"));
+        const qsizetype asked = bench.boxes.size();
+        const qsizetype requests = bench.requests().size();
+        stepped.advance(10 * BankReceiveJob::WatchdogPeriod);
+        QCOMPARE(bench.boxes.size(), asked);
+        QCOMPARE(bench.requests().size(), requests);
+        QVERIFY(!window || window->closed());
+        QVERIFY(!Program_Module::Receive_ON);
+        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+    }
+};
+
+ZV_WIDGET_TEST_MAIN(ReceiveQuitTest)
+#include "tst_receive_quit.moc"
