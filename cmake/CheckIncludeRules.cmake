@@ -3,6 +3,9 @@
 #    ports, the window kit, the shell or a window;
 #  - a port file includes no header of the window kit, the shell or a window;
 #  - the window kit (ui) includes no header of the shell or a window;
+#  - a window includes no header of the shell (app/) but those of app/core:
+#    the shell's windows and the application object are reached through the
+#    window registry and the application's steps;
 #  - model includes no other folder;
 #  - no two core folders include each other, directly or through others.
 # Includes listed in EXCEPTIONS ("file -> included header" per line, paths
@@ -95,6 +98,8 @@ foreach(rel IN LISTS files)
       list(APPEND violations "${rel}: the port layer includes the ${target} header ${inc}")
     elseif(layer STREQUAL "kit" AND NOT target MATCHES "^(core|ports|kit)$")
       list(APPEND violations "${rel}: the window kit includes the ${target} header ${inc}")
+    elseif(layer STREQUAL "window" AND target STREQUAL "shell")
+      list(APPEND violations "${rel}: a window includes the shell header ${inc}")
     endif()
     if(folder STREQUAL "model" AND NOT target_folder STREQUAL "model")
       list(APPEND violations "${rel}: model includes ${inc}")

@@ -1,5 +1,6 @@
 #include "app/ModuleSetup.h"
 
+#include "app/ShellSetup.h"
 #include "app/WindowSetup.h"
 #include "arp/ArpSetup.h"
 #include "banks/manager/BankManagerSetup.h"
@@ -28,6 +29,7 @@ void installModules()
     SequencerSetup::install();
     FileSetup::install();
     WindowSetup::install();
+    ShellSetup::install();
     EditorSetup::install();
     TransferSetup::install();
     TemplateSetup::install();

@@ -1,7 +1,5 @@
 #include "editor/MenuCommands.h"
 
-#include "app/About.h"
-#include "app/PrefWin.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/panels/PRBK_cont.h"
@@ -214,7 +212,7 @@ void AddMenuHandlers()
         {"FileProgramBanks", forward([] { P6_FunctionsModule::OrganizeEdit(1); })},
         {"FileZoz208BankManagerLibrarian", forward([] { ModPop::AccessPRO(ModPop::ShowBankManager); })},
         {"FilePhantomBanks", forward([] { ModPop::AccessPRO(ModPop::ShowPhantomBanks); })},
-        {"FilePreferences", forward([] { PrefWin::get()->show(); })},
+        {"FilePreferences", forward([] { WindowRegistry::open(QStringLiteral("PrefWin")); })},
         {"FileQuit", forward([] { EditX::instance()->close(); })},
         {"EditPasteProgram", forward(pasteProgram)},
         {"EditCopyProgram", forward(copyProgram)},
@@ -271,7 +269,7 @@ void AddMenuHandlers()
         {"OptionsXYPad", forward(showXYPad)},
         {"Debug_Seq_Data", open(QStringLiteral("DebugSeq"))},
         {"Debug_Window", take([] { WindowRegistry::open(QStringLiteral("DebugWin")); })},
-        {"AppleAbout", forward([] { About::get()->show(); })},
+        {"AppleAbout", forward([] { WindowRegistry::open(QStringLiteral("About")); })},
         {"HelpHelpOnLine", forward([] { WebLinks::open(helpAddress()); })},
     };
     for (const auto &[name, command] : commands)

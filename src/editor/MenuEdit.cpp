@@ -1,6 +1,6 @@
 #include "editor/MenuEdit.h"
 
-#include "app/App.h"
+#include "app/core/AppSteps.h"
 #include "ui/MenuShortcut.h"
 #include "model/newUpdateModule.h"
 
@@ -212,8 +212,7 @@ void choose(const QString &name)
     const Command command = handlers().value(name.toLower());
     if (command && command())
         return;
-    if (App *app = qobject_cast<App *>(QCoreApplication::instance()))
-        app->handleCommand(name);
+    AppSteps::runApplicationCommand(name);
 }
 
 void followUndoCaptions(QMenuBar *bar)

@@ -1,6 +1,7 @@
 // The main window's menu bar: the whole tree as built, and how a chosen item
 // reaches the window's command and then the application's.
 #include "app/App.h"
+#include "app/ShellSetup.h"
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "editor/EditX.h"
@@ -372,6 +373,7 @@ int main(int argc, char *argv[])
     App app(argc, argv);
     Key_Piano_Module::installAppCommands();
     EditorSetup::install();
+    ShellSetup::install();
     ExpectedPrompts prompts;
     prompts.onYesNo = [](const QString &) { return true; };
     MenuBarTest test;

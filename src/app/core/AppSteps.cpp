@@ -40,6 +40,27 @@ Commands &commands()
     return steps;
 }
 
+namespace {
+
+CommandHandler &applicationCommands()
+{
+    static CommandHandler handler;
+    return handler;
+}
+
+}
+
+void setApplicationCommands(CommandHandler handler)
+{
+    applicationCommands() = std::move(handler);
+}
+
+bool runApplicationCommand(const QString &name)
+{
+    const CommandHandler &handler = applicationCommands();
+    return handler && handler(name);
+}
+
 void run(const Step &step)
 {
     if (step)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 // Steps of start-up, quit and the application's menu commands that belong
@@ -32,6 +34,12 @@ struct Commands {
     Step toggleArp;       // Key_Piano_Module::Turn_Arp_OffOn
     Step toggleSequencer; // Key_Piano_Module::Turn_Sequencer_OffOn
 };
+
+// The application object's own menu commands, by the item's name: asked
+// last, when no window took a command. False when none took it.
+using CommandHandler = std::function<bool(const QString &name)>;
+void setApplicationCommands(CommandHandler handler);
+bool runApplicationCommand(const QString &name);
 
 Startup &startup();
 Shutdown &shutdown();

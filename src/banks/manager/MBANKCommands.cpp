@@ -1,6 +1,5 @@
 #include "banks/manager/MBANK.h"
 
-#include "app/About.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/manager/core/BankManager.h"
@@ -89,12 +88,7 @@ void MBANK::AddMenuHandlers()
         {"OptionsXYPad",
          [] { WindowRegistry::open(QStringLiteral("MousePad"), Declaration_Module::MousePad_ON ? 0 : 1); }},
         {"HelpZar2Help", [] { WebLinks::open(MenuCommands::helpAddress()); }},
-        {"FileAbout",
-         [] {
-             About *about = About::get();
-             about->setModal(true);
-             about->show();
-         }},
+        {"FileAbout", [] { WindowRegistry::open(QStringLiteral("About"), 1); }},
         {"HelpZoz208OSUpdate", [] { WindowRegistry::open(QStringLiteral("VEV_FileL_Module.OSUPDATER")); }},
     };
     for (const auto &[name, command] : commands)

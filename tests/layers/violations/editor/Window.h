@@ -1,2 +1,3 @@
 #pragma once
+#include "app/Shell.h"
 class Window;
