@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "arp/core/Seq_Module.h"
+#include "files/core/TemplateLists.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "files/core/QSnapShots.h"
 #include "files/core/VEV_FileL_Module.h"
@@ -36,11 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (records > 0)
         check(Save_Snap_File() == Frame(LibraryStart, body.left(records * 1024), LibraryEnd));
 
-    Seq_Module::SEQ_COL_count = Seq_Module::ARP_COL_count = Seq_Module::FLT_COL_count = 0;
+    TemplateLists::SEQ_COL_count = TemplateLists::ARP_COL_count = TemplateLists::FLT_COL_count = 0;
     Load_Sequencer_Templates(bytes);
     Load_Arp_Templates(bytes);
     Load_Flt_Templates(bytes);
-    for (int count : {Seq_Module::SEQ_COL_count, Seq_Module::ARP_COL_count, Seq_Module::FLT_COL_count})
+    for (int count : {TemplateLists::SEQ_COL_count, TemplateLists::ARP_COL_count, TemplateLists::FLT_COL_count})
         check(count <= static_cast<int>(size / 1024));
     return 0;
 }

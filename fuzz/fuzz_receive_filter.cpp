@@ -13,7 +13,7 @@
 #include "midi/protocol/VEV_MIDI_Module.h"
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViewState.h"
 
 #include <memory>
 
@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
     Declaration_Module::EVL_EDIT = FuzzSupport::newProgram(0);
     FuzzSupport::fillBankStore(1);
-    SeqX_Module::SEQ_EDIT = std::make_unique<PolySeqClass>();
-    SeqX_Module::SEQ_EDIT->SeqLen_A = 15;
+    SequenceViewState::SEQ_EDIT = std::make_unique<SequenceViews>();
+    SequenceViewState::SEQ_EDIT->SeqLen_A = 15;
     editBufferRequest = VEV_MIDI_Module::RequestMessage(VEV_MIDI_Module::EditBufferRequest, 0, 0);
     MidiWire::setOutput([](const QByteArray &message) {
         if (message != editBufferRequest)

@@ -19,7 +19,7 @@
 #include "model/UndoClass.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "ui/AppLook.h"
 #include "ui/Pictures.h"
 
@@ -82,7 +82,7 @@ void App::Event_Open()
     const AppSteps::Startup &steps = AppSteps::startup();
     Declarations::NL = QStringLiteral("\n");
     newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
-    SeqX_Module::SEQ_EDIT = std::make_unique<PolySeqClass>();
+    SequenceViewState::SEQ_EDIT = std::make_unique<SequenceViews>();
     Zevivav_6_Module::Load_P6_Parameters();
     Declaration_Module::COPY_Layer = QByteArray();
     AppSteps::run(steps.createReceivedParameterQueue);

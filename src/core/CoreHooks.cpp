@@ -9,7 +9,7 @@
 #include "model/KwlVirCont.h"
 #include "model/P6_program.h"
 #include "model/UndoClass.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViewState.h"
 
 namespace CoreHooks {
 
@@ -26,7 +26,7 @@ void install()
         const ProgramRef &edit = Declaration_Module::EVL_EDIT;
         return edit ? edit->Data : QByteArray();
     };
-    MIDI_Module::setSequenceLength([] { return SeqX_Module::SEQ_EDIT ? SeqX_Module::SEQ_EDIT->SeqLen_A : 0; });
+    MIDI_Module::setSequenceLength([] { return SequenceViewState::SEQ_EDIT ? SequenceViewState::SEQ_EDIT->SeqLen_A : 0; });
 }
 
 }

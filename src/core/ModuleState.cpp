@@ -2,7 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/Pref_Module.h"
-#include "arp/core/Seq_Module.h"
+#include "files/core/TemplateLists.h"
 #include "banks/core/Bank_Module.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/core/PROG_Lib_Module.h"
@@ -17,8 +17,8 @@
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/model/Deb_Module.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/DiagnosticFlags.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "transfer/core/PGlobals_Module.h"
 #include "transfer/core/VEV_Format.h"
 
@@ -58,7 +58,7 @@ void resetAll()
     Declarations::reset();
     Key_Piano_Module::reset();
     Pref_Module::reset();
-    Seq_Module::reset();
+    TemplateLists::reset();
     Bank_Module::reset();
     P6_FunctionsModule::reset();
     PROG_Lib_Module::reset();
@@ -69,8 +69,8 @@ void resetAll()
     MIDI_Module::reset();
     ModuleNew::reset();
     Program_Module::reset();
-    Deb_Module::reset();
-    SeqX_Module::reset();
+    DiagnosticFlags::reset();
+    SequenceViewState::reset();
     PGlobals_Module::reset();
     VEV_Format::reset();
 }

@@ -1,6 +1,6 @@
 #include "files/Files_Module.h"
 
-#include "arp/core/Seq_Module.h"
+#include "files/core/TemplateLists.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "ui/core/UserInteraction.h"
 
@@ -59,11 +59,11 @@ QByteArray written(int code)
     switch (code) {
     case AllBanksData: return VEV_FileL_Module::Save_Synth_All_Banks();
     case SequencerTemplates:
-        return Seq_Module::SEQ_COL_count != 0 ? VEV_FileL_Module::Save_Sequencer_Templates() : QByteArray();
+        return TemplateLists::SEQ_COL_count != 0 ? VEV_FileL_Module::Save_Sequencer_Templates() : QByteArray();
     case ArpTemplates:
-        return Seq_Module::ARP_COL_count != 0 ? VEV_FileL_Module::Save_Arp_Templates() : QByteArray();
+        return TemplateLists::ARP_COL_count != 0 ? VEV_FileL_Module::Save_Arp_Templates() : QByteArray();
     case FilterTemplates:
-        return Seq_Module::FLT_COL_count != 0 ? VEV_FileL_Module::Save_Flt_Templates() : QByteArray();
+        return TemplateLists::FLT_COL_count != 0 ? VEV_FileL_Module::Save_Flt_Templates() : QByteArray();
     case RawSysexData: return VEV_FileL_Module::SaveAllBanksasSysexFile();
     default: return QByteArray();
     }

@@ -3,7 +3,7 @@
 #include "app/core/Declaration_Module.h"
 #include "model/CaptionModule.h"
 #include "sequencer/SequencerWindow.h"
-#include "sequencer/model/Seqen_Module.h"
+#include "sequencer/model/NoteListEdits.h"
 #include "sequencer/model/SequencerBytes.h"
 #include "ui/AppFont.h"
 
@@ -226,7 +226,7 @@ void DebSeq::NoteVal_ValueChanged(int value)
     if (Nogo || value == nNoteVal)
         return;
     nNoteVal = value;
-    Seqen_Module::Change_Note_Number(Cur_Note, Cur_Step, value, true);
+    NoteListEdits::Change_Note_Number(Cur_Note, Cur_Step, value, true);
     SetParam(noteIndex(Cur_Note, Cur_Step), byteOf(noteIndex(Cur_Note, Cur_Step)));
 }
 
@@ -235,21 +235,21 @@ void DebSeq::NoteVelVal_ValueChanged(int value)
     if (Nogo || value == nVelVal)
         return;
     nVelVal = value;
-    Seqen_Module::Change_Note_Velocity(Cur_Note, Cur_Step, value, true);
+    NoteListEdits::Change_Note_Velocity(Cur_Note, Cur_Step, value, true);
     SetParam(velocityIndex(Cur_Note, Cur_Step), byteOf(velocityIndex(Cur_Note, Cur_Step)));
 }
 
 void DebSeq::NoteHB_MouseDown()
 {
     const int index = noteIndex(Cur_Note, Cur_Step);
-    Seqen_Module::Change_Note_Number_Flag(Cur_Note, Cur_Step, byteOf(index) < HiBit, true);
+    NoteListEdits::Change_Note_Number_Flag(Cur_Note, Cur_Step, byteOf(index) < HiBit, true);
     SetParam(index, byteOf(index));
 }
 
 void DebSeq::NoteVelHB_MouseDown()
 {
     const int index = velocityIndex(Cur_Note, Cur_Step);
-    Seqen_Module::Change_Note_Velocity_Flag(Cur_Note, Cur_Step, byteOf(index) < HiBit, true);
+    NoteListEdits::Change_Note_Velocity_Flag(Cur_Note, Cur_Step, byteOf(index) < HiBit, true);
     SetParam(index, byteOf(index));
 }
 

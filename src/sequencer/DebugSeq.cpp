@@ -4,7 +4,7 @@
 #include "model/P6_program.h"
 #include "model/Zevivav_6_Module.h"
 #include "sequencer/SequencerWindow.h"
-#include "sequencer/model/Deb_Module.h"
+#include "sequencer/model/DiagnosticFlags.h"
 #include "ui/AppFont.h"
 
 #include <QCloseEvent>
@@ -114,11 +114,11 @@ void DebugSeq::BevelButton2_Action()
     if (Timer1.isActive()) {
         Timer1.stop();
         BevelButton2->setText(QStringLiteral("Sense OFF"));
-        Deb_Module::ParSensing = true;
+        DiagnosticFlags::ParSensing = true;
     } else {
         Timer1.start();
         BevelButton2->setText(QStringLiteral("Sense ON"));
-        Deb_Module::ParSensing = false;
+        DiagnosticFlags::ParSensing = false;
     }
 }
 
@@ -131,6 +131,6 @@ void DebugSeq::resizeEvent(QResizeEvent *event)
 void DebugSeq::closeEvent(QCloseEvent *event)
 {
     Timer1.stop();
-    Deb_Module::ParSensing = true;
+    DiagnosticFlags::ParSensing = true;
     QWidget::closeEvent(event);
 }

@@ -2,7 +2,7 @@
 
 #include "model/Declarations.h"
 #include "sequencer/SequencerWindow.h"
-#include "sequencer/model/Deb_Module.h"
+#include "sequencer/model/DiagnosticFlags.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -84,7 +84,7 @@ DebugWin::DebugWin()
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(BevelButton1, &QPushButton::clicked, this, &DebugWin::BevelButton1_Action);
     connect(BevelButton2, &QPushButton::clicked, this, &DebugWin::ClearD);
-    Deb_Module::DebugWin_ON = true;
+    DiagnosticFlags::DebugWin_ON = true;
 }
 
 void DebugWin::append(const QString &text)
@@ -165,6 +165,6 @@ void DebugWin::resizeEvent(QResizeEvent *event)
 
 void DebugWin::closeEvent(QCloseEvent *event)
 {
-    Deb_Module::DebugWin_ON = false;
+    DiagnosticFlags::DebugWin_ON = false;
     QWidget::closeEvent(event);
 }

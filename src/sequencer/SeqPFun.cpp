@@ -8,9 +8,9 @@
 #include "model/newUpdateModule.h"
 #include "sequencer/SequencerSurface.h"
 #include "sequencer/SequencerWindow.h"
-#include "sequencer/editor/Sequen_Module.h"
-#include "sequencer/model/PolySeq_Functions_Module.h"
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/editor/CurrentTrack.h"
+#include "sequencer/model/RiffOffsets.h"
+#include "sequencer/model/StepSequence.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
 #include "ui/AppFont.h"
@@ -34,7 +34,7 @@ constexpr int StatLeft = 27;
 constexpr QRgb CaptionText = 0xF3F3F3;
 constexpr QRgb PaintedText = 0xF7F7F7;
 
-SeqPolyClass &model() { return *Declaration_Module::EVL_SEQ; }
+StepSequence &model() { return *Declaration_Module::EVL_SEQ; }
 
 const QStringList functionNames {
     QStringLiteral("Reset Track"),       QStringLiteral("Transpose Up"), QStringLiteral("Transpose Dn"),
@@ -117,7 +117,7 @@ void SeqPFun::destroy()
 SeqPFun::SeqPFun()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       List2(makeList(this, functionNames, {502, 20, 119, 200})),
-      List11(makeList(this, PolySeq_Functions_Module::RiffNames(), {382, 20, 108, 200})),
+      List11(makeList(this, RiffOffsets::RiffNames(), {382, 20, 108, 200})),
       KwlOK(new KwlBut(this)),
       ScrStart(rangeBar(this, 242)),
       ScrEnd(rangeBar(this, 279)),
@@ -199,7 +199,7 @@ bool SeqPFun::changeTickedTracks(const QString &label, Change change)
 
 void SeqPFun::ApplyFunction(const QString &name)
 {
-    SeqPolyClass &seq = model();
+    StepSequence &seq = model();
     const int layer = Layer_ID;
     const bool rightwards = name == QLatin1String("Cycle Right") || name == QLatin1String("Shift Right");
     if (rightwards && seq.SeqFunStart == 63)
@@ -217,7 +217,7 @@ void SeqPFun::ApplyFunction(const QString &name)
         operation = [&](int t) { seq.PS_ApplyTranspose(layer, t, -12); };
     else if (name == QLatin1String("Randomize"))
         operation = [&](int t) {
-            seq.PS_ApplySteps(layer, t, PolySeq_Functions_Module::RandomizeSteps(seq.SeqFunEnd - seq.SeqFunStart, 12));
+            seq.PS_ApplySteps(layer, t, RiffOffsets::RandomizeSteps(seq.SeqFunEnd - seq.SeqFunStart, 12));
         };
     else if (name == QLatin1String("Shift Left") || name == QLatin1String("Cycle Left"))
         operation = [&](int t) { seq.PS_ApplyCycle_Left(layer, t); };
@@ -240,8 +240,8 @@ void SeqPFun::ApplyFunction(const QString &name)
 
 void SeqPFun::ApplyRiff(const QString &name)
 {
-    SeqPolyClass &seq = model();
-    const QList<int> offsets = PolySeq_Functions_Module::MakeChord(name);
+    StepSequence &seq = model();
+    const QList<int> offsets = RiffOffsets::MakeChord(name);
     const bool changed = changeTickedTracks(QStringLiteral("riffs"),
                                             [&](int t) { seq.PS_ApplyRiffSeqence(Layer_ID, t, offsets); });
     if (changed)
@@ -305,7 +305,7 @@ void SeqPFun::ScrEnd_Changed()
 void SeqPFun::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    Sequen_Module::MakeBackGround(g, width(), height());
+    CurrentTrack::MakeBackGround(g, width(), height());
     g.setPen(QColor::fromRgb(PaintedText));
     g.setFont(AppFont::make(QStringLiteral("Helvetica"), 11, QFont::Bold));
     g.drawText(10, 20, QStringLiteral("Include Tracks:"));

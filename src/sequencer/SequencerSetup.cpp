@@ -10,8 +10,8 @@
 #include "sequencer/SeqPFun.h"
 #include "sequencer/SequencerSurface.h"
 #include "sequencer/editor/SeqEditorSetup.h"
-#include "sequencer/editor/SeqGP.h"
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/editor/PolySequencerWindow.h"
+#include "sequencer/model/StepSequence.h"
 
 namespace SequencerSetup {
 
@@ -19,7 +19,7 @@ namespace {
 
 void createSequenceModel()
 {
-    Declaration_Module::EVL_SEQ = std::make_shared<SeqPolyClass>();
+    Declaration_Module::EVL_SEQ = std::make_shared<StepSequence>();
     Declaration_Module::EVL_SEQ->RangeChanged = SequencerSurface::showRange;
 }
 
@@ -58,7 +58,7 @@ void install()
     WindowRegistry::install(QStringLiteral("DebugWin"), [](int) { DebugWin::instance()->show(); });
     SeqEditorSetup::install();
     AppSteps::addQuitWork([] {
-        SeqGP::destroy();
+        PolySequencerWindow::destroy();
         SeqPFun::destroy();
         DebSeq::destroy();
         DebugSeq::destroy();

@@ -16,7 +16,7 @@
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "support/ExpectedPrompts.h"
 #include "support/FreshState.h"
 #include "support/TestEnvironment.h"
@@ -87,7 +87,7 @@ private slots:
         wrap(startup.createReceivedParameterQueue, QStringLiteral("received queue"), [] {
             QVERIFY(Declarations::NL == QStringLiteral("\n"));
             QVERIFY(newUpdateModule::UNDO_PARAM);
-            QVERIFY(SeqX_Module::SEQ_EDIT);
+            QVERIFY(SequenceViewState::SEQ_EDIT);
             QCOMPARE(Zevivav_6_Module::ParV(87).Caption, QStringLiteral("BPM"));
             QVERIFY(!Declaration_Module::LIVEEDIT);
         });

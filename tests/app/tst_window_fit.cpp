@@ -240,7 +240,7 @@ class WindowFitTest : public QObject {
         }) << QString() << QStringLiteral("the orange help texts on the grey box");
         QTest::newRow("global settings") << "GlbX4" << menuItem("mueMainSet") << QString() << QString();
         QTest::newRow("bank receive") << "M_REC" << menuItem("ReceiveBankProgramBankU1") << QString() << QString();
-        QTest::newRow("poly sequencer") << "SeqGP" << menuItem("ParametersSequencerA") << QString() << QStringLiteral("the white track numbers on the grey track buttons");
+        QTest::newRow("poly sequencer") << "PolySequencerWindow" << menuItem("ParametersSequencerA") << QString() << QStringLiteral("the white track numbers on the grey track buttons");
         // With a riff chosen: the selected row must stay readable.
         QTest::newRow("sequencer functions") << "SeqPFun" << Opener([] {
             registered("SeqPFun.ShowMe")();

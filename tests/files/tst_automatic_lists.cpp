@@ -1,4 +1,4 @@
-#include "arp/core/Seq_Module.h"
+#include "files/core/TemplateLists.h"
 #include "banks/manager/core/BankManager.h"
 #include "files/core/FileLimits.h"
 #include "files/core/PROG_Lib_Module.h"
@@ -60,9 +60,9 @@ void quitList(int list)
 int listed(int list)
 {
     switch (list) {
-    case Sequencer: return Seq_Module::SEQ_COL_count;
-    case Arp: return Seq_Module::ARP_COL_count;
-    case Filter: return Seq_Module::FLT_COL_count;
+    case Sequencer: return TemplateLists::SEQ_COL_count;
+    case Arp: return TemplateLists::ARP_COL_count;
+    case Filter: return TemplateLists::FLT_COL_count;
     default: {
         int count = 0;
         for (int size : PROG_Lib_Module::LIB_SIZE)

@@ -3,7 +3,7 @@
 #include "support/WidgetTestMain.h"
 
 #include "app/core/Declaration_Module.h"
-#include "arp/core/Seq_Module.h"
+#include "files/core/TemplateLists.h"
 #include "support/ExpectedPrompts.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, written);
         TestEnvironment::TemporaryHome home;
-        Seq_Module::SEQ_COL_count = 0;
+        TemplateLists::SEQ_COL_count = 0;
         VEV_FileL_Module::Load_Sequencer_Templates_Data(programData(1, 1));
         Chooser chooser(home.path() + "/" + typed);
         Files_Module::F_SAVE(code, QString());

@@ -2,7 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include "app/core/Declaration_Module.h"
-#include "arp/core/Seq_Module.h"
+#include "files/core/TemplateLists.h"
 #include "files/core/FileEvents.h"
 #include "files/core/PROG_Lib_Module.h"
 #include "files/core/QSnapShots.h"
@@ -280,7 +280,7 @@ private slots:
         using Save = QByteArray (*)();
         const Load loads[] = {Load_Sequencer_Templates, Load_Arp_Templates, Load_Flt_Templates};
         const Save saves[] = {Save_Sequencer_Templates, Save_Arp_Templates, Save_Flt_Templates};
-        const int *counts[] = {&Seq_Module::SEQ_COL_count, &Seq_Module::ARP_COL_count, &Seq_Module::FLT_COL_count};
+        const int *counts[] = {&TemplateLists::SEQ_COL_count, &TemplateLists::ARP_COL_count, &TemplateLists::FLT_COL_count};
         const QByteArray starts[] = {SeqTemplatesStart, ArpTemplatesStart, FltTemplatesStart};
         const QByteArray ends[] = {SeqTemplatesEnd, ArpTemplatesEnd, FltTemplatesEnd};
 

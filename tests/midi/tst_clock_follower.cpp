@@ -2,7 +2,7 @@
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/SequencerSwitch.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "support/MidiTestBench.h"
 
 #include <QSignalSpy>
@@ -36,7 +36,7 @@ void ClockFollowerTest::positionRunsThroughTheStepsAndWraps()
 {
     MidiTestBench bench;
     Declaration_Module::EVL_EDIT->setByte(ClockDivideByte, 7); // 6 clocks a step
-    SeqX_Module::SEQ_EDIT->SeqLen_A = 15;
+    SequenceViewState::SEQ_EDIT->SeqLen_A = 15;
     MIDI_Module::run_mTick_A = -1;
     QSignalSpy pulses(&MidiEvents::instance(), &MidiEvents::runnerPulse);
     Zevivav_6_Module::Set_Sequencer_OnOff(0, 1, false);
@@ -58,7 +58,7 @@ void ClockFollowerTest::positionRunsThroughTheStepsAndWraps()
 void ClockFollowerTest::firstStepIsNotShownAgain()
 {
     MidiTestBench bench;
-    SeqX_Module::SEQ_EDIT->SeqLen_A = 15;
+    SequenceViewState::SEQ_EDIT->SeqLen_A = 15;
     Declaration_Module::EVL_EDIT->setByte(ClockDivideByte, 7);
     MIDI_Module::run_mTick_A = 0;
     QSignalSpy pulses(&MidiEvents::instance(), &MidiEvents::runnerPulse);
@@ -95,7 +95,7 @@ void ClockFollowerTest::startAndStopMessagesChangeNothing()
 void ClockFollowerTest::dividerChangeTakesEffectAtTheNextClock()
 {
     MidiTestBench bench;
-    SeqX_Module::SEQ_EDIT->SeqLen_A = 15;
+    SequenceViewState::SEQ_EDIT->SeqLen_A = 15;
     Declaration_Module::EVL_EDIT->setByte(ClockDivideByte, 7);
     MIDI_Module::Runner_START();
     for (int clock = 0; clock < 24; ++clock)

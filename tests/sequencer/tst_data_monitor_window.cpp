@@ -4,7 +4,7 @@
 #include "editor/MenuEdit.h"
 #include "sequencer/DebugSeq.h"
 #include "sequencer/SequencerSetup.h"
-#include "sequencer/model/Deb_Module.h"
+#include "sequencer/model/DiagnosticFlags.h"
 #include "support/SequencerTestState.h"
 #include "support/WidgetTestMain.h"
 
@@ -71,14 +71,14 @@ private slots:
         QCOMPARE(window->BevelButton2->text(), QStringLiteral("Sense"));
         QTest::mouseClick(window->BevelButton2, Qt::LeftButton);
         QCOMPARE(window->BevelButton2->text(), QStringLiteral("Sense ON"));
-        QVERIFY(!Deb_Module::ParSensing);
+        QVERIFY(!DiagnosticFlags::ParSensing);
         QCOMPARE(window->Timer1.interval(), 1000);
         QTRY_COMPARE_WITH_TIMEOUT(state->sent.size(), 3, 10000);
         QCOMPARE(state->sent.last(), EditBufferRequest);
 
         QTest::mouseClick(window->BevelButton2, Qt::LeftButton);
         QCOMPARE(window->BevelButton2->text(), QStringLiteral("Sense OFF"));
-        QVERIFY(Deb_Module::ParSensing);
+        QVERIFY(DiagnosticFlags::ParSensing);
         QVERIFY(!window->Timer1.isActive());
     }
 
@@ -88,7 +88,7 @@ private slots:
         QTest::mouseClick(window->BevelButton2, Qt::LeftButton);
         QVERIFY(window->Timer1.isActive());
         window->close();
-        QVERIFY(Deb_Module::ParSensing);
+        QVERIFY(DiagnosticFlags::ParSensing);
         QTRY_VERIFY(!window);
         const QList<QByteArray> sentBefore = state->sent;
         QCOMPARE(DebugSeq::instance()->BevelButton2->text(), QStringLiteral("Sense"));

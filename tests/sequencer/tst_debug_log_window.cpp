@@ -4,7 +4,7 @@
 #include "model/Declarations.h"
 #include "sequencer/DebugWin.h"
 #include "sequencer/SequencerSetup.h"
-#include "sequencer/model/Deb_Module.h"
+#include "sequencer/model/DiagnosticFlags.h"
 #include "support/ByteList.h"
 #include "support/WidgetTestMain.h"
 
@@ -33,7 +33,7 @@ private slots:
         QPointer<DebugWin> window = DebugWin::instance();
         window->close();
         QTRY_VERIFY(!window);
-        QVERIFY(!Deb_Module::DebugWin_ON);
+        QVERIFY(!DiagnosticFlags::DebugWin_ON);
         MenuEdit::clearHandlers();
         WindowRegistry::clear();
     }
@@ -43,7 +43,7 @@ private slots:
         MenuEdit::choose(QStringLiteral("Debug_Window"));
         DebugWin *window = DebugWin::instance();
         QVERIFY(window->isVisible());
-        QVERIFY(Deb_Module::DebugWin_ON);
+        QVERIFY(DiagnosticFlags::DebugWin_ON);
         QCOMPARE(window->windowTitle(), QStringLiteral("Debug"));
 
         window->PrintX(QByteArray());

@@ -7,7 +7,7 @@
 #include "model/newUpdateModule.h"
 #include "sequencer/SeqPFun.h"
 #include "sequencer/SequencerSetup.h"
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/StepSequence.h"
 #include "support/SequencerTestState.h"
 #include "support/WidgetTestMain.h"
 
@@ -16,7 +16,7 @@
 #include <QTest>
 
 namespace {
-SeqPolyClass &seq() { return *Declaration_Module::EVL_SEQ; }
+StepSequence &seq() { return *Declaration_Module::EVL_SEQ; }
 int note(int track, int step) { return 128 + 128 * track + step; }
 int vel(int track, int step) { return 192 + 128 * track + step; }
 

@@ -1,14 +1,14 @@
 #include "support/SequencerTestState.h"
 
 #include "app/core/Declaration_Module.h"
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/StepSequence.h"
 #include "sequencer/model/SequencerBytes.h"
 
 #include <QTest>
 
 SequencerTestState::SequencerTestState()
 {
-    Declaration_Module::EVL_SEQ = std::make_shared<SeqPolyClass>();
+    Declaration_Module::EVL_SEQ = std::make_shared<StepSequence>();
     for (int index = SequencerBytes::First; index <= SequencerBytes::Last; ++index)
         setByte(index, 0);
 }

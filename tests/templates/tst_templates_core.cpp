@@ -2,7 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include "app/core/Declaration_Module.h"
-#include "arp/core/Seq_Module.h"
+#include "files/core/TemplateLists.h"
 #include "files/core/VEV_FileL_Module.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/newUpdateModule.h"

@@ -1,7 +1,7 @@
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "arp/core/Seq_Module.h"
+#include "files/core/TemplateLists.h"
 #include "banks/panels/KwlGridCont.h"
 #include "controls/KwlBut.h"
 #include "files/core/VEV_FileL_Module.h"

@@ -15,7 +15,7 @@ QByteArray COPY_Layer;
 ProgramRef SEQ_COPY;
 ProgramRef ARP_COPY;
 ProgramRef FLT_COPY;
-std::shared_ptr<SeqPolyClass> EVL_SEQ;
+std::shared_ptr<StepSequence> EVL_SEQ;
 QByteArray MIDIOutXBuffer;
 int OKSelect = 0;
 bool offline = false;

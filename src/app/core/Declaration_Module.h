@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-class SeqPolyClass;
+class StepSequence;
 
 // Program stores, clipboards and the flags that several windows share.
 namespace Declaration_Module {
@@ -33,7 +33,7 @@ extern QByteArray COPY_Layer;     // the layer clipboard
 extern ProgramRef SEQ_COPY;
 extern ProgramRef ARP_COPY;
 extern ProgramRef FLT_COPY;
-extern std::shared_ptr<SeqPolyClass> EVL_SEQ;
+extern std::shared_ptr<StepSequence> EVL_SEQ;
 extern QByteArray MIDIOutXBuffer;
 extern int OKSelect;              // button of the last message box: 0 Cancel, 1 OK, 2 No
 extern bool offline;

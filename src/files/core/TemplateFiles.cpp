@@ -1,7 +1,7 @@
 #include "files/core/VEV_FileL_Module.h"
 
 #include "app/core/AppFolders.h"
-#include "arp/core/Seq_Module.h"
+#include "files/core/TemplateLists.h"
 #include "files/core/DamagedFiles.h"
 #include "files/core/FileEvents.h"
 #include "files/core/FileMessages.h"
@@ -28,15 +28,15 @@ Family family(TemplateFamily which)
 {
     switch (which) {
     case TemplateFamily::Arp:
-        return {which, ArpTemplatesStart, ArpTemplatesEnd, Seq_Module::ARP_COL, Seq_Module::ARP_COL_count,
+        return {which, ArpTemplatesStart, ArpTemplatesEnd, TemplateLists::ARP_COL, TemplateLists::ARP_COL_count,
                 "Zo6arplib.ini"};
     case TemplateFamily::Filter:
-        return {which, FltTemplatesStart, FltTemplatesEnd, Seq_Module::FLT_COL, Seq_Module::FLT_COL_count,
+        return {which, FltTemplatesStart, FltTemplatesEnd, TemplateLists::FLT_COL, TemplateLists::FLT_COL_count,
                 "Zo6fltlib.ini"};
     case TemplateFamily::Sequencer:
         break;
     }
-    return {which, SeqTemplatesStart, SeqTemplatesEnd, Seq_Module::SEQ_COL, Seq_Module::SEQ_COL_count,
+    return {which, SeqTemplatesStart, SeqTemplatesEnd, TemplateLists::SEQ_COL, TemplateLists::SEQ_COL_count,
             "Ra2seqlib.ini"};
 }
 

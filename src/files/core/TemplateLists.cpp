@@ -1,6 +1,6 @@
-#include "arp/core/Seq_Module.h"
+#include "files/core/TemplateLists.h"
 
-namespace Seq_Module {
+namespace TemplateLists {
 
 std::vector<ProgramRef> SEQ_COL;
 std::vector<ProgramRef> ARP_COL;

@@ -6,7 +6,7 @@
 
 // The three template lists: sequencer, arpeggiator and filter settings kept
 // as whole programs. Entries 0 .. count - 1 of each list are valid.
-namespace Seq_Module {
+namespace TemplateLists {
 
 extern std::vector<ProgramRef> SEQ_COL;
 extern std::vector<ProgramRef> ARP_COL;

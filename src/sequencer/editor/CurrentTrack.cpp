@@ -1,12 +1,12 @@
-#include "sequencer/editor/Sequen_Module.h"
+#include "sequencer/editor/CurrentTrack.h"
 
 #include "sequencer/editor/SeqEditCon.h"
-#include "sequencer/editor/SeqGP.h"
+#include "sequencer/editor/PolySequencerWindow.h"
 #include "ui/Pictures.h"
 
 #include <QPainter>
 
-namespace Sequen_Module {
+namespace CurrentTrack {
 
 int Cur_Track = 0;
 std::array<bool, 65> step_Selected {};
@@ -14,7 +14,7 @@ std::array<bool, 65> step_Selected {};
 void SetCurTrack(int track)
 {
     Cur_Track = track;
-    if (SeqGP *window = SeqGP::existing()) {
+    if (PolySequencerWindow *window = PolySequencerWindow::existing()) {
         window->SeqPE->SetCurTrackButtons();
         window->SeqPE->SetTracks();
     }

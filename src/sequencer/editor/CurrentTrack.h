@@ -5,7 +5,7 @@
 class QPainter;
 
 // The sequencer editor's current track, shared by all its controls.
-namespace Sequen_Module {
+namespace CurrentTrack {
 
 extern int Cur_Track;
 // Steps selected in the velocity lane (tinted there).

@@ -1,39 +1,39 @@
-#include "sequencer/editor/SeqGP.h"
+#include "sequencer/editor/PolySequencerWindow.h"
 
 #include "app/core/WindowRegistry.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/editor/SeqEditCon.h"
 #include "sequencer/editor/SeqEditorState.h"
-#include "sequencer/model/PolySeqClass.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViews.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "ui/KeyPianoInput.h"
 
 #include <QCloseEvent>
 
 namespace {
-SingleWindow<SeqGP> &theWindow()
+SingleWindow<PolySequencerWindow> &theWindow()
 {
-    static SingleWindow<SeqGP> window(SingleWindow<SeqGP>::Destroy);
+    static SingleWindow<PolySequencerWindow> window(SingleWindow<PolySequencerWindow>::Destroy);
     return window;
 }
 }
 
-SeqGP *SeqGP::instance()
+PolySequencerWindow *PolySequencerWindow::instance()
 {
     return theWindow().get();
 }
 
-SeqGP *SeqGP::existing()
+PolySequencerWindow *PolySequencerWindow::existing()
 {
     return theWindow().existing();
 }
 
-void SeqGP::destroy()
+void PolySequencerWindow::destroy()
 {
     SequencerWindow::closeAndDestroy(theWindow());
 }
 
-SeqGP::SeqGP()
+PolySequencerWindow::PolySequencerWindow()
     : QWidget(nullptr, Qt::Window), SeqPE(new SeqEditCon(this))
 {
     SeqEditorState::SeqWin_ON = true;
@@ -43,7 +43,7 @@ SeqGP::SeqGP()
     ResizeMe();
 }
 
-void SeqGP::ShowMe(int layer)
+void PolySequencerWindow::ShowMe(int layer)
 {
     Layer_ID = layer;
     if (const std::optional<QRect> saved = SeqEditorState::savedRect) {
@@ -59,44 +59,44 @@ void SeqGP::ShowMe(int layer)
     activateWindow();
 }
 
-void SeqGP::Sequencer_SetValue_All()
+void PolySequencerWindow::Sequencer_SetValue_All()
 {
     SeqPE->Sequencer_SetValue_PS(Layer_ID);
 }
 
-void SeqGP::ResizeMe()
+void PolySequencerWindow::ResizeMe()
 {
     SeqPE->setGeometry(0, 0, width(), height());
     SeqPE->setVisible(true);
 }
 
-void SeqGP::closeEvent(QCloseEvent *event)
+void PolySequencerWindow::closeEvent(QCloseEvent *event)
 {
     SeqEditorState::SeqWin_ON = false;
     SeqEditorState::savedRect = QRect(pos(), size());
     // A preview note must not keep sounding once the editor is gone.
-    SeqX_Module::SEQ_EDIT->Play_Note_OFF();
+    SequenceViewState::SEQ_EDIT->Play_Note_OFF();
     WindowRegistry::open(QStringLiteral("SeqPFun.Close"));
     QWidget::closeEvent(event);
 }
 
-void SeqGP::resizeEvent(QResizeEvent *)
+void PolySequencerWindow::resizeEvent(QResizeEvent *)
 {
     ResizeMe();
 }
 
-void SeqGP::changeEvent(QEvent *event)
+void PolySequencerWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange) {
         if (isActiveWindow())
             SeqPE->setFocus();
         else
-            SeqX_Module::SEQ_EDIT->Play_Note_OFF();
+            SequenceViewState::SEQ_EDIT->Play_Note_OFF();
     }
     QWidget::changeEvent(event);
 }
 
-void SeqGP::keyPressEvent(QKeyEvent *event)
+void PolySequencerWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!KeyPianoInput::keyDown(event, true))
         QWidget::keyPressEvent(event);

@@ -8,14 +8,14 @@ class SingleWindow;
 
 // "Poly Sequencer ": the frame of the step sequencer editor, one instance,
 // its rectangle kept between openings for the run.
-class SeqGP : public QWidget {
+class PolySequencerWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The open window, or a new one.
-    static SeqGP *instance();
+    static PolySequencerWindow *instance();
     // The open window, or none.
-    static SeqGP *existing();
+    static PolySequencerWindow *existing();
     // Quit work.
     static void destroy();
 
@@ -33,6 +33,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    friend class SingleWindow<SeqGP>;
-    SeqGP();
+    friend class SingleWindow<PolySequencerWindow>;
+    PolySequencerWindow();
 };

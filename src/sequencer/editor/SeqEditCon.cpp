@@ -7,16 +7,16 @@
 #include "model/UndoClass.h"
 #include "model/newUpdateModule.h"
 #include "sequencer/editor/SQ_ScrollClass.h"
-#include "sequencer/editor/Sequen_Module.h"
+#include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/editor/SqS_CaptionRows.h"
 #include "sequencer/editor/SqS_Hor_Control.h"
 #include "sequencer/editor/SqS_Surface_Control.h"
 #include "sequencer/editor/SqS_Velocity_Control.h"
 #include "sequencer/editor/SqS_Ver_Control.h"
 #include "sequencer/editor/core/EditorLayout.h"
-#include "sequencer/model/PolySeqClass.h"
-#include "sequencer/model/SeqPolyClass.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViews.h"
+#include "sequencer/model/StepSequence.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/AppFont.h"
 
@@ -40,7 +40,7 @@ QLabel *makeLabel(QWidget *parent, const QString &text, int size, QRgb colour, Q
     return label;
 }
 
-SeqPolyClass &seq()
+StepSequence &seq()
 {
     return *Declaration_Module::EVL_SEQ;
 }
@@ -90,7 +90,7 @@ SeqEditCon::SeqEditCon(QWidget *parent)
     connectBars();
     setFocusPolicy(Qt::StrongFocus);
     ResizeMe();
-    Sequen_Module::Cur_Track = 0;
+    CurrentTrack::Cur_Track = 0;
     SetCurTrackButtons();
 }
 
@@ -152,7 +152,7 @@ void SeqEditCon::ResizeMe()
     InfoText->clear();
     // The new size changes how far the surface can scroll: the surface, its
     // companions and the bars' ranges follow at once.
-    SqS_Surf->SetPosition(Sequen_Module::Cur_Track, SqS_Surf->grid.pLeft, SqS_Surf->grid.pTop, true);
+    SqS_Surf->SetPosition(CurrentTrack::Cur_Track, SqS_Surf->grid.pLeft, SqS_Surf->grid.pTop, true);
 }
 
 void SeqEditCon::Sequencer_SetValue_PS(int layer)
@@ -170,7 +170,7 @@ void SeqEditCon::Sequencer_SetValue_PS(int layer)
 
 void SeqEditCon::SetTracks()
 {
-    Update_Poly(Layer_ID, Sequen_Module::Cur_Track);
+    Update_Poly(Layer_ID, CurrentTrack::Cur_Track);
     SqS_CapV->PaintMe();
     SqS_CapT->PaintMe();
 }
@@ -200,23 +200,23 @@ void SeqEditCon::Update_SeqLength(int layer)
 void SeqEditCon::SetCurTrackButtons()
 {
     for (int i = 0; i < 6; ++i) {
-        if (i != Sequen_Module::Cur_Track)
+        if (i != CurrentTrack::Cur_Track)
             TRKcap[i]->SetValue(false, 0x000000, 0xC0C0C0);
     }
-    TRKcap[Sequen_Module::Cur_Track]->SetValue(true, 0x808080, 0xFFFFFF);
+    TRKcap[CurrentTrack::Cur_Track]->SetValue(true, 0x808080, 0xFFFFFF);
 }
 
 void SeqEditCon::ScrollSurf(int top)
 {
-    SqS_Surf->SetPosition(Sequen_Module::Cur_Track, Slider_L->Value, top, true);
-    SVC->SetPosition(Sequen_Module::Cur_Track, top, true);
+    SqS_Surf->SetPosition(CurrentTrack::Cur_Track, Slider_L->Value, top, true);
+    SVC->SetPosition(CurrentTrack::Cur_Track, top, true);
     // The bar shows where the surface could go, not the row asked for.
     Slider_T->SetPosition(SqS_Surf->grid.pTop, false);
 }
 
 void SeqEditCon::Center_This(int)
 {
-    PolySeqClass &view = *SeqX_Module::SEQ_EDIT;
+    SequenceViews &view = *SequenceViewState::SEQ_EDIT;
     const int last = view.SequencerLen(Layer_ID, 0);
     const int topNote = view.Seq_S[Layer_ID == 0 ? 0 : 1].Center_it(last);
     ScrollSurf(127 - topNote);
@@ -281,7 +281,7 @@ void SeqEditCon::SqS_CapT_hasChanged(int track)
 void SeqEditCon::Scr_Len_Changed()
 {
     seq().Send_Sequencer_Length(Layer_ID, Scr_Len->Value);
-    Update_Poly(Layer_ID, Sequen_Module::Cur_Track);
+    Update_Poly(Layer_ID, CurrentTrack::Cur_Track);
 }
 
 void SeqEditCon::Slider_T_Changed()
@@ -291,7 +291,7 @@ void SeqEditCon::Slider_T_Changed()
 
 void SeqEditCon::Slider_L_Changed()
 {
-    SqS_Surf->SetPosition(Sequen_Module::Cur_Track, Slider_L->Value, Slider_T->Value, true);
+    SqS_Surf->SetPosition(CurrentTrack::Cur_Track, Slider_L->Value, Slider_T->Value, true);
 }
 
 void SeqEditCon::SeqFunctions_Changed()
@@ -301,12 +301,12 @@ void SeqEditCon::SeqFunctions_Changed()
 
 void SeqEditCon::TRKcap_Changed(int index)
 {
-    Sequen_Module::SetCurTrack(index);
+    CurrentTrack::SetCurTrack(index);
 }
 
 void SeqEditCon::AutoNOTE_Clicked()
 {
-    SeqX_Module::SEQ_EDIT->PlayNotes_Enabled = AutoNOTE->Value;
+    SequenceViewState::SEQ_EDIT->PlayNotes_Enabled = AutoNOTE->Value;
 }
 
 void SeqEditCon::showEvent(QShowEvent *event)
@@ -324,7 +324,7 @@ void SeqEditCon::resizeEvent(QResizeEvent *)
 void SeqEditCon::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    Sequen_Module::MakeBackGround(g, width(), height());
+    CurrentTrack::MakeBackGround(g, width(), height());
     const QFont font = AppFont::systemFont(12, true);
     g.setFont(font);
     g.setPen(Qt::white);

@@ -6,7 +6,7 @@
 #include "model/ProgramEvents.h"
 #include "sequencer/editor/SeqEditCon.h"
 #include "sequencer/editor/SeqEditorState.h"
-#include "sequencer/editor/SeqGP.h"
+#include "sequencer/editor/PolySequencerWindow.h"
 #include "sequencer/editor/SqS_Hor_Control.h"
 #include "sequencer/editor/SqS_Surface_Control.h"
 
@@ -19,15 +19,15 @@ std::unique_ptr<QObject> connections;
 
 // The program model, the clock follower, the model and the functions window
 // reach the editor only while it is open; none of them creates it.
-SeqGP *openEditor()
+PolySequencerWindow *openEditor()
 {
-    return SeqEditorState::SeqWin_ON ? SeqGP::existing() : nullptr;
+    return SeqEditorState::SeqWin_ON ? PolySequencerWindow::existing() : nullptr;
 }
 
 template<typename Action>
 void onSurface(Action action)
 {
-    if (SeqGP *window = openEditor())
+    if (PolySequencerWindow *window = openEditor())
         action(*window->SeqPE->SqS_Surf);
 }
 
@@ -36,16 +36,16 @@ void connectEvents()
     connections = std::make_unique<QObject>();
     QObject *context = connections.get();
     QObject::connect(&ProgramEvents::instance(), &ProgramEvents::programShown, context, [](P6_program *program) {
-        SeqGP *window = openEditor();
+        PolySequencerWindow *window = openEditor();
         if (window && program == Declaration_Module::EVL_EDIT.get())
             window->Sequencer_SetValue_All();
     });
     QObject::connect(&MidiEvents::instance(), &MidiEvents::runnerPulse, context, [](int step) {
-        if (SeqGP *window = openEditor())
+        if (PolySequencerWindow *window = openEditor())
             window->SeqPE->SHC->runner_Pulse(step);
     });
     QObject::connect(&MidiEvents::instance(), &MidiEvents::runnerStopped, context, [] {
-        if (SeqGP *window = openEditor())
+        if (PolySequencerWindow *window = openEditor())
             window->SeqPE->SHC->runner_Stop();
     });
 }
@@ -53,7 +53,7 @@ void connectEvents()
 
 void install()
 {
-    WindowRegistry::install(QStringLiteral("SeqGP.ShowMe"), [](int layer) { SeqGP::instance()->ShowMe(layer); });
+    WindowRegistry::install(QStringLiteral("SeqGP.ShowMe"), [](int layer) { PolySequencerWindow::instance()->ShowMe(layer); });
     WindowRegistry::install(QStringLiteral("SeqGP.Paint_Me"), [](int) {
         onSurface([](SqS_Surface_Control &surface) { surface.Paint_Me(); });
     });

@@ -3,8 +3,8 @@
 #include "app/core/Declaration_Module.h"
 #include "model/UndoClass.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/editor/Sequen_Module.h"
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/editor/CurrentTrack.h"
+#include "sequencer/model/StepSequence.h"
 #include "ui/AppFont.h"
 
 #include <QMouseEvent>
@@ -14,7 +14,7 @@ namespace {
 constexpr int Steps = 64;
 constexpr int CellWidth = StepStrip::StepWidth;
 
-SeqPolyClass &seq()
+StepSequence &seq()
 {
     return *Declaration_Module::EVL_SEQ;
 }
@@ -53,7 +53,7 @@ void SqS_CaptionRow::PaintMe()
     if (!Declaration_Module::EVL_SEQ)
         return;
     for (int step = 0; step < Steps; ++step)
-        paintStep(Sequen_Module::Cur_Track, step);
+        paintStep(CurrentTrack::Cur_Track, step);
 }
 
 void SqS_CaptionRow::SetPosition(int, int left)
@@ -92,7 +92,7 @@ void SqS_CapVel_Control::paintStep(int track, int step)
 
 void SqS_CapVel_Control::mousePressEvent(QMouseEvent *event)
 {
-    const int track = Sequen_Module::Cur_Track;
+    const int track = CurrentTrack::Cur_Track;
     const int step = StepRows::pressedStep(seq(), Layer_ID, track, strip.getCol(int(event->position().x())));
     if (step >= 0)
         emit ValueChanged(track, step);
@@ -122,7 +122,7 @@ void SqS_CapTie_control::Make_Change_Tie(int track, int step, int tie)
 void SqS_CapTie_control::mousePressEvent(QMouseEvent *event)
 {
     newUpdateModule::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Tie"));
-    const int track = Sequen_Module::Cur_Track;
+    const int track = CurrentTrack::Cur_Track;
     const int step = strip.getCol(int(event->position().x()));
     if (StepRows::Change_Tie(seq(), Layer_ID, track, step)) {
         Set_TieCaption(track, step);

@@ -1,7 +1,7 @@
 #include "sequencer/editor/SqS_Hor_Control.h"
 
 #include "app/core/Declaration_Module.h"
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/StepSequence.h"
 #include "ui/AppFont.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "sequencer/editor/SqS_Surface_Control.h"
 
 #include "app/core/Declaration_Module.h"
-#include "sequencer/editor/Sequen_Module.h"
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/editor/CurrentTrack.h"
+#include "sequencer/model/StepSequence.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,8 +18,8 @@ SqS_Surface_Control::SqS_Surface_Control(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    editing.curTrack = [] { return Sequen_Module::Cur_Track; };
-    editing.setCurTrack = Sequen_Module::SetCurTrack;
+    editing.curTrack = [] { return CurrentTrack::Cur_Track; };
+    editing.setCurTrack = CurrentTrack::SetCurTrack;
     editing.drawStep = [this](int step) { Draw_Step(step); };
     editing.valueChanged = [this](int note, int step) { emit ValueChanged(note, step); };
     editing.update = [this](int layer, int track) { emit Update(layer, track); };
@@ -63,7 +63,7 @@ void SqS_Surface_Control::PAINT_A_NOTE(int track, int step)
     if (!cell)
         return;
     QPainter g(&BSURF);
-    g.fillRect(cell->rect, QColor(NoteCells::Track_Color(track == Sequen_Module::Cur_Track, cell->velocity)));
+    g.fillRect(cell->rect, QColor(NoteCells::Track_Color(track == CurrentTrack::Cur_Track, cell->velocity)));
 }
 
 void SqS_Surface_Control::PAINT_NOTE(int step, bool draw)
@@ -100,7 +100,7 @@ void SqS_Surface_Control::Draw_Step(int step)
     PaintSurface_Col(step);
     PAINT_NOTE(step, false);
     for (int s = step + 1; s < Steps; ++s) {
-        if (!Declaration_Module::EVL_SEQ->is_Tie(Layer_ID, Sequen_Module::Cur_Track, s))
+        if (!Declaration_Module::EVL_SEQ->is_Tie(Layer_ID, CurrentTrack::Cur_Track, s))
             break;
         PaintSurface_Col(s);
         PAINT_NOTE(s, false);
@@ -139,7 +139,7 @@ void SqS_Surface_Control::paintEvent(QPaintEvent *)
     g.drawPixmap(0, 0, BSURF);
     if (!m_shadingShown || !Declaration_Module::EVL_SEQ)
         return;
-    const SeqPolyClass &seq = *Declaration_Module::EVL_SEQ;
+    const StepSequence &seq = *Declaration_Module::EVL_SEQ;
     QColor shade(0x0080C0);
     shade.setAlphaF(0.11);
     for (int i = std::max(seq.SeqFunStart, 0); i <= std::min(seq.SeqFunEnd, Steps - 1); ++i)

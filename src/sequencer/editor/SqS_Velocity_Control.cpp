@@ -3,9 +3,9 @@
 #include "app/core/Declaration_Module.h"
 #include "model/UndoClass.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/editor/Sequen_Module.h"
+#include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/editor/core/StepRows.h"
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/StepSequence.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +14,7 @@ namespace {
 constexpr int Steps = 64;
 constexpr int CellWidth = StepStrip::StepWidth;
 
-SeqPolyClass &seq()
+StepSequence &seq()
 {
     return *Declaration_Module::EVL_SEQ;
 }
@@ -43,7 +43,7 @@ void SqS_Velocity_Control::PAINT_STEP(int track, int step)
             }
         }
         // A selected step is tinted lightly.
-        if (step >= 0 && step < int(Sequen_Module::step_Selected.size()) && Sequen_Module::step_Selected[step])
+        if (step >= 0 && step < int(CurrentTrack::step_Selected.size()) && CurrentTrack::step_Selected[step])
             g.fillRect(cell.rect(), QColor(0x3E, 0xBA, 0xE3, 40));
     }
     QPainter(&BackGround).drawPixmap(strip.stepLeft(step), 0, cell);
@@ -74,7 +74,7 @@ void SqS_Velocity_Control::SetPosition(int left)
     strip.setLeft(left);
     emit PositionChanged(left);
     emit SetMaxArea(strip.Max_HOR());
-    PaintMe(Sequen_Module::Cur_Track);
+    PaintMe(CurrentTrack::Cur_Track);
 }
 
 void SqS_Velocity_Control::Seq_SelectPenMode(int mode)
@@ -87,23 +87,23 @@ void SqS_Velocity_Control::upDateLen(int last)
     if (last == pLen)
         return;
     pLen = last;
-    PaintMe(Sequen_Module::Cur_Track);
+    PaintMe(CurrentTrack::Cur_Track);
 }
 
 void SqS_Velocity_Control::SelectRange(int first, int last)
 {
-    Sequen_Module::step_Selected.fill(false);
+    CurrentTrack::step_Selected.fill(false);
     if (first == last)
         return;
     for (int s = std::max(first, 0); s <= std::min(last, Steps - 1); ++s)
-        Sequen_Module::step_Selected[s] = true;
-    PaintMe(Sequen_Module::Cur_Track);
+        CurrentTrack::step_Selected[s] = true;
+    PaintMe(CurrentTrack::Cur_Track);
 }
 
 void SqS_Velocity_Control::unSelectRange()
 {
-    Sequen_Module::step_Selected.fill(false);
-    PaintMe(Sequen_Module::Cur_Track);
+    CurrentTrack::step_Selected.fill(false);
+    PaintMe(CurrentTrack::Cur_Track);
 }
 
 void SqS_Velocity_Control::paintEvent(QPaintEvent *event)
@@ -115,7 +115,7 @@ void SqS_Velocity_Control::paintEvent(QPaintEvent *event)
 void SqS_Velocity_Control::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    const int track = Sequen_Module::Cur_Track;
+    const int track = CurrentTrack::Cur_Track;
     const int step = StepRows::pressedStep(seq(), Layer_ID, track, strip.getCol(at.x()));
     m_captured = step >= 0;
     if (!m_captured)
@@ -130,7 +130,7 @@ void SqS_Velocity_Control::mouseMoveEvent(QMouseEvent *event)
     if (!m_captured)
         return;
     const QPoint at = event->position().toPoint();
-    const int track = Sequen_Module::Cur_Track;
+    const int track = CurrentTrack::Cur_Track;
     int step = Draw_Mode == 0 ? CurStep : strip.getCol(at.x());
     if (step >= 0 && step < Steps && seq().is_Tie(Layer_ID, track, step))
         step = seq().find_TieRoot(Layer_ID, track, step);

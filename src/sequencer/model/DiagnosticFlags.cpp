@@ -1,6 +1,6 @@
-#include "sequencer/model/Deb_Module.h"
+#include "sequencer/model/DiagnosticFlags.h"
 
-namespace Deb_Module {
+namespace DiagnosticFlags {
 
 bool ParSensing = true;
 bool DebugWin_ON = false;

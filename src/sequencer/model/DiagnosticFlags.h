@@ -1,7 +1,7 @@
 #pragma once
 
 // Flags of the diagnostic windows.
-namespace Deb_Module {
+namespace DiagnosticFlags {
 
 extern bool ParSensing;  // the data monitor repeats no edit-buffer request
 extern bool DebugWin_ON; // the "Debug" window is open

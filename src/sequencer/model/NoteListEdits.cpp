@@ -1,10 +1,10 @@
-#include "sequencer/model/Seqen_Module.h"
+#include "sequencer/model/NoteListEdits.h"
 
 #include "midi/core/ModuleNew.h"
 #include "model/Zevivav_6_Module.h"
 #include "sequencer/model/SequencerBytes.h"
 
-namespace Seqen_Module {
+namespace NoteListEdits {
 
 namespace {
 

@@ -4,7 +4,7 @@
 // from the edit buffer's byte, stores it as the value of the byte's
 // parameter object and, with send, passes it to the one parameter-change
 // path (one NRPN).
-namespace Seqen_Module {
+namespace NoteListEdits {
 
 // The hi bit (bit 7) stays as it was.
 void Change_Note_Number(int track, int step, int note, bool send);

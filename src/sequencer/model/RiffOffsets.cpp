@@ -1,9 +1,9 @@
-#include "sequencer/model/PolySeq_Functions_Module.h"
+#include "sequencer/model/RiffOffsets.h"
 
 #include <cstdlib>
 #include <vector>
 
-namespace PolySeq_Functions_Module {
+namespace RiffOffsets {
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 // Offset lists (semitones added to a base note, used in turn) for the riff
 // and randomise operations of the sequence model.
-namespace PolySeq_Functions_Module {
+namespace RiffOffsets {
 
 // The riff names the functions window offers, in its order.
 QStringList RiffNames();

@@ -1,8 +1,8 @@
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/StepSequence.h"
 
 #include "app/core/Declaration_Module.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequencerBytes.h"
 
 #include <algorithm>
@@ -16,12 +16,12 @@ constexpr int DefaultVelocity = 100;
 constexpr int ResetNote = 64;
 }
 
-bool SeqPolyClass::hasNoSteps(int layer) const
+bool StepSequence::hasNoSteps(int layer) const
 {
     return SequencerLen(layer, 0) < 0;
 }
 
-int SeqPolyClass::clampToSequence(int layer, int step) const
+int StepSequence::clampToSequence(int layer, int step) const
 {
     const int last = SequencerLen(layer, 0);
     step = std::clamp(step, 0, LastStepIndex);
@@ -31,7 +31,7 @@ int SeqPolyClass::clampToSequence(int layer, int step) const
     return std::max(step, 0);
 }
 
-void SeqPolyClass::Fun_set_Range_L(int layer, int step)
+void StepSequence::Fun_set_Range_L(int layer, int step)
 {
     SeqFunStart = clampToSequence(layer, step);
     if (hasNoSteps(layer))
@@ -42,7 +42,7 @@ void SeqPolyClass::Fun_set_Range_L(int layer, int step)
         RangeChanged();
 }
 
-void SeqPolyClass::Fun_set_Range_R(int layer, int step)
+void StepSequence::Fun_set_Range_R(int layer, int step)
 {
     SeqFunEnd = clampToSequence(layer, step);
     if (SeqFunStart > SeqFunEnd)
@@ -51,7 +51,7 @@ void SeqPolyClass::Fun_set_Range_R(int layer, int step)
         RangeChanged();
 }
 
-void SeqPolyClass::PS_ApplyTranspose(int layer, int track, int semitones)
+void StepSequence::PS_ApplyTranspose(int layer, int track, int semitones)
 {
     if (hasNoSteps(layer))
         return;
@@ -67,7 +67,7 @@ void SeqPolyClass::PS_ApplyTranspose(int layer, int track, int semitones)
     }
 }
 
-void SeqPolyClass::PS_ApplyRiffSeqence(int layer, int track, const OffsetList &offsets)
+void StepSequence::PS_ApplyRiffSeqence(int layer, int track, const OffsetList &offsets)
 {
     if (hasNoSteps(layer))
         return;
@@ -95,12 +95,12 @@ void SeqPolyClass::PS_ApplyRiffSeqence(int layer, int track, const OffsetList &o
     }
 }
 
-void SeqPolyClass::PS_ApplySteps(int layer, int track, const OffsetList &offsets)
+void StepSequence::PS_ApplySteps(int layer, int track, const OffsetList &offsets)
 {
     PS_ApplyRiffSeqence(layer, track, offsets);
 }
 
-std::array<SeqPolyClass::StepPair, 64> SeqPolyClass::trackPairs(int track) const
+std::array<StepSequence::StepPair, 64> StepSequence::trackPairs(int track) const
 {
     std::array<StepPair, Steps> pairs {};
     for (int step = 0; step < Steps; ++step)
@@ -108,19 +108,19 @@ std::array<SeqPolyClass::StepPair, 64> SeqPolyClass::trackPairs(int track) const
     return pairs;
 }
 
-void SeqPolyClass::putPair(int track, int step, const StepPair &pair)
+void StepSequence::putPair(int track, int step, const StepPair &pair)
 {
     store(noteIndex(track, step), pair.note);
     store(velocityIndex(track, step), pair.velocity);
 }
 
-void SeqPolyClass::clearTie(int track, int step)
+void StepSequence::clearTie(int track, int step)
 {
     const int index = noteIndex(track, step);
     store(index, byteAt(index) & LowBits);
 }
 
-void SeqPolyClass::rotateRange(int layer, int track, bool left)
+void StepSequence::rotateRange(int layer, int track, bool left)
 {
     if (hasNoSteps(layer))
         return;
@@ -136,17 +136,17 @@ void SeqPolyClass::rotateRange(int layer, int track, bool left)
         clearTie(track, 0);
 }
 
-void SeqPolyClass::PS_ApplyCycle_Left(int layer, int track)
+void StepSequence::PS_ApplyCycle_Left(int layer, int track)
 {
     rotateRange(layer, track, true);
 }
 
-void SeqPolyClass::PS_ApplyCycle_Right(int layer, int track)
+void StepSequence::PS_ApplyCycle_Right(int layer, int track)
 {
     rotateRange(layer, track, false);
 }
 
-void SeqPolyClass::PS_ApplyShift_Right(int layer, int track)
+void StepSequence::PS_ApplyShift_Right(int layer, int track)
 {
     const int start = SeqFunStart;
     const int end = SeqFunEnd;
@@ -163,7 +163,7 @@ void SeqPolyClass::PS_ApplyShift_Right(int layer, int track)
         clearTie(track, end);
 }
 
-void SeqPolyClass::PS_ApplyShift_Left(int layer, int track)
+void StepSequence::PS_ApplyShift_Left(int layer, int track)
 {
     if (hasNoSteps(layer))
         return;
@@ -179,16 +179,16 @@ void SeqPolyClass::PS_ApplyShift_Left(int layer, int track)
         clearTie(track, 0);
 }
 
-void SeqPolyClass::PS_ApplyResetTrack(int layer, int track)
+void StepSequence::PS_ApplyResetTrack(int layer, int track)
 {
-    if (hasNoSteps(layer) || !SeqX_Module::SEQ_EDIT)
+    if (hasNoSteps(layer) || !SequenceViewState::SEQ_EDIT)
         return;
-    SeqX_Module::SEQ_EDIT->fun_ResetTrack(layer, track, SeqFunStart, SeqFunEnd);
+    SequenceViewState::SEQ_EDIT->fun_ResetTrack(layer, track, SeqFunStart, SeqFunEnd);
 }
 
-void SeqPolyClass::PS_ApplyChordSeqence(int, int, const OffsetList &, bool) {}
+void StepSequence::PS_ApplyChordSeqence(int, int, const OffsetList &, bool) {}
 
-void SeqPolyClass::PS_TrackReset(int, int track, bool send)
+void StepSequence::PS_TrackReset(int, int track, bool send)
 {
     // The undo step holds the track as it was, so Undo brings it back.
     if (send && newUpdateModule::UNDO_PARAM)
@@ -201,7 +201,7 @@ void SeqPolyClass::PS_TrackReset(int, int track, bool send)
         Declaration_Module::EVL_EDIT->Send_Edit(QString());
 }
 
-QByteArray SeqPolyClass::PS_CopyFromTrack(int, int track) const
+QByteArray StepSequence::PS_CopyFromTrack(int, int track) const
 {
     QByteArray block(TrackSize, '\0');
     for (int step = 0; step < Steps; ++step) {
@@ -211,7 +211,7 @@ QByteArray SeqPolyClass::PS_CopyFromTrack(int, int track) const
     return block;
 }
 
-void SeqPolyClass::PS_PasteToTrack(int, int track, const QByteArray &block)
+void StepSequence::PS_PasteToTrack(int, int track, const QByteArray &block)
 {
     if (block.size() < TrackSize)
         return;

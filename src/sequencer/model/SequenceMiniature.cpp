@@ -1,6 +1,6 @@
-#include "sequencer/model/SeqSurf_Class.h"
+#include "sequencer/model/SequenceMiniature.h"
 
-#include "sequencer/model/PolySeqClass.h"
+#include "sequencer/model/SequenceViews.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ void NoteSmClass::initialize(int layer, int track, int step)
     STP = step;
 }
 
-void NoteSmClass::setNote(PolySeqClass &view)
+void NoteSmClass::setNote(SequenceViews &view)
 {
     ON = false;
     noteValue = 0;
@@ -30,7 +30,7 @@ void NoteSmClass::setNote(PolySeqClass &view)
     ON = Velocity > 0;
 }
 
-bool NoteSmClass::isMe(const PolySeqClass &view, int x, int y)
+bool NoteSmClass::isMe(const SequenceViews &view, int x, int y)
 {
     if (!ON)
         return false;
@@ -40,7 +40,7 @@ bool NoteSmClass::isMe(const PolySeqClass &view, int x, int y)
     return x >= left && x <= left + 30 * uWIDTH && y >= top && y <= top + 10;
 }
 
-void SeqSurf_Class::Initialise_SURF(int layer, PolySeqClass *view)
+void SequenceMiniature::Initialise_SURF(int layer, SequenceViews *view)
 {
     LAYER = layer;
     m_view = view;
@@ -52,7 +52,7 @@ void SeqSurf_Class::Initialise_SURF(int layer, PolySeqClass *view)
     Max_Height = 640;
 }
 
-void SeqSurf_Class::SETNOTES(int lastStep)
+void SequenceMiniature::SETNOTES(int lastStep)
 {
     Most_Top_Note = 1;
     for (int step = 0; step <= std::min(lastStep, Steps - 1); ++step) {
@@ -61,7 +61,7 @@ void SeqSurf_Class::SETNOTES(int lastStep)
     }
 }
 
-int SeqSurf_Class::Center_it(int lastStep)
+int SequenceMiniature::Center_it(int lastStep)
 {
     SETNOTES(lastStep);
     int top = 1;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-class PolySeqClass;
+class SequenceViews;
 
 // One cell of the sequence miniature: what one step of one track held at the
 // last reading (the first step of a sounding note, its pitch and length).
@@ -17,14 +17,14 @@ public:
     int uWIDTH = 1;
 
     void initialize(int layer, int track, int step);
-    void setNote(PolySeqClass &view);
+    void setNote(SequenceViews &view);
     // In the piano roll's unscrolled pixels: the point lies on the note.
-    bool isMe(const PolySeqClass &view, int x, int y);
+    bool isMe(const SequenceViews &view, int x, int y);
 };
 
 // The off-screen model of one layer's sequence. The editor uses it to find
 // the highest note that sounds in the sequence, which it scrolls to the top.
-class SeqSurf_Class {
+class SequenceMiniature {
 public:
     int LAYER = 0;
     std::array<std::array<NoteSmClass, 64>, 6> NOTE {}; // [track][step]
@@ -32,12 +32,12 @@ public:
     int Max_Height = 640;
     int Most_Top_Note = 1;
 
-    void Initialise_SURF(int layer, PolySeqClass *view);
+    void Initialise_SURF(int layer, SequenceViews *view);
     // Reads the cells of steps 0..lastStep again.
     void SETNOTES(int lastStep);
     // The highest note starting a sounding note within steps 0..lastStep, at least 1.
     int Center_it(int lastStep);
 
 private:
-    PolySeqClass *m_view = nullptr;
+    SequenceViews *m_view = nullptr;
 };

@@ -1,12 +1,12 @@
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViewState.h"
 
-namespace SeqX_Module {
+namespace SequenceViewState {
 
-std::unique_ptr<PolySeqClass> SEQ_EDIT;
+std::unique_ptr<SequenceViews> SEQ_EDIT;
 
 void reset()
 {
-    SEQ_EDIT = std::make_unique<PolySeqClass>();
+    SEQ_EDIT = std::make_unique<SequenceViews>();
 }
 
 }

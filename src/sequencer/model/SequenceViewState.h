@@ -1,13 +1,13 @@
 #pragma once
 
-#include "sequencer/model/PolySeqClass.h"
+#include "sequencer/model/SequenceViews.h"
 
 #include <memory>
 
-namespace SeqX_Module {
+namespace SequenceViewState {
 
 // The sequencer view state, created at start-up.
-extern std::unique_ptr<PolySeqClass> SEQ_EDIT;
+extern std::unique_ptr<SequenceViews> SEQ_EDIT;
 
 // A new sequencer view state.
 void reset();

@@ -1,4 +1,4 @@
-#include "sequencer/model/PolySeqClass.h"
+#include "sequencer/model/SequenceViews.h"
 
 #include "midi/core/Key_Piano_Module.h"
 #include "midi/core/MIDI_Module.h"
@@ -17,19 +17,19 @@ constexpr int ResetNote = 60;
 constexpr int NoteRows = 128;
 }
 
-PolySeqClass::PolySeqClass()
+SequenceViews::SequenceViews()
 {
     Scale_Vertical(StartZoom);
     Seq_S[0].Initialise_SURF(0, this);
     Seq_S[1].Initialise_SURF(1, this);
 }
 
-int PolySeqClass::getData_U8(int index) const
+int SequenceViews::getData_U8(int index) const
 {
     return byteAt(index);
 }
 
-void PolySeqClass::Play_Note_ON(int note, int velocity)
+void SequenceViews::Play_Note_ON(int note, int velocity)
 {
     if (!PlayNotes_Enabled || note < LowestPreviewNote || note >= NoteRows || NotesPlayed[note])
         return;
@@ -38,7 +38,7 @@ void PolySeqClass::Play_Note_ON(int note, int velocity)
     MIDI_Module::Send_CC(NoteOn + Key_Piano_Module::MIDI_CH, note, velocity);
 }
 
-void PolySeqClass::Play_Note_OFF()
+void SequenceViews::Play_Note_OFF()
 {
     if (!PlayNotes_Enabled)
         return;
@@ -50,7 +50,7 @@ void PolySeqClass::Play_Note_OFF()
     }
 }
 
-int PolySeqClass::SequencerLen(int layer, int track)
+int SequenceViews::SequencerLen(int layer, int track)
 {
     const int last = lastStep(track);
     if (layer == 0)
@@ -60,70 +60,70 @@ int PolySeqClass::SequencerLen(int layer, int track)
     return last;
 }
 
-int PolySeqClass::Offset_NOTE(int, int track) const
+int SequenceViews::Offset_NOTE(int, int track) const
 {
     return noteIndex(track, 0);
 }
 
-int PolySeqClass::Offset_VEL(int, int track) const
+int SequenceViews::Offset_VEL(int, int track) const
 {
     return velocityIndex(track, 0);
 }
 
-int PolySeqClass::get_Value_Note(int, int track, int step) const
+int SequenceViews::get_Value_Note(int, int track, int step) const
 {
     return getData_U8(noteIndex(track, step)) & LowBits;
 }
 
-int PolySeqClass::get_Value_Vel(int, int track, int step) const
+int SequenceViews::get_Value_Vel(int, int track, int step) const
 {
     return getData_U8(velocityIndex(track, step)) & LowBits;
 }
 
-int PolySeqClass::get_Value_Tie(int, int track, int step) const
+int SequenceViews::get_Value_Tie(int, int track, int step) const
 {
     return getData_U8(noteIndex(track, step)) >= HiBit ? 1 : 0;
 }
 
-int PolySeqClass::get_NoteLength(int, int track, int step) const
+int SequenceViews::get_NoteLength(int, int track, int step) const
 {
     return tiedStepsAfter(track, step);
 }
 
-bool PolySeqClass::is_Tie(int layer, int track, int step) const
+bool SequenceViews::is_Tie(int layer, int track, int step) const
 {
     return get_Value_Tie(layer, track, step) >= 1;
 }
 
-bool PolySeqClass::is_Note(int layer, int track, int step)
+bool SequenceViews::is_Note(int layer, int track, int step)
 {
     if (step > SequencerLen(layer, 0))
         return false;
     return get_Value_Vel(layer, track, step) >= 1;
 }
 
-void PolySeqClass::Scale_Vertical(int zoom)
+void SequenceViews::Scale_Vertical(int zoom)
 {
     if (zoom >= 0 && zoom <= 9)
         N_Height = 22 - 2 * zoom;
 }
 
-int PolySeqClass::Max_HOR() const
+int SequenceViews::Max_HOR() const
 {
     return Steps - CS_Width / N_Width;
 }
 
-int PolySeqClass::Max_VER() const
+int SequenceViews::Max_VER() const
 {
     return NoteRows - CS_Height / N_Height;
 }
 
-int PolySeqClass::get_SequenceLen(int layer) const
+int SequenceViews::get_SequenceLen(int layer) const
 {
     return layer == 0 ? SeqLen_A : SeqLen_B;
 }
 
-void PolySeqClass::fun_ResetTrack(int layer, int track, int first, int last)
+void SequenceViews::fun_ResetTrack(int layer, int track, int first, int last)
 {
     const int length = SequencerLen(layer, 0);
     for (int step = std::max(first, 0); step <= std::min(last, LastStepIndex); ++step) {
@@ -132,7 +132,7 @@ void PolySeqClass::fun_ResetTrack(int layer, int track, int first, int last)
     }
 }
 
-void PolySeqClass::fun_ResetAllTracks(int layer)
+void SequenceViews::fun_ResetAllTracks(int layer)
 {
     for (int track = 0; track < Tracks; ++track)
         fun_ResetTrack(layer, track, 0, LastStepIndex);

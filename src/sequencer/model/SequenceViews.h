@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sequencer/model/SeqSurf_Class.h"
+#include "sequencer/model/SequenceMiniature.h"
 
 #include <array>
 
@@ -9,11 +9,11 @@
 // position with SeqLen_A), the note preview, read-only twins of the sequence
 // model's readers, the reset of a step range, and the piano-roll sizes.
 // Nothing here reads the edit buffer when the object is made.
-class PolySeqClass {
+class SequenceViews {
 public:
-    PolySeqClass();
-    PolySeqClass(const PolySeqClass &) = delete;
-    PolySeqClass &operator=(const PolySeqClass &) = delete;
+    SequenceViews();
+    SequenceViews(const SequenceViews &) = delete;
+    SequenceViews &operator=(const SequenceViews &) = delete;
 
     std::array<bool, 128> NotesPlayed {}; // preview notes switched on and not yet off
     int CS_Width = 946;
@@ -31,7 +31,7 @@ public:
     int SeqLen_A = 0; // last step (-1 to 63) of layer A, as last computed or set
     int SeqLen_B = 0;
     // The miniature of each layer, for centring the editor.
-    std::array<SeqSurf_Class, 2> Seq_S {};
+    std::array<SequenceMiniature, 2> Seq_S {};
 
     int getData_U8(int index) const;
     // One preview note at a time on the global MIDI channel, while enabled;

@@ -1,6 +1,6 @@
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/StepSequence.h"
 
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequencerBytes.h"
 
 using namespace SequencerBytes;
@@ -9,39 +9,39 @@ namespace {
 constexpr int DefaultVelocity = 100;
 }
 
-int SeqPolyClass::SequencerLen(int, int track) const
+int StepSequence::SequencerLen(int, int track) const
 {
     return lastStep(track);
 }
 
-bool SeqPolyClass::is_Note(int layer, int track, int step) const
+bool StepSequence::is_Note(int layer, int track, int step) const
 {
     if (step > SequencerLen(layer, 0))
         return false;
     return get_Value_Vel(layer, track, step) >= 1;
 }
 
-int SeqPolyClass::get_Value_Vel(int, int track, int step) const
+int StepSequence::get_Value_Vel(int, int track, int step) const
 {
     return byteAt(velocityIndex(track, step)) & LowBits;
 }
 
-int SeqPolyClass::get_Value_Note(int, int track, int step) const
+int StepSequence::get_Value_Note(int, int track, int step) const
 {
     return byteAt(noteIndex(track, step)) & LowBits;
 }
 
-int SeqPolyClass::get_Value_Tie(int, int track, int step) const
+int StepSequence::get_Value_Tie(int, int track, int step) const
 {
     return byteAt(noteIndex(track, step)) >= HiBit ? 1 : 0;
 }
 
-bool SeqPolyClass::is_Tie(int layer, int track, int step) const
+bool StepSequence::is_Tie(int layer, int track, int step) const
 {
     return get_Value_Tie(layer, track, step) >= 1;
 }
 
-int SeqPolyClass::find_TieRoot(int layer, int track, int step) const
+int StepSequence::find_TieRoot(int layer, int track, int step) const
 {
     for (int earlier = step - 1; earlier >= 0; --earlier) {
         if (!is_Tie(layer, track, earlier))
@@ -50,50 +50,50 @@ int SeqPolyClass::find_TieRoot(int layer, int track, int step) const
     return 0;
 }
 
-int SeqPolyClass::get_NoteLength(int, int track, int step) const
+int StepSequence::get_NoteLength(int, int track, int step) const
 {
     return tiedStepsAfter(track, step);
 }
 
-int SeqPolyClass::Offset_NOTE(int, int track) const
+int StepSequence::Offset_NOTE(int, int track) const
 {
     return noteIndex(track, 0);
 }
 
-int SeqPolyClass::Offset_VEL(int, int track) const
+int StepSequence::Offset_VEL(int, int track) const
 {
     return velocityIndex(track, 0);
 }
 
-QString SeqPolyClass::test_seq_VEL(int, int track, int step) const
+QString StepSequence::test_seq_VEL(int, int track, int step) const
 {
     return QString::number(byteAt(velocityIndex(track, step)));
 }
 
-QString SeqPolyClass::test_seq_NOTE(int, int track, int step) const
+QString StepSequence::test_seq_NOTE(int, int track, int step) const
 {
     return QString::number(byteAt(noteIndex(track, step)));
 }
 
-void SeqPolyClass::set_Value_Note(int, int track, int step, int note)
+void StepSequence::set_Value_Note(int, int track, int step, int note)
 {
     const int index = noteIndex(track, step);
     store(index, (byteAt(index) & HiBit) + note);
 }
 
-void SeqPolyClass::set_Value_TIE(int layer, int track, int step, int on)
+void StepSequence::set_Value_TIE(int layer, int track, int step, int on)
 {
     const int note = get_Value_Note(layer, track, step);
     store(noteIndex(track, step), on != 0 ? note + HiBit : note);
 }
 
-void SeqPolyClass::set_Value_Vel(int, int track, int step, int velocity)
+void StepSequence::set_Value_Vel(int, int track, int step, int velocity)
 {
     const int index = velocityIndex(track, step);
     store(index, (byteAt(index) & HiBit) + velocity);
 }
 
-void SeqPolyClass::set_Value_HiVel(int layer, int track, int step, bool on, bool send)
+void StepSequence::set_Value_HiVel(int layer, int track, int step, bool on, bool send)
 {
     const int velocity = get_Value_Vel(layer, track, step);
     const int index = velocityIndex(track, step);
@@ -102,41 +102,41 @@ void SeqPolyClass::set_Value_HiVel(int layer, int track, int step, bool on, bool
         SequencerBytes::send(index);
 }
 
-void SeqPolyClass::set_Value_Note_New(int, int track, int step, int note)
+void StepSequence::set_Value_Note_New(int, int track, int step, int note)
 {
     store(noteIndex(track, step), note);
 }
 
-void SeqPolyClass::set_Value_Vel_New(int, int track, int step, int velocity)
+void StepSequence::set_Value_Vel_New(int, int track, int step, int velocity)
 {
     store(velocityIndex(track, step), velocity + HiBit);
 }
 
-void SeqPolyClass::Send_Sequencer_Velocity(int layer, int track, int step, int velocity)
+void StepSequence::Send_Sequencer_Velocity(int layer, int track, int step, int velocity)
 {
     set_Value_Vel(layer, track, step, velocity);
     send(velocityIndex(track, step));
 }
 
-void SeqPolyClass::Send_Sequencer_Note(int layer, int track, int step, int note)
+void StepSequence::Send_Sequencer_Note(int layer, int track, int step, int note)
 {
     set_Value_Note(layer, track, step, note);
     send(noteIndex(track, step));
 }
 
-void SeqPolyClass::Send_Sequencer_Tie(int layer, int track, int step, int on)
+void StepSequence::Send_Sequencer_Tie(int layer, int track, int step, int on)
 {
     set_Value_TIE(layer, track, step, on);
     send(noteIndex(track, step));
 }
 
-void SeqPolyClass::Send_Sequencer_Delete_Note(int layer, int track, int step, int value)
+void StepSequence::Send_Sequencer_Delete_Note(int layer, int track, int step, int value)
 {
     set_Value_Vel(layer, track, step, value);
     send(velocityIndex(track, step));
 }
 
-void SeqPolyClass::Send_Sequencer_Length(int layer, int last)
+void StepSequence::Send_Sequencer_Length(int layer, int last)
 {
     for (int step = 0; step < Steps; ++step) {
         const int velocity = get_Value_Vel(layer, 0, step);
@@ -144,7 +144,7 @@ void SeqPolyClass::Send_Sequencer_Length(int layer, int last)
         store(index, step <= last ? velocity + HiBit : velocity);
         send(index);
     }
-    if (PolySeqClass *view = SeqX_Module::SEQ_EDIT.get()) {
+    if (SequenceViews *view = SequenceViewState::SEQ_EDIT.get()) {
         if (layer == 0)
             view->SeqLen_A = last;
         else
@@ -152,7 +152,7 @@ void SeqPolyClass::Send_Sequencer_Length(int layer, int last)
     }
 }
 
-void SeqPolyClass::Note_xCreate(int layer, int track, int step, int note)
+void StepSequence::Note_xCreate(int layer, int track, int step, int note)
 {
     set_Value_Note_New(layer, track, step, note);
     send(noteIndex(track, step));
@@ -163,11 +163,11 @@ void SeqPolyClass::Note_xCreate(int layer, int track, int step, int note)
     send(velocityIndex(track, step));
 }
 
-void SeqPolyClass::Note_xDelete(int, int track, int step)
+void StepSequence::Note_xDelete(int, int track, int step)
 {
     const int index = velocityIndex(track, step);
     store(index, byteAt(index) & HiBit);
     send(index);
 }
 
-void SeqPolyClass::not_used_Change_and_Send_Seq_Tie(int, int, int, int) {}
+void StepSequence::not_used_Change_and_Send_Seq_Tie(int, int, int, int) {}

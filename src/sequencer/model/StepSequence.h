@@ -16,7 +16,7 @@
 // The layer comes first everywhere; it selects no bytes, only which length
 // of the sequencer view state Send_Sequencer_Length remembers. Tracks are
 // 0-5, steps 0-63, notes and velocities 0-127; callers keep to them.
-class SeqPolyClass {
+class StepSequence {
 public:
     using OffsetList = QList<int>;
 

@@ -1,7 +1,7 @@
 #include "templates/core/TemplateLibrary.h"
 
 #include "app/core/Declaration_Module.h"
-#include "arp/core/Seq_Module.h"
+#include "files/core/TemplateLists.h"
 #include "files/core/PROG_Lib_Module.h"
 
 namespace {
@@ -40,7 +40,7 @@ struct FamilyTraits {
 
 const FamilyTraits &traits(Family family)
 {
-    using namespace Seq_Module;
+    using namespace TemplateLists;
     using namespace Declaration_Module;
     static const FamilyTraits table[] = {
         {"Step Sequencer Templates", "Add current Sequence", 12, "Active Sequencers from All Banks", SEQ_COL,

@@ -10,7 +10,7 @@
 #include <vector>
 
 // One of the three template libraries: filter, arpeggiator or sequencer
-// templates, each a whole program kept in its list of Seq_Module. What makes
+// templates, each a whole program kept in its list of TemplateLists. What makes
 // a template a filter, arpeggiator or sequencer template is only the list
 // that holds it and how it is applied to the edit buffer.
 class TemplateLibrary {

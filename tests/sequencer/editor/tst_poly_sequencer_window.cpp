@@ -9,12 +9,12 @@
 #include "sequencer/SequencerSetup.h"
 #include "sequencer/editor/SeqEditCon.h"
 #include "sequencer/editor/SeqEditorState.h"
-#include "sequencer/editor/SeqGP.h"
-#include "sequencer/editor/Sequen_Module.h"
+#include "sequencer/editor/PolySequencerWindow.h"
+#include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/editor/SqS_Surface_Control.h"
-#include "sequencer/model/PolySeqClass.h"
-#include "sequencer/model/SeqPolyClass.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViews.h"
+#include "sequencer/model/StepSequence.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "support/SequencerTestState.h"
 #include "support/WidgetTestMain.h"
 
@@ -25,10 +25,10 @@ namespace {
 int note(int track, int step) { return 128 + 128 * track + step; }
 int vel(int track, int step) { return 192 + 128 * track + step; }
 
-SeqGP *openEditor()
+PolySequencerWindow *openEditor()
 {
     WindowRegistry::open(QStringLiteral("SeqGP.ShowMe"), 0);
-    return SeqGP::existing();
+    return PolySequencerWindow::existing();
 }
 
 QRgb pixelAt(QWidget *widget, QPoint point)
@@ -45,9 +45,9 @@ private:
 
     void closeEditor()
     {
-        if (SeqGP *window = SeqGP::existing())
+        if (PolySequencerWindow *window = PolySequencerWindow::existing())
             window->close();
-        QTRY_VERIFY(!SeqGP::existing());
+        QTRY_VERIFY(!PolySequencerWindow::existing());
     }
 
 private slots:
@@ -73,7 +73,7 @@ private slots:
     void theSequencerTabOpensTheEditorLaidOut()
     {
         ModuleNew::SendCommandMessage(0, 991, 0, 0);
-        SeqGP *window = SeqGP::existing();
+        PolySequencerWindow *window = PolySequencerWindow::existing();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(SeqEditorState::SeqWin_ON);
@@ -93,7 +93,7 @@ private slots:
 
     void closeAndReopenKeepTheRectangle()
     {
-        SeqGP *window = openEditor();
+        PolySequencerWindow *window = openEditor();
         window->resize(1000, 600);
         window->resize(1000, 900);
         QCOMPARE(window->height(), 700);
@@ -128,7 +128,7 @@ private slots:
 
         // Another track made current draws track 1 in blue.
         openEditor()->SeqPE->TRKcap[1]->Clicked();
-        QCOMPARE(Sequen_Module::Cur_Track, 1);
+        QCOMPARE(CurrentTrack::Cur_Track, 1);
         QVERIFY(openEditor()->SeqPE->TRKcap[1]->Value);
         QVERIFY(!openEditor()->SeqPE->TRKcap[0]->Value);
         QCOMPARE(pixelAt(surface, {100, y}), 0x0E0EE4u);
@@ -151,7 +151,7 @@ private slots:
     void functionsOpensThePaletteAndClosesWithTheEditor()
     {
         state->setLastStep(15);
-        SeqGP *window = openEditor();
+        PolySequencerWindow *window = openEditor();
         window->SeqPE->SeqFunctions->Clicked();
         QVERIFY(SeqPFun::existing());
         QVERIFY(newUpdateModule::SeqPFun_Win);
@@ -161,11 +161,11 @@ private slots:
 
     void playNotesSwitchesThePreview()
     {
-        SeqGP *window = openEditor();
+        PolySequencerWindow *window = openEditor();
         QTest::mouseClick(window->SeqPE->AutoNOTE, Qt::LeftButton);
-        QVERIFY(SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+        QVERIFY(SequenceViewState::SEQ_EDIT->PlayNotes_Enabled);
         QTest::mouseClick(window->SeqPE->AutoNOTE, Qt::LeftButton);
-        QVERIFY(!SeqX_Module::SEQ_EDIT->PlayNotes_Enabled);
+        QVERIFY(!SequenceViewState::SEQ_EDIT->PlayNotes_Enabled);
     }
 
     void wheelScrollsWithinTheLimits()

@@ -13,16 +13,16 @@
 #include "sequencer/editor/SQ_ScrollClass.h"
 #include "sequencer/editor/SeqEditCon.h"
 #include "sequencer/editor/SeqEditorState.h"
-#include "sequencer/editor/SeqGP.h"
-#include "sequencer/editor/Sequen_Module.h"
+#include "sequencer/editor/PolySequencerWindow.h"
+#include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/editor/SqS_CaptionRows.h"
 #include "sequencer/editor/SqS_Hor_Control.h"
 #include "sequencer/editor/SqS_Surface_Control.h"
 #include "sequencer/editor/SqS_Velocity_Control.h"
 #include "sequencer/editor/SqS_Ver_Control.h"
-#include "sequencer/model/PolySeqClass.h"
-#include "sequencer/model/SeqPolyClass.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViews.h"
+#include "sequencer/model/StepSequence.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "support/SequencerTestState.h"
 #include "support/WidgetTestMain.h"
 
@@ -48,7 +48,7 @@ void writeNote(int track, int first, int last, int pitch, int velocity)
 SeqEditCon *openEditor()
 {
     WindowRegistry::open(QStringLiteral("SeqGP.ShowMe"), 0);
-    return SeqGP::existing()->SeqPE;
+    return PolySequencerWindow::existing()->SeqPE;
 }
 
 QRgb pixelAt(QWidget *widget, QPoint point)
@@ -74,13 +74,13 @@ private slots:
         SequencerSetup::install();
         AppSteps::run(AppSteps::startup().createSequenceModel);
         SeqEditorState::savedRect.reset();
-        Sequen_Module::Cur_Track = 0;
+        CurrentTrack::Cur_Track = 0;
     }
 
     void cleanup()
     {
         AppSteps::runQuitWork();
-        QVERIFY(!SeqGP::existing());
+        QVERIFY(!PolySequencerWindow::existing());
         WindowRegistry::clear();
         state.reset();
     }
@@ -215,7 +215,7 @@ private slots:
             expected << qMakePair(320 + s, s <= 14 ? 128 : 0);
         QCOMPARE(state->sentNrpns(), expected);
         QCOMPARE(editor->Scr_Len->Value, 14);
-        QCOMPARE(SeqX_Module::SEQ_EDIT->SeqLen_A, 14);
+        QCOMPARE(SequenceViewState::SEQ_EDIT->SeqLen_A, 14);
         QCOMPARE(undoSteps(), 1);
         QCOMPARE(undoText(), QStringLiteral("Undo Sequencer Lenght"));
         QVERIFY(editor->Scroll_Tm->timer.isActive());
@@ -336,7 +336,7 @@ private slots:
     {
         state->setLastStep(63);
         SeqEditCon *editor = openEditor();
-        SeqGP::existing()->resize(3200, 700);
+        PolySequencerWindow::existing()->resize(3200, 700);
         QCOMPARE(editor->SqS_Surf->width(), 3104);
         QVERIFY(editor->Slider_L->Max <= 0);
         QCOMPARE(editor->Slider_L->Value, 0);
@@ -397,7 +397,7 @@ private slots:
         state->setLastStep(7);
         Declaration_Module::EVL_EDIT->Display_Sound();
         QCOMPARE(editor->Scr_Len->Value, 7);
-        SeqGP::existing()->close();
+        PolySequencerWindow::existing()->close();
         Declaration_Module::EVL_EDIT->Display_Sound();
         QVERIFY(!SeqEditorState::SeqWin_ON);
     }
@@ -445,7 +445,7 @@ private slots:
         QCoreApplication::sendEvent(surface, &drag);
         QCOMPARE(state->sent, QList<QByteArray> {hexBytes("90 64 5A")});
         state->sent.clear();
-        SeqGP::existing()->close();
+        PolySequencerWindow::existing()->close();
         QCOMPARE(state->sent, QList<QByteArray> {hexBytes("80 64 00")});
     }
 
@@ -476,7 +476,7 @@ private slots:
         QVERIFY(SeqPFun::existing());
         QVERIFY(DebSeq::existing());
         AppSteps::runQuitWork();
-        QVERIFY(!SeqGP::existing());
+        QVERIFY(!PolySequencerWindow::existing());
         QVERIFY(!SeqPFun::existing());
         QVERIFY(!DebSeq::existing());
         QVERIFY(!SeqEditorState::SeqWin_ON);

@@ -1,9 +1,9 @@
-#include "sequencer/model/PolySeq_Functions_Module.h"
+#include "sequencer/model/RiffOffsets.h"
 
 #include <QSet>
 #include <QTest>
 
-using namespace PolySeq_Functions_Module;
+using namespace RiffOffsets;
 
 class RiffTablesTest : public QObject {
     Q_OBJECT

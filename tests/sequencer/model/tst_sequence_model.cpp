@@ -2,8 +2,8 @@
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "model/Declarations.h"
-#include "sequencer/model/SeqPolyClass.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/StepSequence.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "support/ByteList.h"
 #include "support/SequencerTestState.h"
 
@@ -11,7 +11,7 @@
 #include <QTest>
 
 namespace {
-SeqPolyClass &seq() { return *Declaration_Module::EVL_SEQ; }
+StepSequence &seq() { return *Declaration_Module::EVL_SEQ; }
 int note(int track, int step) { return 128 + 128 * track + step; }
 int vel(int track, int step) { return 192 + 128 * track + step; }
 using Nrpns = QList<QPair<int, int>>;
@@ -125,7 +125,7 @@ void SequenceModelTest::tieRootAndNoteLength()
         state.setByte(note(4, s), 128 + 60);
     QCOMPARE(seq().find_TieRoot(0, 4, step), root);
     QCOMPARE(seq().get_NoteLength(0, 4, step), length);
-    QCOMPARE(SeqX_Module::SEQ_EDIT->get_NoteLength(0, 4, step), length);
+    QCOMPARE(SequenceViewState::SEQ_EDIT->get_NoteLength(0, 4, step), length);
 }
 
 void SequenceModelTest::createOnARestSendsNoteThenVelocity()
@@ -239,8 +239,8 @@ void SequenceModelTest::lengthRewritesAllFlagsAndFeedsTheClockFollower()
     for (int s = 0; s < 64; ++s)
         state.setByte(vel(0, s), (s % 3 ? 128 : 0) + s);
     state.setByte(vel(1, 0), 77);
-    SeqX_Module::SEQ_EDIT->SeqLen_A = 40;
-    SeqX_Module::SEQ_EDIT->SeqLen_B = 40;
+    SequenceViewState::SEQ_EDIT->SeqLen_A = 40;
+    SequenceViewState::SEQ_EDIT->SeqLen_B = 40;
     seq().Send_Sequencer_Length(layer, last);
 
     Nrpns expected;
@@ -252,8 +252,8 @@ void SequenceModelTest::lengthRewritesAllFlagsAndFeedsTheClockFollower()
     QCOMPARE(state.sentNrpns(), expected);
     QCOMPARE(state.byte(vel(1, 0)), 77);
     QCOMPARE(seq().SequencerLen(layer, 0), last);
-    QCOMPARE(SeqX_Module::SEQ_EDIT->SeqLen_A, layer == 0 ? last : 40);
-    QCOMPARE(SeqX_Module::SEQ_EDIT->SeqLen_B, layer == 1 ? last : 40);
+    QCOMPARE(SequenceViewState::SEQ_EDIT->SeqLen_A, layer == 0 ? last : 40);
+    QCOMPARE(SequenceViewState::SEQ_EDIT->SeqLen_B, layer == 1 ? last : 40);
 }
 
 void SequenceModelTest::clockFollowerWrapsAtTheLengthSent()

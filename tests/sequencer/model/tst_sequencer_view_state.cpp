@@ -1,12 +1,12 @@
 #include "midi/core/Key_Piano_Module.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "support/ByteList.h"
 #include "support/SequencerTestState.h"
 
 #include <QTest>
 
 namespace {
-PolySeqClass &view() { return *SeqX_Module::SEQ_EDIT; }
+SequenceViews &view() { return *SequenceViewState::SEQ_EDIT; }
 int note(int track, int step) { return 128 + 128 * track + step; }
 int vel(int track, int step) { return 192 + 128 * track + step; }
 }
@@ -29,7 +29,7 @@ private slots:
 
 void SequencerViewStateTest::constructionReadsNoProgram()
 {
-    PolySeqClass fresh;
+    SequenceViews fresh;
     QCOMPARE(fresh.N_Height, 18);
     QCOMPARE(fresh.Max_HOR(), 33);
     QCOMPARE(fresh.Max_VER(), 102);
@@ -155,7 +155,7 @@ void SequencerViewStateTest::zoomSetsTheRowHeight()
 {
     QFETCH(int, zoom);
     QFETCH(int, height);
-    PolySeqClass fresh;
+    SequenceViews fresh;
     fresh.Scale_Vertical(zoom);
     QCOMPARE(fresh.N_Height, height);
 }

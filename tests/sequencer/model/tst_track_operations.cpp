@@ -1,8 +1,8 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/protocol/VEV_Zip.h"
 #include "model/newUpdateModule.h"
-#include "sequencer/model/SeqPolyClass.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/StepSequence.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "support/FactoryDumps.h"
 #include "support/SequencerTestState.h"
 #include "support/TestEnvironment.h"
@@ -10,7 +10,7 @@
 #include <QTest>
 
 namespace {
-SeqPolyClass &seq() { return *Declaration_Module::EVL_SEQ; }
+StepSequence &seq() { return *Declaration_Module::EVL_SEQ; }
 int note(int track, int step) { return 128 + 128 * track + step; }
 int vel(int track, int step) { return 192 + 128 * track + step; }
 
@@ -352,7 +352,7 @@ void TrackOperationsTest::resetOfTheRange()
     QCOMPARE(pairsOf(0, 10, 2), (QList<Pair> {{60, 128}, {60, 0}}));
     QCOMPARE(pairsOf(0, 20, 2), (QList<Pair> {{60, 0}, {198, 90}}));
     QCOMPARE(seq().SequencerLen(0, 0), 10);
-    QCOMPARE(SeqX_Module::SEQ_EDIT->SeqLen_A, 10);
+    QCOMPARE(SequenceViewState::SEQ_EDIT->SeqLen_A, 10);
 }
 
 void TrackOperationsTest::trackResetIsOneUndoStepAndOneDump()

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-class SeqPolyClass;
+class StepSequence;
 
 // The mouse editing of the piano roll: the hit tests of a note's body and of
 // its end, the pitch drag, the tie drag and the create/delete pop-ups. It
@@ -62,8 +62,8 @@ public:
     bool WarningMenu(const QString &text);
 
 private:
-    const SeqPolyClass &seq() const;
-    SeqPolyClass &seq();
+    const StepSequence &seq() const;
+    StepSequence &seq();
     int track() const { return curTrack ? curTrack() : 0; }
     // The first step of the note through step, and its cell's left and top;
     // false when the note is not there to be hit.

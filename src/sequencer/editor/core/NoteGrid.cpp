@@ -1,6 +1,6 @@
 #include "sequencer/editor/core/NoteGrid.h"
 
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/StepSequence.h"
 
 #include <algorithm>
 
@@ -46,7 +46,7 @@ int NoteGrid::noteTop(int note) const
 
 namespace NoteCells {
 
-std::optional<NoteCell> cellAt(const SeqPolyClass &seq, int layer, const NoteGrid &grid, int track, int step)
+std::optional<NoteCell> cellAt(const StepSequence &seq, int layer, const NoteGrid &grid, int track, int step)
 {
     if (step > seq.SequencerLen(layer, 0))
         return std::nullopt;

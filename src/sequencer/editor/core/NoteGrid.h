@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-class SeqPolyClass;
+class StepSequence;
 
 // The piano roll's grid: 64 steps of 30 pixels, 128 note rows of 10 pixels,
 // note 127 on top, scrolled by whole steps (pLeft) and rows (pTop).
@@ -40,7 +40,7 @@ namespace NoteCells {
 
 // The cell that track's note shows on step, or none (after the last step,
 // no velocity, scrolled off at the top or far outside the surface).
-std::optional<NoteCell> cellAt(const SeqPolyClass &seq, int layer, const NoteGrid &grid, int track, int step);
+std::optional<NoteCell> cellAt(const StepSequence &seq, int layer, const NoteGrid &grid, int track, int step);
 
 // 0xRRGGBB: violet to red on the current track, dull to bright blue elsewhere.
 std::uint32_t Track_Color(bool currentTrack, int velocity);

@@ -1,6 +1,6 @@
 #include "sequencer/editor/core/StepRows.h"
 
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/StepSequence.h"
 
 #include <algorithm>
 
@@ -10,19 +10,19 @@ namespace {
 constexpr int LastStep = 63;
 constexpr int CellWidth = 30;
 
-bool afterSequence(const SeqPolyClass &seq, int layer, int step)
+bool afterSequence(const StepSequence &seq, int layer, int step)
 {
     return step > seq.SequencerLen(layer, 0);
 }
 
 // The note ends at step: nothing tied follows it.
-bool endsAt(const SeqPolyClass &seq, int layer, int track, int step)
+bool endsAt(const StepSequence &seq, int layer, int track, int step)
 {
     return step == LastStep || !seq.is_Tie(layer, track, step + 1);
 }
 }
 
-bool Make_Change_Tie(SeqPolyClass &seq, int layer, int track, int step, int tie)
+bool Make_Change_Tie(StepSequence &seq, int layer, int track, int step, int tie)
 {
     if (step <= 0 || step > LastStep || afterSequence(seq, layer, step) || tie < 0 || tie > 1)
         return false;
@@ -30,7 +30,7 @@ bool Make_Change_Tie(SeqPolyClass &seq, int layer, int track, int step, int tie)
     return true;
 }
 
-bool Change_Tie(SeqPolyClass &seq, int layer, int track, int step)
+bool Change_Tie(StepSequence &seq, int layer, int track, int step)
 {
     if (step < 0 || step > LastStep)
         return false;
@@ -46,7 +46,7 @@ int velocityAt(int y, int laneHeight)
     return std::max(127 - y, 0);
 }
 
-int pressedStep(const SeqPolyClass &seq, int layer, int track, int step)
+int pressedStep(const StepSequence &seq, int layer, int track, int step)
 {
     if (step < 0 || afterSequence(seq, layer, step))
         return -1;
@@ -55,7 +55,7 @@ int pressedStep(const SeqPolyClass &seq, int layer, int track, int step)
     return step;
 }
 
-bool Set_Vel_Value(SeqPolyClass &seq, int layer, int track, int step, int velocity, bool send)
+bool Set_Vel_Value(StepSequence &seq, int layer, int track, int step, int velocity, bool send)
 {
     if (velocity < 0 || velocity > 127 || step < 0 || step > LastStep)
         return false;
@@ -67,7 +67,7 @@ bool Set_Vel_Value(SeqPolyClass &seq, int layer, int track, int step, int veloci
     return true;
 }
 
-LaneCell laneCell(const SeqPolyClass &seq, int layer, int track, int step, int laneHeight)
+LaneCell laneCell(const StepSequence &seq, int layer, int track, int step, int laneHeight)
 {
     if (afterSequence(seq, layer, step))
         return {};
@@ -84,7 +84,7 @@ LaneCell laneCell(const SeqPolyClass &seq, int layer, int track, int step, int l
     return {QRect(left, laneHeight - height, right - left, height), ends};
 }
 
-CaptionCell velocityCaption(const SeqPolyClass &seq, int layer, int track, int step)
+CaptionCell velocityCaption(const StepSequence &seq, int layer, int track, int step)
 {
     if (afterSequence(seq, layer, step) || seq.is_Tie(layer, track, step))
         return {};
@@ -94,7 +94,7 @@ CaptionCell velocityCaption(const SeqPolyClass &seq, int layer, int track, int s
     return {QString::number(velocity), endsAt(seq, layer, track, step)};
 }
 
-CaptionCell tieCaption(const SeqPolyClass &seq, int layer, int track, int step)
+CaptionCell tieCaption(const StepSequence &seq, int layer, int track, int step)
 {
     if (afterSequence(seq, layer, step))
         return {};

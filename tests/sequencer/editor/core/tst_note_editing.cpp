@@ -3,9 +3,9 @@
 #include "model/newUpdateModule.h"
 #include "sequencer/editor/core/NoteEditing.h"
 #include "sequencer/editor/core/StepRows.h"
-#include "sequencer/model/PolySeqClass.h"
-#include "sequencer/model/SeqPolyClass.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViews.h"
+#include "sequencer/model/StepSequence.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "support/SequencerTestState.h"
 
 #include <QTest>
@@ -209,7 +209,7 @@ private slots:
     {
         state->setLastStep(15);
         writeNote(0, 3, 3);
-        SeqX_Module::SEQ_EDIT->PlayNotes_Enabled = true;
+        SequenceViewState::SEQ_EDIT->PlayNotes_Enabled = true;
         QVERIFY(editing->mouseDown(xIn(3, 10), yIn(60, 5), false));
         editing->mouseDrag(xIn(3, 10), yIn(62, 5));
         editing->mouseDrag(xIn(3, 10), yIn(62, 5));

@@ -1,7 +1,7 @@
 #include "app/core/Declaration_Module.h"
 #include "sequencer/editor/core/EditorLayout.h"
 #include "sequencer/editor/core/NoteGrid.h"
-#include "sequencer/model/SeqPolyClass.h"
+#include "sequencer/model/StepSequence.h"
 #include "support/SequencerTestState.h"
 
 #include <QTest>
@@ -119,7 +119,7 @@ private slots:
         SequencerTestState state;
         writeTiedNote(state);
         const NoteGrid grid = gridOf(824, 433);
-        const SeqPolyClass &seq = *Declaration_Module::EVL_SEQ;
+        const StepSequence &seq = *Declaration_Module::EVL_SEQ;
         const QList<QRect> expected {QRect(QPoint(92, 672), QPoint(118, 678)), QRect(QPoint(119, 672), QPoint(148, 678)),
                                      QRect(QPoint(149, 672), QPoint(178, 678))};
         for (int i = 0; i < 3; ++i) {

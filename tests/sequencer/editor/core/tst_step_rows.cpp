@@ -1,9 +1,9 @@
 #include "app/core/Declaration_Module.h"
 #include "sequencer/editor/core/ScrollTrack.h"
 #include "sequencer/editor/core/StepRows.h"
-#include "sequencer/model/PolySeqClass.h"
-#include "sequencer/model/SeqPolyClass.h"
-#include "sequencer/model/SeqX_Module.h"
+#include "sequencer/model/SequenceViews.h"
+#include "sequencer/model/StepSequence.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "support/SequencerTestState.h"
 
 #include <QPoint>
@@ -23,7 +23,7 @@ void writeNote(int track, int first, int last, int pitch, int velocity)
         SequencerTestState::setByte(note(track, s), pitch + 128);
 }
 
-SeqPolyClass &seq() { return *Declaration_Module::EVL_SEQ; }
+StepSequence &seq() { return *Declaration_Module::EVL_SEQ; }
 }
 
 class StepRowsTest : public QObject {
@@ -199,7 +199,7 @@ private slots:
     void centringFindsTheHighestSoundingNote()
     {
         SequencerTestState state;
-        PolySeqClass &view = *SeqX_Module::SEQ_EDIT;
+        SequenceViews &view = *SequenceViewState::SEQ_EDIT;
         QCOMPARE(view.Seq_S[0].Center_it(view.SequencerLen(0, 0)), 1);
         state.setLastStep(63);
         writeNote(1, 10, 13, 70, 90);
