@@ -2,15 +2,15 @@
 #include "BenchTiming.h"
 
 #include "app/core/Declaration_Module.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
 
 #include <QTest>
 
-using namespace VEV_FileL_Module;
+using namespace FileFormats;
 
 // Loading and saving the system's files: the all-banks data file (five
 // banks), a bank file (100 program dumps) and a library of 5,000 programs.
@@ -25,7 +25,7 @@ private slots:
         m_dataFile = Save_Synth_All_Banks();
         m_bankFile = FormatBankDumps(0);
         for (int k = 0; k < LibraryPrograms; ++k)
-            QVERIFY(PROG_Lib_Module::AppendRecord(FileTestState::programData(k, k % 26), k % 26));
+            QVERIFY(ProgramLibrary::AppendRecord(FileTestState::programData(k, k % 26), k % 26));
         m_libraryFile = Save_Library_File();
         QCOMPARE(m_dataFile.size(), AllBanksBodyBytes + DataStart.size() + DataEnd.size());
         QCOMPARE(m_bankFile.size(), 117800);
@@ -94,7 +94,7 @@ private slots:
         const QString path = m_home.path() + QStringLiteral("/library.p6_l");
         TestEnvironment::writeBytes(path, m_libraryFile);
         BenchTiming::measure(m_libraryFile.size(), [&] {
-            PROG_Lib_Module::LIB_SIZE.fill(0);
+            ProgramLibrary::LIB_SIZE.fill(0);
             Load_Library_File(ZZZZZ::Open_File(path, FileLimits::Library));
         });
         QCOMPARE(Save_Library_File(), m_libraryFile);

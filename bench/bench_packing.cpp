@@ -1,8 +1,8 @@
 #include "BenchTiming.h"
 
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "midi/protocol/SysexFormat.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/FactoryDumps.h"
 #include "support/TestEnvironment.h"
@@ -35,20 +35,20 @@ private slots:
         m_factoryFile = TestEnvironment::fileBytes(path);
         m_factoryDumps = FactoryDumps::read(path);
         for (const QByteArray &dump : std::as_const(m_factoryDumps))
-            m_factoryData << VEV_Zip::UnPackData(dump);
+            m_factoryData << SysexPacking::UnPackData(dump);
     }
 
     void packOneProgram()
     {
         QByteArray packed;
-        BenchTiming::measure(SysexFormat::PackedLength, [&] { packed = VEV_Zip::PackData(m_data); });
+        BenchTiming::measure(SysexFormat::PackedLength, [&] { packed = SysexPacking::PackData(m_data); });
         QCOMPARE(packed.size(), SysexFormat::PackedLength);
     }
 
     void unpackOneProgram()
     {
         QByteArray data;
-        BenchTiming::measure(SysexFormat::ProgramDumpLength, [&] { data = VEV_Zip::UnPackData(m_dump); });
+        BenchTiming::measure(SysexFormat::ProgramDumpLength, [&] { data = SysexPacking::UnPackData(m_dump); });
         QCOMPARE(data, m_data);
     }
 
@@ -57,7 +57,7 @@ private slots:
         REQUIRE_FACTORY_FILE();
         int count = 0;
         BenchTiming::measure(m_factoryFile.size(),
-                             [&] { count = VEV_FileL_Module::SortSysexFile(m_factoryFile); });
+                             [&] { count = FileFormats::SortSysexFile(m_factoryFile); });
         QCOMPARE(count, FactoryDumps::Count);
     }
 
@@ -67,11 +67,11 @@ private slots:
         REQUIRE_FACTORY_FILE();
         QList<QByteArray> programs;
         BenchTiming::measure(m_factoryFile.size(), [&] {
-            VEV_FileL_Module::SortSysexFile(m_factoryFile);
+            FileFormats::SortSysexFile(m_factoryFile);
             programs.clear();
-            programs.reserve(VEV_FileL_Module::SysexCol.size());
-            for (const QByteArray &message : std::as_const(VEV_FileL_Module::SysexCol))
-                programs << VEV_Zip::UnPackData(message);
+            programs.reserve(FileFormats::SysexCol.size());
+            for (const QByteArray &message : std::as_const(FileFormats::SysexCol))
+                programs << SysexPacking::UnPackData(message);
         });
         QCOMPARE(programs, m_factoryData);
     }
@@ -82,7 +82,7 @@ private slots:
         QList<QByteArray> packed(m_factoryData.size());
         BenchTiming::measure(qsizetype(m_factoryData.size()) * SysexFormat::PackedLength, [&] {
             for (qsizetype k = 0; k < m_factoryData.size(); ++k)
-                packed[k] = VEV_Zip::PackData(m_factoryData[k]);
+                packed[k] = SysexPacking::PackData(m_factoryData[k]);
         });
         for (qsizetype k = 0; k < packed.size(); ++k)
             QCOMPARE(packed[k], m_factoryDumps[k].mid(SysexFormat::ProgramDumpDataOffset, SysexFormat::PackedLength));
@@ -94,7 +94,7 @@ private slots:
         QList<QByteArray> data(m_factoryDumps.size());
         BenchTiming::measure(qsizetype(m_factoryDumps.size()) * SysexFormat::ProgramDumpLength, [&] {
             for (qsizetype k = 0; k < m_factoryDumps.size(); ++k)
-                data[k] = VEV_Zip::UnPackData(m_factoryDumps[k]);
+                data[k] = SysexPacking::UnPackData(m_factoryDumps[k]);
         });
         QCOMPARE(data, m_factoryData);
     }

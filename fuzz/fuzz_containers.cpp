@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 
 using FuzzSupport::check;
 
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    using namespace VEV_FileL_Module;
+    using namespace FileFormats;
     const QByteArray bytes = FuzzSupport::bytesOf(data, size);
     const QByteArray pairs[][2] = {{DataStart, DataEnd},
                                    {LibraryStart, LibraryEnd},

@@ -5,9 +5,9 @@
 #include "FuzzSupport.h"
 
 #include "files/core/TemplateLists.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/QSnapShots.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/SnapshotList.h"
+#include "files/core/FileFormats.h"
 
 using FuzzSupport::check;
 
@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    using namespace VEV_FileL_Module;
+    using namespace FileFormats;
     const QByteArray bytes = FuzzSupport::bytesOf(data, size);
-    PROG_Lib_Module::LIB_SIZE.fill(0);
+    ProgramLibrary::LIB_SIZE.fill(0);
     const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd, bytes);
     const qsizetype records = body.size() / 1024;
     if (Load_Library_File(bytes)) {
@@ -30,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(saved.isEmpty() ? records == 0 : saved.size() == 26 + records * 1024);
     }
 
-    QSnapShots::SnapPrgCount = 0;
+    SnapshotList::SnapPrgCount = 0;
     Load_Snap_File(bytes);
-    check(QSnapShots::SnapPrgCount == records);
+    check(SnapshotList::SnapPrgCount == records);
     if (records > 0)
         check(Save_Snap_File() == Frame(LibraryStart, body.left(records * 1024), LibraryEnd));
 

@@ -5,8 +5,8 @@
 
 #include "FuzzSupport.h"
 
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/FileFormats.h"
 
 using FuzzSupport::check;
 
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    using namespace VEV_FileL_Module;
+    using namespace FileFormats;
     const QByteArray bytes = FuzzSupport::bytesOf(data, size);
     const int count = SortSysexFile(bytes);
     check(count == SysexCol.size());
@@ -40,10 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Load_Program_Single_to_Lib(bytes);
     Load_LibrarySysex_File(bytes);
-    for (int category = 0; category < PROG_Lib_Module::CategoryCount; ++category) {
-        for (int k = 0; k < PROG_Lib_Module::LIB_SIZE[category]; ++k)
-            check(PROG_Lib_Module::LIB_PRG[category][k]->Data.size() == P6_program::Size);
-        PROG_Lib_Module::LIB_SIZE[category] = 0;
+    for (int category = 0; category < ProgramLibrary::CategoryCount; ++category) {
+        for (int k = 0; k < ProgramLibrary::LIB_SIZE[category]; ++k)
+            check(ProgramLibrary::LIB_PRG[category][k]->Data.size() == P6_program::Size);
+        ProgramLibrary::LIB_SIZE[category] = 0;
     }
     return 0;
 }

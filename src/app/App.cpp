@@ -12,13 +12,13 @@
 #include "files/core/CategoryNames.h"
 #include "files/core/FileMessages.h"
 #include "files/core/LeftoverFiles.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "model/Declarations.h"
-#include "model/UndoClass.h"
+#include "model/UndoHistory.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/model/SequenceViewState.h"
 #include "ui/AppLook.h"
 #include "ui/Pictures.h"
@@ -81,7 +81,7 @@ void App::Event_Open()
 {
     const AppSteps::Startup &steps = AppSteps::startup();
     Declarations::NL = QStringLiteral("\n");
-    newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+    EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
     SequenceViewState::SEQ_EDIT = std::make_unique<SequenceViews>();
     Zevivav_6_Module::Load_P6_Parameters();
     Declaration_Module::COPY_Layer = QByteArray();
@@ -95,7 +95,7 @@ void App::Event_Open()
     Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
     Declaration_Module::EVL_EDIT->INITIALIZE();
     AppSteps::run(steps.createSequenceModel);
-    if (PROG_Lib_Module::CatLabel[0].isEmpty())
+    if (ProgramLibrary::CatLabel[0].isEmpty())
         InitCat();
     CategoryNames::setFixedNames();
     Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
@@ -105,8 +105,8 @@ void App::Event_Open()
 
 void App::StartMeUp()
 {
-    Key_Piano_Module::MIDIVolume = 100;
-    Key_Piano_Module::octave = 36;
+    KeyboardPlaying::MIDIVolume = 100;
+    KeyboardPlaying::octave = 36;
     GetSystemFolders();
     // Before any of our files is read, a save cut short leaves nothing behind.
     LeftoverFiles::tidy(AppFolders::applicationFolder());

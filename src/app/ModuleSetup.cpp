@@ -11,7 +11,7 @@
 #include "librarian/LibrarianSetup.h"
 #include "librarian/phantom/PhantomSetup.h"
 #include "midi/MidiPortSetup.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "patchmaker/PatchMakerSetup.h"
 #include "performance/PerformanceSetup.h"
@@ -23,7 +23,7 @@
 void installModules()
 {
     CoreHooks::install();
-    Key_Piano_Module::installAppCommands();
+    KeyboardPlaying::installAppCommands();
     MIDI_Module::installCoreSteps();
     MidiPortSetup::installPortSteps();
     SequencerSetup::install();

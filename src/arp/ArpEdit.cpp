@@ -7,8 +7,8 @@
 #include "arp/ArpVel.h"
 #include "controls/ControlText.h"
 #include "controls/ScrollBars.h"
-#include "midi/core/ModuleNew.h"
-#include "model/KwlVirCont.h"
+#include "midi/core/ParameterChange.h"
+#include "model/ParameterControl.h"
 #include "controls/ParameterMouse.h"
 #include "controls/ParameterPicture.h"
 #include "ui/Pictures.h"
@@ -49,7 +49,7 @@ SingleWindow<ArpEdit> &theWindow()
 // Every step goes out through the one parameter-change path.
 void sendStep(int byte, int nrpn, int value)
 {
-    ModuleNew::SendParamChange(ChangeKind, byte, 0, nrpn, value, true);
+    ParameterChange::SendParamChange(ChangeKind, byte, 0, nrpn, value, true);
 }
 
 // The row of step numbers over the note grid.

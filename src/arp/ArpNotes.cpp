@@ -2,7 +2,7 @@
 
 #include "arp/core/ArpSteps.h"
 #include "controls/ControlText.h"
-#include "model/CaptionModule.h"
+#include "model/NoteNames.h"
 #include "ui/AppFont.h"
 
 #include <QPainter>
@@ -39,7 +39,7 @@ void ArpNotes::PaintBack()
     // Each label sits just above the line that closes its row from below.
     for (int i = 0; i <= Rows; ++i)
         ControlText::draw(painter, font, 0xDFDFDF, 4, static_cast<int>(i * rh - 2),
-                          CaptionModule::KeyListCol(Rows + Offset - i));
+                          NoteNames::KeyListCol(Rows + Offset - i));
 }
 
 void ArpNotes::paintEvent(QPaintEvent *)

@@ -2,8 +2,8 @@
 
 #include "ui/Pictures.h"
 #include "controls/ControlText.h"
-#include "midi/core/ModuleNew.h"
-#include "model/newUpdateModule.h"
+#include "midi/core/ParameterChange.h"
+#include "model/EditBufferUndo.h"
 #include "ui/AppFont.h"
 
 #include <QMouseEvent>
@@ -180,17 +180,17 @@ void EnvClass::SetValueS(int attack, int decay, int sustain, int release)
 void EnvClass::ValueChangedX(int p, int v)
 {
     if (p == 1)
-        ModuleNew::SendParamChange(1, Par1, -1, NRPN1, v, true);
+        ParameterChange::SendParamChange(1, Par1, -1, NRPN1, v, true);
     else if (p == 2)
-        ModuleNew::SendParamChange(1, Par2, -1, NRPN2, v, true);
+        ParameterChange::SendParamChange(1, Par2, -1, NRPN2, v, true);
     else if (p == 4)
-        ModuleNew::SendParamChange(1, Par4, -1, NRPN4, v, true);
+        ParameterChange::SendParamChange(1, Par4, -1, NRPN4, v, true);
 }
 
 void EnvClass::ValueChangedY(int p, int v)
 {
     if (p == 2)
-        ModuleNew::SendParamChange(1, Par3, -1, NRPN3, v, true);
+        ParameterChange::SendParamChange(1, Par3, -1, NRPN3, v, true);
 }
 
 bool EnvClass::Event_MouseDown(int x, int y)
@@ -201,8 +201,8 @@ bool EnvClass::Event_MouseDown(int x, int y)
         const bool inY = (YY[i] + ETop - HandleReach) * ScaleWN < y && y < (YY[i] + ETop + HandleReach) * ScaleWN;
         if (!inX || !inY || !Box[i])
             continue;
-        if (newUpdateModule::UNDO_PARAM)
-            newUpdateModule::UNDO_PARAM->Add_Once(i * 100 + 14, QStringLiteral("Envelope"));
+        if (EditBufferUndo::UNDO_PARAM)
+            EditBufferUndo::UNDO_PARAM->Add_Once(i * 100 + 14, QStringLiteral("Envelope"));
         DownIndex = i;
         Down = true;
         CurrentY = y;

@@ -114,7 +114,7 @@ void KwlBut::Clicked()
     else if (dispatcher)
         dispatcher(Index, CommandFlag, 0, 0);
     else
-        ModuleNew::SendCommandMessage(Index, CommandFlag, 0, 0);
+        ParameterChange::SendCommandMessage(Index, CommandFlag, 0, 0);
 }
 
 QImage KwlBut::ChangeBrightnessAbsolute(const QImage &picture, double amount)

@@ -15,7 +15,7 @@ class KwlBut : public QWidget {
 public:
     explicit KwlBut(QWidget *parent = nullptr, int index = 0);
 
-    // Clicks with a command number go to ModuleNew::SendCommandMessage
+    // Clicks with a command number go to ParameterChange::SendCommandMessage
     // (control-array index, command, 0, 0) unless a test installs its own.
     using Dispatcher = std::function<void(int index, int command, int, int)>;
     static void setDispatcher(Dispatcher dispatcher);

@@ -1,6 +1,6 @@
 #include "controls/ParameterMouse.h"
 
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <QWheelEvent>

@@ -2,7 +2,7 @@
 
 #include "ui/Pictures.h"
 #include "controls/ControlText.h"
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 #include "ui/AppFont.h"
 
 namespace {
@@ -11,18 +11,18 @@ constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb ValueBoxText = 0xFFB0B0;
 constexpr int FrameSize = 56;
 
-class ParameterImage : public KwlVirCont::Picture {
+class ParameterImage : public ParameterControl::Picture {
 public:
     QImage ImageX;
 
-    void PaintCnt(const KwlVirCont &object) override;
-    void PaintCap(const KwlVirCont &object) override;
+    void PaintCnt(const ParameterControl &object) override;
+    void PaintCap(const ParameterControl &object) override;
 
 private:
-    void fitTo(const KwlVirCont::Entry &e);
+    void fitTo(const ParameterControl::Entry &e);
 };
 
-void ParameterImage::fitTo(const KwlVirCont::Entry &e)
+void ParameterImage::fitTo(const ParameterControl::Entry &e)
 {
     if (ImageX.width() != e.Width || ImageX.height() != e.Height) {
         ImageX = QImage(e.Width, e.Height, QImage::Format_ARGB32_Premultiplied);
@@ -35,9 +35,9 @@ void drawLed(QPainter &g, const QPixmap &led, int x, int y)
     g.drawPixmap(x, y, led, 0, 0, 21, 12);
 }
 
-void ParameterImage::PaintCnt(const KwlVirCont &object)
+void ParameterImage::PaintCnt(const ParameterControl &object)
 {
-    const KwlVirCont::Entry &e = object.entry();
+    const ParameterControl::Entry &e = object.entry();
     fitTo(e);
     QPainter g(&ImageX);
     g.drawPixmap(0, 0, Resources::ParGBack(), e.Left + object.ParentLeft, e.Top + object.ParentTop, e.Width,
@@ -81,9 +81,9 @@ void ParameterImage::PaintCnt(const KwlVirCont &object)
     }
 }
 
-void ParameterImage::PaintCap(const KwlVirCont &object)
+void ParameterImage::PaintCap(const ParameterControl &object)
 {
-    const KwlVirCont::Entry &e = object.entry();
+    const ParameterControl::Entry &e = object.entry();
     fitTo(e);
     QPainter g(&ImageX);
     const QFont f = AppFont::arial(11);
@@ -112,16 +112,16 @@ namespace ParameterPicture {
 
 void install()
 {
-    KwlVirCont::setPictureMaker([](const KwlVirCont &) { return std::make_unique<ParameterImage>(); });
+    ParameterControl::setPictureMaker([](const ParameterControl &) { return std::make_unique<ParameterImage>(); });
 }
 
-const QImage *image(KwlVirCont &object)
+const QImage *image(ParameterControl &object)
 {
     const auto *picture = dynamic_cast<const ParameterImage *>(object.ImageX.get());
     return picture ? &picture->ImageX : nullptr;
 }
 
-void GetImage(QPainter &painter, KwlVirCont &object)
+void GetImage(QPainter &painter, ParameterControl &object)
 {
     if (!object.entry().Visible)
         return;
@@ -129,9 +129,9 @@ void GetImage(QPainter &painter, KwlVirCont &object)
         painter.drawImage(object.entry().Left, object.entry().Top, *picture);
 }
 
-void GetImageLT(QPainter &painter, KwlVirCont &object, int left, int top)
+void GetImageLT(QPainter &painter, ParameterControl &object, int left, int top)
 {
-    KwlVirCont::Entry &e = object.entry();
+    ParameterControl::Entry &e = object.entry();
     const int oldLeft = e.Left;
     const int oldTop = e.Top;
     e.Left = left;

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-class KwlVirCont;
+class ParameterControl;
 
 // The pictures of the parameter objects: each object draws its control,
 // value text and caption into a picture of its own size, which its host
@@ -14,10 +14,10 @@ namespace ParameterPicture {
 void install();
 
 // The object's picture; null when it has none.
-const QImage *image(KwlVirCont &object);
+const QImage *image(ParameterControl &object);
 // Shows the picture at the object's place when the object is visible.
-void GetImage(QPainter &painter, KwlVirCont &object);
+void GetImage(QPainter &painter, ParameterControl &object);
 // Draws the object at another place, visible or not.
-void GetImageLT(QPainter &painter, KwlVirCont &object, int left, int top);
+void GetImageLT(QPainter &painter, ParameterControl &object, int left, int top);
 
 }

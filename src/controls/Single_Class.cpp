@@ -13,7 +13,7 @@ Single_Class::Single_Class(QWidget *parent) : QWidget(parent)
 void Single_Class::InitializeMe(int byte, int group, const QString &caption, int left, int top, int width,
                                 int height, int min, int max, int kind, int format, int nrpn)
 {
-    XarV = std::make_unique<KwlVirCont>();
+    XarV = std::make_unique<ParameterControl>();
     XarV->InitializeMe(byte, group, caption, left, top, width, height, min, max, kind, format, nrpn);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ public:
     explicit Single_Class(QWidget *parent = nullptr);
 
     int LayerType = 0;
-    std::unique_ptr<KwlVirCont> XarV;
+    std::unique_ptr<ParameterControl> XarV;
 
     void InitializeMe(int byte, int group, const QString &caption, int left, int top, int width, int height,
                       int min, int max, int kind, int format, int nrpn);

@@ -3,26 +3,26 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/Pref_Module.h"
 #include "app/core/TextResources.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/ModuleNew.h"
-#include "model/KwlVirCont.h"
+#include "midi/core/ParameterChange.h"
+#include "model/ParameterControl.h"
 #include "model/P6_program.h"
-#include "model/UndoClass.h"
+#include "model/UndoHistory.h"
 #include "sequencer/model/SequenceViewState.h"
 
 namespace CoreHooks {
 
 void install()
 {
-    KwlVirCont::setParameterSender(ModuleNew::SendParamChange);
-    KwlVirCont::setMouseSettings([] {
-        return KwlVirCont::MouseSettings {Pref_Module::Pref_Control[0], Pref_Module::Pref_Control[1]};
+    ParameterControl::setParameterSender(ParameterChange::SendParamChange);
+    ParameterControl::setMouseSettings([] {
+        return ParameterControl::MouseSettings {Pref_Module::Pref_Control[0], Pref_Module::Pref_Control[1]};
     });
     P6_program::initialData = Resources::BasicProgram_P6;
-    P6_program::categoryLabel = [](int category) { return PROG_Lib_Module::CatLabel[category]; };
-    P6_program::parameterStored = [](int byte) { ModuleNew::CurParNo = Zevivav_6_Module::ParV(byte).Group; };
-    UndoClass::editBufferData = [] {
+    P6_program::categoryLabel = [](int category) { return ProgramLibrary::CatLabel[category]; };
+    P6_program::parameterStored = [](int byte) { ParameterChange::CurParNo = Zevivav_6_Module::ParV(byte).Group; };
+    UndoHistory::editBufferData = [] {
         const ProgramRef &edit = Declaration_Module::EVL_EDIT;
         return edit ? edit->Data : QByteArray();
     };

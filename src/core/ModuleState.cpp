@@ -5,22 +5,22 @@
 #include "files/core/TemplateLists.h"
 #include "banks/core/Bank_Module.h"
 #include "editor/core/P6_FunctionsModule.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/QSnapShots.h"
-#include "files/core/VEV_FileL_Module.h"
-#include "generator/core/MorpherModule.h"
-#include "librarian/phantom/core/Phantom_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/SnapshotList.h"
+#include "files/core/FileFormats.h"
+#include "generator/core/MorphStepStore.h"
+#include "librarian/phantom/core/PhantomBanks.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/ModuleNew.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/ParameterChange.h"
+#include "midi/core/CurrentProgram.h"
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/model/DiagnosticFlags.h"
 #include "sequencer/model/SequenceViewState.h"
-#include "transfer/core/PGlobals_Module.h"
-#include "transfer/core/VEV_Format.h"
+#include "transfer/core/GlobalParameters.h"
+#include "transfer/core/TransmitQueue.h"
 
 #include <utility>
 #include <vector>
@@ -53,26 +53,26 @@ void resetAll()
         reset();
     }
     Zevivav_6_Module::reset();
-    newUpdateModule::reset();
+    EditBufferUndo::reset();
     Declaration_Module::reset();
     Declarations::reset();
-    Key_Piano_Module::reset();
+    KeyboardPlaying::reset();
     Pref_Module::reset();
     TemplateLists::reset();
     Bank_Module::reset();
     P6_FunctionsModule::reset();
-    PROG_Lib_Module::reset();
-    VEV_FileL_Module::reset();
-    MorpherModule::reset();
-    QSnapShots::reset();
-    Phantom_Module::reset();
+    ProgramLibrary::reset();
+    FileFormats::reset();
+    MorphStepStore::reset();
+    SnapshotList::reset();
+    PhantomBanks::reset();
     MIDI_Module::reset();
-    ModuleNew::reset();
-    Program_Module::reset();
+    ParameterChange::reset();
+    CurrentProgram::reset();
     DiagnosticFlags::reset();
     SequenceViewState::reset();
-    PGlobals_Module::reset();
-    VEV_Format::reset();
+    GlobalParameters::reset();
+    TransmitQueue::reset();
 }
 
 }

@@ -9,7 +9,7 @@
 #include "editor/StatusLabel.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/File_Manager.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <QDragEnterEvent>
@@ -176,6 +176,6 @@ void EditACon::dropEvent(QDropEvent *event)
         return;
     // Only a single program is taken here; anything else is never read.
     const QString path = urls.first().toLocalFile();
-    if (VEV_FileL_Module::IsSingleProgramFileSize(QFileInfo(path).size()))
+    if (FileFormats::IsSingleProgramFileSize(QFileInfo(path).size()))
         File_Manager::Drop_File(path, QStringLiteral("ProgEdit"), 0);
 }

@@ -15,7 +15,7 @@
 #include "editor/core/P6_FunctionsModule.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/SequencerSwitch.h"
 #include "model/ProgramEvents.h"
 #include "model/Zevivav_6_Module.h"
@@ -222,7 +222,7 @@ void EditX::resizeEvent(QResizeEvent *event)
 void EditX::showProgram(P6_program &program)
 {
     DSPL->OLED->setLCD(program.Name(), program.Category(),
-                       Declaration_Module::FormatPrg(Program_Module::Cur_SBn, Program_Module::Cur_SPr));
+                       Declaration_Module::FormatPrg(CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr));
     for (int group = 1; group <= 16; ++group) {
         Group_Class *panel = EdP->ParGroupA(group);
         if (panel->isVisible)

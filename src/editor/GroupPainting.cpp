@@ -2,7 +2,7 @@
 #include "controls/ControlText.h"
 #include "controls/ParameterPicture.h"
 #include "editor/Group_Class.h"
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/Zevivav_6_Module.h"
 #include "ui/AppFont.h"
 

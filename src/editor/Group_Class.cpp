@@ -3,7 +3,7 @@
 #include "app/core/Declaration_Module.h"
 #include "controls/ParameterMouse.h"
 #include "editor/core/P6_FunctionsModule.h"
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/Zevivav_6_Module.h"
 #include "ui/ControlMenus.h"
 

@@ -8,10 +8,10 @@
 #include "editor/P6_FunctionsModule.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/Program_Module.h"
-#include "model/newUpdateModule.h"
+#include "midi/core/CurrentProgram.h"
+#include "model/EditBufferUndo.h"
 #include "programs/ModPop.h"
 #include "programs/renwin.h"
 #include "programs/writesnd.h"
@@ -135,8 +135,8 @@ void writeProgram()
         return;
     }
     onSelectedSlot([](int bank, int program) {
-        Program_Module::Cur_SBn = bank;
-        Program_Module::Cur_SPr = program;
+        CurrentProgram::Cur_SBn = bank;
+        CurrentProgram::Cur_SPr = program;
         writesnd::ShowMe();
     });
 }
@@ -173,12 +173,12 @@ void showXYPad()
 
 void undo()
 {
-    newUpdateModule::UNDO_PARAM->Function_Undo();
+    EditBufferUndo::UNDO_PARAM->Function_Undo();
 }
 
 void redo()
 {
-    newUpdateModule::UNDO_PARAM->Function_Redo();
+    EditBufferUndo::UNDO_PARAM->Function_Redo();
 }
 
 }
@@ -253,9 +253,9 @@ void AddMenuHandlers()
         {"TransmitBankProgramBankF9", transmitBank(9)},
         {"TransmitBankAllFactoryBanksCategorized", forward(transmitFactoryCategorized)},
         {"ParametersOscillators", forward([] { P6_FunctionsModule::OrganizeEdit(2); })},
-        {"ParametersSequencerA", forward([] { Key_Piano_Module::ShowSequencer(0); })},
-        {"ParametersSequencerOnOff", take(Key_Piano_Module::Turn_Sequencer_OffOn)},
-        {"ParametersArpAOnOff", take(Key_Piano_Module::Turn_Arp_OffOn)},
+        {"ParametersSequencerA", forward([] { KeyboardPlaying::ShowSequencer(0); })},
+        {"ParametersSequencerOnOff", take(KeyboardPlaying::Turn_Sequencer_OffOn)},
+        {"ParametersArpAOnOff", take(KeyboardPlaying::Turn_Arp_OffOn)},
         {"SnapShotAddSnapshot", forward([] { ModPop::AccessPRO(ModPop::AddSnapshot); })},
         {"SnapShotViewSnapShots", forward([] { ModPop::AccessPRO(ModPop::ShowSnapshots); })},
         {"FileSequencerTemplates", open(QStringLiteral("Seq_Lib_Win"))},

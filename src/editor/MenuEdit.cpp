@@ -2,7 +2,7 @@
 
 #include "app/core/AppSteps.h"
 #include "ui/MenuShortcut.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 
 #include <QHash>
 #include <QMenu>
@@ -217,7 +217,7 @@ void choose(const QString &name)
 
 void followUndoCaptions(QMenuBar *bar)
 {
-    UndoClass *undo = newUpdateModule::UNDO_PARAM.get();
+    UndoHistory *undo = EditBufferUndo::UNDO_PARAM.get();
     if (!undo)
         return;
     QPointer<QAction> undoItem = item(bar, QStringLiteral("EditUndo"));

@@ -3,7 +3,7 @@
 #include "programs/ModPop.h"
 #include "ui/Pictures.h"
 #include "controls/ControlText.h"
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/Zevivav_6_Module.h"
 #include "ui/AppFont.h"
 
@@ -118,5 +118,5 @@ void StatusLabel::mousePressEvent(QMouseEvent *event)
 void StatusLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    ModuleNew::SendChangeMessage(0, ClickCode, at.x(), at.y());
+    ParameterChange::SendChangeMessage(0, ClickCode, at.x(), at.y());
 }

@@ -7,8 +7,8 @@
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
 #include "editor/core/P6_FunctionsModule.h"
-#include "generator/core/GeneratParClass.h"
-#include "midi/core/ModuleNew.h"
+#include "generator/core/SoundGenerator.h"
+#include "midi/core/ParameterChange.h"
 #include "performance/PadControl.h"
 #include "soundtools/GenFilters_cont.h"
 #include "soundtools/MorpherCont.h"
@@ -24,7 +24,7 @@ namespace {
 void computeEditWidth()
 {
     const EditX *window = EditX::instance();
-    ModuleNew::EditWidth = window->contentWidth() - 2 * window->WoodL->width() - 1;
+    ParameterChange::EditWidth = window->contentWidth() - 2 * window->WoodL->width() - 1;
 }
 
 void park(QWidget *view)
@@ -43,7 +43,7 @@ void showTool(Tool *tool, int settingsChannel)
     if (!tool->Loaded)
         tool->OpenMe();
     const int top = window->DSPL->height();
-    tool->setGeometry(window->WoodL->width(), top, ModuleNew::EditWidth, tool->height());
+    tool->setGeometry(window->WoodL->width(), top, ParameterChange::EditWidth, tool->height());
     tool->ResizeMe(window->contentHeight() - top);
     ToolSettings::loadOnce(*tool->GFT, *tool->PadC, settingsChannel);
     tool->show();
@@ -94,8 +94,8 @@ void ShowVoice()
     EditX *window = EditX::instance();
     const int side = window->WoodR->width();
     TopFrame *frame = window->DSPL;
-    frame->setGeometry(side + 4, frame->y(), ModuleNew::EditWidth - 4, frame->height());
-    window->EdP->setBounds(side, frame->height(), ModuleNew::EditWidth - 2, 700);
+    frame->setGeometry(side + 4, frame->y(), ParameterChange::EditWidth - 4, frame->height());
+    window->EdP->setBounds(side, frame->height(), ParameterChange::EditWidth - 2, 700);
     window->EdP->ArrangeVoice(0);
     window->EdP->show();
 }
@@ -108,12 +108,12 @@ void showBank()
 
 void showGenerator()
 {
-    showTool(EditX::instance()->SndMut, GeneratParClass::SoundGenChannel);
+    showTool(EditX::instance()->SndMut, SoundGenerator::SoundGenChannel);
 }
 
 void showMorpher()
 {
-    showTool(EditX::instance()->Morpher, GeneratParClass::SoundMorphChannel);
+    showTool(EditX::instance()->Morpher, SoundGenerator::SoundMorphChannel);
 }
 
 void hideVoice()
@@ -128,12 +128,12 @@ void hideBank()
 
 void hideGenerator()
 {
-    hideTool(EditX::instance()->SndMut, GeneratParClass::SoundGenChannel);
+    hideTool(EditX::instance()->SndMut, SoundGenerator::SoundGenChannel);
 }
 
 void hideMorpher()
 {
-    hideTool(EditX::instance()->Morpher, GeneratParClass::SoundMorphChannel);
+    hideTool(EditX::instance()->Morpher, SoundGenerator::SoundMorphChannel);
 }
 
 void ShowSequencer() {}
@@ -144,16 +144,16 @@ void ResizeAll()
     window->WoodL->ScaleMe();
     window->WoodR->ScaleMe();
     const int side = window->WoodR->width();
-    ModuleNew::EditWidth = window->contentWidth() - side - side - 1;
+    ParameterChange::EditWidth = window->contentWidth() - side - side - 1;
     TopFrame *frame = window->DSPL;
-    frame->setGeometry(side + 4, frame->y(), std::max(0, ModuleNew::EditWidth - 4), frame->height());
+    frame->setGeometry(side + 4, frame->y(), std::max(0, ParameterChange::EditWidth - 4), frame->height());
     if (!window->PRBK->isHidden())
         fitBank();
     for (QWidget *view : std::initializer_list<QWidget *> {window->EdP, window->SndMut, window->Morpher}) {
         if (view->isHidden())
             continue;
         // A window lower than the frame leaves no room: heights stop at zero.
-        view->resize(std::max(0, ModuleNew::EditWidth), std::max(0, window->contentHeight() - view->y()));
+        view->resize(std::max(0, ParameterChange::EditWidth), std::max(0, window->contentHeight() - view->y()));
     }
     if (!window->SndMut->isHidden())
         window->SndMut->ResizeMe(window->contentHeight() - window->SndMut->y());

@@ -3,11 +3,11 @@
 #include "app/core/Declaration_Module.h"
 #include "files/Files_Module.h"
 #include "files/core/FileMessages.h"
-#include "files/core/P6_FileTypes.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileTypes.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "ui/core/UserInteraction.h"
 
@@ -30,31 +30,31 @@ const QString NotABankText =
 
 QStringList programFilters()
 {
-    return P6_FileTypes::NameFilters({&P6_FileTypes::P6_SingleProgram(), &P6_FileTypes::RawSysex()});
+    return FileTypes::NameFilters({&FileTypes::P6_SingleProgram(), &FileTypes::RawSysex()});
 }
 
 QStringList bankFilters()
 {
-    return P6_FileTypes::NameFilters({&P6_FileTypes::P6_ProgramBank(), &P6_FileTypes::RawSysex()});
+    return FileTypes::NameFilters({&FileTypes::P6_ProgramBank(), &FileTypes::RawSysex()});
 }
 
 QStringList libraryFilters()
 {
-    return P6_FileTypes::NameFilters({&P6_FileTypes::P6_Library()});
+    return FileTypes::NameFilters({&FileTypes::P6_Library()});
 }
 
 QStringList importFilters()
 {
-    return P6_FileTypes::NameFilters({&P6_FileTypes::P6_Library(), &P6_FileTypes::P6_ProgramBank(),
-                                      &P6_FileTypes::P6_SingleProgram(), &P6_FileTypes::RawSysex()});
+    return FileTypes::NameFilters({&FileTypes::P6_Library(), &FileTypes::P6_ProgramBank(),
+                                      &FileTypes::P6_SingleProgram(), &FileTypes::RawSysex()});
 }
 
 // The three library readers, each tried only when the one before did not
 // take the file.
 bool importToLibrary(const QByteArray &bytes)
 {
-    return VEV_FileL_Module::Load_Library_File(bytes) || VEV_FileL_Module::Load_LibrarySysex_File(bytes) ||
-           VEV_FileL_Module::Load_Program_Single_to_Lib(bytes);
+    return FileFormats::Load_Library_File(bytes) || FileFormats::Load_LibrarySysex_File(bytes) ||
+           FileFormats::Load_Program_Single_to_Lib(bytes);
 }
 
 bool saveFramed(const QByteArray &file, const QString &suggestedName)
@@ -123,7 +123,7 @@ QString File_SaveAs_FileName(const QString &title, const QStringList &filters, c
     // As in the typed dialogs, a name without one of the system's extensions
     // gets the first offered type's, so its own open dialog lists the file.
     if (!path.isEmpty() && !Files_Module::CheckExtensions(QLatin1Char('.') + QFileInfo(path).suffix()))
-        FILEMAN_FileName = path + P6_FileTypes::ExtensionOfFilter(filters.value(0));
+        FILEMAN_FileName = path + FileTypes::ExtensionOfFilter(filters.value(0));
     return FILEMAN_FileName;
 }
 
@@ -143,8 +143,8 @@ bool Load_RAM_Program_As()
 {
     const QByteArray bytes =
         loaded(QStringLiteral("Load Zevivav 6 Program"), programFilters(), FileLimits::SingleProgram);
-    if (bytes.size() < SmallestFile || !VEV_FileL_Module::IsSingleProgramFileSize(bytes.size()) ||
-        !VEV_FileL_Module::Load_Program_Single_File(bytes))
+    if (bytes.size() < SmallestFile || !FileFormats::IsSingleProgramFileSize(bytes.size()) ||
+        !FileFormats::Load_Program_Single_File(bytes))
         return refuse(bytes, NotAProgramText);
     return true;
 }
@@ -152,14 +152,14 @@ bool Load_RAM_Program_As()
 bool Load_Single_Bank_As(int bank)
 {
     const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Program Bank"), bankFilters(), FileLimits::Bank);
-    if (bytes.size() < SmallestFile || !VEV_FileL_Module::LoadBankMessages(bytes, bank))
+    if (bytes.size() < SmallestFile || !FileFormats::LoadBankMessages(bytes, bank))
         return refuse(bytes, NotABankText);
     return true;
 }
 
 bool Save_Single_Bank_As(int bank, const QString &suggestedName)
 {
-    const QByteArray content = VEV_FileL_Module::FormatBankDumps(bank);
+    const QByteArray content = FileFormats::FormatBankDumps(bank);
     if (content.isEmpty()) {
         FileMessages::tell(QStringLiteral("Program Bank not complete!"));
         return false;
@@ -175,7 +175,7 @@ bool Load_Library_Import_As()
 
 bool Save_Library_As(const QString &suggestedName)
 {
-    return saveFramed(VEV_FileL_Module::Save_Library_File(), suggestedName);
+    return saveFramed(FileFormats::Save_Library_File(), suggestedName);
 }
 
 QString Phantom_Bank_FileName(const QString &suggestedName)
@@ -185,12 +185,12 @@ QString Phantom_Bank_FileName(const QString &suggestedName)
 
 bool Save_Phantom_Bank_As(int bank, const QString &suggestedName)
 {
-    if (!Phantom_Module::HoldsPrograms(bank)) {
+    if (!PhantomBanks::HoldsPrograms(bank)) {
         FileMessages::tell(QStringLiteral("Nothing to save."));
         return false;
     }
     const QString path = Phantom_Bank_FileName(suggestedName);
-    return !path.isEmpty() && Phantom_Module::WritePhantomBank(bank, path);
+    return !path.isEmpty() && PhantomBanks::WritePhantomBank(bank, path);
 }
 
 bool Load_Bank_Phantom_As(int bank, const QString &suggestedName)
@@ -199,21 +199,21 @@ bool Load_Bank_Phantom_As(int bank, const QString &suggestedName)
                                                          suggestedName, FileLimits::Bank);
     if (!bytes || bytes->size() < SmallestFile)
         return false;
-    const bool loaded = Phantom_Module::Load_Phantom_Bank(bank, *bytes, FILEMAN_FileName);
+    const bool loaded = PhantomBanks::Load_Phantom_Bank(bank, *bytes, FILEMAN_FileName);
     if (loaded)
-        emit Phantom_Module::Events::instance().programListChanged();
+        emit PhantomBanks::Events::instance().programListChanged();
     return loaded;
 }
 
 bool Load_Snap_Shots()
 {
     const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Programs"), libraryFilters(), FileLimits::Library);
-    return bytes.size() >= SmallestImport && VEV_FileL_Module::Load_Snap_File(bytes);
+    return bytes.size() >= SmallestImport && FileFormats::Load_Snap_File(bytes);
 }
 
 bool Save_Snap_Shots(const QString &suggestedName)
 {
-    return saveFramed(VEV_FileL_Module::Save_Snap_File(), suggestedName);
+    return saveFramed(FileFormats::Save_Snap_File(), suggestedName);
 }
 
 void Drop_File(const QString &path, const QString &kind, int bank)
@@ -224,12 +224,12 @@ void Drop_File(const QString &path, const QString &kind, int bank)
     if (bytes.size() < SmallestDrop)
         return;
     if (kind == QLatin1String("ProgEdit")) {
-        if (VEV_FileL_Module::IsSingleProgramFile(path, bytes))
-            VEV_FileL_Module::Load_Program_Single_File(bytes);
+        if (FileFormats::IsSingleProgramFile(path, bytes))
+            FileFormats::Load_Program_Single_File(bytes);
     } else if (kind == QLatin1String("BankData")) {
-        VEV_FileL_Module::LoadBankMessages(bytes, bank);
+        FileFormats::LoadBankMessages(bytes, bank);
     } else if (kind == QLatin1String("AllData")) {
-        VEV_FileL_Module::Load_Synth_All(bytes);
+        FileFormats::Load_Synth_All(bytes);
     } else if (kind == QLatin1String("Library")) {
         importToLibrary(bytes);
     }
@@ -237,7 +237,7 @@ void Drop_File(const QString &path, const QString &kind, int bank)
 
 void InstallLibrarySave()
 {
-    PROG_Lib_Module::setSaveLibraryHook([] { return Save_Library_As(QString()); });
+    ProgramLibrary::setSaveLibraryHook([] { return Save_Library_As(QString()); });
 }
 
 }

@@ -1,7 +1,7 @@
 #include "files/Files_Module.h"
 
 #include "files/core/TemplateLists.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "ui/core/UserInteraction.h"
 
 namespace Files_Module {
@@ -18,11 +18,11 @@ constexpr int SmallestLoadedFile = 10;
 const FileType *typeOf(int code)
 {
     switch (code) {
-    case AllBanksData: return &P6_FileTypes::P6_AllData();
-    case SequencerTemplates: return &P6_FileTypes::P6_SequencerTemplates();
-    case RawSysexData: return &P6_FileTypes::RawSysex();
-    case ArpTemplates: return &P6_FileTypes::P6_ArpTemplates();
-    case FilterTemplates: return &P6_FileTypes::P6_FilterTemplates();
+    case AllBanksData: return &FileTypes::P6_AllData();
+    case SequencerTemplates: return &FileTypes::P6_SequencerTemplates();
+    case RawSysexData: return &FileTypes::RawSysex();
+    case ArpTemplates: return &FileTypes::P6_ArpTemplates();
+    case FilterTemplates: return &FileTypes::P6_FilterTemplates();
     default: return nullptr;
     }
 }
@@ -39,15 +39,15 @@ qint64 largestFile(int code)
 void read(int code, int mode, const QByteArray &bytes)
 {
     switch (code) {
-    case AllBanksData: VEV_FileL_Module::Load_Synth_All(bytes); break;
-    case SequencerTemplates: VEV_FileL_Module::Load_Sequencer_Templates(bytes); break;
-    case ArpTemplates: VEV_FileL_Module::Load_Arp_Templates(bytes); break;
-    case FilterTemplates: VEV_FileL_Module::Load_Flt_Templates(bytes); break;
+    case AllBanksData: FileFormats::Load_Synth_All(bytes); break;
+    case SequencerTemplates: FileFormats::Load_Sequencer_Templates(bytes); break;
+    case ArpTemplates: FileFormats::Load_Arp_Templates(bytes); break;
+    case FilterTemplates: FileFormats::Load_Flt_Templates(bytes); break;
     case RawSysexData:
         if (mode == SysexToBankLoader)
-            VEV_FileL_Module::LoadSysexFileToBanks(bytes);
+            FileFormats::LoadSysexFileToBanks(bytes);
         else if (mode == SysexToLibrary)
-            VEV_FileL_Module::LoadSysexFileToLibrary(bytes);
+            FileFormats::LoadSysexFileToLibrary(bytes);
         break;
     default: break;
     }
@@ -57,14 +57,14 @@ void read(int code, int mode, const QByteArray &bytes)
 QByteArray written(int code)
 {
     switch (code) {
-    case AllBanksData: return VEV_FileL_Module::Save_Synth_All_Banks();
+    case AllBanksData: return FileFormats::Save_Synth_All_Banks();
     case SequencerTemplates:
-        return TemplateLists::SEQ_COL_count != 0 ? VEV_FileL_Module::Save_Sequencer_Templates() : QByteArray();
+        return TemplateLists::SEQ_COL_count != 0 ? FileFormats::Save_Sequencer_Templates() : QByteArray();
     case ArpTemplates:
-        return TemplateLists::ARP_COL_count != 0 ? VEV_FileL_Module::Save_Arp_Templates() : QByteArray();
+        return TemplateLists::ARP_COL_count != 0 ? FileFormats::Save_Arp_Templates() : QByteArray();
     case FilterTemplates:
-        return TemplateLists::FLT_COL_count != 0 ? VEV_FileL_Module::Save_Flt_Templates() : QByteArray();
-    case RawSysexData: return VEV_FileL_Module::SaveAllBanksasSysexFile();
+        return TemplateLists::FLT_COL_count != 0 ? FileFormats::Save_Flt_Templates() : QByteArray();
+    case RawSysexData: return FileFormats::SaveAllBanksasSysexFile();
     default: return QByteArray();
     }
 }
@@ -82,7 +82,7 @@ void F_LOAD(int code, const QString &suggestedName, int mode)
 
 void F_SAVE(int code, const QString &suggestedName)
 {
-    VEV_FileL_Module::FILEMANFileName.clear();
+    FileFormats::FILEMANFileName.clear();
     const QByteArray bytes = written(code);
     if (bytes.isEmpty())
         return;
@@ -96,17 +96,17 @@ bool SetFileDial(int code, int kind, const QString &suggestedName)
     if (!type || (kind != LoadKind && kind != SaveKind))
         return false;
     DefExt = type->extension;
-    VEV_FileL_Module::FILEMANFileName = suggestedName;
+    FileFormats::FILEMANFileName = suggestedName;
     if (kind == SaveKind) {
-        VEV_FileL_Module::FILEMANDialogTitle = QStringLiteral("Save %1 As").arg(type->name);
+        FileFormats::FILEMANDialogTitle = QStringLiteral("Save %1 As").arg(type->name);
         return ShowMeOpen(SaveKind, *type, suggestedName) &&
-               ZZZZZ::Save_File(VEV_FileL_Module::FILEMANFileName, FILEMANData);
+               ZZZZZ::Save_File(FileFormats::FILEMANFileName, FILEMANData);
     }
-    VEV_FileL_Module::FILEMANDialogTitle = QStringLiteral("Load %1").arg(type->name);
+    FileFormats::FILEMANDialogTitle = QStringLiteral("Load %1").arg(type->name);
     FILEMANData = QByteArray();
     if (!ShowMeOpen(LoadKind, *type, QString()))
         return false;
-    FILEMANData = Load_File(VEV_FileL_Module::FILEMANFileName, largestFile(code)).value_or(QByteArray());
+    FILEMANData = Load_File(FileFormats::FILEMANFileName, largestFile(code)).value_or(QByteArray());
     return true;
 }
 
@@ -116,14 +116,14 @@ bool ShowMeOpen(int kind, const FileType &type, const QString &suggestedName)
         return false;
     const auto dialogKind = kind == SaveKind ? UserInteraction::FileRequest::Save : UserInteraction::FileRequest::Open;
     const QString path = UserInteraction::current().chooseFile(
-        {dialogKind, VEV_FileL_Module::FILEMANDialogTitle, {type.nameFilter()}, suggestedName});
+        {dialogKind, FileFormats::FILEMANDialogTitle, {type.nameFilter()}, suggestedName});
     if (path.isEmpty())
         return false;
-    VEV_FileL_Module::FILEMANFileName = path;
+    FileFormats::FILEMANFileName = path;
     // A saved name without one of the system's extensions gets the type's own,
     // on every platform, so the file is found again by its type.
     if (kind == SaveKind && !CheckExtensions(path.right(DefExt.size())))
-        VEV_FileL_Module::FILEMANFileName += DefExt;
+        FileFormats::FILEMANFileName += DefExt;
     return true;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/core/P6_FileTypes.h"
+#include "files/core/FileTypes.h"
 #include "files/core/WholeFile.h"
 
 #include <QByteArray>

@@ -5,7 +5,7 @@
 #include "app/core/WindowRegistry.h"
 #include "editor/EditX.h"
 #include "files/core/FileEvents.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "librarian/PstLoader.h"
 #include "librarian/SNAP.h"
 #include "ui/SystemBeep.h"
@@ -44,7 +44,7 @@ void install()
     });
     // The sysex file's messages are read while the loader is told of them.
     QObject::connect(&FileEvents::instance(), &FileEvents::bankLoaderRequested, connections.get(),
-                     [] { PstLoader::instance()->LoadSysexToBanks(VEV_FileL_Module::SysexCol); });
+                     [] { PstLoader::instance()->LoadSysexToBanks(FileFormats::SysexCol); });
 }
 
 }

@@ -2,7 +2,7 @@
 
 #include "banks/panels/GridHeading.h"
 #include "banks/panels/KwlGridCont.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "transfer/M_TRN.h"
 #include "ui/SingleWindow.h"
 #include "ui/core/UserInteraction.h"
@@ -159,7 +159,7 @@ void PstLoader::PushA_Action(int target)
     if (stage.writeBank(target) == 0)
         return;
     M_TRN::ShowMe();
-    VEV_FileL_Module::UpdateBanks(target);
+    FileFormats::UpdateBanks(target);
 }
 
 void PstLoader::ButApp_Action()
@@ -168,5 +168,5 @@ void PstLoader::ButApp_Action()
         return;
     M_TRN::ShowMe();
     for (int bank = 0; bank < BankLoaderStage::UserBanks; ++bank)
-        VEV_FileL_Module::UpdateBanks(bank);
+        FileFormats::UpdateBanks(bank);
 }

@@ -4,8 +4,8 @@
 #include "banks/panels/GridHeading.h"
 #include "banks/panels/KwlGridCont.h"
 #include "files/File_Manager.h"
-#include "files/core/QSnapShots.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "files/core/SnapshotList.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/ProgramSenders.h"
 #include "model/Declarations.h"
 #include "programs/ModPop.h"
@@ -118,14 +118,14 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window)
     // Opening: every snapshot taken so far is listed.
     Declaration_Module::Win_Open_SN = 1;
     CurSnap = -1;
-    SnGrid->setRows(QSnapShots::SnapPrgCount);
+    SnGrid->setRows(SnapshotList::SnapPrgCount);
 }
 
 QString SNAP::cellText(int row, int column) const
 {
-    if (row < 0 || row >= QSnapShots::SnapPrgCount || row >= static_cast<int>(QSnapShots::SnapPrg.size()))
+    if (row < 0 || row >= SnapshotList::SnapPrgCount || row >= static_cast<int>(SnapshotList::SnapPrg.size()))
         return QString();
-    P6_program *entry = QSnapShots::SnapPrg[row].get();
+    P6_program *entry = SnapshotList::SnapPrg[row].get();
     switch (column) {
     case 0:
         return QString::number(row + 1);
@@ -140,20 +140,20 @@ QString SNAP::cellText(int row, int column) const
 
 void SNAP::SnapList(int index)
 {
-    if (SnGrid->Rows() != QSnapShots::SnapPrgCount && index < QSnapShots::SnapPrgCount)
-        SnGrid->setRows(QSnapShots::SnapPrgCount);
+    if (SnGrid->Rows() != SnapshotList::SnapPrgCount && index < SnapshotList::SnapPrgCount)
+        SnGrid->setRows(SnapshotList::SnapPrgCount);
     SnGrid->update();
 }
 
 // A press on a cell, before the grid selects its row; true when consumed.
 bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declarations::GONOT || row < 0 || row >= QSnapShots::SnapPrgCount)
+    if (Declarations::GONOT || row < 0 || row >= SnapshotList::SnapPrgCount)
         return false;
     CurSnap = row;
     if (contextual)
         return true;
-    P6_program *entry = QSnapShots::program(CurSnap);
+    P6_program *entry = SnapshotList::program(CurSnap);
     if (!entry)
         return false;
     if (column == CategoryColumn) {
@@ -169,7 +169,7 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
         ZZZZZ::Send_Edit_Program(*entry, Declaration_Module::LIVEEDIT);
         Declarations::GONOT = false;
     }
-    Key_Piano_Module::Set_Silence();
+    KeyboardPlaying::Set_Silence();
     return false;
 }
 
@@ -184,7 +184,7 @@ void SNAP::SnGrid_DoubleClick()
     if (row < 0)
         return;
     CurSnap = row;
-    P6_program *entry = QSnapShots::program(CurSnap);
+    P6_program *entry = SnapshotList::program(CurSnap);
     if (!entry)
         return;
     lastrow = row;
@@ -210,7 +210,7 @@ void SNAP::RenameOne(const QString &text)
     const int row = SnGrid->Row();
     if (row < 0)
         return;
-    if (P6_program *entry = QSnapShots::program(row)) {
+    if (P6_program *entry = SnapshotList::program(row)) {
         entry->SetNameA(text);
         SnGrid->update();
     }
@@ -218,7 +218,7 @@ void SNAP::RenameOne(const QString &text)
 
 QString SNAP::menuLabel() const
 {
-    const P6_program *entry = QSnapShots::program(CurSnap);
+    const P6_program *entry = SnapshotList::program(CurSnap);
     return entry ? threeDigits(CurSnap) + QLatin1Char(' ') + entry->Name() : QString();
 }
 
@@ -260,9 +260,9 @@ void SNAP::mnuCopy()
 {
     using namespace Declaration_Module;
     const int row = SnGrid->Row();
-    if (!QSnapShots::program(CurSnap) || row < 0)
+    if (!SnapshotList::program(CurSnap) || row < 0)
         return;
-    const P6_program *entry = QSnapShots::program(row);
+    const P6_program *entry = SnapshotList::program(row);
     if (!entry)
         return;
     auto copy = std::make_shared<P6_program>();
@@ -281,12 +281,12 @@ void SNAP::mnuPaste()
     const int count = std::min<int>(COPY_PROG_COUNT, static_cast<int>(COPY_PRG.size()));
     for (int i = 0; i < count; ++i)
         if (COPY_PRG[i])
-            QSnapShots::AddSnapShot(*COPY_PRG[i]);
+            SnapshotList::AddSnapShot(*COPY_PRG[i]);
 }
 
 void SNAP::mnuRename()
 {
-    if (const P6_program *entry = QSnapShots::program(CurSnap))
+    if (const P6_program *entry = SnapshotList::program(CurSnap))
         renwin::Set_Rename(*entry, 0, CurSnap, renwin::Location::Snapshot);
 }
 
@@ -309,7 +309,7 @@ void SNAP::PushFile_Action()
         break;
     case ClearTag:
         NameEditor->hide();
-        QSnapShots::Clear();
+        SnapshotList::Clear();
         SnGrid->setRows(0);
         break;
     default:
@@ -320,7 +320,7 @@ void SNAP::PushFile_Action()
 void SNAP::PushEdit_Action()
 {
     const int row = SnGrid->Row();
-    const P6_program *entry = row >= 0 ? QSnapShots::program(row) : nullptr;
+    const P6_program *entry = row >= 0 ? SnapshotList::program(row) : nullptr;
     if (!entry)
         return;
     ZZZZZ::Send_Edit_Program(*entry, true);
@@ -334,7 +334,7 @@ void SNAP::SendOne()
     if (CurSnap < 0)
         return;
     CurSnap = SnGrid->Row();
-    if (const P6_program *entry = QSnapShots::program(CurSnap)) {
+    if (const P6_program *entry = SnapshotList::program(CurSnap)) {
         Stat->setText(QStringLiteral("Sent: ") + entry->Name());
         ZZZZZ::Send_Edit_Program(*entry, true);
     }

@@ -1,8 +1,8 @@
 #include "midi/MIDI_IO.h"
 
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/MidiPorts.h"
 #include "model/Declarations.h"
 #include "ui/AppLook.h"
 
@@ -209,7 +209,7 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     });
     connect(Gtt, &QPushButton::clicked, this, [this] {
         connectListedPorts();
-        MIDI_Port_Module::Poll();
+        MidiPorts::Poll();
     });
     connect(Gtt1, &QPushButton::clicked, this, [] {
         if (ShowGlobalSetup)
@@ -234,7 +234,7 @@ void MIDI_IO::Event_Open()
         qSc->addItem(QStringLiteral("All Channels"));
         for (int n = 1; n <= 16; ++n)
             qSc->addItem(QStringLiteral("Channel %1").arg(n));
-        qSc->setCurrentIndex(Key_Piano_Module::MIDI_CH + 1);
+        qSc->setCurrentIndex(KeyboardPlaying::MIDI_CH + 1);
     }
     RealCheck->setChecked(RealTmCnt);
     SysChk->setChecked(VsysexOn);
@@ -268,13 +268,13 @@ bool MIDI_IO::event(QEvent *event)
 void MIDI_IO::Event_Activate()
 {
     setTicked(ChKbd, MIDI_KBD_NUMBER >= 0);
-    MIDI_Port_Module::GetDeviceNames();
+    MidiPorts::GetDeviceNames();
     DisplayDevices();
     if (OnWindows) {
         XP_Check->setChecked(Declarations::XP_ON);
         VS_Check->setChecked(!Declarations::XP_ON);
     }
-    MIDI_Port_Module::Poll();
+    MidiPorts::Poll();
 }
 
 void MIDI_IO::DisplayDevices()
@@ -291,12 +291,12 @@ void MIDI_IO::DisplayDevices()
         ChKbd->setChecked(false);
     }
     reselect(Cbo, MIDI_OUT_NUMBER);
-    UnitNote->setText(MIDI_Port_Module::UnitsNote());
+    UnitNote->setText(MidiPorts::UnitsNote());
 }
 
 void MIDI_IO::switchKeyboardOff()
 {
-    MIDI_Port_Module::MIDI_KBD_DEACTIVATE();
+    MidiPorts::MIDI_KBD_DEACTIVATE();
     MIDI_KBD_STRING.clear();
 }
 
@@ -304,7 +304,7 @@ void MIDI_IO::followKeyboardTick(int row)
 {
     if (ChKbd->isChecked()) {
         MIDI_KBD_NUMBER = row;
-        MIDI_Port_Module::MIDI_KBD_ACTIVATE();
+        MidiPorts::MIDI_KBD_ACTIVATE();
     } else {
         switchKeyboardOff();
     }
@@ -321,8 +321,8 @@ void MIDI_IO::cbi_Change()
         setTicked(ChKbd, false);
         switchKeyboardOff();
     }
-    MIDI_Port_Module::MIDI_IN_ACTIVATE();
-    MIDI_Port_Module::Poll();
+    MidiPorts::MIDI_IN_ACTIVATE();
+    MidiPorts::Poll();
 }
 
 void MIDI_IO::Cbo_Change()
@@ -331,8 +331,8 @@ void MIDI_IO::Cbo_Change()
     if (Declarations::GONOT || row < 0)
         return;
     MIDI_OUT_NUMBER = row;
-    MIDI_Port_Module::MIDI_OUT_ACTIVATE();
-    MIDI_Port_Module::Poll();
+    MidiPorts::MIDI_OUT_ACTIVATE();
+    MidiPorts::Poll();
 }
 
 bool MIDI_IO::connectListedPorts()
@@ -341,13 +341,13 @@ bool MIDI_IO::connectListedPorts()
         MIDI_IN_NUMBER = row;
     if (const int row = selectedRow(Cbo); row >= 0)
         MIDI_OUT_NUMBER = row;
-    return MIDI_Port_Module::ConnectChosenPorts();
+    return MidiPorts::ConnectChosenPorts();
 }
 
 void MIDI_IO::connectClickedRow()
 {
     if (!Declarations::GONOT && connectListedPorts())
-        MIDI_Port_Module::Poll();
+        MidiPorts::Poll();
 }
 
 void MIDI_IO::cbk_Change()

@@ -4,7 +4,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/MidiPorts.h"
 #include "midi/ports/PortClient.h"
 
 #include <QCoreApplication>
@@ -30,7 +30,7 @@ void startOpening()
             return; // finished at quit already
         opener.reset();
         MIDI_IO::get(); // exists, hidden, from here on
-        MIDI_Port_Module::Initialize_MIDI(std::move(madeClient));
+        MidiPorts::Initialize_MIDI(std::move(madeClient));
     }, Qt::QueuedConnection);
     opener->start();
 }
@@ -43,14 +43,14 @@ void finishOpening()
         return;
     opener->wait();
     opener.reset();
-    MIDI_Port_Module::Initialize_MIDI(std::move(madeClient));
+    MidiPorts::Initialize_MIDI(std::move(madeClient));
 }
 
 void connectMidiEvents()
 {
     MidiEvents &events = MidiEvents::instance();
     QObject::connect(&events, &MidiEvents::programChangeEchoed, &events,
-                     [](const QByteArray &message) { MIDI_Port_Module::SendVirtual(message); });
+                     [](const QByteArray &message) { MidiPorts::SendVirtual(message); });
     QObject::connect(&events, &MidiEvents::setupStatusChanged, &events,
                      [](const QString &text) { MIDI_IO::get()->Stat->setText(text); });
     QObject::connect(&events, &MidiEvents::setupWindowRequested, &events, &MIDI_IO::showInFront);
@@ -60,9 +60,9 @@ void connectMidiEvents()
 
 void installPortSteps()
 {
-    MIDI_Port_Module::setReceiver(MIDI_Module::SysexFilter);
-    MIDI_Port_Module::setPoll(MIDI_Module::Poll);
-    MIDI_Port_Module::setPortsChanged([] {
+    MidiPorts::setReceiver(MIDI_Module::SysexFilter);
+    MidiPorts::setPoll(MIDI_Module::Poll);
+    MidiPorts::setPortsChanged([] {
         if (MIDI_IO::exists() && MIDI_IO::get()->isVisible())
             MIDI_IO::get()->DisplayDevices();
     });
@@ -72,7 +72,7 @@ void installPortSteps()
     };
     AppSteps::shutdown().closeMidi = [] {
         finishOpening();
-        MIDI_Port_Module::KillMIDI();
+        MidiPorts::KillMIDI();
     };
     AppSteps::addQuitWork(MIDI_IO::destroy);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/UndoClass.h"
+#include "model/UndoHistory.h"
 
 #include <memory>
 
-namespace newUpdateModule {
+namespace EditBufferUndo {
 
 // The one undo history, created at start-up before the parameter table.
-extern std::unique_ptr<UndoClass> UNDO_PARAM;
+extern std::unique_ptr<UndoHistory> UNDO_PARAM;
 // The "Sequencer Functions" window is open.
 extern bool SeqPFun_Win;
 

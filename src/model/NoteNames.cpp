@@ -1,8 +1,8 @@
-#include "model/CaptionModule.h"
+#include "model/NoteNames.h"
 
 #include <array>
 
-namespace CaptionModule {
+namespace NoteNames {
 
 namespace {
 constexpr std::array<const char *, 12> noteNames {

@@ -4,7 +4,7 @@
 
 // Note names as the editor shows them: name of the note within its octave
 // followed by the octave number (note / 12), so 0 is C0, 36 is C3, 60 is C5.
-namespace CaptionModule {
+namespace NoteNames {
 
 // Name and octave ("C#5"); empty for a negative note number.
 QString KeyListCol(int note);

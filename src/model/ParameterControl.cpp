@@ -1,6 +1,6 @@
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 
 #include <array>
 #include <cmath>
@@ -33,9 +33,9 @@ constexpr int EffectBSyncRateByte = 57;
 constexpr int LfoFrequencyByte = 59;
 constexpr int LfoSyncByte = 61;
 
-KwlVirCont::PictureMaker pictureMaker;
-KwlVirCont::ParameterSender parameterSender;
-std::function<KwlVirCont::MouseSettings()> mouseSettings;
+ParameterControl::PictureMaker pictureMaker;
+ParameterControl::ParameterSender parameterSender;
+std::function<ParameterControl::MouseSettings()> mouseSettings;
 
 void sendParameter(int kind, int byte, int menu, int nrpn, int value, bool send)
 {
@@ -43,15 +43,15 @@ void sendParameter(int kind, int byte, int menu, int nrpn, int value, bool send)
         parameterSender(kind, byte, menu, nrpn, value, send);
 }
 
-KwlVirCont::MouseSettings currentMouseSettings()
+ParameterControl::MouseSettings currentMouseSettings()
 {
-    return mouseSettings ? mouseSettings() : KwlVirCont::MouseSettings();
+    return mouseSettings ? mouseSettings() : ParameterControl::MouseSettings();
 }
 
 void recordUndo(int byte)
 {
-    if (newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->Add_Param(byte);
+    if (EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->Add_Param(byte);
 }
 
 void captionPair(int type, int firstByte, int secondByte)
@@ -73,27 +73,27 @@ void syncRateOrFirst(int typeByte, int sync, int firstByte, int rateByte)
 
 }
 
-void KwlVirCont::setPictureMaker(PictureMaker maker)
+void ParameterControl::setPictureMaker(PictureMaker maker)
 {
     pictureMaker = std::move(maker);
 }
 
-void KwlVirCont::setParameterSender(ParameterSender sender)
+void ParameterControl::setParameterSender(ParameterSender sender)
 {
     parameterSender = std::move(sender);
 }
 
-void KwlVirCont::setMouseSettings(std::function<MouseSettings()> settings)
+void ParameterControl::setMouseSettings(std::function<MouseSettings()> settings)
 {
     mouseSettings = std::move(settings);
 }
 
-KwlVirCont::KwlVirCont(Entry *entry)
+ParameterControl::ParameterControl(Entry *entry)
     : m_ownEntry(entry ? nullptr : std::make_unique<Entry>()), m_entry(entry ? entry : m_ownEntry.get())
 {
 }
 
-void KwlVirCont::InitializeMe(int byte, int group, const QString &caption, int left, int top, int width,
+void ParameterControl::InitializeMe(int byte, int group, const QString &caption, int left, int top, int width,
                               int height, int min, int max, int kind, int format, int nrpn)
 {
     Zevivav_6_Module::initializeEntry(entry(), byte, group, caption, left, top, width, height, min, max, kind,
@@ -107,12 +107,12 @@ void KwlVirCont::InitializeMe(int byte, int group, const QString &caption, int l
     KnobIndex = 0;
 }
 
-void KwlVirCont::Reserved(int byte, int group, const QString &caption, int min, int max)
+void ParameterControl::Reserved(int byte, int group, const QString &caption, int min, int max)
 {
     Zevivav_6_Module::reservedEntry(entry(), byte, group, caption, min, max);
 }
 
-int KwlVirCont::GetValueK(int value) const
+int ParameterControl::GetValueK(int value) const
 {
     if (Range() <= 0)
         return 0;
@@ -126,7 +126,7 @@ int KwlVirCont::GetValueK(int value) const
     return static_cast<int>(q);
 }
 
-int KwlVirCont::clamped(int value) const
+int ParameterControl::clamped(int value) const
 {
     if (value > entry().Max)
         value = entry().Max;
@@ -135,7 +135,7 @@ int KwlVirCont::clamped(int value) const
     return value;
 }
 
-void KwlVirCont::showValue(int value)
+void ParameterControl::showValue(int value)
 {
     const int c = clamped(value);
     Dynamic_Captions(c);
@@ -148,12 +148,12 @@ void KwlVirCont::showValue(int value)
         Paint();
 }
 
-void KwlVirCont::setValueNS(int value)
+void ParameterControl::setValueNS(int value)
 {
     showValue(value);
 }
 
-void KwlVirCont::setValue_p(int value, bool send)
+void ParameterControl::setValue_p(int value, bool send)
 {
     showValue(value);
     // What the editor sends stays inside the parameter's range.
@@ -161,14 +161,14 @@ void KwlVirCont::setValue_p(int value, bool send)
         sendParameter(1, entry().xIndex, entry().Param, entry().NRPN, clamped(value), true);
 }
 
-void KwlVirCont::setValueWS(int value)
+void ParameterControl::setValueWS(int value)
 {
     setValueNS(entry().xValue);
     recordUndo(entry().xIndex);
     sendParameter(1, entry().xIndex, entry().Param, entry().NRPN, clamped(value), true);
 }
 
-void KwlVirCont::Send_Change()
+void ParameterControl::Send_Change()
 {
     chValue = clamped(chValue);
     if (chValue == entry().xValue)
@@ -187,7 +187,7 @@ void KwlVirCont::Send_Change()
     }
 }
 
-void KwlVirCont::ValueChanged(int value, const QString &text)
+void ParameterControl::ValueChanged(int value, const QString &text)
 {
     const int c = clamped(value);
     if (c == entry().xValue)
@@ -196,7 +196,7 @@ void KwlVirCont::ValueChanged(int value, const QString &text)
     PaintCnt();
 }
 
-void KwlVirCont::ValueChanging(int value, const QString &text)
+void ParameterControl::ValueChanging(int value, const QString &text)
 {
     entry().xValue = clamped(value);
     if (entry().CntType == Knob)
@@ -204,24 +204,24 @@ void KwlVirCont::ValueChanging(int value, const QString &text)
     xCaption = text;
 }
 
-void KwlVirCont::passThroughPath(bool send, int value)
+void ParameterControl::passThroughPath(bool send, int value)
 {
     sendParameter(1, entry().xIndex, entry().Param, entry().NRPN, value, send);
 }
 
-void KwlVirCont::SetCaption(const QString &text)
+void ParameterControl::SetCaption(const QString &text)
 {
     entry().Caption = text;
     passThroughPath(false, entry().xValue);
 }
 
-void KwlVirCont::SetVisible(bool flag)
+void ParameterControl::SetVisible(bool flag)
 {
     entry().Visible = flag;
     passThroughPath(false, entry().xValue);
 }
 
-void KwlVirCont::Dynamic_Captions(int value)
+void ParameterControl::Dynamic_Captions(int value)
 {
     switch (entry().xIndex) {
     case EffectATypeByte: setFX_1(value); break;
@@ -232,27 +232,27 @@ void KwlVirCont::Dynamic_Captions(int value)
     }
 }
 
-void KwlVirCont::setFX_1(int type)
+void ParameterControl::setFX_1(int type)
 {
     captionPair(type, EffectAFirstByte, EffectASecondByte);
 }
 
-void KwlVirCont::setFX_2(int type)
+void ParameterControl::setFX_2(int type)
 {
     captionPair(type, EffectBFirstByte, EffectBSecondByte);
 }
 
-void KwlVirCont::setFX_1_Sync(int sync)
+void ParameterControl::setFX_1_Sync(int sync)
 {
     syncRateOrFirst(EffectATypeByte, sync, EffectAFirstByte, EffectASyncRateByte);
 }
 
-void KwlVirCont::setFX_2_Sync(int sync)
+void ParameterControl::setFX_2_Sync(int sync)
 {
     syncRateOrFirst(EffectBTypeByte, sync, EffectBFirstByte, EffectBSyncRateByte);
 }
 
-bool KwlVirCont::MouseDown(int x, int y)
+bool ParameterControl::MouseDown(int x, int y)
 {
     X_onMouseDown = x;
     Y_onMouseDown = y;
@@ -297,7 +297,7 @@ bool KwlVirCont::MouseDown(int x, int y)
     }
 }
 
-void KwlVirCont::MouseDrag(int x, int y)
+void ParameterControl::MouseDrag(int x, int y)
 {
     if (!DragOn || entry().CntType != Knob)
         return;
@@ -317,7 +317,7 @@ void KwlVirCont::MouseDrag(int x, int y)
     }
 }
 
-void KwlVirCont::circularDrag(int x, int y)
+void ParameterControl::circularDrag(int x, int y)
 {
     const int min = entry().Min;
     const int max = entry().Max;
@@ -334,7 +334,7 @@ void KwlVirCont::circularDrag(int x, int y)
     Send_Change();
 }
 
-int KwlVirCont::KnobImg_Turn(int x, int y, int centre) const
+int ParameterControl::KnobImg_Turn(int x, int y, int centre) const
 {
     const int dx = x - centre;
     const int dy = y - centre;
@@ -359,7 +359,7 @@ int KwlVirCont::KnobImg_Turn(int x, int y, int centre) const
     return static_cast<int>(offset);
 }
 
-void KwlVirCont::MouseUp(int, int y)
+void ParameterControl::MouseUp(int, int y)
 {
     if (entry().CntType == ValueBox && DownOn && y < ValueBoxPressRows) {
         CallType = 99;
@@ -370,7 +370,7 @@ void KwlVirCont::MouseUp(int, int y)
     DownOn = false;
 }
 
-bool KwlVirCont::MouseWheel(int delta)
+bool ParameterControl::MouseWheel(int delta)
 {
     if (delta == 0)
         return false;
@@ -380,14 +380,14 @@ bool KwlVirCont::MouseWheel(int delta)
     return false;
 }
 
-bool KwlVirCont::hasPicture()
+bool ParameterControl::hasPicture()
 {
     if (!ImageX && pictureMaker && entry().Width > 0 && entry().Height > 0)
         ImageX = pictureMaker(*this);
     return static_cast<bool>(ImageX);
 }
 
-void KwlVirCont::Paint()
+void ParameterControl::Paint()
 {
     if (!entry().Visible)
         return;
@@ -395,19 +395,19 @@ void KwlVirCont::Paint()
     PaintCap();
 }
 
-void KwlVirCont::PaintCnt()
+void ParameterControl::PaintCnt()
 {
     if (hasPicture())
         ImageX->PaintCnt(*this);
 }
 
-void KwlVirCont::PaintCap()
+void ParameterControl::PaintCap()
 {
     if (hasPicture())
         ImageX->PaintCap(*this);
 }
 
-void KwlVirCont::ScaleMe()
+void ParameterControl::ScaleMe()
 {
     if (mWidth < 0)
         return;
@@ -422,16 +422,16 @@ void KwlVirCont::ScaleMe()
 namespace Zevivav_6_Module {
 
 namespace {
-std::array<std::unique_ptr<KwlVirCont>, ParameterCount> objects;
+std::array<std::unique_ptr<ParameterControl>, ParameterCount> objects;
 }
 
-KwlVirCont &ParameterObject(int byte)
+ParameterControl &ParameterObject(int byte)
 {
     if (byte < 0 || byte >= ParameterCount)
         byte = ParameterCount - 1; // a reserved byte: it neither draws nor sends
     auto &object = objects[byte];
     if (!object) {
-        object = std::make_unique<KwlVirCont>(&ParV(byte));
+        object = std::make_unique<ParameterControl>(&ParV(byte));
         const ParameterEntry &e = object->entry();
         if (e.Width > 0) {
             object->mLeft = static_cast<float>(e.Left);

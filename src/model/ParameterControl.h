@@ -16,7 +16,7 @@
 // Its data (caption, range, kind, format, NRPN, rectangle, value) is a
 // parameter-table entry: the table's own entry for the objects of the table,
 // an entry of its own for objects that hosts make outside the table.
-class KwlVirCont {
+class ParameterControl {
 public:
     using Entry = Zevivav_6_Module::ParameterEntry;
 
@@ -25,10 +25,10 @@ public:
     class Picture {
     public:
         virtual ~Picture() = default;
-        virtual void PaintCnt(const KwlVirCont &object) = 0;
-        virtual void PaintCap(const KwlVirCont &object) = 0;
+        virtual void PaintCnt(const ParameterControl &object) = 0;
+        virtual void PaintCap(const ParameterControl &object) = 0;
     };
-    using PictureMaker = std::function<std::unique_ptr<Picture>(const KwlVirCont &object)>;
+    using PictureMaker = std::function<std::unique_ptr<Picture>(const ParameterControl &object)>;
     static void setPictureMaker(PictureMaker maker);
 
     // The one parameter-change path (kind, byte, menu, NRPN, value, send),
@@ -45,9 +45,9 @@ public:
     static void setMouseSettings(std::function<MouseSettings()> settings);
 
     // Without an entry the object owns a fresh one.
-    explicit KwlVirCont(Entry *entry = nullptr);
-    KwlVirCont(const KwlVirCont &) = delete;
-    KwlVirCont &operator=(const KwlVirCont &) = delete;
+    explicit ParameterControl(Entry *entry = nullptr);
+    ParameterControl(const ParameterControl &) = delete;
+    ParameterControl &operator=(const ParameterControl &) = delete;
 
     Entry &entry() { return *m_entry; }
     const Entry &entry() const { return *m_entry; }

@@ -1,6 +1,6 @@
 #include "model/Zevivav_6_Module.h"
 
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 
 #include <array>
 

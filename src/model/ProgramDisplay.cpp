@@ -1,7 +1,7 @@
 #include "model/P6_program.h"
 
 #include "model/Declarations.h"
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/ProgramEvents.h"
 #include "model/Zevivav_6_Module.h"
 

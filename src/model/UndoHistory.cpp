@@ -1,15 +1,15 @@
-#include "model/UndoClass.h"
+#include "model/UndoHistory.h"
 
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 
-namespace newUpdateModule {
-std::unique_ptr<UndoClass> UNDO_PARAM;
+namespace EditBufferUndo {
+std::unique_ptr<UndoHistory> UNDO_PARAM;
 bool SeqPFun_Win = false;
 
 void reset()
 {
-    UNDO_PARAM = std::make_unique<UndoClass>();
+    UNDO_PARAM = std::make_unique<UndoHistory>();
     SeqPFun_Win = false;
 }
 }
@@ -19,23 +19,23 @@ namespace {
 // Always exactly one snapshot long, so the lists stay aligned on 1024 bytes.
 QByteArray editBufferSnapshot()
 {
-    const QByteArray data = UndoClass::editBufferData ? UndoClass::editBufferData() : QByteArray();
-    return data.leftJustified(UndoClass::SnapshotSize, '\0', true);
+    const QByteArray data = UndoHistory::editBufferData ? UndoHistory::editBufferData() : QByteArray();
+    return data.leftJustified(UndoHistory::SnapshotSize, '\0', true);
 }
 
 QByteArray lastSnapshot(const QByteArray &list)
 {
-    return list.right(UndoClass::SnapshotSize);
+    return list.right(UndoHistory::SnapshotSize);
 }
 
 QByteArray withoutLastSnapshot(const QByteArray &list)
 {
-    return list.left(list.size() - UndoClass::SnapshotSize);
+    return list.left(list.size() - UndoHistory::SnapshotSize);
 }
 
 }
 
-void UndoClass::Reset()
+void UndoHistory::Reset()
 {
     if (Reseted)
         return;
@@ -46,7 +46,7 @@ void UndoClass::Reset()
     setMenuTexts(QStringLiteral("Undo"), QStringLiteral("Redo"));
 }
 
-void UndoClass::Add_Param(int byte)
+void UndoHistory::Add_Param(int byte)
 {
     Reseted = false;
     if (byte == previous_ParNo)
@@ -55,7 +55,7 @@ void UndoClass::Add_Param(int byte)
     record(Zevivav_6_Module::ParV(byte).Caption);
 }
 
-void UndoClass::ResetTotal()
+void UndoHistory::ResetTotal()
 {
     // A whole new program replaced the edit buffer: the old steps no longer
     // apply, so the lists go with the captions.
@@ -69,13 +69,13 @@ void UndoClass::ResetTotal()
     setMenuTexts(QStringLiteral("Can't Undo "), QStringLiteral("Can't Redo "));
 }
 
-void UndoClass::Add_mParams(int, const QString &label)
+void UndoHistory::Add_mParams(int, const QString &label)
 {
     Reseted = false;
     record(label);
 }
 
-void UndoClass::Add_Once(int key, const QString &label)
+void UndoHistory::Add_Once(int key, const QString &label)
 {
     Reseted = false;
     if (key == previous_Desc)
@@ -84,13 +84,13 @@ void UndoClass::Add_Once(int key, const QString &label)
     record(label);
 }
 
-void UndoClass::Add_Data(const QString &label)
+void UndoHistory::Add_Data(const QString &label)
 {
     Reseted = false;
     record(label);
 }
 
-QByteArray UndoClass::TakeUndoSnapshot()
+QByteArray UndoHistory::TakeUndoSnapshot()
 {
     const int n = UndoCount();
     previous_ParNo = -1;
@@ -106,7 +106,7 @@ QByteArray UndoClass::TakeUndoSnapshot()
     return snapshot;
 }
 
-QByteArray UndoClass::TakeRedoSnapshot()
+QByteArray UndoHistory::TakeRedoSnapshot()
 {
     previous_ParNo = -1;
     if (RedoCount() == 0)
@@ -118,7 +118,7 @@ QByteArray UndoClass::TakeRedoSnapshot()
     return snapshot;
 }
 
-void UndoClass::Data_U_Add()
+void UndoHistory::Data_U_Add()
 {
     if (UndoCount() > SnapshotLimit) {
         DATA_U = DATA_U.mid(DroppedSnapshots * SnapshotSize);
@@ -132,7 +132,7 @@ void UndoClass::Data_U_Add()
     DATA_U += editBufferSnapshot();
 }
 
-void UndoClass::record(const QString &label)
+void UndoHistory::record(const QString &label)
 {
     Data_U_Add();
     Description[UndoCount() - 1] = label;
@@ -141,7 +141,7 @@ void UndoClass::record(const QString &label)
         MenuTextsChanged();
 }
 
-void UndoClass::setMenuTexts(const QString &undoText, const QString &redoText)
+void UndoHistory::setMenuTexts(const QString &undoText, const QString &redoText)
 {
     UndoText = undoText;
     RedoText = redoText;

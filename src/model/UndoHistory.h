@@ -9,7 +9,7 @@
 // Undo history of the edit buffer as whole-program snapshots, each with a
 // label for the Edit menu. Every record call is made just before the edit
 // buffer changes, so a snapshot holds the state that Undo returns to.
-class UndoClass {
+class UndoHistory {
 public:
     static constexpr int SnapshotSize = 1024;
     static constexpr int DescriptionCount = 201;

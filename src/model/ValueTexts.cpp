@@ -1,6 +1,6 @@
 #include "model/Zevivav_6_Module.h"
 
-#include "model/CaptionModule.h"
+#include "model/NoteNames.h"
 
 #include <array>
 #include <initializer_list>
@@ -100,7 +100,7 @@ QString SndValDes(int format, int value)
     case 12:
         return fromList(value, {"OFF", "ON"});
     case 13:
-        return CaptionModule::KeyListCol(value);
+        return NoteNames::KeyListCol(value);
     case 14:
         return ValDes_OscShape(value);
     case 15:

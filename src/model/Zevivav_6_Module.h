@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-class KwlVirCont;
+class ParameterControl;
 
 // The parameter table: one entry per program byte, telling what the byte is,
 // how it is shown and edited, and under which NRPN number it travels.
@@ -145,7 +145,7 @@ int Menu_Destination(int xOffset, int y);
 int Menu_Sources(int xOffset, int y);
 
 // The parameter object of a program byte 0-1023, wrapping its table entry.
-KwlVirCont &ParameterObject(int byte);
+ParameterControl &ParameterObject(int byte);
 
 namespace detail {
 // Used while the table is built.

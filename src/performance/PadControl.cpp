@@ -89,7 +89,7 @@ void PadControl::Set_Preset(int index)
     if (!m_model.Set_Preset(index))
         return;
     Presets->Tag = index;
-    const PadPresetClass &store = m_model.PadPC;
+    const PadPresets &store = m_model.PadPC;
     SetMousePad(store.get_Pad_Name(), store.get_Pad_XA(), store.get_Pad_XB(), store.get_Pad_YA(),
                 store.get_Pad_YB());
 }

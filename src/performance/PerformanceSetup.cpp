@@ -2,7 +2,7 @@
 
 #include "app/core/AppSteps.h"
 #include "app/core/WindowRegistry.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MidiEvents.h"
 #include "performance/MousePad.h"
 #include "performance/SplitW.h"
@@ -35,7 +35,7 @@ void showWindow(QWidget *window, int first)
 // Keys light only in a Z-Evedi that exists; nothing from outside creates it.
 void lightKey(int note, bool on)
 {
-    if (!Key_Piano_Module::VPiano_Win)
+    if (!KeyboardPlaying::VPiano_Win)
         return;
     if (VPiano *piano = VPiano::existing())
         on ? piano->NoteON(note) : piano->NoteOFF(note);

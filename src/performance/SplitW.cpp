@@ -1,7 +1,7 @@
 #include "performance/SplitW.h"
 
 #include "app/core/Declaration_Module.h"
-#include "model/CaptionModule.h"
+#include "model/NoteNames.h"
 #include "performance/GrandPiano_Cl.h"
 #include "ui/SingleWindow.h"
 
@@ -36,7 +36,7 @@ SplitW::SplitW() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     connect(GrandPiano_Cl1, &GrandPiano_Cl::KeyON, this, [](int key) { SplitPoint::keyOn(key); });
     connect(GrandPiano_Cl1, &GrandPiano_Cl::KeyOFF, this, &SplitW::GrandPiano_Cl1_KeyOFF);
     connect(GrandPiano_Cl1, &GrandPiano_Cl::ShowKey, this,
-            [this](int key) { GrandPiano_Cl1->showName(CaptionModule::KeyListCol(key)); });
+            [this](int key) { GrandPiano_Cl1->showName(NoteNames::KeyListCol(key)); });
     Declaration_Module::Win_split = 1;
 }
 

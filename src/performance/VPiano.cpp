@@ -1,6 +1,6 @@
 #include "performance/VPiano.h"
 
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "model/Declarations.h"
 #include "performance/GrandPiano_Class.h"
 #include "performance/ParameterP.h"
@@ -105,17 +105,17 @@ VPiano::VPiano()
     });
     connect(GrandP, &GrandPiano_Class::Key_OFF, this, [this](int key) { piano.keyOff(key); });
     connect(ModC11, &ParameterP::ValueChanged, this,
-            [this] { GrandP->SetParamerStat(ZEvedi::modulation(ModC11->Value())); });
+            [this] { GrandP->SetParamerStat(ZEvediPlaying::modulation(ModC11->Value())); });
     connect(WheelC11, &ParameterP::ValueChanged, this,
-            [this] { GrandP->SetParamerStat(ZEvedi::pitch(WheelC11->Value())); });
+            [this] { GrandP->SetParamerStat(ZEvediPlaying::pitch(WheelC11->Value())); });
     connect(WheelC11, &ParameterP::MouseUp, this, [this] {
         WheelC11->SetValue(WheelModel::PitchCentre);
-        ZEvedi::pitchReleased();
+        ZEvediPlaying::pitchReleased();
     });
     connect(Slid, &QSlider::valueChanged, this, &VPiano::Slid_ValueChanged);
 
     LabOct->setText(piano.octaveText());
-    Key_Piano_Module::VPiano_Win = true;
+    KeyboardPlaying::VPiano_Win = true;
 }
 
 QLabel *VPiano::makeLabel(int left, int top, int width, const QString &help)
@@ -157,8 +157,8 @@ void VPiano::ResizeMe()
 void VPiano::bindSlider(int adjust)
 {
     // Adj stays 0 while range and value change, so those changes edit nothing.
-    piano.Adj = ZEvedi::Nothing;
-    const ZEvedi::SliderSetting setting = piano.sliderFor(adjust);
+    piano.Adj = ZEvediPlaying::Nothing;
+    const ZEvediPlaying::SliderSetting setting = piano.sliderFor(adjust);
     Slid->setRange(0, setting.maximum);
     Slid->setValue(setting.value);
     piano.Adj = adjust;
@@ -170,17 +170,17 @@ void VPiano::Slid_ValueChanged(int value)
 {
     piano.sliderMoved(value);
     switch (piano.Adj) {
-    case ZEvedi::Channel: MIDIbox->setText(ZEvedi::channelText()); break;
-    case ZEvedi::Velocity: LabVol->setText(ZEvedi::velocityText()); break;
-    case ZEvedi::Octave: LabOct->setText(piano.octaveText()); break;
+    case ZEvediPlaying::Channel: MIDIbox->setText(ZEvediPlaying::channelText()); break;
+    case ZEvediPlaying::Velocity: LabVol->setText(ZEvediPlaying::velocityText()); break;
+    case ZEvediPlaying::Octave: LabOct->setText(piano.octaveText()); break;
     default: break;
     }
 }
 
 void VPiano::refreshLabels()
 {
-    LabVol->setText(ZEvedi::velocityText());
-    MIDIbox->setText(ZEvedi::channelText());
+    LabVol->setText(ZEvediPlaying::velocityText());
+    MIDIbox->setText(ZEvediPlaying::channelText());
 }
 
 bool VPiano::eventFilter(QObject *watched, QEvent *event)
@@ -194,11 +194,11 @@ bool VPiano::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (event->type() == QEvent::MouseButtonRelease) {
         if (watched == MIDIbox)
-            bindSlider(ZEvedi::Channel);
+            bindSlider(ZEvediPlaying::Channel);
         else if (watched == LabVol)
-            bindSlider(ZEvedi::Velocity);
+            bindSlider(ZEvediPlaying::Velocity);
         else if (watched == LabOct)
-            bindSlider(ZEvedi::Octave);
+            bindSlider(ZEvediPlaying::Octave);
         else
             return QWidget::eventFilter(watched, event);
         return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "performance/core/ZEvedi.h"
+#include "performance/core/ZEvediPlaying.h"
 
 #include <QWidget>
 
@@ -22,7 +22,7 @@ public:
     static VPiano *instance();
     static VPiano *existing();
 
-    ZEvedi piano;
+    ZEvediPlaying piano;
 
     GrandPiano_Class *GrandP = nullptr;
     ParameterP *ModC11 = nullptr;

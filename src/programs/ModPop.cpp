@@ -7,14 +7,14 @@
 #include "editor/P6_FunctionsModule.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "files/core/ProgramLocations.h"
-#include "files/core/QSnapShots.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "files/core/SnapshotList.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/ProgramSenders.h"
-#include "midi/core/Program_Module.h"
-#include "model/newUpdateModule.h"
+#include "midi/core/CurrentProgram.h"
+#include "model/EditBufferUndo.h"
 #include "programs/renwin.h"
 #include "programs/writesnd.h"
 #include "ui/ControlMenus.h"
@@ -71,7 +71,7 @@ ProgramRef clipboardEntry(int place)
 
 ProgramRef currentProgram()
 {
-    return ProgramLocations::find(ProgramLocations::Location::BankStore, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    return ProgramLocations::find(ProgramLocations::Location::BankStore, CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr);
 }
 
 void pasteSingle()
@@ -79,7 +79,7 @@ void pasteSingle()
     const ProgramRef first = clipboardEntry(0);
     if (!first)
         return;
-    ZZZZZ::PUSHpr(*first, Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+    ZZZZZ::PUSHpr(*first, CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr);
     if (const ProgramRef stored = currentProgram())
         ZZZZZ::Send_Edit_Program(*stored, true);
 }
@@ -122,7 +122,7 @@ void EditorsListMenu(const QString &name)
         WindowRegistry::open(QStringLiteral("GlbX4"));
     } else if (name == QLatin1String("Piano")) {
         // 1: the window is created now and centred on the screen.
-        WindowRegistry::open(QStringLiteral("VPiano"), Key_Piano_Module::VPiano_Win ? 0 : 1);
+        WindowRegistry::open(QStringLiteral("VPiano"), KeyboardPlaying::VPiano_Win ? 0 : 1);
     } else if (name == QLatin1String("MIDI")) {
         MIDI_Module::Show_MIDI_Setup();
     } else if (name == QLatin1String("Save All")) {
@@ -138,7 +138,7 @@ void EditorsListMenu(const QString &name)
     } else if (name == QLatin1String("Voice")) {
         P6_FunctionsModule::OrganizeEdit(2);
     } else if (name == QLatin1String("Seq")) {
-        Key_Piano_Module::ShowSequencer(0);
+        KeyboardPlaying::ShowSequencer(0);
     }
 }
 
@@ -161,7 +161,7 @@ void AccessPRO(int code, int, int)
         WindowRegistry::open(QStringLiteral("PhanSnd"));
         break;
     case AddSnapshot:
-        QSnapShots::AddSnapShot(*Declaration_Module::EVL_EDIT);
+        SnapshotList::AddSnapShot(*Declaration_Module::EVL_EDIT);
         break;
     default:
         break;
@@ -203,8 +203,8 @@ void ProgramListMenu(int command, int bank, int position)
     case InitializeEditBuffer: {
         P6_program fresh;
         fresh.INITIALIZE();
-        if (newUpdateModule::UNDO_PARAM)
-            newUpdateModule::UNDO_PARAM->Add_Data(QStringLiteral("Initialize Program"));
+        if (EditBufferUndo::UNDO_PARAM)
+            EditBufferUndo::UNDO_PARAM->Add_Data(QStringLiteral("Initialize Program"));
         ZZZZZ::Send_Edit_Program(fresh, true);
         break;
     }
@@ -276,14 +276,14 @@ int SetCategory()
 {
     QMenu &menu = newBaseMenu();
     for (int category = 0; category < P6_program::CategoryCount; ++category)
-        addItem(menu, PROG_Lib_Module::CatLabel[category], category);
+        addItem(menu, ProgramLibrary::CatLabel[category], category);
     const QAction *chosen = popUp(menu);
     return chosen ? chosen->data().toInt() : -1;
 }
 
 }
 
-namespace ModuleNew {
+namespace ParameterChange {
 
 void SendCommandMessage(int, int command, int, int)
 {

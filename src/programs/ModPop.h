@@ -50,7 +50,7 @@ constexpr int ClipboardPlaces = 10001;
 }
 
 // Command numbers of owner-drawn buttons and program grids.
-namespace ModuleNew {
+namespace ParameterChange {
 
 void SendCommandMessage(int index, int command, int, int);
 // The change messages of owner-drawn controls; none has an effect.

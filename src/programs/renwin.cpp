@@ -5,9 +5,9 @@
 #include "app/core/Declaration_Module.h"
 #include "files/core/ProgramLocations.h"
 #include "app/core/WindowRegistry.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "midi/core/ProgramSenders.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "ui/AppFont.h"
 
 #include <QKeyEvent>
@@ -85,7 +85,7 @@ void renwin::PushButton1_Action()
 void renwin::PushButton2_Action()
 {
     const QString text = EText->text();
-    const int bank = Typex == Location::Library ? PROG_Lib_Module::Cur_Cat : BankX;
+    const int bank = Typex == Location::Library ? ProgramLibrary::Cur_Cat : BankX;
     const ProgramRef program = ProgramLocations::find(Typex, bank, ProgX);
     if (program) {
         program->SetNameA(text);
@@ -97,7 +97,7 @@ void renwin::PushButton2_Action()
             if (LibraryRowRenamed)
                 LibraryRowRenamed(text);
         } else if (Typex == Location::Phantom) {
-            Program_Module::PhanList(BankX, ProgX);
+            CurrentProgram::PhanList(BankX, ProgX);
         } else if (Typex == Location::Snapshot) {
             WindowRegistry::open(QStringLiteral("SNAP.SnapList"), ProgX);
         } else if (Typex == Location::EditBuffer) {

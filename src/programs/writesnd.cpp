@@ -5,7 +5,7 @@
 #include "ui/KeyPianoInput.h"
 #include "app/core/Declaration_Module.h"
 #include "midi/core/ProgramSenders.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "ui/AppFont.h"
 
 #include <QComboBox>
@@ -150,7 +150,7 @@ void writesnd::Combo2_Change()
         BankCombo->setItem(slot, 1, cell(program ? program->Name() : QString(), NameColour));
         BankCombo->setItem(slot, 2, cell(QString(), ThirdColour));
     }
-    BankCombo->selectRow(Program_Module::Cur_SPr);
+    BankCombo->selectRow(CurrentProgram::Cur_SPr);
 }
 
 void writesnd::Event_Activate()
@@ -160,10 +160,10 @@ void writesnd::Event_Activate()
     categX = edit.Cat();
     Categ->setText(edit.Category());
     // The dialog writes user banks only; from a factory bank it offers U0.
-    const int bank = Program_Module::Cur_SBn >= 0 && Program_Module::Cur_SBn < UserBanks ? Program_Module::Cur_SBn : 0;
+    const int bank = CurrentProgram::Cur_SBn >= 0 && CurrentProgram::Cur_SBn < UserBanks ? CurrentProgram::Cur_SBn : 0;
     Combo2->setCurrentIndex(bank);
     Combo2_Change();
-    BankCombo->selectRow(Program_Module::Cur_SPr);
+    BankCombo->selectRow(CurrentProgram::Cur_SPr);
 }
 
 void writesnd::oks_Action()

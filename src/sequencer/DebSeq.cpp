@@ -1,7 +1,7 @@
 #include "sequencer/DebSeq.h"
 
 #include "app/core/Declaration_Module.h"
-#include "model/CaptionModule.h"
+#include "model/NoteNames.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/model/NoteListEdits.h"
 #include "sequencer/model/SequencerBytes.h"
@@ -168,7 +168,7 @@ void DebSeq::Popolate()
 
 void DebSeq::Set_Note(int track, int step, int value)
 {
-    setCell(4 * track + 1, step, CaptionModule::KeyListCol(value & LowBits));
+    setCell(4 * track + 1, step, NoteNames::KeyListCol(value & LowBits));
     setCell(4 * track + 2, step, FlagOn(value));
     if (step == Cur_Step && track == Cur_Note)
         Set_Controls(Cur_Step);
@@ -207,7 +207,7 @@ void DebSeq::Set_Controls(int step)
     Nogo = true;
     const int noteByte = byteOf(noteIndex(Cur_Note, step));
     const int note = noteByte & LowBits;
-    NoteNo->setText(CaptionModule::KeyListCol(note));
+    NoteNo->setText(NoteNames::KeyListCol(note));
     NoteHB->setText(FlagOn(noteByte));
     NoteVal->setValue(note);
     const int velocityByte = byteOf(velocityIndex(Cur_Note, step));

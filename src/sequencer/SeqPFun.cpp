@@ -5,7 +5,7 @@
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
 #include "controls/SimpleLabel.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/SequencerSurface.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/editor/CurrentTrack.h"
@@ -147,7 +147,7 @@ SeqPFun::SeqPFun()
     connect(ScrEnd, &HorScrollClass::Changed, this, &SeqPFun::ScrEnd_Changed);
     connect(List2, &QListWidget::clicked, this, [this](const QModelIndex &index) { List2_CellClick(index.row()); });
     connect(List11, &QListWidget::clicked, this, [this](const QModelIndex &index) { List11_CellClick(index.row()); });
-    newUpdateModule::SeqPFun_Win = true;
+    EditBufferUndo::SeqPFun_Win = true;
 }
 
 void SeqPFun::ShowMe(int layer)
@@ -189,8 +189,8 @@ bool SeqPFun::changeTickedTracks(const QString &label, Change change)
     if (model().SequencerLen(Layer_ID, 0) < 0)
         return true;
     // The undo step keeps the sequence from before the change.
-    if (newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->Add_Data(label);
+    if (EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->Add_Data(label);
     for (int track : ticked)
         change(track);
     Declaration_Module::EVL_EDIT->Send_Edit(QString());
@@ -319,7 +319,7 @@ void SeqPFun::paintEvent(QPaintEvent *)
 void SeqPFun::closeEvent(QCloseEvent *event)
 {
     SequencerSurface::hideRange();
-    newUpdateModule::SeqPFun_Win = false;
+    EditBufferUndo::SeqPFun_Win = false;
     QWidget::closeEvent(event);
 }
 

@@ -3,7 +3,7 @@
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/DebSeq.h"
 #include "sequencer/DebugSeq.h"
 #include "sequencer/DebugWin.h"
@@ -42,7 +42,7 @@ void closeFunctions()
 {
     // Only an open window is closed; none is made just to be closed.
     SeqPFun *window = SeqPFun::existing();
-    if (newUpdateModule::SeqPFun_Win && window)
+    if (EditBufferUndo::SeqPFun_Win && window)
         window->close();
 }
 

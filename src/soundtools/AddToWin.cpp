@@ -1,7 +1,7 @@
 #include "soundtools/AddToWin.h"
 
 #include "app/core/WindowRegistry.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "ui/ControlMenus.h"
 #include "ui/Declaration_Module_Windows.h"
 #include "ui/SingleWindow.h"
@@ -107,14 +107,14 @@ void AddToWin::prepare(const P6_program &program, const QString &heading)
 void AddToWin::setCategory(int category)
 {
     categX = category;
-    Categ->setText(PROG_Lib_Module::CatLabel[category]);
+    Categ->setText(ProgramLibrary::CatLabel[category]);
 }
 
 void AddToWin::PopCatAP()
 {
     QMenu menu;
-    for (int category = 0; category < PROG_Lib_Module::ShownCategoryCount; ++category) {
-        const QString &name = PROG_Lib_Module::CatLabel[category];
+    for (int category = 0; category < ProgramLibrary::ShownCategoryCount; ++category) {
+        const QString &name = ProgramLibrary::CatLabel[category];
         if (!name.isEmpty())
             menu.addAction(name)->setData(category);
     }
@@ -141,8 +141,8 @@ void AddToWin::PushButton2_Action()
 {
     ATL.SetNameA(libraryName(EText->text()));
     ATL.SetCat(categX);
-    if (PROG_Lib_Module::AddFromOutsideBankManager(ATL, categX) && TypeX == 0
+    if (ProgramLibrary::AddFromOutsideBankManager(ATL, categX) && TypeX == 0
         && !WindowRegistry::open(QStringLiteral("MBANK.SelectCurCat"), categX))
-        PROG_Lib_Module::Libra_DisplayCat(categX);
+        ProgramLibrary::Libra_DisplayCat(categX);
     close();
 }

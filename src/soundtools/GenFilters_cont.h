@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generator/core/GeneratParClass.h"
+#include "generator/core/SoundGenerator.h"
 
 #include <QMap>
 #include <QWidget>
@@ -20,7 +20,7 @@ class GenFilters_cont : public QWidget {
 public:
     explicit GenFilters_cont(QWidget *parent = nullptr);
 
-    GeneratParClass GEN_OBJ;
+    SoundGenerator GEN_OBJ;
 
     QTableWidget *PPGrid = nullptr;
     LscrollClass *LS = nullptr;

@@ -8,7 +8,7 @@
 
 namespace GeneratorMenus {
 
-int Pad_Pop(const GeneratParClass &engine, int, int)
+int Pad_Pop(const SoundGenerator &engine, int, int)
 {
     QMenu menu;
     menu.addAction(QStringLiteral("NONE"))->setData(GeneratorChooser::NoneTag);

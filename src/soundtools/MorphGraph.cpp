@@ -1,6 +1,6 @@
 #include "soundtools/MorphGraph.h"
 
-#include "generator/core/GeneratParClass.h"
+#include "generator/core/SoundGenerator.h"
 #include "ui/Pictures.h"
 
 #include <QPainter>
@@ -19,7 +19,7 @@ constexpr QRgb FirstColours[32] = {
 
 }
 
-MorphGraph::MorphGraph(GeneratParClass &engine) : m_engine(engine) {}
+MorphGraph::MorphGraph(SoundGenerator &engine) : m_engine(engine) {}
 
 void MorphGraph::mh_InitializeMe(int left, int top, int width, int height)
 {

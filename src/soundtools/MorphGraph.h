@@ -4,7 +4,7 @@
 #include <QList>
 #include <QRgb>
 
-class GeneratParClass;
+class SoundGenerator;
 class QPainter;
 
 // The morph graph of the morpher: for every row that takes part, three small
@@ -12,7 +12,7 @@ class QPainter;
 // in the colour of the parameter's group over the pad picture.
 class MorphGraph {
 public:
-    explicit MorphGraph(GeneratParClass &engine);
+    explicit MorphGraph(SoundGenerator &engine);
 
     int mh_Left = 0;
     int mh_Top = 0;
@@ -27,5 +27,5 @@ public:
     void mh_PaintGraph(QPainter &surface);
 
 private:
-    GeneratParClass &m_engine;
+    SoundGenerator &m_engine;
 };

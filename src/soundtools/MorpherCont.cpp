@@ -52,7 +52,7 @@ MorpherCont::MorpherCont(QWidget *parent) : QWidget(parent)
     resize(1000, 632);
     GFT = new GenFilters_cont(this);
     GFT->setGeometry(629, 0, 378, 620);
-    m_core = std::make_unique<MorpherCore>(GFT->GEN_OBJ);
+    m_core = std::make_unique<MorpherModel>(GFT->GEN_OBJ);
     m_graph = std::make_unique<MorphGraph>(GFT->GEN_OBJ);
     SCR = new LscrollClass(this);
     SCR->Orient = 1;
@@ -96,9 +96,9 @@ void MorpherCont::SetPrograms(int position)
         return;
     if (!m_core->setPrograms(bankA, programA, bankB, programB))
         return;
-    mLabelT->setText(MorpherCore::label(bankA, programA));
+    mLabelT->setText(MorpherModel::label(bankA, programA));
     mLabelM->setText(QStringLiteral(" to -> "));
-    mLabelB->setText(MorpherCore::label(bankB, programB));
+    mLabelB->setText(MorpherModel::label(bankB, programB));
     // The bar starts from no value, so moving it always raises Changed.
     SCR->Value = -1;
     SCR->SetPosition(position);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "soundtools/MorphGraph.h"
-#include "soundtools/core/MorpherCore.h"
+#include "soundtools/core/MorpherModel.h"
 
 #include <QWidget>
 
@@ -38,7 +38,7 @@ public:
     QLabel *mLabelM = nullptr;
     QLabel *mLabelB = nullptr;
 
-    MorpherCore &core() { return *m_core; }
+    MorpherModel &core() { return *m_core; }
 
     void OpenMe();
     void ResizeMe(int height);
@@ -53,6 +53,6 @@ private:
     void SCR_Changed();
     void replot();
 
-    std::unique_ptr<MorpherCore> m_core;
+    std::unique_ptr<MorpherModel> m_core;
     std::unique_ptr<MorphGraph> m_graph;
 };

@@ -2,7 +2,7 @@
 
 #include "banks/panels/KwlGridCont.h"
 #include "controls/KwlBut.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "soundtools/core/ProgramPickers.h"
 #include "ui/core/UserInteraction.h"
 
@@ -93,8 +93,8 @@ void ProgramListPicker::buttonClicked(int index)
     int category = -1;
     if (index == ProgramPickers::CategoryButton) {
         UserInteraction::MenuRequest request;
-        for (int c = 0; c < PROG_Lib_Module::ShownCategoryCount; ++c)
-            request.rows.append(PROG_Lib_Module::CatLabel[c]);
+        for (int c = 0; c < ProgramLibrary::ShownCategoryCount; ++c)
+            request.rows.append(ProgramLibrary::CatLabel[c]);
         request.at = QCursor::pos();
         category = UserInteraction::current().popUpMenu(request);
         if (category < 0)

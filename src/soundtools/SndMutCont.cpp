@@ -7,13 +7,13 @@
 #include "controls/ArrowButton.h"
 #include "controls/KwlBut.h"
 #include "controls/ScrollBars.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "performance/PadControl.h"
 #include "soundtools/GenFilters_cont.h"
 #include "soundtools/OffspringList.h"
 #include "soundtools/ProgramListPicker.h"
 #include "soundtools/core/ProgramPickers.h"
-#include "soundtools/core/SndMutCore.h"
+#include "soundtools/core/SoundMutatorModel.h"
 #include "ui/Declaration_Module_Windows.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/AppFont.h"
@@ -92,8 +92,8 @@ SndMutCont::SndMutCont(QWidget *parent) : QWidget(parent)
     Kids = new OffspringList(KidColour, this);
     Kids->setGeometry(4, ListTop, 210, 272);
     Kids->setAcceptDrops(false);
-    Kids->pressed = [] { Program_Module::drag_prg_count = 0; };
-    Kids->dragTag = &SndMutCore::dragKid;
+    Kids->pressed = [] { CurrentProgram::drag_prg_count = 0; };
+    Kids->dragTag = &SoundMutatorModel::dragKid;
     connect(Kids, &OffspringList::userSelected, this, &SndMutCont::Kids_Change);
     KidsLS = listScroller(this, 219);
     connect(Kids, &OffspringList::wheelScrolled, KidsLS, &LscrollClass::SetPosition);
@@ -108,8 +108,8 @@ SndMutCont::SndMutCont(QWidget *parent) : QWidget(parent)
     TopList->setGeometry(289, ListTop, 210, 272);
     TopList->acceptedTags = {BankManager::BankPresetTag, BankManager::KidTag, BankManager::LibPanelTag,
                              BankManager::TopOffspringTag};
-    TopList->pressed = [] { Program_Module::drag_prg_count = 0; };
-    TopList->dragTag = [this](int) { return SndMutCore::dragTop(torow); };
+    TopList->pressed = [] { CurrentProgram::drag_prg_count = 0; };
+    TopList->dragTag = [this](int) { return SoundMutatorModel::dragTop(torow); };
     TopList->tagDropped = [this](const QString &tag) { TopList_DropObject(tag); };
     connect(TopList, &OffspringList::userSelected, this, &SndMutCont::TopList_Change);
     TopListLS = listScroller(this, 503);
@@ -156,13 +156,13 @@ void SndMutCont::Generate(int mode)
     int bankM = 0, programM = 0, bankD = 0, programD = 0;
     const bool mommy = PickerM->selected(bankM, programM);
     const bool daddy = PickerD->selected(bankD, programD);
-    if (!SndMutCore::Generate(GFT->GEN_OBJ, mode, mommy, bankM, programM, daddy, bankD, programD))
+    if (!SoundMutatorModel::Generate(GFT->GEN_OBJ, mode, mommy, bankM, programM, daddy, bankD, programD))
         return;
     {
         Declarations::GonotGuard guard;
         Kids->clear();
         for (int i = 0; i < static_cast<int>(MW_Kid.size()); ++i)
-            Kids->appendRow(SndMutCore::kidNumber(i), MW_Kid[i] ? MW_Kid[i]->Name() : QString());
+            Kids->appendRow(SoundMutatorModel::kidNumber(i), MW_Kid[i] ? MW_Kid[i]->Name() : QString());
     }
     Kids->show();
     Kids->setFocus();
@@ -177,7 +177,7 @@ void SndMutCont::Kids_Change()
         return;
     kdrow = entryOf(Kids, row);
     if (kdrow >= 0 && kdrow < static_cast<int>(MW_Kid.size()))
-        SndMutCore::audition(MW_Kid[kdrow].get(), autoAudition());
+        SoundMutatorModel::audition(MW_Kid[kdrow].get(), autoAudition());
 }
 
 void SndMutCont::parentPicked(const ProgramListPicker *picker, int row)
@@ -189,12 +189,12 @@ void SndMutCont::parentPicked(const ProgramListPicker *picker, int row)
     const int program = grid->PR.at(row);
     if (bank < 0 || bank >= BankRows || program < 0 || program >= ProgramsPerBank)
         return;
-    SndMutCore::audition(EVL_PROG[bank][program].get(), autoAudition());
+    SoundMutatorModel::audition(EVL_PROG[bank][program].get(), autoAudition());
 }
 
 void SndMutCont::AddToTopOf(const P6_program &program)
 {
-    if (SndMutCore::AddToTopOf(program))
+    if (SoundMutatorModel::AddToTopOf(program))
         showNewEntries();
 }
 
@@ -203,7 +203,7 @@ void SndMutCont::showNewEntries()
     {
         Declarations::GonotGuard guard;
         for (int entry = TopList->count(); entry < TopKidsCount; ++entry)
-            TopList->appendRow(SndMutCore::topNumber(entry), TopKids[entry]->Name());
+            TopList->appendRow(SoundMutatorModel::topNumber(entry), TopKids[entry]->Name());
     }
     TopListLS->SetMax();
 }
@@ -216,7 +216,7 @@ void SndMutCont::AButton_Action()
 
 void SndMutCont::clearTop()
 {
-    SndMutCore::clearTop();
+    SoundMutatorModel::clearTop();
     Declarations::GonotGuard guard;
     TopList->clear();
 }
@@ -228,12 +228,12 @@ void SndMutCont::TopList_Change()
         return;
     torow = entryOf(TopList, row);
     if (torow >= 0 && torow < TopKidsCount)
-        SndMutCore::audition(TopKids[torow].get(), autoAudition());
+        SoundMutatorModel::audition(TopKids[torow].get(), autoAudition());
 }
 
 void SndMutCont::TopList_DropObject(const QString &tag)
 {
-    if (SndMutCore::dropOnTop(tag))
+    if (SoundMutatorModel::dropOnTop(tag))
         showNewEntries();
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/core/AppSteps.h"
 #include "editor/EditX.h"
-#include "generator/core/GeneratParClass.h"
+#include "generator/core/SoundGenerator.h"
 #include "soundtools/MorpherCont.h"
 #include "soundtools/SndMutCont.h"
 #include "soundtools/ToolSettings.h"
@@ -15,8 +15,8 @@ void install()
         if (!EditX::exists())
             return;
         const EditX *window = EditX::instance();
-        ToolSettings::save(*window->SndMut->GFT, *window->SndMut->PadC, GeneratParClass::SoundGenChannel);
-        ToolSettings::save(*window->Morpher->GFT, *window->Morpher->PadC, GeneratParClass::SoundMorphChannel);
+        ToolSettings::save(*window->SndMut->GFT, *window->SndMut->PadC, SoundGenerator::SoundGenChannel);
+        ToolSettings::save(*window->Morpher->GFT, *window->Morpher->PadC, SoundGenerator::SoundMorphChannel);
     });
 }
 

@@ -7,7 +7,7 @@ namespace ToolSettings {
 
 void loadOnce(GenFilters_cont &exclusions, PadControl &pad, int channel)
 {
-    GeneratParClass &settings = exclusions.GEN_OBJ;
+    SoundGenerator &settings = exclusions.GEN_OBJ;
     if (settings.loadSettingsOnce(channel)) {
         exclusions.LoadPref();
         pad.LoadPad(settings.GF_PADSET);
@@ -16,7 +16,7 @@ void loadOnce(GenFilters_cont &exclusions, PadControl &pad, int channel)
 
 void save(GenFilters_cont &exclusions, const PadControl &pad, int channel)
 {
-    GeneratParClass &settings = exclusions.GEN_OBJ;
+    SoundGenerator &settings = exclusions.GEN_OBJ;
     if (!settings.Pref_Loaded)
         return;
     settings.GF_PADSET = pad.SavePad();

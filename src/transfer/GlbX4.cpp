@@ -4,7 +4,7 @@
 #include "controls/ControlText.h"
 #include "midi/core/MIDI_Module.h"
 #include "model/Declarations.h"
-#include "transfer/core/PGlobals_Module.h"
+#include "transfer/core/GlobalParameters.h"
 #include "ui/ElidedPopUp.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/AppFont.h"
@@ -129,7 +129,7 @@ GlbX4::GlbX4()
         auto *popUp = new ElidedPopUp(this);
         const int width = row.controlPlace.x() == RightColumn ? RightPopUpWidth : PopUpWidth;
         popUp->setGeometry(QRect(row.controlPlace, QSize(width, PopUpHeight)));
-        popUp->addItems(PGlobals_Module::parameter(row.index).rows);
+        popUp->addItems(GlobalParameters::parameter(row.index).rows);
         m_controls[row.index] = popUp;
     }
     const auto combo = [this](int index) { return static_cast<QComboBox *>(m_controls[index]); };
@@ -176,8 +176,8 @@ GlbX4::GlbX4()
 void GlbX4::Event_Open()
 {
     Declaration_Module::Win_Main = 1;
-    PGlobals_Module::setView([this](int index, int value) { ShowValue(index, value); });
-    PGlobals_Module::Display_Main();
+    GlobalParameters::setView([this](int index, int value) { ShowValue(index, value); });
+    GlobalParameters::Display_Main();
 }
 
 void GlbX4::ShowValue(int index, int value)
@@ -205,24 +205,24 @@ void GlbX4::sliderMoved(int index, int value)
     const bool transpose = index == TransposeIndex;
     (transpose ? gTranspose_cap : gFineTune_Cap)
         ->setText(QString::number(value - (transpose ? TransposeCentre : FineTuneCentre)));
-    PGlobals_Module::MAIN_Parameter(PGlobals_Module::parameter(index).nrpn, value);
+    GlobalParameters::MAIN_Parameter(GlobalParameters::parameter(index).nrpn, value);
 }
 
 void GlbX4::popUpChanged(int index, int row)
 {
     if (Declarations::GONOT || row < 0)
         return;
-    if (index == PGlobals_Module::ChannelIndex)
-        PGlobals_Module::SetMidiChan(row);
+    if (index == GlobalParameters::ChannelIndex)
+        GlobalParameters::SetMidiChan(row);
     else
-        PGlobals_Module::MAIN_Parameter(PGlobals_Module::parameter(index).nrpn, row);
+        GlobalParameters::MAIN_Parameter(GlobalParameters::parameter(index).nrpn, row);
 }
 
 void GlbX4::boxClicked(int index, bool checked)
 {
     if (Declarations::GONOT)
         return;
-    PGlobals_Module::MAIN_Parameter(PGlobals_Module::parameter(index).nrpn, checked ? 1 : 0);
+    GlobalParameters::MAIN_Parameter(GlobalParameters::parameter(index).nrpn, checked ? 1 : 0);
 }
 
 void GlbX4::Event_Activate()
@@ -256,5 +256,5 @@ void GlbX4::done(int result)
 void GlbX4::Event_Close()
 {
     Declaration_Module::Win_Main = 0;
-    PGlobals_Module::setView({});
+    GlobalParameters::setView({});
 }

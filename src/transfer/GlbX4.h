@@ -12,7 +12,7 @@ class QSlider;
 
 // The "Global Settings" window: one control for each of the instrument's
 // eighteen global parameters. It asks for the global dump every time it
-// becomes active; what the controls send and show is PGlobals_Module's.
+// becomes active; what the controls send and show is GlobalParameters's.
 class GlbX4 : public QDialog {
     Q_OBJECT
 

@@ -3,9 +3,9 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/TransferJobs.h"
-#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/MidiPorts.h"
 #include "ui/MessageBox.h"
 
 #include <QLabel>
@@ -126,7 +126,7 @@ void M_REC::HScroll1_ValueChanged(int value)
 void M_REC::StartCom_Action()
 {
     Stat->setText(QStringLiteral("Check MIDI Communication"));
-    Program_Module::Receive_ON = true;
+    CurrentProgram::Receive_ON = true;
     const int job = MIDI_Module::Receive_TYPE;
     if (!servedJob(job))
         return;
@@ -155,7 +155,7 @@ void M_REC::TimerREC_Action()
     // Nobody can answer while the instrument's ports are gone: no question;
     // the request goes again each watchdog period until the port search has
     // brought the instrument back.
-    if (MIDI_Port_Module::InstrumentGone()) {
+    if (MidiPorts::InstrumentGone()) {
         receive.answer(true, ticker.now());
         return;
     }
@@ -168,6 +168,6 @@ void M_REC::TimerREC_Action()
 void M_REC::Event_Close()
 {
     receive.stop();
-    Program_Module::Receive_ON = false;
+    CurrentProgram::Receive_ON = false;
     MIDI_Module::Receive_TYPE = 0;
 }

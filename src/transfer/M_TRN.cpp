@@ -1,10 +1,10 @@
 #include "transfer/M_TRN.h"
 
 #include "app/core/Declaration_Module.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/TransferJobs.h"
-#include "transfer/core/VEV_Format.h"
+#include "transfer/core/TransmitQueue.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -94,7 +94,7 @@ void M_TRN::StartCom_Click()
     const int job = MIDI_Module::Receive_TYPE;
     if (!servedJob(job))
         return;
-    PBar->setMaximum(int(VEV_Format::Q_BANK_Q.size()) + 1);
+    PBar->setMaximum(int(TransmitQueue::Q_BANK_Q.size()) + 1);
     StartCom->setEnabled(false);
     transmit.start(job, m_ticker.now());
 }
@@ -103,6 +103,6 @@ void M_TRN::Event_Close()
 {
     transmit.stop();
     for (int bank = 0; bank < UserBanks; ++bank)
-        VEV_FileL_Module::UpdateBanks(bank);
+        FileFormats::UpdateBanks(bank);
     MIDI_Module::Receive_TYPE = 0;
 }

@@ -128,7 +128,7 @@ void M_UP::reject()
         QDialog::reject();
 }
 
-namespace VEV_FileL_Module {
+namespace FileFormats {
 
 void OSUPDATER()
 {

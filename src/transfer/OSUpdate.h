@@ -64,7 +64,7 @@ private:
     bool m_locked = false; // from Start until the end or a refusal
 };
 
-namespace VEV_FileL_Module {
+namespace FileFormats {
 // Shows the chooser modally; returns when the whole update has ended.
 void OSUPDATER();
 }

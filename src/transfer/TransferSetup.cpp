@@ -9,7 +9,7 @@
 #include "transfer/M_REC.h"
 #include "transfer/OSUpdate.h"
 #include "transfer/Window_Menus.h"
-#include "transfer/core/PGlobals_Module.h"
+#include "transfer/core/GlobalParameters.h"
 
 #include <QComboBox>
 #include <QObject>
@@ -41,12 +41,12 @@ void install()
         window->show();
         window->raise();
     });
-    WindowRegistry::install(QStringLiteral("VEV_FileL_Module.OSUPDATER"), [](int) { VEV_FileL_Module::OSUPDATER(); });
+    WindowRegistry::install(QStringLiteral("VEV_FileL_Module.OSUPDATER"), [](int) { FileFormats::OSUPDATER(); });
 
     // The MIDI Setup window's channel pop-up and its help button.
-    MIDI_IO::SetMidiChan = PGlobals_Module::SetMidiChan;
+    MIDI_IO::SetMidiChan = GlobalParameters::SetMidiChan;
     MIDI_IO::ShowGlobalSetup = [] { WindowRegistry::open(QStringLiteral("Global_Setup")); };
-    PGlobals_Module::setSetupChannelView([](int row) {
+    GlobalParameters::setSetupChannelView([](int row) {
         if (MIDI_IO::exists())
             MIDI_IO::get()->qSc->setCurrentIndex(row <= 16 ? row : -1);
     });
@@ -54,8 +54,8 @@ void install()
     connections = std::make_unique<QObject>();
     QObject *context = connections.get();
     MidiEvents &events = MidiEvents::instance();
-    QObject::connect(&events, &MidiEvents::globalDumpReceived, context, &PGlobals_Module::Main_Dump);
-    QObject::connect(&events, &MidiEvents::globalParameterReceived, context, &PGlobals_Module::MAIN_Parameter);
+    QObject::connect(&events, &MidiEvents::globalDumpReceived, context, &GlobalParameters::Main_Dump);
+    QObject::connect(&events, &MidiEvents::globalParameterReceived, context, &GlobalParameters::MAIN_Parameter);
     QObject::connect(&FileEvents::instance(), &FileEvents::transmitAllUserRequested, context,
                      &Window_Menus::Menu_Transmit_All_user);
 }

@@ -3,11 +3,11 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
 #include "banks/manager/MBANK.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/TransferJobs.h"
 #include "transfer/M_TRN.h"
-#include "transfer/core/VEV_Format.h"
+#include "transfer/core/TransmitQueue.h"
 #include "ui/MessageBox.h"
 #include "ui/core/UserInteraction.h"
 
@@ -55,12 +55,12 @@ void stageFromStore(int bank)
 // Built-in bank k: 102400 bytes of the default program data.
 QByteArray builtInBank(const QByteArray &body, int k)
 {
-    return body.mid(qsizetype(k) * VEV_FileL_Module::BankBytes, VEV_FileL_Module::BankBytes);
+    return body.mid(qsizetype(k) * FileFormats::BankBytes, FileFormats::BankBytes);
 }
 
 QByteArray builtInBody()
 {
-    return VEV_FileL_Module::GET_DATA_FROM_FILE(VEV_FileL_Module::DataStart, VEV_FileL_Module::DataEnd,
+    return FileFormats::GET_DATA_FROM_FILE(FileFormats::DataStart, FileFormats::DataEnd,
                                                 Resources::vi6d_user());
 }
 
@@ -70,7 +70,7 @@ bool queueBanks(int first, int last)
 {
     bool whole = true;
     for (int bank = first; bank <= last; ++bank)
-        whole = VEV_Format::Format_Program_Bank(BCK_PROG, bank, bank == first) && whole;
+        whole = TransmitQueue::Format_Program_Bank(BCK_PROG, bank, bank == first) && whole;
     if (!whole)
         ZZZZZ::MOKBox(QStringLiteral("Program Bank not complete!"), false, true, false);
     return whole;
@@ -88,7 +88,7 @@ void Menu_Transmit_All_user()
     if (queueBanks(0, UserBanks - 1))
         M_TRN::ShowMe();
     for (int bank = 0; bank < UserBanks; ++bank)
-        VEV_FileL_Module::UpdateBanks(bank);
+        FileFormats::UpdateBanks(bank);
 }
 
 void Menu_Transmit_Bank(int bank)
@@ -103,7 +103,7 @@ void Menu_Transmit_Bank(int bank)
         return;
     MIDI_Module::Receive_TYPE = bank + 1;
     M_TRN::ShowMe();
-    VEV_FileL_Module::UpdateBanks(bank);
+    FileFormats::UpdateBanks(bank);
 }
 
 void Menu_Transmit_Bank_FactoryToUser(int source, int destination)
@@ -115,10 +115,10 @@ void Menu_Transmit_Bank_FactoryToUser(int source, int destination)
         return;
     const QByteArray bank = builtInBank(builtInBody(), source);
     if (answer == No) {
-        VEV_FileL_Module::Load_Synth_Bank_Data(EVL_PROG, destination, bank);
+        FileFormats::Load_Synth_Bank_Data(EVL_PROG, destination, bank);
         return;
     }
-    VEV_FileL_Module::Load_Synth_Bank_Data(BCK_PROG, destination, bank);
+    FileFormats::Load_Synth_Bank_Data(BCK_PROG, destination, bank);
     if (!queueBanks(destination, destination))
         return;
     MIDI_Module::Receive_TYPE = destination + 1;
@@ -135,16 +135,16 @@ void Menu_Transmit_All_Factory_Banks_Categorized()
     const int lastFactoryBank = FirstFactoryBank + UserBanks - 1;
     if (answer == No) {
         for (int k = 0; k < UserBanks; ++k)
-            VEV_FileL_Module::Load_Synth_Bank_Data(EVL_PROG, FirstFactoryBank + k, builtInBank(body, k));
+            FileFormats::Load_Synth_Bank_Data(EVL_PROG, FirstFactoryBank + k, builtInBank(body, k));
     } else {
         MIDI_Module::Receive_TYPE = AllFactoryBanks;
         for (int k = 0; k < UserBanks; ++k)
-            VEV_FileL_Module::Load_Synth_Bank_Data(BCK_PROG, FirstFactoryBank + k, builtInBank(body, k));
+            FileFormats::Load_Synth_Bank_Data(BCK_PROG, FirstFactoryBank + k, builtInBank(body, k));
         if (queueBanks(FirstFactoryBank, lastFactoryBank))
             M_TRN::ShowMe();
     }
     for (int bank = FirstFactoryBank; bank <= lastFactoryBank; ++bank)
-        VEV_FileL_Module::UpdateBanks(bank);
+        FileFormats::UpdateBanks(bank);
 }
 
 QString GetBankName(int bank)

@@ -3,7 +3,7 @@
 #include "ui/AppLook.h"
 
 #include "ui/Declaration_Module_Windows.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "model/P6_program.h"
 
 #include <QEvent>
@@ -28,7 +28,7 @@ void setUp(QLabel *caption, QLabel *category, QObject *filter)
 int show(QLabel *category, int index)
 {
     const int shown = index >= 0 && index < P6_program::CategoryCount ? index : 0;
-    category->setText(PROG_Lib_Module::CatLabel[shown]);
+    category->setText(ProgramLibrary::CatLabel[shown]);
     return shown;
 }
 

@@ -2,7 +2,7 @@
 
 #include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 
 #include "ui/Pictures.h"
 #include "ui/ControlMenus.h"
@@ -52,7 +52,7 @@ void PopCatMenu(const QString &mode, int bank, int program)
     delete BaseMenu;
     BaseMenu = new QMenu;
     for (int i = 0; i < CategoryNames::ListedCount; ++i)
-        BaseMenu->addAction(PROG_Lib_Module::CatLabel[i])->setData(i);
+        BaseMenu->addAction(ProgramLibrary::CatLabel[i])->setData(i);
     const QAction *chosen = ControlMenus::exec(*BaseMenu, QCursor::pos());
     if (!chosen)
         return;

@@ -1,6 +1,6 @@
 #include "ui/KeyPianoInput.h"
 
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "ui/StatWin.h"
 
 #include <QApplication>
@@ -26,11 +26,11 @@ protected:
         if (event->type() == QEvent::KeyRelease) {
             const auto *key = static_cast<QKeyEvent *>(event);
             if (!key->isAutoRepeat())
-                Key_Piano_Module::PlayNoteOff(letterCode(key->key()));
+                KeyboardPlaying::PlayNoteOff(letterCode(key->key()));
         } else if (event->type() == QEvent::ApplicationStateChange
                    && QGuiApplication::applicationState() != Qt::ApplicationActive) {
             // Releases made in another application never reach us.
-            Key_Piano_Module::ReleaseAll();
+            KeyboardPlaying::ReleaseAll();
         }
         return QObject::eventFilter(watched, event);
     }
@@ -54,13 +54,13 @@ QString keyText(const QKeyEvent *event)
 
 bool keyDown(const QKeyEvent *event, bool allowCommand)
 {
-    return Key_Piano_Module::isShortcut(keyText(event), allowCommand);
+    return KeyboardPlaying::isShortcut(keyText(event), allowCommand);
 }
 
 void install()
 {
-    Key_Piano_Module::setStatusHook(StatWin::ShowStatus);
-    Key_Piano_Module::setCommandKeyQuery(
+    KeyboardPlaying::setStatusHook(StatWin::ShowStatus);
+    KeyboardPlaying::setCommandKeyQuery(
         [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); });
     if (watcher || !qApp)
         return;

@@ -8,14 +8,14 @@
 #include "app/core/TextResources.h"
 #include "editor/EditX.h"
 #include "files/core/FileMessages.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/VEV_FileL_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/FileFormats.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/model/SequenceViewState.h"
 #include "support/ExpectedPrompts.h"
 #include "support/FreshState.h"
@@ -86,7 +86,7 @@ private slots:
         wrap(startup.registerFileTypes, QStringLiteral("file types"));
         wrap(startup.createReceivedParameterQueue, QStringLiteral("received queue"), [] {
             QVERIFY(Declarations::NL == QStringLiteral("\n"));
-            QVERIFY(newUpdateModule::UNDO_PARAM);
+            QVERIFY(EditBufferUndo::UNDO_PARAM);
             QVERIFY(SequenceViewState::SEQ_EDIT);
             QCOMPARE(Zevivav_6_Module::ParV(87).Caption, QStringLiteral("BPM"));
             QVERIFY(!Declaration_Module::LIVEEDIT);
@@ -94,8 +94,8 @@ private slots:
         wrap(startup.createSequenceModel, QStringLiteral("sequence model"), [] {
             QVERIFY(Declaration_Module::EVL_EDIT);
             QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), Resources::BasicProgram_P6());
-            QCOMPARE(Key_Piano_Module::MIDIVolume, 100);
-            QCOMPARE(Key_Piano_Module::octave, 36);
+            QCOMPARE(KeyboardPlaying::MIDIVolume, 100);
+            QCOMPARE(KeyboardPlaying::octave, 36);
             QCOMPARE(Pref_Module::Pref_Control[0], 1);
             QCOMPARE(MIDI_Module::Receive_TYPE, -1);
             QVERIFY(Declaration_Module::LIVEEDIT);
@@ -103,9 +103,9 @@ private slots:
         });
         wrap(startup.loadBankStore, QStringLiteral("bank store"), [] {
             QCOMPARE(Declarations::QHEAD, QByteArray("\xF0\x01\x2D", 3));
-            QCOMPARE(PROG_Lib_Module::CatLabel[0], QStringLiteral("- Not Assigned -"));
-            QCOMPARE(PROG_Lib_Module::CatLabel[24], QStringLiteral("Pads"));
-            QCOMPARE(PROG_Lib_Module::CatLabel[25], QStringLiteral("Arpeggiator"));
+            QCOMPARE(ProgramLibrary::CatLabel[0], QStringLiteral("- Not Assigned -"));
+            QCOMPARE(ProgramLibrary::CatLabel[24], QStringLiteral("Pads"));
+            QCOMPARE(ProgramLibrary::CatLabel[25], QStringLiteral("Arpeggiator"));
         });
         wrap(startup.openMidi, QStringLiteral("open MIDI"),
              [] { QVERIFY(Declaration_Module::EVL_PROG[9][99]); });
@@ -196,9 +196,9 @@ private slots:
         QCOMPARE(TestEnvironment::fileBytes(factoryFile), builtIn);
 
         // An unchanged restart and quit writes the same bytes again.
-        VEV_FileL_Module::LoadDataFiles();
-        QVERIFY(VEV_FileL_Module::PreSave_App());
-        QVERIFY(VEV_FileL_Module::PreSave_Factory());
+        FileFormats::LoadDataFiles();
+        QVERIFY(FileFormats::PreSave_App());
+        QVERIFY(FileFormats::PreSave_Factory());
         QCOMPARE(TestEnvironment::fileBytes(userFile), builtIn);
         QCOMPARE(TestEnvironment::fileBytes(factoryFile), builtIn);
     }

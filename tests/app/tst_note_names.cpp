@@ -1,4 +1,4 @@
-#include "model/CaptionModule.h"
+#include "model/NoteNames.h"
 
 #include <QTest>
 
@@ -31,9 +31,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, octave);
 
-        QCOMPARE(CaptionModule::KeyListCol(note), full);
-        QCOMPARE(CaptionModule::KeyListColNote(note), name);
-        QCOMPARE(CaptionModule::KeyListColNum(note), octave);
+        QCOMPARE(NoteNames::KeyListCol(note), full);
+        QCOMPARE(NoteNames::KeyListColNote(note), name);
+        QCOMPARE(NoteNames::KeyListColNum(note), octave);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "editor/EditX.h"
-#include "files/core/VEV_FileL_Module.h"
-#include "generator/core/GeneratParClass.h"
+#include "files/core/FileFormats.h"
+#include "generator/core/SoundGenerator.h"
 #include "soundtools/GenFilters_cont.h"
 #include "soundtools/MorpherCont.h"
 #include "soundtools/SndMutCont.h"
@@ -13,7 +13,7 @@
 #include <QFile>
 #include <QTest>
 
-using namespace VEV_FileL_Module;
+using namespace FileFormats;
 
 class QuitFilesTest : public QObject {
     Q_OBJECT
@@ -72,13 +72,13 @@ private slots:
             int channel;
             const char *name;
             int excluded;
-        } tools[] = {{GeneratParClass::SoundGenChannel, "soundGen.prfn", 9},
-                     {GeneratParClass::SoundMorphChannel, "soundMorph.prfn", 7}};
+        } tools[] = {{SoundGenerator::SoundGenChannel, "soundGen.prfn", 9},
+                     {SoundGenerator::SoundMorphChannel, "soundMorph.prfn", 7}};
         for (const auto &tool : tools) {
             const QString path = preferences + QLatin1String(tool.name);
             const QByteArray written = TestEnvironment::fileBytes(path);
             QCOMPARE(written.size(), 2100);
-            GeneratParClass next;
+            SoundGenerator next;
             QVERIFY(next.File_Load_Instance(tool.channel));
             QVERIFY(next.isExcluded(tool.excluded));
             next.File_Save_Instance(tool.channel);

@@ -1,4 +1,4 @@
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "support/ExpectedPrompts.h"
 #include "support/FileTestState.h"
 #include "support/FreshState.h"
@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTest>
 
-using namespace VEV_FileL_Module;
+using namespace FileFormats;
 
 class QuitKeepsDamagedListsTest : public QObject {
     Q_OBJECT

@@ -4,8 +4,8 @@
 #include "app/core/PreferenceFiles.h"
 #include "app/core/SettingsText.h"
 #include "files/core/CategoryNames.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "model/Declarations.h"
 #include "files/core/FileLimits.h"
@@ -54,9 +54,9 @@ void resetToStartupValues()
     MIDI_Module::ClockOn = MIDI_Module::RealTmCnt = MIDI_Module::VsysexOn = false;
     Declarations::XP_ON = false;
     Declarations::ssA.clear();
-    Key_Piano_Module::MIDI_CH = 0;
-    Key_Piano_Module::MIDIVolume = 100;
-    PROG_Lib_Module::CatLabel.fill(QString());
+    KeyboardPlaying::MIDI_CH = 0;
+    KeyboardPlaying::MIDIVolume = 100;
+    ProgramLibrary::CatLabel.fill(QString());
     Pref_Module::Pref_Control.fill(0);
     Pref_Module::Pref_Control[0] = 1;
     Pref_Module::PrefColor.fill(QString());
@@ -105,13 +105,13 @@ private slots:
         QCOMPARE(MIDI_Module::MIDI_IN_NUMBER, 1);
         QCOMPARE(MIDI_Module::MIDI_OUT_NUMBER, 2);
         QCOMPARE(MIDI_Module::MIDI_KBD_NUMBER, 3);
-        QCOMPARE(PROG_Lib_Module::CatLabel[0], QStringLiteral("Cat 0"));
-        QCOMPARE(PROG_Lib_Module::CatLabel[23], QStringLiteral("Cat 23"));
-        QCOMPARE(Key_Piano_Module::MIDI_CH, 5);
-        QCOMPARE(Key_Piano_Module::MIDIVolume, 90);
+        QCOMPARE(ProgramLibrary::CatLabel[0], QStringLiteral("Cat 0"));
+        QCOMPARE(ProgramLibrary::CatLabel[23], QStringLiteral("Cat 23"));
+        QCOMPARE(KeyboardPlaying::MIDI_CH, 5);
+        QCOMPARE(KeyboardPlaying::MIDIVolume, 90);
 
-        PROG_Lib_Module::CatLabel[3] = QStringLiteral("Renamed");
-        PROG_Lib_Module::CatLabel[24] = QStringLiteral("never stored");
+        ProgramLibrary::CatLabel[3] = QStringLiteral("Renamed");
+        ProgramLibrary::CatLabel[24] = QStringLiteral("never stored");
         Declaration_Module::ReadWriteIni(QStringLiteral("W"));
         QStringList expected = fullMainFile();
         expected[8] = QStringLiteral("Renamed");
@@ -149,9 +149,9 @@ private slots:
 
         Declaration_Module::ReadWriteIni(QStringLiteral("R"));
         QCOMPARE(MIDI_Module::MIDI_KBD_NUMBER, 3);
-        QTEST(Key_Piano_Module::MIDI_CH, "channel");
-        QTEST(Key_Piano_Module::MIDIVolume, "velocity");
-        QTEST(PROG_Lib_Module::CatLabel[0], "firstCategory");
+        QTEST(KeyboardPlaying::MIDI_CH, "channel");
+        QTEST(KeyboardPlaying::MIDIVolume, "velocity");
+        QTEST(ProgramLibrary::CatLabel[0], "firstCategory");
 
         Declaration_Module::ReadWriteIni(QStringLiteral("W"));
         const QStringList written = fileLines(mainPath());
@@ -162,10 +162,10 @@ private slots:
 
     void missingMainFileKeepsValuesAndQuitWritesAllLines()
     {
-        Key_Piano_Module::MIDI_CH = 4;
+        KeyboardPlaying::MIDI_CH = 4;
         Declaration_Module::ReadWriteIni(QStringLiteral("R"));
-        QCOMPARE(Key_Piano_Module::MIDI_CH, 4);
-        QCOMPARE(Key_Piano_Module::MIDIVolume, 100);
+        QCOMPARE(KeyboardPlaying::MIDI_CH, 4);
+        QCOMPARE(KeyboardPlaying::MIDIVolume, 100);
         Declaration_Module::ReadWriteIni(QStringLiteral("W"));
         const QStringList written = fileLines(mainPath());
         QCOMPARE(written.size(), 49);
@@ -350,7 +350,7 @@ private slots:
 
         QCOMPARE(messages.told.size(), 1);
         QVERIFY2(messages.told[0].contains(QDir::toNativeSeparators(path + ".bak")), qPrintable(messages.told[0]));
-        QCOMPARE(Key_Piano_Module::MIDIVolume, 100);
+        QCOMPARE(KeyboardPlaying::MIDIVolume, 100);
         QCOMPARE(MIDI_Module::MIDI_IN_NUMBER, 0);
         QCOMPARE(Pref_Module::Pref_Control[0], 1);
         const QFileInfo aside(path + ".bak");
@@ -421,10 +421,10 @@ private slots:
     void defaultCategoryNames()
     {
         CategoryNames::storeDefaults();
-        QCOMPARE(PROG_Lib_Module::CatLabel[0], QStringLiteral("- Not Assigned -"));
-        QCOMPARE(PROG_Lib_Module::CatLabel[23], QStringLiteral("Sound FX"));
-        QCOMPARE(PROG_Lib_Module::CatLabel[30], QStringLiteral("Res Bass"));
-        QVERIFY(PROG_Lib_Module::CatLabel[31].isEmpty());
+        QCOMPARE(ProgramLibrary::CatLabel[0], QStringLiteral("- Not Assigned -"));
+        QCOMPARE(ProgramLibrary::CatLabel[23], QStringLiteral("Sound FX"));
+        QCOMPARE(ProgramLibrary::CatLabel[30], QStringLiteral("Res Bass"));
+        QVERIFY(ProgramLibrary::CatLabel[31].isEmpty());
     }
 };
 

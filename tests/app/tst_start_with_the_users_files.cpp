@@ -5,7 +5,7 @@
 #include "app/ModuleSetup.h"
 #include "app/core/TextResources.h"
 #include "editor/EditX.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "support/ExpectedPrompts.h"
 #include "support/FreshState.h"
 #include "support/TestEnvironment.h"
@@ -19,7 +19,7 @@
 
 #include <sys/stat.h>
 
-using VEV_FileL_Module::DataStart;
+using FileFormats::DataStart;
 using TestEnvironment::fileBytes;
 using TestEnvironment::writeBytes;
 

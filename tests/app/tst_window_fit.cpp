@@ -7,7 +7,7 @@
 #include "editor/EditX.h"
 #include "editor/MenuEdit.h"
 #include "editor/P6_FunctionsModule.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "midi/MIDI_IO.h"
 #include "programs/renwin.h"
 #include "sequencer/SeqPFun.h"
@@ -266,7 +266,7 @@ class WindowFitTest : public QObject {
         QTest::newRow("bank loader") << "PstLoader" << Opener([] {
             QFile file(TestEnvironment::fixturePath(FactoryDumps::FileName));
             if (file.open(QIODevice::ReadOnly))
-                VEV_FileL_Module::LoadSysexFileToBanks(file.readAll());
+                FileFormats::LoadSysexFileToBanks(file.readAll());
         }) << QString() << QString();
     }
 

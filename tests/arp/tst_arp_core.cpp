@@ -1,7 +1,7 @@
 #include "app/core/Declaration_Module.h"
 #include "arp/core/ArpPattern.h"
 #include "arp/core/ArpSteps.h"
-#include "midi/core/ModuleNew.h"
+#include "midi/core/ParameterChange.h"
 #include "model/P6_program.h"
 #include "support/SequencerTestState.h"
 
@@ -39,7 +39,7 @@ Values ascending(int from)
 
 void sendThroughParameterPath(int byte, int nrpn, int value)
 {
-    ModuleNew::SendParamChange(1, byte, 0, nrpn, value, true);
+    ParameterChange::SendParamChange(1, byte, 0, nrpn, value, true);
 }
 
 void putSteps(const Values &notes, const Values &velocities)

@@ -9,7 +9,7 @@
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
 #include "editor/EditACon.h"
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/Zevivav_6_Module.h"
 #include "support/SequencerTestState.h"
 #include "support/MouseInput.h"

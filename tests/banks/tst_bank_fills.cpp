@@ -2,7 +2,7 @@
 #include "app/core/Declaration_Module.h"
 #include "banks/core/Bank_Module.h"
 #include "banks/panels/KwlGridCont.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "support/ExpectedPrompts.h"
 
 #include <QTest>
@@ -155,7 +155,7 @@ void BankFillsTest::categoryMenu()
     };
     QStringList names;
     for (int i = 0; i < CategoryNames::ListedCount; ++i)
-        names << PROG_Lib_Module::CatLabel[i];
+        names << ProgramLibrary::CatLabel[i];
     Bank_Module::SlotRows rows;
     QVERIFY(Bank_Module::Populate_Cat_Menu(names, QPoint(10, 10), rows));
     QCOMPARE(offered, names);

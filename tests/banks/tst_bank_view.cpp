@@ -18,9 +18,9 @@
 #include "editor/P6_FunctionsModule.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/core/CategoryNames.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/VEV_FileL_Module.h"
-#include "midi/core/Program_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/FileFormats.h"
+#include "midi/core/CurrentProgram.h"
 #include "model/Declarations.h"
 #include "ui/DragData.h"
 
@@ -243,11 +243,11 @@ private slots:
         QCOMPARE(bankGrid(3)->Row(), 7);
         QCOMPARE(bankGrid(0)->Row(), -1);
         QCOMPARE(bankGrid(8)->Row(), -1);
-        QCOMPARE(Program_Module::Cur_SBn, 3);
-        QCOMPARE(Program_Module::Cur_SPr, 7);
+        QCOMPARE(CurrentProgram::Cur_SBn, 3);
+        QCOMPARE(CurrentProgram::Cur_SPr, 7);
 
         // A selection made elsewhere is shown in the lists too.
-        Program_Module::SelectPrg(6, 40);
+        CurrentProgram::SelectPrg(6, 40);
         QCOMPARE(bankGrid(6)->Row(), 40);
         QCOMPARE(bankGrid(3)->Row(), -1);
     }
@@ -274,12 +274,12 @@ private slots:
     void categoryZoneRecategorises()
     {
         Declaration_Module::EVL_PROG[1][2]->Data[106] = 0;
-        bench.prompts.expectMenu(PROG_Lib_Module::CatLabel[5]);
+        bench.prompts.expectMenu(ProgramLibrary::CatLabel[5]);
         QTest::mouseClick(bankGrid(1), Qt::LeftButton, {}, rowPoint(2, 151, 31));
         QCOMPARE(Declaration_Module::EVL_PROG[1][2]->Data.at(106), char(5));
         QCOMPARE(sent().size(), 1);
         QVERIFY(isDumpTo(sent().first(), 1, 2));
-        QCOMPARE(bankGrid(1)->caption(2, 2), PROG_Lib_Module::CatLabel[5]);
+        QCOMPARE(bankGrid(1)->caption(2, 2), ProgramLibrary::CatLabel[5]);
         // The zone opens no selection.
         QCOMPARE(bankGrid(1)->Row(), -1);
 
@@ -356,7 +356,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("banks.ph_6"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(VEV_FileL_Module::Save_Synth_All_Banks());
+        file.write(FileFormats::Save_Synth_All_Banks());
         file.close();
         const QByteArray saved = Declaration_Module::EVL_PROG[2][50]->Data;
         Declaration_Module::EVL_PROG[2][50]->Data = MidiTestBench::programData(7);
@@ -387,7 +387,7 @@ private slots:
             QCOMPARE(fresh.PrGD->Rows(), 0);
             QCOMPARE(fresh.Stat->text(), QStringLiteral("-"));
             QCOMPARE(fresh.ButB(7)->Caption, QStringLiteral("F - 7"));
-            QCOMPARE(fresh.ButC(25)->Caption, PROG_Lib_Module::CatLabel[25]);
+            QCOMPARE(fresh.ButC(25)->Caption, ProgramLibrary::CatLabel[25]);
             QCOMPARE(fresh.ButC(25)->geometry(), QRect(376, 327, 86, 18));
             QCOMPARE(fresh.findChildren<KwlBut *>().size(), 26 + 8);
         }
@@ -404,7 +404,7 @@ private slots:
         QTest::mouseClick(browser->ButC(5), Qt::LeftButton);
         QCOMPARE(browser->PrGD->BN, (QList<int>{0, 3, 5}));
         QCOMPARE(browser->PrGD->PR, (QList<int>{12, 45, 7}));
-        QCOMPARE(browser->Stat->text(), QStringLiteral("Caregory: ") + PROG_Lib_Module::CatLabel[5] + QStringLiteral("   (3)"));
+        QCOMPARE(browser->Stat->text(), QStringLiteral("Caregory: ") + ProgramLibrary::CatLabel[5] + QStringLiteral("   (3)"));
         QCOMPARE(browser->PrGD->caption(1, 0), QStringLiteral("345"));
         Declaration_Module::EVL_PROG[3][45]->Data[91] = 1;
         QCOMPARE(browser->PrGD->caption(1, 4), QStringLiteral("(A)"));
@@ -440,8 +440,8 @@ private slots:
         Declaration_Module::COPY_PRG[0] = clip;
         Declaration_Module::COPY_PROG_COUNT = 1;
         // The current program from elsewhere names a slot nobody sees.
-        Program_Module::Cur_SBn = 2;
-        Program_Module::Cur_SPr = 30;
+        CurrentProgram::Cur_SBn = 2;
+        CurrentProgram::Cur_SPr = 30;
         MenuEdit::choose(command);
         QVERIFY(sent().isEmpty());
 

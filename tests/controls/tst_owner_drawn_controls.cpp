@@ -14,8 +14,8 @@
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
 #include "controls/Single_Class.h"
-#include "model/KwlVirCont.h"
-#include "model/newUpdateModule.h"
+#include "model/ParameterControl.h"
+#include "model/EditBufferUndo.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -43,7 +43,7 @@ private slots:
 
     void knobPictureShowsTheFrameOfItsValue()
     {
-        KwlVirCont &knob = ParameterObject(7); // width 65: the frame stands at x 7
+        ParameterControl &knob = ParameterObject(7); // width 65: the frame stands at x 7
         for (int value : {0, 127}) {
             knob.setValueNS(value);
             const QImage *picture = ParameterPicture::image(knob);
@@ -63,7 +63,7 @@ private slots:
 
     void ledPictureIsLitByItsValue()
     {
-        KwlVirCont &sync = ParameterObject(61); // on/off, width 40: LED at x 9, y 3
+        ParameterControl &sync = ParameterObject(61); // on/off, width 40: LED at x 9, y 3
         const QPoint inside(9 + 10, 3 + 6);
         sync.setValueNS(1);
         QCOMPARE(ParameterPicture::image(sync)->pixel(inside), pixel(Resources::LED_Rect1(), 10, 6));
@@ -109,7 +109,7 @@ private slots:
         entry.CntType = kind;
         entry.Max = 3;
         entry.Width = width;
-        KwlVirCont &object = ParameterObject(7);
+        ParameterControl &object = ParameterObject(7);
         object.setValueNS(value);
         const QRgb expected = picture.isEmpty()
             ? pixel(Resources::ParGBack(), entry.Left + from.x(), entry.Top + from.y())
@@ -152,7 +152,7 @@ private slots:
 
     void invisibleObjectIsNotShown()
     {
-        KwlVirCont &rate = ParameterObject(56); // hidden at set-up
+        ParameterControl &rate = ParameterObject(56); // hidden at set-up
         rate.setValueNS(3);
         QImage canvas(400, 200, QImage::Format_ARGB32);
         canvas.fill(Qt::green);
@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(ParV(7).xValue, 10);
         QCOMPARE(host.XarV->entry().xValue, 10);
         QCOMPARE(ControlsFixture::sent().size(), 40);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
         QCOMPARE(changed.size(), 12);
         host.Event_MouseWheel(10, 10, 0, 1);
         QCOMPARE(ParV(7).xValue, 11);
@@ -484,8 +484,8 @@ private slots:
         QCOMPARE(graph.ValueX[1], 30);
         QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(first), 30);
         QCOMPARE(ControlsFixture::sent(), expected);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->Description[0], QStringLiteral("Envelope"));
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->Description[0], QStringLiteral("Envelope"));
         QVERIFY(!graph.Event_MouseDown(x + 100, y));
     }
 

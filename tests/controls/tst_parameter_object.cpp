@@ -1,11 +1,11 @@
 #include "support/ControlsFixture.h"
 
 #include "app/core/Declaration_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "model/Declarations.h"
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -17,9 +17,9 @@ namespace {
 
 constexpr int Osc1Byte = 7; // "OSC 1", knob 0-127, NRPN 2
 
-std::unique_ptr<KwlVirCont> ownObject(int min, int max, int kind, int width = 65)
+std::unique_ptr<ParameterControl> ownObject(int min, int max, int kind, int width = 65)
 {
-    auto object = std::make_unique<KwlVirCont>();
+    auto object = std::make_unique<ParameterControl>();
     object->InitializeMe(Osc1Byte, 4, QStringLiteral("TEST"), 0, 16, width, 65, min, max, kind, 0, 2);
     return object;
 }
@@ -75,7 +75,7 @@ private slots:
 
     void setValueClampsButShowsTheGivenText()
     {
-        KwlVirCont &frequency = ParameterObject(59); // 0-255
+        ParameterControl &frequency = ParameterObject(59); // 0-255
         frequency.setValueNS(300);
         QCOMPARE(ParV(59).xValue, 255);
         QCOMPARE(frequency.KnobIndex, 54);
@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, pixels);
         QFETCH(int, change);
         ParV(Osc1Byte).Max = max;
-        KwlVirCont &knob = ParameterObject(Osc1Byte);
+        ParameterControl &knob = ParameterObject(Osc1Byte);
         QVERIFY(knob.MouseDown(30, 40));
         knob.MouseDrag(30, 40 - pixels);
         knob.MouseUp(30, 40 - pixels);
@@ -111,7 +111,7 @@ private slots:
     void verticalAndHorizontalDrag()
     {
         ControlsFixture::reset(2);
-        KwlVirCont &knob = ParameterObject(Osc1Byte);
+        ParameterControl &knob = ParameterObject(Osc1Byte);
         knob.MouseDown(30, 40);
         knob.MouseDrag(35, 30);
         QCOMPARE(ParV(Osc1Byte).xValue, 15);
@@ -120,7 +120,7 @@ private slots:
     void circularDragStaysAtTheEnds()
     {
         ControlsFixture::reset(0);
-        KwlVirCont &knob = ParameterObject(Osc1Byte);
+        ParameterControl &knob = ParameterObject(Osc1Byte);
         knob.MouseDown(32, 32);
         knob.MouseDrag(60, 52); // right of straight down: the far end
         QCOMPARE(ParV(Osc1Byte).xValue, 0);
@@ -137,7 +137,7 @@ private slots:
     void firstCircularDragStartsFromTheShownValue()
     {
         ControlsFixture::reset(0);
-        KwlVirCont &knob = ParameterObject(Osc1Byte);
+        ParameterControl &knob = ParameterObject(Osc1Byte);
         knob.setValueNS(64);
         ControlsFixture::sent().clear();
         QVERIFY(knob.MouseDown(60, 32));
@@ -151,7 +151,7 @@ private slots:
     // is stored as it came and shown clamped.
     void sentValuesStayInRangeReceivedOnesAreKept()
     {
-        KwlVirCont &knob = ParameterObject(Osc1Byte); // 0-127
+        ParameterControl &knob = ParameterObject(Osc1Byte); // 0-127
         knob.setValueWS(200);
         QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), 127);
         QCOMPARE(ControlsFixture::sent(), ControlsFixture::nrpn(2, 127));
@@ -203,7 +203,7 @@ private slots:
 
     void knobDragSendsNrpnsAndUndoesInOneStep()
     {
-        KwlVirCont &knob = ParameterObject(Osc1Byte);
+        ParameterControl &knob = ParameterObject(Osc1Byte);
         Declaration_Module::EVL_EDIT->setByte(Osc1Byte, 50);
         knob.setValueNS(50);
         const QByteArray before = Declaration_Module::EVL_EDIT->Data;
@@ -216,7 +216,7 @@ private slots:
         for (int v = 51; v <= 60; ++v)
             expected += ControlsFixture::nrpn(2, v);
         QCOMPARE(ControlsFixture::sent(), expected);
-        UndoClass &undo = *newUpdateModule::UNDO_PARAM;
+        UndoHistory &undo = *EditBufferUndo::UNDO_PARAM;
         QCOMPARE(undo.UndoCount(), 1);
         QCOMPARE(undo.Description[0], QStringLiteral("OSC 1"));
         QCOMPARE(undo.UndoText, QStringLiteral("Undo OSC 1"));
@@ -249,10 +249,10 @@ private slots:
         file.write(QByteArray("\n").repeated(29) + "6\n");
         file.close();
         Declaration_Module::ReadWriteIni(QStringLiteral("R"));
-        KwlVirCont &knob = ParameterObject(Osc1Byte);
+        ParameterControl &knob = ParameterObject(Osc1Byte);
         knob.chValue = 9;
         knob.Send_Change();
-        Key_Piano_Module::MIDI_CH = 0;
+        KeyboardPlaying::MIDI_CH = 0;
         QCOMPARE(ControlsFixture::sent(),
                  (QList<QByteArray> {QByteArray::fromHex("B66300"), QByteArray::fromHex("B66202"),
                                      QByteArray::fromHex("B60600"), QByteArray::fromHex("B62609")}));
@@ -261,7 +261,7 @@ private slots:
 
     void changeToTheSameValueRecordsAndSendsNothing()
     {
-        KwlVirCont &knob = ParameterObject(Osc1Byte);
+        ParameterControl &knob = ParameterObject(Osc1Byte);
         knob.chValue = 500; // clamps to 127
         knob.Send_Change();
         QCOMPARE(ParV(Osc1Byte).xValue, 127);
@@ -269,13 +269,13 @@ private slots:
         knob.chValue = 127;
         knob.Send_Change();
         QVERIFY(ControlsFixture::sent().isEmpty());
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
     }
 
     void wheelFollowsTheStep()
     {
         ControlsFixture::reset(1, -1);
-        KwlVirCont &knob = ParameterObject(Osc1Byte);
+        ParameterControl &knob = ParameterObject(Osc1Byte);
         knob.setValueNS(10);
         QVERIFY(!knob.MouseWheel(120));
         QCOMPARE(ParV(Osc1Byte).xValue, 9);
@@ -290,7 +290,7 @@ private slots:
             ++popUps;
             return root.items.at(3).value;
         });
-        KwlVirCont &box = ParameterObject(86); // "KEY MODE"
+        ParameterControl &box = ParameterObject(86); // "KEY MODE"
         QVERIFY(!box.MouseDown(10, 18));
         QVERIFY(box.MouseDown(10, 17));
         box.MouseUp(10, 18);
@@ -305,7 +305,7 @@ private slots:
 
     void undoTrimsToSixtyTwoSnapshots()
     {
-        UndoClass &undo = *newUpdateModule::UNDO_PARAM;
+        UndoHistory &undo = *EditBufferUndo::UNDO_PARAM;
         for (int k = 1; k <= 102; ++k) {
             Declaration_Module::EVL_EDIT->setByte(0, k);
             undo.Add_Data(QStringLiteral("step %1").arg(k));

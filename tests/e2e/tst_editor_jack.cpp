@@ -13,19 +13,19 @@
 #include "editor/P6_FunctionsModule.h"
 #include "editor/TopFrame.h"
 #include "editor/core/P6_FunctionsModule.h"
-#include "generator/core/GeneratParClass.h"
-#include "generator/core/MorpherModule.h"
+#include "generator/core/SoundGenerator.h"
+#include "generator/core/MorphStepStore.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/ProgramSenders.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/ProgramEvents.h"
-#include "model/UndoClass.h"
+#include "model/UndoHistory.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "soundtools/GenFilters_cont.h"
 #include "soundtools/MorpherCont.h"
 #include "support/EndToEndSession.h"
@@ -116,7 +116,7 @@ private slots:
     {
         ZV_REQUIRE_JACK();
         QVERIFY2(session.start(), session.failure());
-        newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
         Pref_Module::Pref_Control[1] = 1; // vertical drags: one step per pixel
         ParameterPicture::install();
         EditorSetup::install();
@@ -155,7 +155,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(channelLines(emulator.log()).mid(before.size()), expected, 5000);
         QCOMPARE(entry.xValue, start + 3);
         QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), start + 3);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoText, QStringLiteral("Undo OSC 1"));
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo OSC 1"));
     }
 
     void instrumentNrpnMovesTheKnobInOneTimerRunWithoutEcho()
@@ -264,8 +264,8 @@ private slots:
         const QList<QByteArray> dumps = FactoryDumps::read(path);
         QCOMPARE(dumps.size(), FactoryDumps::Count);
         // The programs the view picks when it first opens.
-        Declaration_Module::EVL_PROG[4][50]->Data = VEV_Zip::UnPackData(dumps[450]);
-        Declaration_Module::EVL_PROG[4][93]->Data = VEV_Zip::UnPackData(dumps[493]);
+        Declaration_Module::EVL_PROG[4][50]->Data = SysexPacking::UnPackData(dumps[450]);
+        Declaration_Module::EVL_PROG[4][93]->Data = SysexPacking::UnPackData(dumps[493]);
         MorpherCont *morpher = EditX::instance()->Morpher;
         QVERIFY(!morpher->Loaded);
         P6_FunctionsModule::OrganizeEdit(3);
@@ -274,13 +274,13 @@ private slots:
         QCOMPARE(bar->Value, 41);
 
         // The step computed apart from the view, from the same two programs.
-        GeneratParClass engine;
+        SoundGenerator engine;
         engine.GF_FILTER = morpher->GFT->GEN_OBJ.GF_FILTER;
         const auto step = [&engine](int value) {
             engine.MOM_D12.CopyFrom(*Declaration_Module::EVL_PROG[4][50]);
             engine.DAD_D12.CopyFrom(*Declaration_Module::EVL_PROG[4][93]);
             engine.Morph_Function();
-            return MorpherModule::Morphers[value]->Data;
+            return MorphStepStore::Morphers[value]->Data;
         };
         QVERIFY(step(0) != step(100));
         QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(step(41)), 10000);

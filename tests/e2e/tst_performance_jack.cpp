@@ -1,6 +1,6 @@
 #include "support/ExpectedPrompts.h"
 #include "support/MouseInput.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "model/Zevivav_6_Module.h"
 #include "performance/GrandPiano_Class.h"
@@ -46,7 +46,7 @@ private slots:
     {
         ZV_REQUIRE_JACK();
         QVERIFY2(session.start(), session.failure());
-        Key_Piano_Module::MIDIVolume = 100;
+        KeyboardPlaying::MIDIVolume = 100;
         prompts.onYesNo = [](const QString &) { return false; };
         QVERIFY2(session.connect(MIDI_Module::SysexFilter), session.failure());
         PerformanceSetup::install();
@@ -55,7 +55,7 @@ private slots:
     void cleanupTestCase()
     {
         delete VPiano::existing();
-        Key_Piano_Module::VPiano_Win = false;
+        KeyboardPlaying::VPiano_Win = false;
         session.stop();
     }
 

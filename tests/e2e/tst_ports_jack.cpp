@@ -1,9 +1,9 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"
-#include "midi/core/ModuleNew.h"
+#include "midi/core/ParameterChange.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/MidiPorts.h"
 #include "midi/ports/PortClient.h"
 #include "midi/ports/PortNames.h"
 #include "model/Declarations.h"
@@ -64,7 +64,7 @@ private slots:
 
     void knobChangeGoesOutAsFourControlChanges()
     {
-        ModuleNew::SendParamChange(0, 59, 10, 88, 200, true);
+        ParameterChange::SendParamChange(0, 59, 10, 88, 200, true);
         QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("recv B0 63 00\nrecv B0 62 58\nrecv B0 06 01\nrecv B0 26 48"), 5000);
     }
 
@@ -127,7 +127,7 @@ private slots:
         const QString out = MIDI_Module::MIDI_OUT_STRING;
         QVERIFY(PortNames::isInstrumentPort(in));
         QVERIFY(PortNames::isInstrumentPort(out));
-        MIDI_Port_Module::KillMIDI();
+        MidiPorts::KillMIDI();
 
         QFile file(Declarations::App_App_Path + QStringLiteral("kwlvevp6.ini"));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -142,7 +142,7 @@ private slots:
         MIDI_Module::MIDI_OUT_STRING.clear();
         MIDI_Module::MIDI_IN_NUMBER = -1;
         MIDI_Module::MIDI_OUT_NUMBER = -1;
-        MIDI_Port_Module::Initialize_MIDI(PortClient::create());
+        MidiPorts::Initialize_MIDI(PortClient::create());
         QCOMPARE(MIDI_Module::MIDI_IN_STRING, in);
         QCOMPARE(MIDI_Module::MIDI_OUT_STRING, out);
         QVERIFY(MIDI_Module::MIDI_IN_NUMBER >= 0);

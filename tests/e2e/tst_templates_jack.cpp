@@ -3,9 +3,9 @@
 #include "banks/panels/KwlGridCont.h"
 #include "controls/KwlBut.h"
 #include "midi/core/MIDI_Module.h"
-#include "model/UndoClass.h"
+#include "model/UndoHistory.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "support/EndToEndSession.h"
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
@@ -66,7 +66,7 @@ private slots:
     {
         ZV_REQUIRE_JACK();
         QVERIFY2(session.start(), session.failure());
-        newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
         prompts.onYesNo = [](const QString &) { return false; };
         QVERIFY2(session.connect({}, MIDI_Module::Poll), session.failure());
         WindowRegistry::clear();

@@ -6,14 +6,14 @@
 #include "banks/manager/core/BankManager.h"
 #include "controls/KwlBut.h"
 #include "files/File_Manager.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
-#include "midi/core/ModuleNew.h"
-#include "midi/core/Program_Module.h"
-#include "midi/ports/MIDI_Port_Module.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/core/ParameterChange.h"
+#include "midi/core/CurrentProgram.h"
+#include "midi/ports/MidiPorts.h"
+#include "midi/protocol/SysexPacking.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/EndToEndSession.h"
 #include "support/WidgetTestMain.h"
@@ -222,7 +222,7 @@ private slots:
             QCOMPARE(EVL_PROG[2][program]->Data,
                      program < 30 ? instrumentProgram(2, program) : MidiTestBench::programData(program));
         QCOMPARE(MIDI_Module::Receive_TYPE, 0);
-        QVERIFY(!Program_Module::Receive_ON);
+        QVERIFY(!CurrentProgram::Receive_ON);
     }
 
     void allUserBanksInOrder()
@@ -275,7 +275,7 @@ private slots:
         const auto dumps = receivedByInstrument(from);
         for (int program = 0; program < 100; ++program) {
             QCOMPARE(dumps.at(program).left(6), (QByteArray("\xF0\x01\x2D\x02\x00", 5) + char(program)));
-            QCOMPARE(VEV_Zip::UnPackData(dumps.at(program)), EVL_PROG[0][program]->Data);
+            QCOMPARE(SysexPacking::UnPackData(dumps.at(program)), EVL_PROG[0][program]->Data);
         }
     }
 
@@ -291,7 +291,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(hexBytes("F0 01 2D 0E F7")), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(dumpShown, 20000);
         QObject::disconnect(connection);
-        const int channel = Key_Piano_Module::MIDI_CH;
+        const int channel = KeyboardPlaying::MIDI_CH;
         window->gPotMode->setCurrentIndex(0);
         window->gPotMode->setCurrentIndex(1);
         settle();
@@ -305,7 +305,7 @@ private slots:
                                      channelByte + hexBytes("06 00"), channelByte + hexBytes("26 02")}));
         const qsizetype beforeChannel = mark();
         window->gMIDIchannel->setCurrentIndex(channel == 4 ? 6 : 5);
-        const char newStatus = char(0xB0 + Key_Piano_Module::MIDI_CH);
+        const char newStatus = char(0xB0 + KeyboardPlaying::MIDI_CH);
         window->gMonoStereo->setCurrentIndex(window->gMonoStereo->currentIndex() == 1 ? 0 : 1);
         QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(beforeChannel).size() >= 8, 5000);
         const auto sent = receivedByInstrument(beforeChannel);
@@ -342,7 +342,7 @@ private slots:
             sender()->StartCom->click();
         });
         hangGuard.start(60000);
-        VEV_FileL_Module::OSUPDATER();
+        FileFormats::OSUPDATER();
         QTRY_COMPARE_WITH_TIMEOUT(receivedByInstrument(from).join(), update, 5000);
     }
 
@@ -400,20 +400,20 @@ private slots:
         });
         QTimer gone;
         bool sawItGone = false;
-        QObject::connect(&gone, &QTimer::timeout, [&sawItGone] { sawItGone = sawItGone || MIDI_Port_Module::InstrumentGone(); });
+        QObject::connect(&gone, &QTimer::timeout, [&sawItGone] { sawItGone = sawItGone || MidiPorts::InstrumentGone(); });
         gone.start(50);
         pressStartSoon();
         M_REC::ShowMe(5);
         QObject::disconnect(connection);
         QVERIFY(sawItGone);
-        QVERIFY(!MIDI_Port_Module::InstrumentGone());
+        QVERIFY(!MidiPorts::InstrumentGone());
         QVERIFY(boxes.size() <= 1);
         for (int program = 0; program < 100; ++program)
             QCOMPARE(EVL_PROG[4][program]->Data, instrumentProgram(4, program));
 
         const qsizetype from = mark();
-        ModuleNew::SendParamChange(0, 59, 10, 88, 200, true);
-        const QByteArray nrpnHigh = char(0xB0 + Key_Piano_Module::MIDI_CH) + hexBytes("63 00");
+        ParameterChange::SendParamChange(0, 59, 10, 88, 200, true);
+        const QByteArray nrpnHigh = char(0xB0 + KeyboardPlaying::MIDI_CH) + hexBytes("63 00");
         QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(nrpnHigh), 5000);
     }
 };

@@ -1,4 +1,4 @@
-#include "midi/core/ModuleNew.h"
+#include "midi/core/ParameterChange.h"
 #include "support/EditorState.h"
 #include "support/ExpectedPrompts.h"
 #include "support/TestEnvironment.h"
@@ -22,10 +22,10 @@
 #include "editor/TopFrame.h"
 #include "editor/Wood_Class.h"
 #include "editor/core/P6_FunctionsModule.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/SequencerSwitch.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Zevivav_6_Module.h"
@@ -149,7 +149,7 @@ private slots:
         window()->setSize(1200, 800);
         QCOMPARE(inContent(window()->WoodL), QRect(0, 0, 33, 800));
         QCOMPARE(inContent(window()->WoodR), QRect(1167, 0, 33, 800));
-        QCOMPARE(ModuleNew::EditWidth, 1133);
+        QCOMPARE(ParameterChange::EditWidth, 1133);
         QCOMPARE(inContent(window()->DSPL), QRect(37, 0, 1129, 100));
         QCOMPARE(inContent(window()->EdP), QRect(33, 100, 1133, 700));
     }
@@ -314,17 +314,17 @@ private slots:
     {
         EVL_EDIT->SetNameA(QStringLiteral("  Warm Pad"));
         EVL_EDIT->SetCat(24);
-        Program_Module::Cur_SBn = 3;
-        Program_Module::Cur_SPr = 7;
+        CurrentProgram::Cur_SBn = 3;
+        CurrentProgram::Cur_SPr = 7;
         EVL_EDIT->Display_Sound();
         const OLEDClass *display = window()->DSPL->OLED;
         QCOMPARE(display->CurSndT, QStringLiteral("Warm Pad"));
-        QCOMPARE(display->CurSndC, PROG_Lib_Module::CatLabel[24]);
+        QCOMPARE(display->CurSndC, ProgramLibrary::CatLabel[24]);
         QCOMPARE(display->CurSndN, QStringLiteral("307"));
         emit MidiEvents::instance().onlineChanged(true);
         QVERIFY(display->ONLINE_V);
-        Program_Module::Cur_SBn = 0;
-        Program_Module::Cur_SPr = 0;
+        CurrentProgram::Cur_SBn = 0;
+        CurrentProgram::Cur_SPr = 0;
     }
 
     void clickOnTheDisplayRenamesTheEditBuffer()

@@ -8,8 +8,8 @@
 #include "editor/EditorSetup.h"
 #include "editor/MenuCommands.h"
 #include "editor/MenuEdit.h"
-#include "midi/core/Key_Piano_Module.h"
-#include "model/newUpdateModule.h"
+#include "midi/core/KeyboardPlaying.h"
+#include "model/EditBufferUndo.h"
 #include "support/ExpectedPrompts.h"
 #include "support/MenusTestState.h"
 #include "support/TestEnvironment.h"
@@ -300,16 +300,16 @@ private slots:
         QAction *undo = MenuEdit::item(window->MenuEdit, QStringLiteral("EditUndo"));
         QAction *redo = MenuEdit::item(window->MenuEdit, QStringLiteral("EditRedo"));
         P6_program &edit = *Declaration_Module::EVL_EDIT;
-        newUpdateModule::UNDO_PARAM->Add_Param(10);
+        EditBufferUndo::UNDO_PARAM->Add_Param(10);
         edit.setByte(10, 1);
-        newUpdateModule::UNDO_PARAM->Add_Param(11);
+        EditBufferUndo::UNDO_PARAM->Add_Param(11);
         edit.setByte(11, 1);
         QVERIFY(undo->text().startsWith(QStringLiteral("Undo ")));
         undo->trigger();
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
         QCOMPARE(state.sent.size(), 1);
         QVERIFY(redo->text().startsWith(QStringLiteral("Redo ")));
-        newUpdateModule::UNDO_PARAM->ResetTotal();
+        EditBufferUndo::UNDO_PARAM->ResetTotal();
         QCOMPARE(undo->text(), QStringLiteral("Can't Undo "));
         QCOMPARE(redo->text(), QStringLiteral("Can't Redo "));
         QCOMPARE(window->MenuEdit->findChild<QMenu *>(QStringLiteral("EditMenu"))->actions().size(), 15);
@@ -324,7 +324,7 @@ private slots:
         edit.SetData(MenusTestState::programData(4));
         edit.SetCat(3);
         const QByteArray before = edit.Data;
-        newUpdateModule::UNDO_PARAM->ResetTotal();
+        EditBufferUndo::UNDO_PARAM->ResetTotal();
         MenuEdit::item(window->MenuEdit, QStringLiteral("EditInitializeProgram"))->trigger();
         QVERIFY(edit.Data != before);
         QAction *undo = MenuEdit::item(window->MenuEdit, QStringLiteral("EditUndo"));
@@ -371,7 +371,7 @@ void MenuBarTest::AppSteps_undoRecorder(QStringList &calls)
 int main(int argc, char *argv[])
 {
     App app(argc, argv);
-    Key_Piano_Module::installAppCommands();
+    KeyboardPlaying::installAppCommands();
     EditorSetup::install();
     ShellSetup::install();
     ExpectedPrompts prompts;

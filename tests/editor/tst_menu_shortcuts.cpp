@@ -8,7 +8,7 @@
 #include "editor/EditX.h"
 #include "editor/MenuCommands.h"
 #include "editor/MenuEdit.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "support/MidiTestBench.h"
 #include "ui/MenuShortcut.h"
 
@@ -156,9 +156,9 @@ private slots:
         P6_program &edit = *Declaration_Module::EVL_EDIT;
         const int first = edit.byteAt(10);
         const int second = edit.byteAt(11);
-        newUpdateModule::UNDO_PARAM->Add_Param(10);
+        EditBufferUndo::UNDO_PARAM->Add_Param(10);
         edit.setByte(10, first + 1);
-        newUpdateModule::UNDO_PARAM->Add_Param(11);
+        EditBufferUndo::UNDO_PARAM->Add_Param(11);
         edit.setByte(11, second + 1);
         QWidget *sequencer = openThroughMainMenu(QStringLiteral("ParametersSequencerA"));
         QVERIFY(sequencer);
@@ -168,7 +168,7 @@ private slots:
         type(QStringLiteral("Cmd+Z"));
         QCOMPARE(edit.byteAt(11), second);
         QCOMPARE(edit.byteAt(10), first + 1);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
         QCOMPARE(bench->sent.size(), 1);
     }
 

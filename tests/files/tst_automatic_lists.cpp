@@ -1,8 +1,8 @@
 #include "files/core/TemplateLists.h"
 #include "banks/manager/core/BankManager.h"
 #include "files/core/FileLimits.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/FileFormats.h"
 #include "support/FileTestState.h"
 #include "support/FreshState.h"
 #include "support/TestEnvironment.h"
@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-using namespace VEV_FileL_Module;
+using namespace FileFormats;
 
 namespace {
 
@@ -65,7 +65,7 @@ int listed(int list)
     case Filter: return TemplateLists::FLT_COL_count;
     default: {
         int count = 0;
-        for (int size : PROG_Lib_Module::LIB_SIZE)
+        for (int size : ProgramLibrary::LIB_SIZE)
             count += size;
         return count;
     }
@@ -180,8 +180,8 @@ private slots:
         QCOMPARE(listed(list), int(categories.size()));
         if (list == Library) {
             int shown = 0;
-            for (int category = 0; category < PROG_Lib_Module::ShownCategoryCount; ++category)
-                shown += PROG_Lib_Module::LIB_SIZE[category];
+            for (int category = 0; category < ProgramLibrary::ShownCategoryCount; ++category)
+                shown += ProgramLibrary::LIB_SIZE[category];
             QCOMPARE(shown, int(categories.size()));
         }
         quitList(list);

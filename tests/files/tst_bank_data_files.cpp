@@ -5,16 +5,16 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
 #include "files/core/FileEvents.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/VEV_FileL_Module.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/FileFormats.h"
+#include "midi/protocol/SysexPacking.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace VEV_FileL_Module;
+using namespace FileFormats;
 using Declaration_Module::EVL_PROG;
 
 using TestEnvironment::fileBytes;
@@ -207,15 +207,15 @@ private slots:
         std::array<QList<QByteArray>, 26> expected;
         for (const QByteArray &dump : FactoryDumps::read(path)) {
             P6_program program;
-            QVERIFY(program.SetData(VEV_Zip::UnPackData(dump)));
+            QVERIFY(program.SetData(SysexPacking::UnPackData(dump)));
             expected[program.Cat()] << program.GetData();
         }
         int total = 0;
         for (int category = 0; category < 26; ++category) {
-            QCOMPARE(PROG_Lib_Module::LIB_SIZE[category], expected[category].size());
+            QCOMPARE(ProgramLibrary::LIB_SIZE[category], expected[category].size());
             for (int k = 0; k < expected[category].size(); ++k)
-                QCOMPARE(PROG_Lib_Module::LIB_PRG[category][k]->GetData(), expected[category][k]);
-            total += PROG_Lib_Module::LIB_SIZE[category];
+                QCOMPARE(ProgramLibrary::LIB_PRG[category][k]->GetData(), expected[category][k]);
+            total += ProgramLibrary::LIB_SIZE[category];
         }
         QCOMPARE(total, FactoryDumps::Count);
     }

@@ -2,7 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include "files/core/FileMessages.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
@@ -15,7 +15,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-using namespace VEV_FileL_Module;
+using namespace FileFormats;
 
 using TestEnvironment::fileBytes;
 using TestEnvironment::writeBytes;

@@ -8,8 +8,8 @@
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
 #include "files/core/FileEvents.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/FileFormats.h"
 #include "midi/core/MidiWire.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/ProgramEvents.h"
@@ -86,13 +86,13 @@ private slots:
         QFETCH(QString, written);
         TestEnvironment::TemporaryHome home;
         TemplateLists::SEQ_COL_count = 0;
-        VEV_FileL_Module::Load_Sequencer_Templates_Data(programData(1, 1));
+        FileFormats::Load_Sequencer_Templates_Data(programData(1, 1));
         Chooser chooser(home.path() + "/" + typed);
         Files_Module::F_SAVE(code, QString());
         QCOMPARE(chooser.requests.size(), 1);
         QCOMPARE(chooser.requests[0].kind, UserInteraction::FileRequest::Save);
         QVERIFY(QFile::exists(home.path() + "/" + written));
-        QCOMPARE(VEV_FileL_Module::FILEMANFileName, home.path() + "/" + written);
+        QCOMPARE(FileFormats::FILEMANFileName, home.path() + "/" + written);
     }
 
     void typeCodedDialogsAreTitledAndFiltered_data()
@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(chooser.requests[0].title, loadTitle);
         QCOMPARE(chooser.requests[0].nameFilters, QStringList{filter});
         QVERIFY(Files_Module::FILEMANData.isEmpty());
-        QCOMPARE(VEV_FileL_Module::FILEMANDialogTitle, loadTitle);
+        QCOMPARE(FileFormats::FILEMANDialogTitle, loadTitle);
     }
 
     void emptyTemplateListsOpenNoSaveDialog()
@@ -134,7 +134,7 @@ private slots:
     {
         TestEnvironment::TemporaryHome home;
         FileTestState::Messages messages(2);
-        const QByteArray saved = VEV_FileL_Module::Save_Synth_All_Banks();
+        const QByteArray saved = FileFormats::Save_Synth_All_Banks();
         writeBytes(home.path() + "/all.ph_6", saved);
         writeBytes(home.path() + "/nine", "123456789");
         FileTestState::reset();
@@ -148,7 +148,7 @@ private slots:
         Chooser chooser(home.path() + "/all.ph_6");
         Files_Module::F_LOAD(6, QString(), 0);
         QCOMPARE(messages.asked.size(), 1);
-        QCOMPARE(VEV_FileL_Module::Save_Synth_All_Banks(), saved);
+        QCOMPARE(FileFormats::Save_Synth_All_Banks(), saved);
 
         Files_Module::F_LOAD(15, QString(), 0);
         QCOMPARE(Files_Module::FILEMANData, saved);
@@ -161,7 +161,7 @@ private slots:
         writeBytes(home.path() + "/x.syx", ZZZZZ::Format_P6_program(programData(1, 6), 0, 0));
         Chooser chooser(home.path() + "/x.syx");
         Files_Module::F_LOAD(15, QString(), Files_Module::SysexToLibrary);
-        QCOMPARE(PROG_Lib_Module::LIB_SIZE[6], 1);
+        QCOMPARE(ProgramLibrary::LIB_SIZE[6], 1);
     }
 
     void savesAProgramByTheNameItIsGiven_data()
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(File_Manager::FILEMAN_FileName, path);
         const QByteArray written = fileBytes(path);
         QCOMPARE(written.size(), size);
-        QCOMPARE(VEV_FileL_Module::PickSingleProgram(written), program.GetData());
+        QCOMPARE(FileFormats::PickSingleProgram(written), program.GetData());
         QCOMPARE(chooser.requests[0].title, QStringLiteral("Save Zevivav 6 Program"));
         QCOMPARE(chooser.requests[0].suggestedName, QStringLiteral("Program 3"));
         QCOMPARE(chooser.requests[0].nameFilters,
@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(fileBytes(home.path() + "/Basic Bank.p6_b").size(), 117800);
         P6_program program;
         program.SetData(programData(1, 3));
-        PROG_Lib_Module::Libra_AddItem(program, 3);
+        ProgramLibrary::Libra_AddItem(program, 3);
         QVERIFY(File_Manager::Save_Library_As(QString()));
         QCOMPARE(fileBytes(home.path() + "/Basic Bank.p6_l").size(), 26 + 1024);
         QVERIFY(!QFile::exists(home.path() + "/Basic Bank"));
@@ -373,19 +373,19 @@ private slots:
 
         P6_program program;
         program.SetData(programData(1, 3));
-        PROG_Lib_Module::Libra_AddItem(program, 3);
+        ProgramLibrary::Libra_AddItem(program, 3);
         QVERIFY(File_Manager::Save_Library_As(QString()));
         QCOMPARE(chooser.requests[0].title, QStringLiteral("Save Zevivav 6 Program Library"));
         QCOMPARE(fileBytes(path).size(), 26 + 1024);
 
         QVERIFY(File_Manager::Load_Library_Import_As());
-        QCOMPARE(PROG_Lib_Module::LIB_SIZE[3], 2);
+        QCOMPARE(ProgramLibrary::LIB_SIZE[3], 2);
         QCOMPARE(chooser.requests[1].nameFilters.size(), 4);
 
         File_Manager::InstallLibrarySave();
-        PROG_Lib_Module::Libra_NewLibrary();
-        PROG_Lib_Module::setSaveLibraryHook({});
-        QCOMPARE(PROG_Lib_Module::LIB_SIZE[3], 0);
+        ProgramLibrary::Libra_NewLibrary();
+        ProgramLibrary::setSaveLibraryHook({});
+        QCOMPARE(ProgramLibrary::LIB_SIZE[3], 0);
         QCOMPARE(fileBytes(path).size(), 26 + 2 * 1024);
     }
 
@@ -418,18 +418,18 @@ private slots:
         QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), programData(8, 8));
         drop("b", bankFile(600), "BankData", 6);
         QCOMPARE(EVL_PROG[6][10]->GetData(), programData(610, 1));
-        const QByteArray all = VEV_FileL_Module::Save_Synth_All_Banks();
+        const QByteArray all = FileFormats::Save_Synth_All_Banks();
         FileTestState::reset();
         drop("a", all, "AllData", 0);
-        QCOMPARE(VEV_FileL_Module::Save_Synth_All_Banks(), all);
+        QCOMPARE(FileFormats::Save_Synth_All_Banks(), all);
         // No 200-byte minimum for a drop on the library list.
-        drop("l", VEV_FileL_Module::Frame(VEV_FileL_Module::LibraryStart, QByteArray(120, 'x'),
-                                          VEV_FileL_Module::LibraryEnd), "Library", 0);
+        drop("l", FileFormats::Frame(FileFormats::LibraryStart, QByteArray(120, 'x'),
+                                          FileFormats::LibraryEnd), "Library", 0);
         drop("l2", programData(9, 9), "Library", 0);
-        QCOMPARE(PROG_Lib_Module::LIB_SIZE[9], 1);
+        QCOMPARE(ProgramLibrary::LIB_SIZE[9], 1);
         drop("nine", QByteArray(9, 'x'), "Library", 0);
         drop("other", programData(10, 10), "Something", 0);
-        QCOMPARE(PROG_Lib_Module::LIB_SIZE[10], 0);
+        QCOMPARE(ProgramLibrary::LIB_SIZE[10], 0);
     }
 };
 

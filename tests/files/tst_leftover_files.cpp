@@ -3,7 +3,7 @@
 #include "support/TestEnvironment.h"
 
 #include "files/core/LeftoverFiles.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
 
 #include <QDateTime>
@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QTest>
 
-using namespace VEV_FileL_Module;
+using namespace FileFormats;
 using TestEnvironment::fileBytes;
 using TestEnvironment::writeBytes;
 

@@ -4,17 +4,17 @@
 #include "app/core/Declaration_Module.h"
 #include "files/core/TemplateLists.h"
 #include "files/core/FileEvents.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/QSnapShots.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/SnapshotList.h"
+#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace VEV_FileL_Module;
-using namespace PROG_Lib_Module;
+using namespace FileFormats;
+using namespace ProgramLibrary;
 using FileTestState::programData;
 
 namespace {
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(Save_Snap_File().isEmpty());
         const QByteArray file = libraryFile({programData(1, 40), programData(2, 3)});
         QVERIFY(Load_Snap_File(file));
-        QCOMPARE(QSnapShots::SnapPrgCount, 2);
+        QCOMPARE(SnapshotList::SnapPrgCount, 2);
         QCOMPARE(added.size(), 2);
         QCOMPARE(Save_Snap_File(), file);
         QVERIFY(!Load_Snap_File(QByteArray(300, 'x')));

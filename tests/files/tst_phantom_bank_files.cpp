@@ -2,7 +2,7 @@
 #include "support/TestEnvironment.h"
 
 #include "files/File_Manager.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
 
@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace Phantom_Module;
+using namespace PhantomBanks;
 
 class PhantomBankFilesTest : public QObject {
     Q_OBJECT

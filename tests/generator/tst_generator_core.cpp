@@ -1,7 +1,7 @@
 #include "app/core/Declaration_Module.h"
-#include "generator/core/GeneratParClass.h"
+#include "generator/core/SoundGenerator.h"
 #include "generator/core/GeneratorChooser.h"
-#include "generator/core/MorpherModule.h"
+#include "generator/core/MorphStepStore.h"
 #include "model/P6_program.h"
 #include "model/Zevivav_6_Module.h"
 #include "support/TestEnvironment.h"
@@ -20,7 +20,7 @@ using Zevivav_6_Module::ParV;
 constexpr int FixedSeed = 4711;
 
 // A sound row whose byte's range starts at 0 and reaches at least 100.
-int wideRow(const GeneratParClass &engine)
+int wideRow(const SoundGenerator &engine)
 {
     for (int row = 0; row <= engine.GenUsablePar_Count; ++row) {
         const auto &entry = ParV(engine.GenPar_Inx[row]);
@@ -46,7 +46,7 @@ QByteArray parentBytes(bool low)
     return data;
 }
 
-void excludeAllBut(GeneratParClass &engine, int keptRow)
+void excludeAllBut(SoundGenerator &engine, int keptRow)
 {
     for (int row = 0; row <= engine.GenPar_Count; ++row)
         engine.set_ParFilter(row, row != keptRow);
@@ -80,7 +80,7 @@ private slots:
     void init()
     {
         Declaration_Module::MW_Kid.fill(nullptr);
-        MorpherModule::reset();
+        MorphStepStore::reset();
     }
 
     void rowTable_data()
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, byte);
         QFETCH(int, group);
-        GeneratParClass engine;
+        SoundGenerator engine;
         QCOMPARE(engine.GenPar_Count, 106);
         QCOMPARE(engine.GenUsablePar_Count, 86);
         QCOMPARE(engine.GenPar_Desc.size(), 107);
@@ -118,7 +118,7 @@ private slots:
 
     void rowsNameEachByteOnceAndLeaveTheRestAlone()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         QSet<int> named;
         for (int byte : engine.GenPar_Inx)
             named.insert(byte);
@@ -157,7 +157,7 @@ private slots:
         QFETCH(int, valueB);
         QFETCH(int, kid);
         QFETCH(int, expected);
-        GeneratParClass engine;
+        SoundGenerator engine;
         const int row = wideRow(engine);
         QVERIFY(row >= 0);
         const int byte = engine.GenPar_Inx[row];
@@ -165,13 +165,13 @@ private slots:
         QByteArray b = filled(0);
         a[byte] = char(valueA);
         b[byte] = char(valueB);
-        engine.generateKids(GeneratParClass::Morph, a, b);
+        engine.generateKids(SoundGenerator::Morph, a, b);
         QCOMPARE(Declaration_Module::MW_Kid[kid]->byteAt(byte), expected);
     }
 
     void morphKindFromTheBankStore()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         const int byte = engine.GenPar_Inx[wideRow(engine)];
         auto a = std::make_shared<P6_program>();
         auto b = std::make_shared<P6_program>();
@@ -180,7 +180,7 @@ private slots:
         b->setByte(byte, 99);
         Declaration_Module::EVL_PROG[3][7] = a;
         Declaration_Module::EVL_PROG[5][1] = b;
-        engine.Generate_P6(GeneratParClass::Morph, 3, 7, 5, 1);
+        engine.Generate_P6(SoundGenerator::Morph, 3, 7, 5, 1);
         QCOMPARE(Declaration_Module::MW_Kid[27]->byteAt(byte), 26);
         QCOMPARE(Declaration_Module::MW_Kid[99]->byteAt(byte), 99);
         Declaration_Module::EVL_PROG[3][7].reset();
@@ -189,10 +189,10 @@ private slots:
 
     void missingParentChangesNothing()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         Declaration_Module::EVL_PROG[2][2].reset();
-        engine.Generate_P6(GeneratParClass::Mix, 2, 2, 2, 2);
-        engine.Generate_P6(GeneratParClass::Mix, 11, 0, -1, 100);
+        engine.Generate_P6(SoundGenerator::Mix, 2, 2, 2, 2);
+        engine.Generate_P6(SoundGenerator::Mix, 11, 0, -1, 100);
         QVERIFY(!Declaration_Module::MW_Kid[0]);
     }
 
@@ -211,26 +211,26 @@ private slots:
     {
         QFETCH(int, step);
         QFETCH(int, expected);
-        GeneratParClass engine;
+        SoundGenerator engine;
         const int byte = engine.GenPar_Inx[wideRow(engine)];
         engine.MOM_D12.Data = filled(0);
         engine.DAD_D12.Data = filled(0);
         engine.DAD_D12.setByte(byte, 100);
         engine.Morph_Function();
-        QCOMPARE(MorpherModule::Morphers[step]->byteAt(byte), expected);
-        QVERIFY(!MorpherModule::Morphers[101]);
+        QCOMPARE(MorphStepStore::Morphers[step]->byteAt(byte), expected);
+        QVERIFY(!MorphStepStore::Morphers[101]);
     }
 
     void morphEndsAreTheTwoPrograms()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         engine.MOM_D12.Data = parentBytes(true);
         engine.DAD_D12.Data = parentBytes(false);
         const int excluded = 48;
         engine.set_ParFilter(excluded, true);
         engine.Morph_Function();
-        QCOMPARE(MorpherModule::Morphers[0]->Data, engine.MOM_D12.Data);
-        const P6_program &last = *MorpherModule::Morphers[100];
+        QCOMPARE(MorphStepStore::Morphers[0]->Data, engine.MOM_D12.Data);
+        const P6_program &last = *MorphStepStore::Morphers[100];
         for (int row = 0; row <= engine.GenPar_Count; ++row) {
             const int byte = engine.GenPar_Inx[row];
             const P6_program &source = row == excluded ? engine.MOM_D12 : engine.DAD_D12;
@@ -243,16 +243,16 @@ private slots:
     void everyRowExcludedCopiesTheFirstParent_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::newRow("mix") << int(GeneratParClass::Mix);
-        QTest::newRow("morph") << int(GeneratParClass::Morph);
-        QTest::newRow("mutate") << int(GeneratParClass::Mutate);
-        QTest::newRow("random") << int(GeneratParClass::Random);
+        QTest::newRow("mix") << int(SoundGenerator::Mix);
+        QTest::newRow("morph") << int(SoundGenerator::Morph);
+        QTest::newRow("mutate") << int(SoundGenerator::Mutate);
+        QTest::newRow("random") << int(SoundGenerator::Random);
     }
 
     void everyRowExcludedCopiesTheFirstParent()
     {
         QFETCH(int, kind);
-        GeneratParClass engine;
+        SoundGenerator engine;
         for (int row = 0; row <= engine.GenPar_Count; ++row)
             engine.set_ParFilter(row, true);
         // Out-of-range values too: excluded rows are never clamped.
@@ -263,8 +263,8 @@ private slots:
         engine.MOM_D12.Data = a;
         engine.DAD_D12.Data = parentBytes(true);
         engine.Morph_Function();
-        for (int step = 0; step < GeneratParClass::MorphSteps; ++step)
-            QCOMPARE(MorpherModule::Morphers[step]->Data, a);
+        for (int step = 0; step < SoundGenerator::MorphSteps; ++step)
+            QCOMPARE(MorphStepStore::Morphers[step]->Data, a);
     }
 
     void kidsTakeOnlyWhatTheirKindAllows_data() { everyRowExcludedCopiesTheFirstParent_data(); }
@@ -272,7 +272,7 @@ private slots:
     void kidsTakeOnlyWhatTheirKindAllows()
     {
         QFETCH(int, kind);
-        GeneratParClass engine;
+        SoundGenerator engine;
         engine.SeedSource = [] { return std::uint64_t(FixedSeed); };
         QByteArray a = parentBytes(true);
         const QByteArray b = parentBytes(false);
@@ -289,14 +289,14 @@ private slots:
                 const int value = static_cast<unsigned char>(kid[byte]);
                 const auto &entry = ParV(byte);
                 QVERIFY(value >= entry.Min && value <= entry.Max);
-                if (kind == GeneratParClass::Mix || kind == GeneratParClass::Mutate) {
+                if (kind == SoundGenerator::Mix || kind == SoundGenerator::Mutate) {
                     QVERIFY(kid[byte] == a[byte] || kid[byte] == b[byte]);
                     if (a[byte] != b[byte] && kid[byte] == b[byte])
                         seenFromB.insert(byte);
                 }
             }
         }
-        if (kind == GeneratParClass::Mix || kind == GeneratParClass::Mutate)
+        if (kind == SoundGenerator::Mix || kind == SoundGenerator::Mutate)
             QVERIFY(seenFromB.size() > 50);
         engine.generateKids(kind, a, b);
         QCOMPARE(kidData(), first);
@@ -304,12 +304,12 @@ private slots:
 
     void valuesAboveTheRangeAreClampedOnIncludedRows()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         const int excluded = 0;
         const int included = 48;
         engine.set_ParFilter(excluded, true);
         const QByteArray a = filled(255);
-        engine.generateKids(GeneratParClass::Mix, a, a);
+        engine.generateKids(SoundGenerator::Mix, a, a);
         for (const QByteArray &kid : kidData()) {
             QCOMPARE(static_cast<unsigned char>(kid[engine.GenPar_Inx[excluded]]), 255);
             QCOMPARE(static_cast<unsigned char>(kid[engine.GenPar_Inx[included]]),
@@ -319,9 +319,9 @@ private slots:
 
     void sameParentGivesIdenticalKids()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         const QByteArray a = parentBytes(false);
-        engine.generateKids(GeneratParClass::Mutate, a, a);
+        engine.generateKids(SoundGenerator::Mutate, a, a);
         for (const QByteArray &kid : kidData())
             QCOMPARE(kid, a);
     }
@@ -329,14 +329,14 @@ private slots:
     void settingsRoundTrip()
     {
         TestEnvironment::TemporaryHome home;
-        GeneratParClass saved;
+        SoundGenerator saved;
         saved.set_ParFilter(0, true);
         saved.set_ParFilter(106, true);
         saved.set_ButFilter(3, true);
         saved.set_ButFilter(100, true);
         saved.GF_PADSET[0] = 'P';
         saved.GF_PADSET[99] = char(200);
-        saved.File_Save_Instance(GeneratParClass::SoundGenChannel);
+        saved.File_Save_Instance(SoundGenerator::SoundGenChannel);
         saved.File_Save_Instance(5);
         const QDir folder(home.path() + QStringLiteral("/preferences"));
         const QByteArray file = TestEnvironment::fileBytes(folder.filePath(QStringLiteral("soundGen.prfn")));
@@ -344,9 +344,9 @@ private slots:
         QCOMPARE(file, saved.settingsBlock());
         QCOMPARE(folder.entryList(QDir::Files), QStringList({QStringLiteral("soundGen.prfn")}));
 
-        GeneratParClass loaded;
-        QVERIFY(!loaded.File_Load_Instance(GeneratParClass::SoundMorphChannel));
-        QVERIFY(loaded.File_Load_Instance(GeneratParClass::SoundGenChannel));
+        SoundGenerator loaded;
+        QVERIFY(!loaded.File_Load_Instance(SoundGenerator::SoundMorphChannel));
+        QVERIFY(loaded.File_Load_Instance(SoundGenerator::SoundGenChannel));
         QCOMPARE(loaded.GF_FILTER, saved.GF_FILTER);
         QCOMPARE(loaded.GF_BUTSET, saved.GF_BUTSET);
         QCOMPARE(loaded.GF_PADSET, saved.GF_PADSET);
@@ -355,19 +355,19 @@ private slots:
     void settingsAreReadOncePerRun()
     {
         TestEnvironment::TemporaryHome home;
-        GeneratParClass engine;
-        engine.saveSettingsIfLoaded(GeneratParClass::SoundMorphChannel);
+        SoundGenerator engine;
+        engine.saveSettingsIfLoaded(SoundGenerator::SoundMorphChannel);
         QVERIFY(!QFileInfo::exists(home.path() + QStringLiteral("/preferences/soundMorph.prfn")));
-        QVERIFY(!engine.loadSettingsOnce(GeneratParClass::SoundMorphChannel));
+        QVERIFY(!engine.loadSettingsOnce(SoundGenerator::SoundMorphChannel));
         QVERIFY(engine.Pref_Loaded);
         engine.set_ParFilter(5, true);
-        engine.saveSettingsIfLoaded(GeneratParClass::SoundMorphChannel);
+        engine.saveSettingsIfLoaded(SoundGenerator::SoundMorphChannel);
 
-        GeneratParClass next;
-        QVERIFY(next.loadSettingsOnce(GeneratParClass::SoundMorphChannel));
+        SoundGenerator next;
+        QVERIFY(next.loadSettingsOnce(SoundGenerator::SoundMorphChannel));
         QVERIFY(next.isExcluded(5));
         next.set_ParFilter(5, false);
-        QVERIFY(!next.loadSettingsOnce(GeneratParClass::SoundMorphChannel));
+        QVERIFY(!next.loadSettingsOnce(SoundGenerator::SoundMorphChannel));
         QVERIFY(!next.isExcluded(5));
     }
 
@@ -394,7 +394,7 @@ private slots:
         QFETCH(int, filterBytes);
         QFETCH(int, boxBytes);
         QFETCH(int, padBytes);
-        GeneratParClass engine;
+        SoundGenerator engine;
         engine.GF_FILTER.fill(char(2));
         engine.GF_BUTSET.fill(char(2));
         engine.GF_PADSET.fill(char(2));
@@ -409,7 +409,7 @@ private slots:
 
     void chooserGroupsAndTheirRows()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         const QList<GeneratorChooser::Submenu> menus = GeneratorChooser::submenus(engine);
         QCOMPARE(menus.size(), 18);
         QStringList titles;
@@ -435,7 +435,7 @@ private slots:
 
     void graphPlotsRowsThatTakePart()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         engine.mh_Width = 607;
         engine.MOM_D12.Data = filled(0);
         engine.DAD_D12.Data = filled(0);
@@ -466,7 +466,7 @@ private slots:
 
     void parentPairRecord()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         engine.set_MOMDAD(0, QStringLiteral("ignored"), 1, 2, 3, 4, 5, 6);
         QCOMPARE(engine.GF_MOMDAD, QByteArray(100, '\0'));
         engine.set_MOMDAD(9, QString(70, QLatin1Char('x')), 1, 2, 3, 4, 5, 6);

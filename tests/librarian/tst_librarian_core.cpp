@@ -1,14 +1,14 @@
 #include "app/core/Declaration_Module.h"
 #include "files/core/FileEvents.h"
-#include "files/core/QSnapShots.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/SnapshotList.h"
+#include "files/core/FileFormats.h"
 #include "librarian/core/BankLoaderStage.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/FactoryDumps.h"
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
-#include "transfer/core/VEV_Format.h"
+#include "transfer/core/TransmitQueue.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -41,7 +41,7 @@ private slots:
     {
         FileTestState::reset();
         MIDI_Module::Receive_TYPE = 0;
-        VEV_Format::Q_BANK_Q.clear();
+        TransmitQueue::Q_BANK_Q.clear();
     }
 
     void snapshotsAreIndependentCopies()
@@ -49,63 +49,63 @@ private slots:
         QSignalSpy added(&FileEvents::instance(), &FileEvents::snapshotAdded);
         P6_program &edit = *Declaration_Module::EVL_EDIT;
         const QByteArray taken = edit.Data;
-        QSnapShots::AddSnapShot(edit);
-        QSnapShots::AddSnapShot(edit);
+        SnapshotList::AddSnapShot(edit);
+        SnapshotList::AddSnapShot(edit);
         edit.SetNameA(QStringLiteral("changed later"));
 
-        QCOMPARE(QSnapShots::SnapPrgCount, 2);
-        QCOMPARE(QSnapShots::SnapPrg[0]->Data, taken);
-        QCOMPARE(QSnapShots::SnapPrg[1]->Data, taken);
-        QVERIFY(QSnapShots::SnapPrg[0].get() != QSnapShots::SnapPrg[1].get());
-        QSnapShots::SnapPrg[0]->SetNameA(QStringLiteral("first"));
-        QCOMPARE(QSnapShots::SnapPrg[1]->Data, taken);
+        QCOMPARE(SnapshotList::SnapPrgCount, 2);
+        QCOMPARE(SnapshotList::SnapPrg[0]->Data, taken);
+        QCOMPARE(SnapshotList::SnapPrg[1]->Data, taken);
+        QVERIFY(SnapshotList::SnapPrg[0].get() != SnapshotList::SnapPrg[1].get());
+        SnapshotList::SnapPrg[0]->SetNameA(QStringLiteral("first"));
+        QCOMPARE(SnapshotList::SnapPrg[1]->Data, taken);
         QCOMPARE(added.count(), 2);
         QCOMPARE(added.at(1).at(0).toInt(), 1);
 
-        QSnapShots::Clear();
-        QVERIFY(!QSnapShots::program(0));
-        QSnapShots::AddSnapShot(edit);
-        QCOMPARE(QSnapShots::SnapPrgCount, 1);
-        QCOMPARE(QSnapShots::SnapPrg.size(), size_t(1));
-        QCOMPARE(QSnapShots::program(0)->Data, edit.Data);
+        SnapshotList::Clear();
+        QVERIFY(!SnapshotList::program(0));
+        SnapshotList::AddSnapShot(edit);
+        QCOMPARE(SnapshotList::SnapPrgCount, 1);
+        QCOMPARE(SnapshotList::SnapPrg.size(), size_t(1));
+        QCOMPARE(SnapshotList::program(0)->Data, edit.Data);
     }
 
     void entriesWithoutAWholeProgramAreNotUsed()
     {
         P6_program broken;
         broken.Data = QByteArray(100, 'x');
-        QSnapShots::AddSnapShot(broken);
-        QCOMPARE(QSnapShots::SnapPrgCount, 1);
-        QVERIFY(!QSnapShots::program(0));
-        QVERIFY(!QSnapShots::program(-1));
-        QVERIFY(!QSnapShots::program(1));
+        SnapshotList::AddSnapShot(broken);
+        QCOMPARE(SnapshotList::SnapPrgCount, 1);
+        QVERIFY(!SnapshotList::program(0));
+        QVERIFY(!SnapshotList::program(-1));
+        QVERIFY(!SnapshotList::program(1));
     }
 
     void snapshotFileRoundTrip()
     {
         for (int seed : {11, 22, 33})
-            QSnapShots::AddSnapShot(*Declaration_Module::EVL_PROG[seed % 10][seed]);
-        const QByteArray file = VEV_FileL_Module::Save_Snap_File();
+            SnapshotList::AddSnapShot(*Declaration_Module::EVL_PROG[seed % 10][seed]);
+        const QByteArray file = FileFormats::Save_Snap_File();
         QCOMPARE(file.size(), 13 + 3 * 1024 + 13);
         QVERIFY(file.startsWith("Rodor12 Libr>"));
         QVERIFY(file.endsWith("<Rodor12 Libr"));
         QList<QByteArray> before;
         for (int k = 0; k < 3; ++k)
-            before << QSnapShots::SnapPrg[k]->Data;
+            before << SnapshotList::SnapPrg[k]->Data;
 
         // Loading appends after what is there; after a clear it gives the same list.
-        QSnapShots::AddSnapShot(*Declaration_Module::EVL_EDIT);
-        QVERIFY(VEV_FileL_Module::Load_Snap_File(file));
-        QCOMPARE(QSnapShots::SnapPrgCount, 4 + 3);
-        QCOMPARE(QSnapShots::SnapPrg[4]->Data, before[0]);
-        QSnapShots::Clear();
-        QVERIFY(VEV_FileL_Module::Load_Snap_File(file));
-        QCOMPARE(QSnapShots::SnapPrgCount, 3);
+        SnapshotList::AddSnapShot(*Declaration_Module::EVL_EDIT);
+        QVERIFY(FileFormats::Load_Snap_File(file));
+        QCOMPARE(SnapshotList::SnapPrgCount, 4 + 3);
+        QCOMPARE(SnapshotList::SnapPrg[4]->Data, before[0]);
+        SnapshotList::Clear();
+        QVERIFY(FileFormats::Load_Snap_File(file));
+        QCOMPARE(SnapshotList::SnapPrgCount, 3);
         for (int k = 0; k < 3; ++k)
-            QCOMPARE(QSnapShots::SnapPrg[k]->Data, before[k]);
+            QCOMPARE(SnapshotList::SnapPrg[k]->Data, before[k]);
 
-        QSnapShots::Clear();
-        QVERIFY(VEV_FileL_Module::Save_Snap_File().isEmpty());
+        SnapshotList::Clear();
+        QVERIFY(FileFormats::Save_Snap_File().isEmpty());
     }
 
     void stagingTakesProgramDumpsByTheirAddress()
@@ -176,7 +176,7 @@ private slots:
 
         stage.Sel_PBN = 2;
         QCOMPARE(stage.writeBank(1), 2);
-        QCOMPARE(VEV_Format::Q_BANK_Q,
+        QCOMPARE(TransmitQueue::Q_BANK_Q,
                  QList<QByteArray>({withAddress(dump(2, 3, 1), 1, 3), withAddress(dump(2, 10, 2), 1, 10)}));
         QCOMPARE(MIDI_Module::Receive_TYPE, 11);
         // The transmit files what it sends from the target's staging row.
@@ -193,14 +193,14 @@ private slots:
         stage.open();
         QVERIFY(stage.LoadSysexToBanks({dump(2, 5, 1), dump(0, 9, 2), dump(7, 1, 3)}));
         QCOMPARE(stage.writeAll(), 2);
-        QCOMPARE(VEV_Format::Q_BANK_Q, QList<QByteArray>({dump(0, 9, 2), dump(2, 5, 1)}));
+        QCOMPARE(TransmitQueue::Q_BANK_Q, QList<QByteArray>({dump(0, 9, 2), dump(2, 5, 1)}));
 
         // Factory banks alone: nothing queued, no job, the queue left empty.
         MIDI_Module::Receive_TYPE = 0;
         stage.open();
         QVERIFY(stage.LoadSysexToBanks({dump(6, 1, 3)}));
         QCOMPARE(stage.writeAll(), 0);
-        QVERIFY(VEV_Format::Q_BANK_Q.isEmpty());
+        QVERIFY(TransmitQueue::Q_BANK_Q.isEmpty());
         QCOMPARE(MIDI_Module::Receive_TYPE, 0);
     }
 
@@ -216,7 +216,7 @@ private slots:
                                                       QStringLiteral("Bank U-2    100"), QStringLiteral("Bank U-3    100"),
                                                       QStringLiteral("Bank U-4    100")}));
         QCOMPARE(stage.writeAll(), 500);
-        QCOMPARE(VEV_Format::Q_BANK_Q, dumps);
+        QCOMPARE(TransmitQueue::Q_BANK_Q, dumps);
     }
 };
 

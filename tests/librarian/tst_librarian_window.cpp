@@ -2,8 +2,8 @@
 #include "app/core/WindowRegistry.h"
 #include "banks/panels/GridHeading.h"
 #include "banks/panels/KwlGridCont.h"
-#include "files/core/QSnapShots.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/SnapshotList.h"
+#include "files/core/FileFormats.h"
 #include "librarian/LibrarianSetup.h"
 #include "librarian/PstLoader.h"
 #include "librarian/SNAP.h"
@@ -90,8 +90,8 @@ private slots:
         WindowRegistry::clear();
         LibrarianSetup::install();
         beeps = 0;
-        QSnapShots::Clear();
-        QSnapShots::SnapPrg.clear();
+        SnapshotList::Clear();
+        SnapshotList::SnapPrg.clear();
         Declaration_Module::COPY_PROG_COUNT = 0;
         Declaration_Module::COPY_PRG.clear();
         Declaration_Module::LIVEEDIT = false;
@@ -110,8 +110,8 @@ private slots:
         MidiTestBench bench;
         WindowRegistry::open(QStringLiteral("SNAP.SnapList"), 0); // no window yet: nothing happens
         QVERIFY(!SNAP::current());
-        QSnapShots::AddSnapShot(*EVL_EDIT);
-        QSnapShots::AddSnapShot(*EVL_EDIT);
+        SnapshotList::AddSnapShot(*EVL_EDIT);
+        SnapshotList::AddSnapShot(*EVL_EDIT);
         QCOMPARE(beeps, 2);
         QVERIFY(!SNAP::current());
 
@@ -131,7 +131,7 @@ private slots:
         // From now on every snapshot also gets its row, even while hidden.
         window->close();
         QVERIFY(SNAP::current());
-        QSnapShots::AddSnapShot(*EVL_PROG[3][3]);
+        SnapshotList::AddSnapShot(*EVL_PROG[3][3]);
         QCOMPARE(window->SnGrid->Rows(), 3);
         QCOMPARE(window->cellText(2, 1), EVL_PROG[3][3]->Name());
         QCOMPARE(beeps, 3);
@@ -141,8 +141,8 @@ private slots:
     void fileMenuSavesClearsAndLoads()
     {
         MidiTestBench bench;
-        QSnapShots::AddSnapShot(*EVL_PROG[1][1]);
-        QSnapShots::AddSnapShot(*EVL_PROG[2][2]);
+        SnapshotList::AddSnapShot(*EVL_PROG[1][1]);
+        SnapshotList::AddSnapShot(*EVL_PROG[2][2]);
         SNAP *window = openSnapshots();
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("snaps.p6_l"));
@@ -150,14 +150,14 @@ private slots:
         bench.prompts.expectMenu(QStringLiteral("Save Programs"));
         bench.prompts.expectFile(path);
         window->PushFile->click();
-        const QByteArray first = QSnapShots::SnapPrg[0]->Data;
-        const QByteArray second = QSnapShots::SnapPrg[1]->Data;
+        const QByteArray first = SnapshotList::SnapPrg[0]->Data;
+        const QByteArray second = SnapshotList::SnapPrg[1]->Data;
         const QByteArray file = TestEnvironment::fileBytes(path);
         QCOMPARE(file, QByteArray("Rodor12 Libr>") + first + second + QByteArray("<Rodor12 Libr"));
 
         bench.prompts.expectMenu(QStringLiteral("Clear the list"));
         window->PushFile->click();
-        QCOMPARE(QSnapShots::SnapPrgCount, 0);
+        QCOMPARE(SnapshotList::SnapPrgCount, 0);
         QCOMPARE(window->SnGrid->Rows(), 0);
 
         bench.prompts.expectMenu(QStringLiteral("Save Programs"));
@@ -168,9 +168,9 @@ private slots:
         bench.prompts.expectMenu(QStringLiteral("Load Programs"));
         bench.prompts.expectFile(path);
         window->PushFile->click();
-        QCOMPARE(QSnapShots::SnapPrgCount, 2);
-        QCOMPARE(QSnapShots::SnapPrg[0]->Data, first);
-        QCOMPARE(QSnapShots::SnapPrg[1]->Data, second);
+        QCOMPARE(SnapshotList::SnapPrgCount, 2);
+        QCOMPARE(SnapshotList::SnapPrg[0]->Data, first);
+        QCOMPARE(SnapshotList::SnapPrg[1]->Data, second);
         QCOMPARE(window->SnGrid->Rows(), 2);
         QCOMPARE(beeps, 2);
     }
@@ -179,7 +179,7 @@ private slots:
     {
         MidiTestBench bench;
         for (int k = 0; k < 3; ++k)
-            QSnapShots::AddSnapShot(*EVL_PROG[0][k]);
+            SnapshotList::AddSnapShot(*EVL_PROG[0][k]);
         SNAP *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(window->CurSnap, 2);
         QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + EVL_PROG[0][2]->Name());
         QVERIFY(isEditDump(bench.sent.first()));
-        QCOMPARE(bench.sent.first(), ZZZZZ::Format_P6_program_Edit(*QSnapShots::SnapPrg[2]));
+        QCOMPARE(bench.sent.first(), ZZZZZ::Format_P6_program_Edit(*SnapshotList::SnapPrg[2]));
         QCOMPARE(notesOff(bench.sent), 16);
         QVERIFY(EVL_EDIT->Data != EVL_PROG[0][2]->Data); // live edit off: the editor keeps its program
         QTRY_COMPARE(window->Stat->text(), QString());
@@ -202,21 +202,21 @@ private slots:
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 1, 0));
         window->PushSend->click();
         QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + EVL_PROG[0][1]->Name());
-        QCOMPARE(EVL_EDIT->Data, QSnapShots::SnapPrg[1]->Data);
+        QCOMPARE(EVL_EDIT->Data, SnapshotList::SnapPrg[1]->Data);
         QVERIFY(!window->TimerStat.isActive());
     }
 
     void categoryCellAndEditButton()
     {
         MidiTestBench bench;
-        QSnapShots::AddSnapShot(*EVL_PROG[0][0]);
-        QSnapShots::AddSnapShot(*EVL_PROG[0][1]);
+        SnapshotList::AddSnapShot(*EVL_PROG[0][0]);
+        SnapshotList::AddSnapShot(*EVL_PROG[0][1]);
         SNAP *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         bench.prompts.expectMenu(QString()); // dismissed: nothing changes
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 1, 2));
-        QCOMPARE(QSnapShots::SnapPrg[1]->Cat(), EVL_PROG[0][1]->Cat());
+        QCOMPARE(SnapshotList::SnapPrg[1]->Cat(), EVL_PROG[0][1]->Cat());
         QStringList categories;
         bench.prompts.onMenu = [&categories](const UserInteraction::MenuRequest &request) {
             categories = request.rows;
@@ -224,7 +224,7 @@ private slots:
         };
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 1, 2));
         QCOMPARE(categories.size(), 26);
-        QCOMPARE(QSnapShots::SnapPrg[1]->Cat(), 3);
+        QCOMPARE(SnapshotList::SnapPrg[1]->Cat(), 3);
         QCOMPARE(window->cellText(1, 2), categories.at(3));
         bench.prompts.onMenu = nullptr;
 
@@ -232,7 +232,7 @@ private slots:
         SNAP::showMainWindow = [&shown] { ++shown; };
         bench.sent.clear();
         window->PushEdit->click();
-        QCOMPARE(EVL_EDIT->Data, QSnapShots::SnapPrg[1]->Data);
+        QCOMPARE(EVL_EDIT->Data, SnapshotList::SnapPrg[1]->Data);
         QCOMPARE(bench.sent.size(), 1);
         QVERIFY(window->isHidden());
         QCOMPARE(shown, 1);
@@ -241,7 +241,7 @@ private slots:
     void contextMenuCopiesAndPastes()
     {
         MidiTestBench bench;
-        QSnapShots::AddSnapShot(*EVL_PROG[0][5]);
+        SnapshotList::AddSnapShot(*EVL_PROG[0][5]);
         SNAP *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(rows, QStringList({QStringLiteral("Copy ") + label, QStringLiteral("Paste"),
                                     QStringLiteral("Rename ") + label}));
         QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
-        QCOMPARE(Declaration_Module::COPY_PRG[0]->Data, QSnapShots::SnapPrg[0]->Data);
+        QCOMPARE(Declaration_Module::COPY_PRG[0]->Data, SnapshotList::SnapPrg[0]->Data);
 
         beeps = 0;
         bench.prompts.onMenu = [&rows](const UserInteraction::MenuRequest &request) {
@@ -265,7 +265,7 @@ private slots:
         };
         QTest::mouseClick(window->SnGrid, Qt::RightButton, {}, cell(window, 0, 1));
         QCOMPARE(rows.at(1), QStringLiteral("Paste ") + EVL_PROG[0][5]->Name());
-        QCOMPARE(QSnapShots::SnapPrgCount, 2);
+        QCOMPARE(SnapshotList::SnapPrgCount, 2);
         QCOMPARE(window->SnGrid->Rows(), 2);
         QCOMPARE(window->cellText(1, 0), QStringLiteral("2"));
         QCOMPARE(beeps, 1);
@@ -284,7 +284,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, name);
         MidiTestBench bench;
-        QSnapShots::AddSnapShot(*EVL_PROG[0][0]);
+        SnapshotList::AddSnapShot(*EVL_PROG[0][0]);
         SNAP *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -292,7 +292,7 @@ private slots:
         QTest::mouseDClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 0, 1));
         QVERIFY(window->NameEditor->isVisible());
         QTest::keyClicks(window->NameEditor, typed);
-        QCOMPARE(QSnapShots::SnapPrg[0]->Name(), name);
+        QCOMPARE(SnapshotList::SnapPrg[0]->Name(), name);
         QTest::keyClick(window->NameEditor, Qt::Key_Return);
         QVERIFY(!window->NameEditor->isVisible());
         QCOMPARE(window->cellText(0, 1), name);
@@ -318,7 +318,7 @@ private slots:
         const QByteArray editDump = ZZZZZ::Format_P6_program_Edit(*EVL_EDIT);
         const QByteArray file = loaderFile({dumpAt(dumps[0], 2, 3), dumpAt(dumps[1], 2, 10), editDump,
                                             dumpAt(dumps[2], 8, 0), dumpAt(dumps[3], 11, 0)});
-        VEV_FileL_Module::LoadSysexFileToBanks(file);
+        FileFormats::LoadSysexFileToBanks(file);
         PstLoader *loader = PstLoader::current();
         QVERIFY(loader);
         QVERIFY(loader->isVisible());
@@ -353,13 +353,13 @@ private slots:
             const GridSettings &s = loader->LDbank->settings();
             return QList<int>{s.ColWidth[0], s.ColWidth[1], s.ColWidth[2]};
         };
-        VEV_FileL_Module::LoadSysexFileToBanks(loaderFile({dumpAt(dumps[0], 1, 0)}));
+        FileFormats::LoadSysexFileToBanks(loaderFile({dumpAt(dumps[0], 1, 0)}));
         PstLoader *loader = PstLoader::current();
         QVERIFY(loader);
         QCOMPARE(widths(loader), QList<int>({70, 160, 150}));
         loader->PushL[1]->click();
         QCOMPARE(widths(loader), QList<int>({50, 160, 150}));
-        VEV_FileL_Module::LoadSysexFileToBanks(loaderFile({dumpAt(dumps[1], 3, 0)}));
+        FileFormats::LoadSysexFileToBanks(loaderFile({dumpAt(dumps[1], 3, 0)}));
         QCOMPARE(loader->rows.size(), 3);
         QCOMPARE(widths(loader), QList<int>({50, 160, 150}));
     }
@@ -370,7 +370,7 @@ private slots:
         const QList<QByteArray> dumps = FactoryDumps::read(path);
         QVERIFY(!dumps.isEmpty());
         TransferBench bench;
-        VEV_FileL_Module::LoadSysexFileToBanks(loaderFile({dumpAt(dumps[40], 2, 3), dumpAt(dumps[41], 2, 10)}));
+        FileFormats::LoadSysexFileToBanks(loaderFile({dumpAt(dumps[40], 2, 3), dumpAt(dumps[41], 2, 10)}));
         PstLoader *loader = PstLoader::current();
         QVERIFY(loader);
         loader->PushL[2]->click();
@@ -391,11 +391,11 @@ private slots:
         QByteArray outside = ZZZZZ::Format_P6_program(*EVL_EDIT, 0, 0);
         outside[4] = 12;
         bench.prompts.expectTell(QStringLiteral("No Zevivav 6 Programs Data found in this file!"));
-        VEV_FileL_Module::LoadSysexFileToBanks(outside);
+        FileFormats::LoadSysexFileToBanks(outside);
         QTRY_VERIFY(!PstLoader::current());
 
         bench.prompts.expectTell(QStringLiteral("Programs Data found in this file!"));
-        VEV_FileL_Module::LoadSysexFileToBanks(QByteArray("F0 garbage without an end"));
+        FileFormats::LoadSysexFileToBanks(QByteArray("F0 garbage without an end"));
         QVERIFY(!PstLoader::current());
     }
 };

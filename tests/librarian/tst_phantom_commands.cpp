@@ -2,8 +2,8 @@
 #include "support/TestEnvironment.h"
 
 #include "app/core/Declaration_Module.h"
-#include "librarian/phantom/core/PhanCommands.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomCommands.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
 
@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace Phantom_Module;
+using namespace PhantomBanks;
 using Declaration_Module::COPY_PRG;
 using Declaration_Module::COPY_PROG_COUNT;
 
@@ -78,7 +78,7 @@ private slots:
     {
         FileTestState::reset();
         Declarations::NL = QStringLiteral("\n");
-        Phantom_Module::reset();
+        PhantomBanks::reset();
         ChangePhanBank(0);
     }
 
@@ -87,7 +87,7 @@ private slots:
         PHANP[0][3] = program(3);
         PHANP[0][7] = program(7);
         PhantomProg = 3;
-        PhanCommands::mnuCopy({7, 5, 3});
+        PhantomCommands::mnuCopy({7, 5, 3});
         QCOMPARE(COPY_PROG_COUNT, 3);
         QCOMPARE(COPY_PRG[0]->GetData(), dataOf(3));
         QVERIFY(!COPY_PRG[1]->OK());
@@ -96,13 +96,13 @@ private slots:
 
         // With the current slot empty the clipboard stays as it was.
         PhantomProg = 5;
-        PhanCommands::mnuCopy({3});
+        PhantomCommands::mnuCopy({3});
         QCOMPARE(COPY_PROG_COUNT, 3);
         QCOMPARE(COPY_PRG[2]->GetData(), dataOf(7));
 
         // Without a selection the current slot is copied.
         PhantomProg = 7;
-        PhanCommands::mnuCopy({});
+        PhantomCommands::mnuCopy({});
         QCOMPARE(COPY_PROG_COUNT, 1);
         QCOMPARE(COPY_PRG[0]->GetData(), dataOf(7));
     }
@@ -133,7 +133,7 @@ private slots:
         putOnClipboard(clipboard);
         PhantomProg = current;
 
-        QCOMPARE(PhanCommands::mnuPaste(), pasted);
+        QCOMPARE(PhantomCommands::mnuPaste(), pasted);
         QCOMPARE(shownData(), expected);
         QCOMPARE(PhantomBankChg[0], pasted);
         QCOMPARE(PhantomProg, current);
@@ -156,11 +156,11 @@ private slots:
 
         // Rename only starts on a program; the bank counts as changed even if
         // the rename is then abandoned.
-        QCOMPARE(PhanCommands::mnuRename(), full);
+        QCOMPARE(PhantomCommands::mnuRename(), full);
         QCOMPARE(PHANP[0][12]->GetData(), before);
         QCOMPARE(PhantomBankChg[0], full);
 
-        QVERIFY(PhanCommands::mnuInit());
+        QVERIFY(PhantomCommands::mnuInit());
         QCOMPARE(PHANP[0][12]->GetData(), initData());
         QVERIFY(PhantomBankChg[0]);
     }
@@ -197,13 +197,13 @@ private slots:
         if (filled == 0)
             prompts.expectTell(QStringLiteral("Nothing to paste!"));
 
-        QCOMPARE(PhanCommands::LoadTopOffspring(), filled > 0);
+        QCOMPARE(PhantomCommands::LoadTopOffspring(), filled > 0);
         QCOMPARE(shownData(), expected);
         QCOMPARE(PhantomProg, current);
         QCOMPARE(PhantomBankChg[0], filled > 0);
         if (filled > 0) {
             // The slots hold copies: changing one leaves the kept offspring alone.
-            QVERIFY(PhanCommands::mnuInit());
+            QVERIFY(PhantomCommands::mnuInit());
             QCOMPARE(Declaration_Module::TopKids[0]->GetData(), dataOf(300));
         }
     }
@@ -233,7 +233,7 @@ private slots:
             return saved;
         };
 
-        QVERIFY(PhanCommands::LoadFromProgramBank(7, saveAs));
+        QVERIFY(PhantomCommands::LoadFromProgramBank(7, saveAs));
         QCOMPARE(offered, bank7);
         QVERIFY(PHANP[0][0] != Declaration_Module::EVL_PROG[7][0]);
         // A cancelled Save As leaves the bank and its file as they were.
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(BankPaths[0], saved ? m_dir.filePath(QStringLiteral("new.syx")) : oldFile);
         QVERIFY(!PhantomBankChg[0]);
 
-        QVERIFY(!PhanCommands::LoadFromProgramBank(10, saveAs));
+        QVERIFY(!PhantomCommands::LoadFromProgramBank(10, saveAs));
     }
 
     void removedBankNeverWritesItsOldFile()
@@ -257,7 +257,7 @@ private slots:
         ChangePhanBank(0);
         QCOMPARE(PHANP[0][5]->GetData(), FileTestState::programData(5, 1));
 
-        QVERIFY(PhanCommands::RemoveBank());
+        QVERIFY(PhantomCommands::RemoveBank());
         QCOMPARE(shownData(), QList<QByteArray>(Slots, dataOf(Empty)));
         QVERIFY(BankPaths[0].isEmpty());
         QVERIFY(!PhantomBankChg[0]);
@@ -277,7 +277,7 @@ private slots:
     void insertInitialProgramFillsOnlyEmptySlots()
     {
         PHANP[0][7] = program(7);
-        QVERIFY(PhanCommands::InsertInitialProgram());
+        QVERIFY(PhantomCommands::InsertInitialProgram());
         QList<QByteArray> expected(Slots, initData());
         expected[7] = dataOf(7);
         QCOMPARE(shownData(), expected);

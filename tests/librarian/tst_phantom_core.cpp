@@ -5,10 +5,10 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
-#include "transfer/core/VEV_Format.h"
+#include "transfer/core/TransmitQueue.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace Phantom_Module;
+using namespace PhantomBanks;
 using namespace PhantomTestState;
 using TestEnvironment::fileBytes;
 using TestEnvironment::writeBytes;
@@ -343,19 +343,19 @@ private slots:
         showFirst(file);
         MIDI_Module::Receive_TYPE = 0;
         QVERIFY(DumpPhantomBank(7, 0));
-        QCOMPARE(VEV_Format::Q_BANK_Q.size(), 100);
+        QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 100);
         for (int i = 0; i < 100; ++i) {
-            QCOMPARE(VEV_Format::Q_BANK_Q.at(i).at(4), char(7));
-            QCOMPARE(VEV_Format::Q_BANK_Q.at(i).at(5), char(i));
+            QCOMPARE(TransmitQueue::Q_BANK_Q.at(i).at(4), char(7));
+            QCOMPARE(TransmitQueue::Q_BANK_Q.at(i).at(5), char(i));
         }
         QCOMPARE(MIDI_Module::Receive_TYPE, 8);
         QCOMPARE(Declaration_Module::BCK_PROG[7][37]->GetData(), PHANP[0][37]->GetData());
 
-        VEV_Format::Q_BANK_Q.clear();
+        TransmitQueue::Q_BANK_Q.clear();
         MIDI_Module::Receive_TYPE = 0;
         PHANP[0][37] = std::make_shared<P6_program>();
         QVERIFY(!DumpPhantomBank(2, 0));
-        QVERIFY(VEV_Format::Q_BANK_Q.isEmpty());
+        QVERIFY(TransmitQueue::Q_BANK_Q.isEmpty());
         QCOMPARE(MIDI_Module::Receive_TYPE, 0);
         QVERIFY(messages.told.last().contains(QStringLiteral("S38")));
     }

@@ -7,7 +7,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "librarian/phantom/PhanBar.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/MidiWire.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
@@ -26,7 +26,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-using namespace Phantom_Module;
+using namespace PhantomBanks;
 
 namespace {
 
@@ -125,7 +125,7 @@ private slots:
         FileTestState::reset();
         Declarations::NL = QStringLiteral("\n");
         Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
-        Phantom_Module::reset();
+        PhantomBanks::reset();
         ChangePhanBank(0);
         PhanBar::instance()->selectedSlots = nullptr;
     }
@@ -188,7 +188,7 @@ private slots:
     void dumpToF7RunsTheTransmitWindow()
     {
         TransferBench bench;
-        Phantom_Module::reset();
+        PhantomBanks::reset();
         ChangePhanBank(0);
         fillShownBank();
         QString title;
@@ -212,7 +212,7 @@ private slots:
     void dumpWithAnEmptySlotSendsNothing()
     {
         TransferBench bench;
-        Phantom_Module::reset();
+        PhantomBanks::reset();
         ChangePhanBank(0);
         fillShownBank();
         PHANP[0][37] = std::make_shared<P6_program>();

@@ -13,7 +13,7 @@
 #include "editor/EditorSetup.h"
 #include "librarian/phantom/PhanSnd.h"
 #include "librarian/phantom/PhantomSetup.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
 
@@ -22,7 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace Phantom_Module;
+using namespace PhantomBanks;
 using TestEnvironment::fileBytes;
 using TestEnvironment::writeBytes;
 
@@ -64,7 +64,7 @@ private slots:
         AppSteps::runQuitWork();
         AppSteps::clearQuitChecks();
         PhanSnd::destroy();
-        Phantom_Module::reset();
+        PhantomBanks::reset();
         WindowRegistry::clear();
         PhantomSetup::install();
         QFile::remove(BankListFile());

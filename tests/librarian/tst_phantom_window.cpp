@@ -12,13 +12,13 @@
 #include "app/core/WindowRegistry.h"
 #include "banks/core/Bank_Module.h"
 #include "banks/panels/KwlGridCont.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "controls/KwlBut.h"
 #include "librarian/phantom/PhanBar.h"
 #include "librarian/phantom/PhanSnd.h"
 #include "librarian/phantom/PhantomSetup.h"
-#include "librarian/phantom/core/Phantom_Module.h"
-#include "midi/core/Program_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "programs/renwin.h"
 #include "soundtools/OffspringList.h"
@@ -39,7 +39,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-using namespace Phantom_Module;
+using namespace PhantomBanks;
 using Declaration_Module::EVL_EDIT;
 using TestEnvironment::fileBytes;
 using TestEnvironment::writeBytes;
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(window->LPrGrid->Rows(), 100);
         QCOMPARE(window->pathList->caption(0, 0), QStringLiteral("1."));
         QCOMPARE(window->pathList->caption(99, 0), QStringLiteral("100."));
-        QCOMPARE(window->pathList->caption(1, 1), VEV_FileL_Module::GetFileName(path(QStringLiteral("one.syx"))));
+        QCOMPARE(window->pathList->caption(1, 1), FileFormats::GetFileName(path(QStringLiteral("one.syx"))));
         QCOMPARE(window->pathList->caption(1, 2), path(QStringLiteral("one.syx")));
         QCOMPARE(window->LPrGrid->caption(0, 0), QStringLiteral("S01"));
         QCOMPARE(window->LPrGrid->caption(99, 0), QStringLiteral("S100"));
@@ -422,7 +422,7 @@ private slots:
         bench.sent.clear();
         Bank_Module::Exchange_SetSource_A(3, 10);
         Declaration_Module::Win_GENE = 1;
-        QVERIFY(Program_Module::DragProgram(Declaration_Module::EVL_PROG[3][10].get()));
+        QVERIFY(CurrentProgram::DragProgram(Declaration_Module::EVL_PROG[3][10].get()));
 
         std::unique_ptr<QMimeData> data(DragData::make(tag));
         const QPoint at = cell(window->LPrGrid, 40, 1);
@@ -474,7 +474,7 @@ private slots:
         bench.sent.clear();
         std::unique_ptr<QMimeData> data(list->dragData());
         QVERIFY(data);
-        QCOMPARE(Program_Module::drag_prg_count, 1);
+        QCOMPARE(CurrentProgram::drag_prg_count, 1);
         const QPoint at = cell(window->LPrGrid, 40, 1);
         QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window->LPrGrid, &enter);
@@ -485,7 +485,7 @@ private slots:
         QCOMPARE(PHANP[0][20]->GetData(), program);
         QVERIFY(PHANP[0][20] != Declaration_Module::MW_Kid[7]);
         QVERIFY(ShownBankChanged());
-        QCOMPARE(Program_Module::drag_prg_count, 0);
+        QCOMPARE(CurrentProgram::drag_prg_count, 0);
         QVERIFY(bench.sent.isEmpty());
 
         // The emptied buffer brings nothing to a second drop.

@@ -5,19 +5,19 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
 #include "banks/core/Bank_Module.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "librarian/phantom/core/PhantomDrops.h"
 #include "librarian/phantom/core/PhantomRows.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "librarian/phantom/core/SentStatus.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-using namespace Phantom_Module;
+using namespace PhantomBanks;
 using namespace PhantomTestState;
 using TestEnvironment::fileBytes;
 using TestEnvironment::writeBytes;
@@ -112,7 +112,7 @@ private slots:
         if (!writable)
             QCOMPARE(messages.asked.last(), QStringLiteral("The changes in the bank were NOT saved. Quit anyway?"));
         if (changed)
-            QCOMPARE(messages.asked.first(), QStringLiteral("Save changes in the bank ") + VEV_FileL_Module::GetFileName(file));
+            QCOMPARE(messages.asked.first(), QStringLiteral("Save changes in the bank ") + FileFormats::GetFileName(file));
         if (!told.isEmpty())
             QCOMPARE(messages.told.last(), told);
         const bool fileHoldsChange =
@@ -156,7 +156,7 @@ private slots:
         Bank_Module::Exchange_SetSource_A(gridBank, 10);
         Declaration_Module::Win_GENE = mutatorOpened ? 1 : 0;
         if (bufferHoldsProgram)
-            QVERIFY(Program_Module::DragProgram(program(900).get()));
+            QVERIFY(CurrentProgram::DragProgram(program(900).get()));
 
         QCOMPARE(PhantomDrops::takesTag(tag), tag != QStringLiteral("Lib Panel"));
         QCOMPARE(PhantomDrops::Drop(tag), taken != 0);
@@ -179,7 +179,7 @@ private slots:
         showFirst(QString());
         LogPhantomPath(path(QStringLiteral("twelve.syx")), 11);
         QCOMPARE(PhantomRows::bankCell(11, PhantomRows::BankNumber), QStringLiteral("12."));
-        QCOMPARE(PhantomRows::bankCell(11, PhantomRows::BankFile), VEV_FileL_Module::GetFileName(path(QStringLiteral("twelve.syx"))));
+        QCOMPARE(PhantomRows::bankCell(11, PhantomRows::BankFile), FileFormats::GetFileName(path(QStringLiteral("twelve.syx"))));
         QCOMPARE(PhantomRows::bankCell(11, PhantomRows::BankPath), path(QStringLiteral("twelve.syx")));
         QCOMPARE(PhantomRows::bankCell(99, PhantomRows::BankNumber), QStringLiteral("100."));
         QCOMPARE(PhantomRows::bankCell(10, PhantomRows::BankFile), QString());

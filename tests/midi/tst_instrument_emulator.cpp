@@ -3,9 +3,9 @@
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/LoopbackBackend.h"
-#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/MidiPorts.h"
 #include "midi/protocol/VEV_MIDI_Module.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
 #include "support/ByteList.h"
@@ -67,18 +67,18 @@ private slots:
         MIDI_Module::MIDI_IN_STRING.clear();
         MIDI_Module::MIDI_OUT_STRING.clear();
         Declaration_Module::offline = false;
-        MIDI_Port_Module::setReceiver([this](const QByteArray &m) { received.append(m); });
-        MIDI_Port_Module::setPoll([] { MidiWire::send(VEV_MIDI_Module::RequestMessage(VEV_MIDI_Module::GlobalRequest, 0, 0)); });
-        MIDI_Port_Module::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
-        MIDI_Port_Module::SearchForIF()->stop();
-        MIDI_Port_Module::SearchForIF_Action(); // finds the instrument by name and polls it
+        MidiPorts::setReceiver([this](const QByteArray &m) { received.append(m); });
+        MidiPorts::setPoll([] { MidiWire::send(VEV_MIDI_Module::RequestMessage(VEV_MIDI_Module::GlobalRequest, 0, 0)); });
+        MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
+        MidiPorts::SearchForIF()->stop();
+        MidiPorts::SearchForIF_Action(); // finds the instrument by name and polls it
         QTRY_COMPARE(received.size(), 1);
         received.clear();
     }
 
     void cleanup()
     {
-        MIDI_Port_Module::KillMIDI();
+        MidiPorts::KillMIDI();
         instrument.reset();
         bus.reset();
         home.reset();

@@ -2,12 +2,12 @@
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/ports/LoopbackBackend.h"
-#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/MidiPorts.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 #include "model/ProgramEvents.h"
 #include "model/Zevivav_6_Module.h"
 #include "support/LoopbackInstrument.h"
@@ -90,12 +90,12 @@ private slots:
         bench = std::make_unique<MidiTestBench>();
         bus = std::make_unique<LoopbackBus>();
         instrument = std::make_unique<LoopbackInstrument>(*bus);
-        MIDI_Port_Module::setReceiver([this](const QByteArray &message) {
+        MidiPorts::setReceiver([this](const QByteArray &message) {
             ++dispatching;
             MIDI_Module::SysexFilter(message);
             --dispatching;
         });
-        MIDI_Port_Module::setPoll({});
+        MidiPorts::setPoll({});
         // Like a modal box: the event loop runs, and input arrives, while it is shown.
         dispatching = shownInDispatch = showing = mostAtOnce = 0;
         bench->prompts.onTellPlatform = [this](const QString &text) {
@@ -105,15 +105,15 @@ private slots:
             QCoreApplication::processEvents();
             --showing;
         };
-        MIDI_Port_Module::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
-        MIDI_Port_Module::SearchForIF()->stop();
-        MIDI_Port_Module::SearchForIF_Action(); // finds the instrument by name
+        MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
+        MidiPorts::SearchForIF()->stop();
+        MidiPorts::SearchForIF_Action(); // finds the instrument by name
         QVERIFY(MIDI_Module::MIDI_IN_STRING == LoopbackInstrument::PortName);
     }
 
     void cleanup()
     {
-        MIDI_Port_Module::KillMIDI();
+        MidiPorts::KillMIDI();
         instrument.reset();
         bus.reset();
         bench.reset();
@@ -215,7 +215,7 @@ private slots:
         // Fifty changes in a second, one every 20 ms, each one taken in.
         for (int p = 0; p < 50; ++p) {
             emulator().sendProgramChange(1, p);
-            QTRY_VERIFY(Program_Module::Cur_SPr == p && MIDI_Module::PRMC.Count() == 0
+            QTRY_VERIFY(CurrentProgram::Cur_SPr == p && MIDI_Module::PRMC.Count() == 0
                         && !receiver.PArMIDITimer.isActive());
             bench->passTime(20);
         }
@@ -262,8 +262,8 @@ private slots:
         QCOMPARE(EVL_EDIT->Data.size(), edit.size());
         QCOMPARE(EVL_EDIT->Data.left(Osc1Byte), edit.left(Osc1Byte));
         QCOMPARE(EVL_EDIT->Data.mid(Osc1Byte + 1), edit.mid(Osc1Byte + 1));
-        QCOMPARE(Program_Module::Cur_SBn, 0);
-        QCOMPARE(Program_Module::Cur_SPr, 0);
+        QCOMPARE(CurrentProgram::Cur_SBn, 0);
+        QCOMPARE(CurrentProgram::Cur_SPr, 0);
         QVERIFY(globals.isEmpty());
         QCOMPARE(Declaration_Module::offline, online);
         QCoreApplication::processEvents();
@@ -315,7 +315,7 @@ private slots:
 
         QTRY_COMPARE(EVL_EDIT->byteAt(Osc1Byte), 90);
         QCOMPARE(EVL_EDIT->Data, expected);
-        QCOMPARE(Program_Module::Cur_SBn, 0);
+        QCOMPARE(CurrentProgram::Cur_SBn, 0);
     }
 };
 

@@ -3,7 +3,7 @@
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/SequencerSwitch.h"
 #include "model/Declarations.h"
 #include "model/ProgramEvents.h"
@@ -93,7 +93,7 @@ void MidiReceiveTest::runningStatusNrpnsSetExactlyTheirBytes()
     MidiTestBench::receive(blocks);
 
     QCOMPARE(EVL_EDIT->Data, expected);
-    QCOMPARE(Program_Module::Cur_SBn, 0);
+    QCOMPARE(CurrentProgram::Cur_SBn, 0);
     QVERIFY(bench.sent.isEmpty());
 }
 
@@ -192,8 +192,8 @@ void MidiReceiveTest::programSelectionLoadsTheStoredProgram()
 
     MidiTestBench::receive({hexBytes("B0 20 03"), hexBytes("C0 2A")});
 
-    QCOMPARE(Program_Module::Cur_SBn, 3);
-    QCOMPARE(Program_Module::Cur_SPr, 42);
+    QCOMPARE(CurrentProgram::Cur_SBn, 3);
+    QCOMPARE(CurrentProgram::Cur_SPr, 42);
     QCOMPARE(EVL_EDIT->Data, EVL_PROG[3][42]->Data);
     QVERIFY(EVL_EDIT != EVL_PROG[3][42]);
     QCOMPARE(shown.size(), 1);
@@ -239,19 +239,19 @@ void MidiReceiveTest::bankSelectInsideALongerBlock()
 {
     MidiTestBench bench;
     MIDI_Module::SysexFilter(hexBytes("B0 07 64 B0 20 03"));
-    QCOMPARE(Program_Module::Cur_SBn, 3);
+    QCOMPARE(CurrentProgram::Cur_SBn, 3);
 }
 
 void MidiReceiveTest::fullQueueDropsNewPairs()
 {
     MidiTestBench bench;
-    for (int i = 0; i < ColClass::Capacity + 1; ++i)
+    for (int i = 0; i < ReceivedParameterQueue::Capacity + 1; ++i)
         MIDI_Module::SysexFilter(hexBytes("B0 26 01"));
-    QCOMPARE(MIDI_Module::PRMC.Count(), ColClass::Capacity);
+    QCOMPARE(MIDI_Module::PRMC.Count(), ReceivedParameterQueue::Capacity);
     MIDI_Module::PRMC.Remove();
     MIDI_Module::SysexFilter(hexBytes("B0 26 02"));
-    QCOMPARE(MIDI_Module::PRMC.Count(), ColClass::Capacity);
-    QCOMPARE(MIDI_Module::PRMC.B(ColClass::Capacity - 1), 2);
+    QCOMPARE(MIDI_Module::PRMC.Count(), ReceivedParameterQueue::Capacity);
+    QCOMPARE(MIDI_Module::PRMC.B(ReceivedParameterQueue::Capacity - 1), 2);
 }
 
 void MidiReceiveTest::notesOnThePianoChannelOnly()

@@ -1,10 +1,10 @@
 #include "app/core/Declaration_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/ModuleNew.h"
+#include "midi/core/ParameterChange.h"
 #include "midi/core/ProgramSenders.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/SequencerSwitch.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
@@ -60,7 +60,7 @@ void MidiSendTest::nrpnOnTheWire()
     QFETCH(int, value);
     QFETCH(QByteArray, wire);
     MidiTestBench bench;
-    Key_Piano_Module::MIDI_CH = channel;
+    KeyboardPlaying::MIDI_CH = channel;
 
     MIDI_Module::Send_NRPN(nrpn, value);
 
@@ -76,12 +76,12 @@ void MidiSendTest::programSelectionSendsBankProgramAndRequest()
     QSignalSpy echoed(&MidiEvents::instance(), &MidiEvents::programChangeEchoed);
     QSignalSpy selected(&MidiEvents::instance(), &MidiEvents::programSelected);
 
-    Program_Module::SelectPrg(3, 7);
+    CurrentProgram::SelectPrg(3, 7);
 
     const QList<QByteArray> expected {hexBytes("B0 20 03"), hexBytes("C0 07"), hexBytes("F0 01 2D 05 03 07 F7")};
     QCOMPARE(bench.sent, expected);
-    QCOMPARE(Program_Module::Cur_SBn, 3);
-    QCOMPARE(Program_Module::Cur_SPr, 7);
+    QCOMPARE(CurrentProgram::Cur_SBn, 3);
+    QCOMPARE(CurrentProgram::Cur_SPr, 7);
     QCOMPARE(echoed.size(), 1);
     QCOMPARE(echoed.at(0).at(0).toByteArray(), hexBytes("C0 07"));
     QCOMPARE(selected.size(), 1);
@@ -93,11 +93,11 @@ void MidiSendTest::programSelectionUnderGuardSendsNothing()
     QSignalSpy selected(&MidiEvents::instance(), &MidiEvents::programSelected);
     {
         Declarations::GonotGuard guard;
-        Program_Module::SelectPrg(3, 0);
+        CurrentProgram::SelectPrg(3, 0);
     }
     QVERIFY(bench.sent.isEmpty());
-    QCOMPARE(Program_Module::Cur_SBn, 3);
-    QCOMPARE(Program_Module::Cur_SPr, 0);
+    QCOMPARE(CurrentProgram::Cur_SBn, 3);
+    QCOMPARE(CurrentProgram::Cur_SPr, 0);
     QCOMPARE(selected.size(), 1);
     QVERIFY(!Declarations::GONOT);
 }
@@ -105,12 +105,12 @@ void MidiSendTest::programSelectionUnderGuardSendsNothing()
 void MidiSendTest::programMinusOneChangesNothing()
 {
     MidiTestBench bench;
-    Program_Module::Cur_SBn = 4;
-    Program_Module::Cur_SPr = 5;
-    Program_Module::SelectPrg(2, -1);
+    CurrentProgram::Cur_SBn = 4;
+    CurrentProgram::Cur_SPr = 5;
+    CurrentProgram::SelectPrg(2, -1);
     QVERIFY(bench.sent.isEmpty());
-    QCOMPARE(Program_Module::Cur_SBn, 4);
-    QCOMPARE(Program_Module::Cur_SPr, 5);
+    QCOMPARE(CurrentProgram::Cur_SBn, 4);
+    QCOMPARE(CurrentProgram::Cur_SPr, 5);
 }
 
 void MidiSendTest::writeProgramOutsideTheBanksDoesNothing()
@@ -200,9 +200,9 @@ void MidiSendTest::paramChange()
 
     if (guard) {
         Declarations::GonotGuard set;
-        ModuleNew::SendParamChange(1, byte, 0, nrpn, value, send);
+        ParameterChange::SendParamChange(1, byte, 0, nrpn, value, send);
     } else {
-        ModuleNew::SendParamChange(1, byte, 0, nrpn, value, send);
+        ParameterChange::SendParamChange(1, byte, 0, nrpn, value, send);
     }
 
     QCOMPARE(EVL_EDIT->byteAt(byte), stored);
@@ -215,7 +215,7 @@ void MidiSendTest::arpeggiatorOnStopsTheSequencerWithoutItsNrpn()
     Zevivav_6_Module::Set_Sequencer_OnOff(0, 1, false);
     QVERIFY(MIDI_Module::running_A);
 
-    ModuleNew::SendParamChange(1, 91, 0, 160, 1, true);
+    ParameterChange::SendParamChange(1, 91, 0, 160, 1, true);
 
     QCOMPARE(Zevivav_6_Module::Seq_ONOFF_Value, 0);
     QCOMPARE(EVL_EDIT->SequencerState, 0);
@@ -227,7 +227,7 @@ void MidiSendTest::valueMenuChoice()
 {
     MidiTestBench bench;
     const int before = EVL_EDIT->byteAt(86);
-    ModuleNew::SendParamChange(99, 86, 32, 158, 0, true);
+    ParameterChange::SendParamChange(99, 86, 32, 158, 0, true);
     QCOMPARE(EVL_EDIT->byteAt(86), before);
     QVERIFY(bench.sent.isEmpty());
 
@@ -239,7 +239,7 @@ void MidiSendTest::valueMenuChoice()
         offset = xOffset;
         return 4;
     });
-    ModuleNew::SendParamChange(99, 86, 32, 158, 0, true);
+    ParameterChange::SendParamChange(99, 86, 32, 158, 0, true);
     QCOMPARE(offset, 0);
     QCOMPARE(offered.size(), int(Zevivav_6_Module::valueMenu(32).items.size()));
     QCOMPARE(offered.value(4), Zevivav_6_Module::SndValDes(32, 4));
@@ -266,17 +266,17 @@ void MidiSendTest::sequencerSwitchSendsOnlyWhenAsked()
 void MidiSendTest::dragListKeepsIndependentCopies()
 {
     MidiTestBench bench;
-    Program_Module::drag_prg_count = 0;
+    CurrentProgram::drag_prg_count = 0;
     for (int i = 0; i < 3; ++i)
-        QVERIFY(Program_Module::DragProgram(EVL_PROG[0][i].get()));
-    QVERIFY(!Program_Module::DragProgram(nullptr));
-    QCOMPARE(Program_Module::drag_prg_count, 3);
+        QVERIFY(CurrentProgram::DragProgram(EVL_PROG[0][i].get()));
+    QVERIFY(!CurrentProgram::DragProgram(nullptr));
+    QCOMPARE(CurrentProgram::drag_prg_count, 3);
     EVL_PROG[0][1]->Data[0] = 1;
     QCOMPARE(drag_prg[1]->Data, MidiTestBench::programData(1));
 
-    Program_Module::drag_prg_count = Program_Module::DragCapacity;
-    QVERIFY(!Program_Module::DragProgram(EVL_PROG[0][0].get()));
-    Program_Module::drag_prg_count = 0;
+    CurrentProgram::drag_prg_count = CurrentProgram::DragCapacity;
+    QVERIFY(!CurrentProgram::DragProgram(EVL_PROG[0][0].get()));
+    CurrentProgram::drag_prg_count = 0;
 }
 
 void MidiSendTest::popMenuSkipsEmptyItemsAndMapsTheChoice()
@@ -290,13 +290,13 @@ void MidiSendTest::popMenuSkipsEmptyItemsAndMapsTheChoice()
         at = request.at;
         return int(request.rows.size()) - 1;
     };
-    QCOMPARE(Program_Module::PopMenu({"Copy", "-", "", "Paste"}, 10, 20), 3);
+    QCOMPARE(CurrentProgram::PopMenu({"Copy", "-", "", "Paste"}, 10, 20), 3);
     QCOMPARE(shown, QStringList({"Copy", "", "Paste"}));
     QCOMPARE(at, QPoint(10, 20));
 
     bench.prompts.onMenu = {};
     bench.prompts.expectMenu(QString());
-    QCOMPARE(Program_Module::PopMenu({"Copy"}, 0, 0), -1);
+    QCOMPARE(CurrentProgram::PopMenu({"Copy"}, 0, 0), -1);
 }
 
 QTEST_GUILESS_MAIN(MidiSendTest)

@@ -1,9 +1,9 @@
 #include "midi/MIDI_IO.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/LoopbackBackend.h"
-#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/MidiPorts.h"
 #include "model/Declarations.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
@@ -67,18 +67,18 @@ private slots:
         MIDI_OUT_STRING = Instrument;
         MIDI_KBD_STRING.clear();
         ClockOn = false;
-        Key_Piano_Module::MIDI_CH = 0;
-        MIDI_Port_Module::setPoll([this] { ++polls; });
+        KeyboardPlaying::MIDI_CH = 0;
+        MidiPorts::setPoll([this] { ++polls; });
         MIDI_IO::SetMidiChan = [this](int row) { channels.append(row); };
-        MIDI_Port_Module::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
-        MIDI_Port_Module::SearchForIF()->stop();
+        MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
+        MidiPorts::SearchForIF()->stop();
     }
 
     void cleanup()
     {
         if (MIDI_IO::exists())
             delete MIDI_IO::get();
-        MIDI_Port_Module::KillMIDI();
+        MidiPorts::KillMIDI();
         bus.reset();
         home.reset();
     }
@@ -165,8 +165,8 @@ private slots:
         const QString second = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 24:0");
         bus->addSource(second);
         bus->addDestination(second, [](const QByteArray &) {});
-        MIDI_Port_Module::GetDeviceNames();
-        MIDI_Port_Module::SearchForIF_Action();
+        MidiPorts::GetDeviceNames();
+        MidiPorts::SearchForIF_Action();
         w->Event_Activate();
 
         QCOMPARE(w->UnitNote->text(), QStringLiteral("2 Zevivav 6 units found, in use:\n%1").arg(Instrument));

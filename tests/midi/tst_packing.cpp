@@ -1,4 +1,4 @@
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 #include "support/FactoryDumps.h"
 #include "support/TestEnvironment.h"
 
@@ -64,9 +64,9 @@ private slots:
     {
         QFETCH(QByteArray, data);
         QFETCH(QByteArray, packed);
-        QCOMPARE(VEV_Zip::PackData(data), packed);
-        QCOMPARE(VEV_Zip::UnPackData(programDump(packed)), data);
-        QCOMPARE(VEV_Zip::UnPackData(editBufferDump(packed)), data);
+        QCOMPARE(SysexPacking::PackData(data), packed);
+        QCOMPARE(SysexPacking::UnPackData(programDump(packed)), data);
+        QCOMPARE(SysexPacking::UnPackData(editBufferDump(packed)), data);
     }
 
     void randomProgramsComeBackWhole()
@@ -76,12 +76,12 @@ private slots:
             QByteArray data(DataLength, '\0');
             for (char &byte : data)
                 byte = static_cast<char>(random.bounded(256));
-            const QByteArray packed = VEV_Zip::PackData(data);
+            const QByteArray packed = SysexPacking::PackData(data);
             QCOMPARE(packed.size(), PackedLength);
             for (const char byte : packed)
                 QVERIFY(!(byte & 0x80));
-            QCOMPARE(VEV_Zip::UnPackData(programDump(packed, 9, 99)), data);
-            QCOMPARE(VEV_Zip::UnPackData(editBufferDump(packed)), data);
+            QCOMPARE(SysexPacking::UnPackData(programDump(packed, 9, 99)), data);
+            QCOMPARE(SysexPacking::UnPackData(editBufferDump(packed)), data);
         }
     }
 
@@ -95,7 +95,7 @@ private slots:
     void packingRefusesWrongLengths()
     {
         QFETCH(int, length);
-        QVERIFY(VEV_Zip::PackData(QByteArray(length, '\x11')).isEmpty());
+        QVERIFY(SysexPacking::PackData(QByteArray(length, '\x11')).isEmpty());
     }
 
     void unpackingRefusesWrongLengths_data()
@@ -108,18 +108,18 @@ private slots:
     void unpackingRefusesWrongLengths()
     {
         QFETCH(int, length);
-        QVERIFY(VEV_Zip::UnPackData(QByteArray(length, '\x11')).isEmpty());
+        QVERIFY(SysexPacking::UnPackData(QByteArray(length, '\x11')).isEmpty());
     }
 
     void onlyTheLengthDecidesWhereDataStarts()
     {
-        const QByteArray packed = VEV_Zip::PackData(QByteArray(DataLength, '\xA5'));
-        const QByteArray expected = VEV_Zip::UnPackData(programDump(packed, 0, 0));
-        QCOMPARE(VEV_Zip::UnPackData(programDump(packed, 7, 63)), expected);
+        const QByteArray packed = SysexPacking::PackData(QByteArray(DataLength, '\xA5'));
+        const QByteArray expected = SysexPacking::UnPackData(programDump(packed, 0, 0));
+        QCOMPARE(SysexPacking::UnPackData(programDump(packed, 7, 63)), expected);
         QByteArray foreignHeader = programDump(packed);
         foreignHeader.replace(0, 4, QByteArray::fromHex("00000000"));
         foreignHeader[1177] = 0;
-        QCOMPARE(VEV_Zip::UnPackData(foreignHeader), expected);
+        QCOMPARE(SysexPacking::UnPackData(foreignHeader), expected);
     }
 
     void strayTopBitsInDamagedDataAreIgnored()
@@ -132,9 +132,9 @@ private slots:
         for (qsizetype i = 0; i < damaged.size(); i += 3)
             damaged[i] = static_cast<char>(damaged[i] | 0x80);
 
-        const QByteArray data = VEV_Zip::UnPackData(editBufferDump(damaged));
+        const QByteArray data = SysexPacking::UnPackData(editBufferDump(damaged));
         QCOMPARE(data.size(), DataLength);
-        QCOMPARE(data, VEV_Zip::UnPackData(editBufferDump(clean)));
+        QCOMPARE(data, SysexPacking::UnPackData(editBufferDump(clean)));
     }
 
     void factoryDumpsUnpackAndPackBack()
@@ -143,11 +143,11 @@ private slots:
         const QList<QByteArray> dumps = FactoryDumps::read(path);
         QCOMPARE(dumps.size(), FactoryDumps::Count);
         for (qsizetype i = 0; i < dumps.size(); ++i) {
-            const QByteArray data = VEV_Zip::UnPackData(dumps[i]);
+            const QByteArray data = SysexPacking::UnPackData(dumps[i]);
             QCOMPARE(data.size(), DataLength);
             for (const char c : nameField(data))
                 QVERIFY2(c >= 0x20 && c < 0x7F, qPrintable(QStringLiteral("dump %1").arg(i)));
-            QCOMPARE(VEV_Zip::PackData(data), dumps[i].mid(6, PackedLength));
+            QCOMPARE(SysexPacking::PackData(data), dumps[i].mid(6, PackedLength));
         }
     }
 
@@ -169,7 +169,7 @@ private slots:
         ZV_REQUIRE_FIXTURE(path, FactoryDumps::FileName);
         const QList<QByteArray> dumps = FactoryDumps::read(path);
         QCOMPARE(dumps.size(), FactoryDumps::Count);
-        QCOMPARE(nameField(VEV_Zip::UnPackData(dumps[bank * 100 + program])), name);
+        QCOMPARE(nameField(SysexPacking::UnPackData(dumps[bank * 100 + program])), name);
     }
 };
 

@@ -2,7 +2,7 @@
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/LoopbackBackend.h"
-#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/MidiPorts.h"
 #include "midi/ports/PortNames.h"
 #include "model/Declarations.h"
 #include "support/ExpectedPrompts.h"
@@ -44,7 +44,7 @@ private:
 
     QString settingsPath() const { return Declarations::App_App_Path + QStringLiteral("kwlvevp6.ini"); }
 
-    void start() { MIDI_Port_Module::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus)); }
+    void start() { MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus)); }
 
 private slots:
     void init()
@@ -69,14 +69,14 @@ private slots:
         ClockOn = false;
         VsysexOn = false;
         Declaration_Module::offline = false;
-        MIDI_Port_Module::setReceiver([this](const QByteArray &m) { received.append(m); });
-        MIDI_Port_Module::setPoll([this] { ++polls; });
+        MidiPorts::setReceiver([this](const QByteArray &m) { received.append(m); });
+        MidiPorts::setPoll([this] { ++polls; });
         prompts.onTell = [this](const QString &t) { messages.append(t); };
     }
 
     void cleanup()
     {
-        MIDI_Port_Module::KillMIDI();
+        MidiPorts::KillMIDI();
         delete bus;
         bus = nullptr;
         home.reset();
@@ -143,7 +143,7 @@ private slots:
     {
         start();
         MIDI_OUT_NUMBER = 1;
-        MIDI_Port_Module::MIDI_OUT_ACTIVATE();
+        MidiPorts::MIDI_OUT_ACTIVATE();
         QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
         const QByteArray dump(1178, '\x10');
         QVERIFY(MidiWire::send(dump));
@@ -151,11 +151,11 @@ private slots:
         QCOMPARE(atInstrument.first(), dump); // a whole message, never in pieces
 
         MIDI_OUT_NUMBER = 5; // beyond the list: nothing changes
-        MIDI_Port_Module::MIDI_OUT_ACTIVATE();
+        MidiPorts::MIDI_OUT_ACTIVATE();
         QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
 
         MIDI_OUT_NUMBER = -1;
-        MIDI_Port_Module::MIDI_OUT_ACTIVATE();
+        MidiPorts::MIDI_OUT_ACTIVATE();
         QVERIFY(!MidiWire::send(bytes({0xC0, 0x01})));
         QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
     }
@@ -165,38 +165,38 @@ private slots:
         start();
         bus->removePort(InstrumentIn);
         MIDI_IN_NUMBER = 1;
-        MIDI_Port_Module::MIDI_IN_ACTIVATE();
+        MidiPorts::MIDI_IN_ACTIVATE();
         QVERIFY(MIDI_IN_STRING.isEmpty());
     }
 
     void noClientShowsTheMessageOnceAndStaysOffline()
     {
-        MIDI_Port_Module::Initialize_MIDI(nullptr);
-        MIDI_Port_Module::KillMIDI();
-        MIDI_Port_Module::Initialize_MIDI(nullptr);
+        MidiPorts::Initialize_MIDI(nullptr);
+        MidiPorts::KillMIDI();
+        MidiPorts::Initialize_MIDI(nullptr);
         QCOMPARE(messages, QStringList({"Couldn't create a MIDI Client..."}));
         QVERIFY(!MidiWire::hasOutput());
-        QVERIFY(!MIDI_Port_Module::SearchForIF());
+        QVERIFY(!MidiPorts::SearchForIF());
     }
 
     void freshStateClosesEveryPortWithoutWritingTheSettings()
     {
         start();
-        MIDI_Port_Module::SearchForIF_Action();
+        MidiPorts::SearchForIF_Action();
         QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
-        QVERIFY(MIDI_Port_Module::SearchForIF());
+        QVERIFY(MidiPorts::SearchForIF());
 
         FreshState::reset();
-        QVERIFY(!MIDI_Port_Module::client());
-        QVERIFY(!MIDI_Port_Module::SearchForIF());
+        QVERIFY(!MidiPorts::client());
+        QVERIFY(!MidiPorts::SearchForIF());
         QVERIFY(!MidiWire::hasOutput());
         QVERIFY(!bus->sources().contains(PortNames::VirtualOutput));
         QVERIFY(!QFile::exists(settingsPath()));
 
         // A run after the reset is told again that there is no client.
-        MIDI_Port_Module::Initialize_MIDI(nullptr);
+        MidiPorts::Initialize_MIDI(nullptr);
         FreshState::reset();
-        MIDI_Port_Module::Initialize_MIDI(nullptr);
+        MidiPorts::Initialize_MIDI(nullptr);
         QCOMPARE(messages, QStringList({"Couldn't create a MIDI Client...", "Couldn't create a MIDI Client..."}));
     }
 
@@ -204,12 +204,12 @@ private slots:
     {
         start();
         MIDI_IN_NUMBER = 1;
-        MIDI_Port_Module::MIDI_IN_ACTIVATE();
+        MidiPorts::MIDI_IN_ACTIVATE();
         MIDI_OUT_NUMBER = 1;
-        MIDI_Port_Module::MIDI_OUT_ACTIVATE();
+        MidiPorts::MIDI_OUT_ACTIVATE();
         MIDI_KBD_NUMBER = 0;
-        MIDI_Port_Module::MIDI_KBD_ACTIVATE();
-        MIDI_Port_Module::KillMIDI();
+        MidiPorts::MIDI_KBD_ACTIVATE();
+        MidiPorts::KillMIDI();
         QVERIFY(!MidiWire::hasOutput());
         QVERIFY(!bus->sources().contains(PortNames::VirtualOutput));
 
@@ -239,7 +239,7 @@ private slots:
     void searchRunsEverySecondAndPollsOnlyWhenItOpensSomething()
     {
         start();
-        QTimer *timer = MIDI_Port_Module::SearchForIF();
+        QTimer *timer = MidiPorts::SearchForIF();
         QVERIFY(timer);
         QVERIFY(timer->isActive());
         QVERIFY(!timer->isSingleShot());
@@ -249,9 +249,9 @@ private slots:
         QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
         // Later runs leave standing connections alone.
         timer->stop();
-        MIDI_Port_Module::ReconnectPorts();
+        MidiPorts::ReconnectPorts();
         QCOMPARE(polls, 1);
-        QVERIFY(!MIDI_Port_Module::InstrumentGone());
+        QVERIFY(!MidiPorts::InstrumentGone());
     }
 
     void instrumentThatLeftIsReconnectedByNameWhenItReturns_data()
@@ -270,20 +270,20 @@ private slots:
         MIDI_OUT_STRING = InstrumentOut;
         MIDI_KBD_STRING = Keyboard;
         start();
-        MIDI_Port_Module::SearchForIF()->stop();
+        MidiPorts::SearchForIF()->stop();
         Declaration_Module::offline = true; // it had answered
         QCOMPARE(MIDI_IN_NUMBER, 1);
 
         for (const QString &port : {InstrumentIn, Keyboard})
             bus->removePort(port);
         if (!backBeforeTheNextRun) {
-            MIDI_Port_Module::ReconnectPorts();
+            MidiPorts::ReconnectPorts();
             QCOMPARE(this->polls, 1); // "Not Connected", off-line
-            QVERIFY(MIDI_Port_Module::InstrumentGone());
+            QVERIFY(MidiPorts::InstrumentGone());
             QVERIFY(!MidiWire::send(bytes({0xB0, 0x63, 0x02})));
             QCOMPARE(MIDI_IN_STRING, InstrumentIn); // still looked for
             QCOMPARE(MIDI_IN_NUMBER, -1);           // nothing to highlight
-            MIDI_Port_Module::ReconnectPorts();
+            MidiPorts::ReconnectPorts();
             QCOMPARE(this->polls, 1); // nothing new
         }
 
@@ -292,9 +292,9 @@ private slots:
         bus->addSource(InstrumentIn);
         bus->addDestination(InstrumentOut, [this](const QByteArray &m) { atInstrument.append(m); });
         bus->addSource(Keyboard);
-        MIDI_Port_Module::ReconnectPorts();
+        MidiPorts::ReconnectPorts();
         QCOMPARE(this->polls, polls);
-        QVERIFY(!MIDI_Port_Module::InstrumentGone());
+        QVERIFY(!MidiPorts::InstrumentGone());
         QCOMPARE(MIDI_IN_NUMBER, 1);
         QCOMPARE(MIDI_KBD_NUMBER, 2);
 
@@ -311,26 +311,26 @@ private slots:
         MIDI_IN_STRING = InstrumentIn;
         MIDI_OUT_STRING = InstrumentOut;
         start();
-        MIDI_Port_Module::SearchForIF()->stop();
+        MidiPorts::SearchForIF()->stop();
         Declaration_Module::offline = true;
         bus->removePort(InstrumentIn);
         bus->removePort(InstrumentOut);
-        MIDI_Port_Module::ReconnectPorts();
+        MidiPorts::ReconnectPorts();
         const QString renamed = QStringLiteral("Zevivav 6-01:Zevivav 6 MIDI 1");
         bus->addSource(renamed);
         bus->addDestination(renamed, [this](const QByteArray &m) { atInstrument.append(m); });
 
         Declaration_Module::offline = true; // something else answered meanwhile
-        MIDI_Port_Module::ReconnectPorts();
+        MidiPorts::ReconnectPorts();
         QCOMPARE(polls, 1);
-        QVERIFY(MIDI_Port_Module::InstrumentGone());
+        QVERIFY(MidiPorts::InstrumentGone());
 
         Declaration_Module::offline = false;
-        MIDI_Port_Module::ReconnectPorts();
+        MidiPorts::ReconnectPorts();
         QCOMPARE(polls, 2);
         QCOMPARE(MIDI_IN_STRING, renamed);
         QCOMPARE(MIDI_OUT_STRING, renamed);
-        QVERIFY(!MIDI_Port_Module::InstrumentGone());
+        QVERIFY(!MidiPorts::InstrumentGone());
         QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7})));
         QTRY_COMPARE(atInstrument.size(), 1);
     }
@@ -338,17 +338,17 @@ private slots:
     void portTablesFollowTheSystemAndTellWhenTheyChange()
     {
         int changes = 0;
-        MIDI_Port_Module::setPortsChanged([&changes] { ++changes; });
+        MidiPorts::setPortsChanged([&changes] { ++changes; });
         start();
-        MIDI_Port_Module::SearchForIF()->stop();
+        MidiPorts::SearchForIF()->stop();
         const int atStart = changes;
-        MIDI_Port_Module::ReconnectPorts();
+        MidiPorts::ReconnectPorts();
         QCOMPARE(changes, atStart);
         bus->addSource(QStringLiteral("New:New 1 40:0"));
-        MIDI_Port_Module::ReconnectPorts();
+        MidiPorts::ReconnectPorts();
         QCOMPARE(changes, atStart + 1);
         QCOMPARE(MIDIPORT_IN_NAME.last(), QStringLiteral("New:New 1 40:0"));
-        MIDI_Port_Module::setPortsChanged({});
+        MidiPorts::setPortsChanged({});
     }
 
     void autoSearchFindsTheInstrumentByName_data()
@@ -383,8 +383,8 @@ private slots:
         for (const QString &d : destinations)
             bus->addDestination(d, [](const QByteArray &) {});
         start();
-        MIDI_Port_Module::SearchForIF()->stop();
-        MIDI_Port_Module::SearchForIF_Action();
+        MidiPorts::SearchForIF()->stop();
+        MidiPorts::SearchForIF_Action();
         QCOMPARE(MIDI_IN_STRING, input);
         QCOMPARE(MIDI_OUT_STRING, output);
         QCOMPARE(this->polls, polls);
@@ -422,9 +422,9 @@ private slots:
         for (const QString &d : destinations)
             bus->addDestination(d, [&arrived, d](const QByteArray &m) { arrived[d].append(m); });
         start();
-        MIDI_Port_Module::SearchForIF()->stop();
+        MidiPorts::SearchForIF()->stop();
 
-        MIDI_Port_Module::SearchForIF_Action();
+        MidiPorts::SearchForIF_Action();
 
         QCOMPARE(MIDI_IN_STRING, unit);
         QCOMPARE(MIDI_OUT_STRING, unit);
@@ -439,9 +439,9 @@ private slots:
         QTRY_VERIFY(!received.isEmpty());
         QCoreApplication::processEvents();
         QCOMPARE(received, QList<QByteArray> {unit.toLatin1()});
-        QCOMPARE(!MIDI_Port_Module::UnitsNote().isEmpty(), noted);
+        QCOMPARE(!MidiPorts::UnitsNote().isEmpty(), noted);
         if (noted)
-            QCOMPARE(MIDI_Port_Module::UnitsNote(),
+            QCOMPARE(MidiPorts::UnitsNote(),
                      QStringLiteral("2 Zevivav 6 units found, in use:\n%1").arg(unit));
     }
 
@@ -452,10 +452,10 @@ private slots:
         bus->addDestination(other, [](const QByteArray &) {});
         MIDI_IN_STRING = other;
         start();
-        MIDI_Port_Module::SearchForIF()->stop();
+        MidiPorts::SearchForIF()->stop();
         QVERIFY(MIDI_OUT_STRING.isEmpty());
 
-        MIDI_Port_Module::ReconnectPorts();
+        MidiPorts::ReconnectPorts();
 
         QCOMPARE(MIDI_IN_STRING, other);
         QCOMPARE(MIDI_OUT_STRING, other);
@@ -465,9 +465,9 @@ private slots:
     {
         MIDI_OUT_STRING = OtherOut;
         start();
-        MIDI_Port_Module::SearchForIF()->stop();
+        MidiPorts::SearchForIF()->stop();
         Declaration_Module::offline = true; // on-line, despite the name
-        MIDI_Port_Module::SearchForIF_Action();
+        MidiPorts::SearchForIF_Action();
         QCOMPARE(MIDI_OUT_STRING, OtherOut);
         QCOMPARE(polls, 0);
     }
@@ -531,7 +531,7 @@ private slots:
     {
         start();
         bus->listen(PortNames::VirtualOutput, [this](const QByteArray &m) { atVirtualListener.append(m); });
-        QVERIFY(MIDI_Port_Module::SendVirtual(bytes({0xC0, 0x07})));
+        QVERIFY(MidiPorts::SendVirtual(bytes({0xC0, 0x07})));
         QTRY_COMPARE(atVirtualListener, QList<QByteArray>{bytes({0xC0, 0x07})});
     }
 };

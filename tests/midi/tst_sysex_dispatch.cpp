@@ -2,7 +2,7 @@
 #include "banks/core/Bank_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
 #include "model/ProgramEvents.h"
@@ -74,8 +74,8 @@ void SysexDispatchTest::programDumpLoadsEditBufferAndStore()
 
     MIDI_Module::SysexFilter(programDump(5, 2, 17));
 
-    QCOMPARE(Program_Module::Cur_SBn, 2);
-    QCOMPARE(Program_Module::Cur_SPr, 17);
+    QCOMPARE(CurrentProgram::Cur_SBn, 2);
+    QCOMPARE(CurrentProgram::Cur_SPr, 17);
     QCOMPARE(EVL_EDIT->Data, MidiTestBench::programData(5));
     QCOMPARE(EVL_PROG[2][17]->Data, MidiTestBench::programData(5));
     QVERIFY(EVL_EDIT != EVL_PROG[2][17]);
@@ -133,7 +133,7 @@ void SysexDispatchTest::bankReceive()
     QSignalSpy statusSpy(&events, &MidiEvents::receiveStatus);
     QSignalSpy requestSpy(&events, &MidiEvents::receiveRequest);
     QSignalSpy finishedSpy(&events, &MidiEvents::receiveFinished);
-    Program_Module::Receive_ON = true;
+    CurrentProgram::Receive_ON = true;
     MIDI_Module::Receive_TYPE = job;
     const QByteArray editBefore = EVL_EDIT->Data;
 
@@ -141,8 +141,8 @@ void SysexDispatchTest::bankReceive()
 
     QCOMPARE(EVL_PROG[bank][program]->Data, MidiTestBench::programData(9));
     QCOMPARE(EVL_EDIT->Data, editBefore);
-    QCOMPARE(Program_Module::Cur_SBn, 0);
-    QCOMPARE(Program_Module::Cur_SPr, 0);
+    QCOMPARE(CurrentProgram::Cur_SBn, 0);
+    QCOMPARE(CurrentProgram::Cur_SPr, 0);
     QCOMPARE(progress.size(), 1);
     QCOMPARE(progress.at(0).at(0).toInt(), program + 1);
     QCOMPARE(statusSpy.isEmpty() ? QString() : statusSpy.last().at(0).toString(), status);

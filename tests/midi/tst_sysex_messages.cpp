@@ -1,5 +1,5 @@
 #include "midi/protocol/VEV_MIDI_Module.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/P6_program.h"
 #include "support/FactoryDumps.h"
@@ -53,10 +53,10 @@ private slots:
         const QByteArray dump = ZZZZZ::Format_P6_program(source, bank, program);
         QCOMPARE(dump.size(), 1178);
         QCOMPARE(dump.left(6), start);
-        QCOMPARE(dump.mid(6, 1171), VEV_Zip::PackData(source.Data));
+        QCOMPARE(dump.mid(6, 1171), SysexPacking::PackData(source.Data));
         QCOMPARE(dump.back(), '\xF7');
         QVERIFY(onlyDataBytesInside(dump));
-        QCOMPARE(VEV_Zip::UnPackData(dump), source.Data);
+        QCOMPARE(SysexPacking::UnPackData(dump), source.Data);
     }
 
     void editBufferDump()
@@ -67,10 +67,10 @@ private slots:
         const QByteArray dump = ZZZZZ::Format_P6_program_Edit(source);
         QCOMPARE(dump.size(), 1176);
         QCOMPARE(dump.left(4), QByteArray::fromHex("F0012D03"));
-        QCOMPARE(dump.mid(4, 1171), VEV_Zip::PackData(source.Data));
+        QCOMPARE(dump.mid(4, 1171), SysexPacking::PackData(source.Data));
         QCOMPARE(dump.back(), '\xF7');
         QVERIFY(onlyDataBytesInside(dump));
-        QCOMPARE(VEV_Zip::UnPackData(dump), source.Data);
+        QCOMPARE(SysexPacking::UnPackData(dump), source.Data);
     }
 
     void dataOfWrongLengthGivesDumpWithoutDataPart()
@@ -148,7 +148,7 @@ private slots:
             const int program = dump[5];
             QCOMPARE(bank, int(i / 100));
             QCOMPARE(program, int(i % 100));
-            const QByteArray data = VEV_Zip::UnPackData(dump);
+            const QByteArray data = SysexPacking::UnPackData(dump);
             QCOMPARE(ZZZZZ::Format_P6_program(data, bank, program), dump);
             QCOMPARE(ZZZZZ::Format_P6_program_Edit(data),
                      QByteArray::fromHex("F0012D03") + dump.mid(6));

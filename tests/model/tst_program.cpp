@@ -1,5 +1,5 @@
 #include "core/CoreHooks.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "model/P6_program.h"
 #include "model/Zevivav_6_Module.h"
 
@@ -30,8 +30,8 @@ private slots:
     {
         CoreHooks::install();
         Zevivav_6_Module::Load_P6_Parameters();
-        PROG_Lib_Module::CatLabel[0] = QStringLiteral("- Not Assigned -");
-        PROG_Lib_Module::CatLabel[12] = QStringLiteral("Brass");
+        ProgramLibrary::CatLabel[0] = QStringLiteral("- Not Assigned -");
+        ProgramLibrary::CatLabel[12] = QStringLiteral("Brass");
     }
 
     void nameIsTwentyBytesWithTrailingBlanks()

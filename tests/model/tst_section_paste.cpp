@@ -4,7 +4,7 @@
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "support/MenusTestState.h"
 #include "support/WidgetTestMain.h"
 
@@ -165,20 +165,20 @@ private slots:
         QCOMPARE(dump.left(6), hexBytes("F0 01 2D 02 03 2A"));
         QCOMPARE(dump.right(1), hexBytes("F7"));
 
-        newUpdateModule::UNDO_PARAM->Add_Param(3);
+        EditBufferUndo::UNDO_PARAM->Add_Param(3);
         const QByteArray edit = Declaration_Module::EVL_EDIT->Data;
         program.Send_Edit_Program(program, false);
         QCOMPARE(Declaration_Module::EVL_EDIT->Data, edit);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
         QCOMPARE(state.sent.last().left(4), hexBytes("F0 01 2D 03"));
         QCOMPARE(state.sent.last().size(), 1176);
         program.Send_Edit_Program(program, true);
         QCOMPARE(Declaration_Module::EVL_EDIT->Data, program.Data);
 
         Declaration_Module::EVL_EDIT->Send_Edit(QString());
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
         Declaration_Module::EVL_EDIT->Send_Edit(QStringLiteral("Randomize"));
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoText, QStringLiteral("Undo Randomize"));
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo Randomize"));
         QCOMPARE(state.sent.size(), 4);
     }
 };

@@ -1,7 +1,7 @@
 #include "app/core/Declaration_Module.h"
 #include "core/CoreHooks.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 
 #include <QTest>
 
@@ -12,7 +12,7 @@ P6_program &edit() { return *Declaration_Module::EVL_EDIT; }
 // What a control does: record, then change the edit buffer.
 void turn(int byte, int value)
 {
-    newUpdateModule::UNDO_PARAM->Add_Param(byte);
+    EditBufferUndo::UNDO_PARAM->Add_Param(byte);
     edit().setByte(byte, value);
 }
 
@@ -25,15 +25,15 @@ bool apply(const QByteArray &snapshot)
     return true;
 }
 
-bool undo() { return apply(newUpdateModule::UNDO_PARAM->TakeUndoSnapshot()); }
-bool redo() { return apply(newUpdateModule::UNDO_PARAM->TakeRedoSnapshot()); }
+bool undo() { return apply(EditBufferUndo::UNDO_PARAM->TakeUndoSnapshot()); }
+bool redo() { return apply(EditBufferUndo::UNDO_PARAM->TakeRedoSnapshot()); }
 
 }
 
 class UndoTest : public QObject {
     Q_OBJECT
 private:
-    UndoClass &history() { return *newUpdateModule::UNDO_PARAM; }
+    UndoHistory &history() { return *EditBufferUndo::UNDO_PARAM; }
 
 private slots:
     void initTestCase()
@@ -44,7 +44,7 @@ private slots:
 
     void init()
     {
-        newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
         Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
         edit().SetData(QByteArray(P6_program::Size, '\0'));
     }

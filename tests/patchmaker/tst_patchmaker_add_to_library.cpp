@@ -5,7 +5,7 @@
 #include "banks/manager/MBANK.h"
 #include "banks/manager/ManagerList.h"
 #include "controls/KwlBut.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "patchmaker/PatchMaker.h"
 #include "patchmaker/PatchMakerSetup.h"
 #include "support/LibraryFileState.h"
@@ -14,7 +14,7 @@
 
 #include <memory>
 
-using namespace PROG_Lib_Module;
+using namespace ProgramLibrary;
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/core/Declaration_Module.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "model/UndoClass.h"
+#include "files/core/ProgramLibrary.h"
+#include "model/UndoHistory.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "patchmaker/core/PatchMakerModel.h"
 #include "support/ControlsFixture.h"
 #include "support/MidiTestBench.h"
@@ -57,9 +57,9 @@ class PatchMakerCoreTest : public QObject {
 private slots:
     void init()
     {
-        newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
-        PROG_Lib_Module::LIB_SIZE.fill(0);
-        for (auto &category : PROG_Lib_Module::LIB_PRG)
+        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
+        ProgramLibrary::LIB_SIZE.fill(0);
+        for (auto &category : ProgramLibrary::LIB_PRG)
             category.clear();
     }
 
@@ -130,7 +130,7 @@ private slots:
     {
         MidiTestBench bench;
         PatchMakerModel model;
-        const int undoBefore = newUpdateModule::UNDO_PARAM->UndoCount();
+        const int undoBefore = EditBufferUndo::UNDO_PARAM->UndoCount();
         model.GroupPrgA_Changed(1, 0, 1, 0, 0);
         model.GroupPrgA_Changed(1, 0, 2, 0, 80);
         model.tick(150);
@@ -144,11 +144,11 @@ private slots:
         QCOMPARE(dumps.size(), 1);
         for (int byte : {0, 3, 5, 11, 18})
             QCOMPARE(EVL_EDIT->byteAt(byte), EVL_PROG[0][3]->byteAt(byte));
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), undoBefore + 1);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), undoBefore + 1);
 
         // The next burst is a step of its own.
         model.GroupPrgA_Changed(2, 0, 4, 0, 2000);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), undoBefore + 2);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), undoBefore + 2);
     }
 
     void locksRestoreTheirValueInTheSoundAndOnTheInstrument_data()
@@ -231,9 +231,9 @@ private slots:
         PatchMakerModel model;
         model.addToLibrary();
         model.addToLibrary();
-        QCOMPARE(PROG_Lib_Module::LIB_SIZE[7], 2);
-        QCOMPARE(PROG_Lib_Module::LIB_PRG[7][0]->Data, EVL_EDIT->Data);
-        QVERIFY(PROG_Lib_Module::LIB_PRG[7][0].get() != EVL_EDIT.get());
+        QCOMPARE(ProgramLibrary::LIB_SIZE[7], 2);
+        QCOMPARE(ProgramLibrary::LIB_PRG[7][0]->Data, EVL_EDIT->Data);
+        QVERIFY(ProgramLibrary::LIB_PRG[7][0].get() != EVL_EDIT.get());
     }
 };
 

@@ -5,8 +5,8 @@
 #include "controls/PM_lock_Class.h"
 #include "controls/Single_Class.h"
 #include "editor/OLEDClass.h"
-#include "model/UndoClass.h"
-#include "model/newUpdateModule.h"
+#include "model/UndoHistory.h"
+#include "model/EditBufferUndo.h"
 #include "patchmaker/PatchMaker.h"
 #include "patchmaker/PatchMakerSetup.h"
 #include "support/MidiTestBench.h"
@@ -63,7 +63,7 @@ class PatchMakerWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>(); }
+    void init() { EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>(); }
     void cleanup()
     {
         if (PatchMaker *window = PatchMaker::current())

@@ -2,14 +2,14 @@
 // record and evaluation, the keyboards' hit tests and press protocol, the
 // wheels, the Z-Evedi's messages and the split-point choice.
 #include "app/core/Declaration_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "performance/core/PadModel.h"
 #include "performance/core/PianoKeys.h"
 #include "performance/core/SplitPoint.h"
 #include "performance/core/WheelModel.h"
-#include "performance/core/ZEvedi.h"
+#include "performance/core/ZEvediPlaying.h"
 #include "support/ControlsFixture.h"
 #include "support/MidiTestBench.h"
 
@@ -37,7 +37,7 @@ int editByte(int byte)
 
 // A pad record with a name and four row fields written as given (XA, YA, XB, YB order).
 QByteArray record(const QByteArray &name, const QByteArray &xa, const QByteArray &ya, const QByteArray &xb,
-                  const QByteArray &yb, int size = PadPresetClass::RecordSize)
+                  const QByteArray &yb, int size = PadPresets::RecordSize)
 {
     QByteArray bytes(size, '\0');
     bytes.replace(0, name.size(), name);
@@ -65,15 +65,15 @@ class PerformanceCoreTest : public QObject {
 private slots:
     void cleanup()
     {
-        Key_Piano_Module::MIDI_CH = 0;
-        Key_Piano_Module::MIDIVolume = 100;
+        KeyboardPlaying::MIDI_CH = 0;
+        KeyboardPlaying::MIDIVolume = 100;
     }
 
     // --- presets and the pad record ---
 
     void freshStoreCollectsTheFirstFactoryPreset()
     {
-        PadPresetClass store;
+        PadPresets store;
         QCOMPARE(store.Size(), 9);
         QCOMPARE(store.PST_Factory_Size, 9);
         QCOMPARE(store.get_Pad_Name(), QStringLiteral("Osc 1 Shaping"));
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QList<int>, rows);
         QFETCH(QList<int>, bytes);
-        PadPresetClass store;
+        PadPresets store;
         store.set_CurPad(index);
         QCOMPARE(store.get_Pad_Name(), name);
         QCOMPARE((QList<int>{store.get_Pad_XA(), store.get_Pad_XB(), store.get_Pad_YA(), store.get_Pad_YB()}),
@@ -155,7 +155,7 @@ private slots:
         QFETCH(bool, added);
         QFETCH(QByteArray, name);
         QFETCH(QList<int>, rows);
-        PadPresetClass store;
+        PadPresets store;
         store.set_CurPad(3);
         store.Pad_Add(bytes);
         if (!added) {
@@ -178,7 +178,7 @@ private slots:
 
     void namesLongerThanSixtyBytesAreCut()
     {
-        PadPresetClass store;
+        PadPresets store;
         store.AddPreset(QString(70, QLatin1Char('n')), 1, 2, 3, 4);
         store.set_CurPad(10);
         const QByteArray bytes = store.Pad_Collect();
@@ -240,7 +240,7 @@ private slots:
     void presetMenu()
     {
         ExpectedPrompts prompts;
-        PadPresetClass store;
+        PadPresets store;
         store.set_CurPad(2);
         prompts.expectMenu(QStringLiteral("Arp"));
         QCOMPARE(store.Select_Preset(0, 0), 9);
@@ -371,8 +371,8 @@ private slots:
     void aClickAloneSendsNothingAndRecordsOneUndoStep()
     {
         MidiTestBench bench;
-        auto undo = std::make_unique<UndoClass>();
-        std::swap(undo, newUpdateModule::UNDO_PARAM);
+        auto undo = std::make_unique<UndoHistory>();
+        std::swap(undo, EditBufferUndo::UNDO_PARAM);
         PadModel pad;
         pad.Set_Preset(2);
         pad.mouseDown();
@@ -380,10 +380,10 @@ private slots:
         pad.mouseDown();
         QVERIFY(!pad.mouseUp(0));
         QVERIFY(bench.sent.isEmpty());
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->previous_Desc, PadModel::UndoKey);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->Description[0], QStringLiteral("Pad Changes"));
-        std::swap(undo, newUpdateModule::UNDO_PARAM);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->previous_Desc, PadModel::UndoKey);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->Description[0], QStringLiteral("Pad Changes"));
+        std::swap(undo, EditBufferUndo::UNDO_PARAM);
     }
 
     void timedResetPacesTheDragAndSendsTheLastPositionAtMouseUp()
@@ -607,8 +607,8 @@ private slots:
     void zEvediNotes()
     {
         MidiTestBench bench;
-        Key_Piano_Module::MIDIVolume = 100;
-        ZEvedi piano;
+        KeyboardPlaying::MIDIVolume = 100;
+        ZEvediPlaying piano;
         QCOMPARE(piano.keyOn(24), QStringLiteral("Play Chn: 1 Key: C5 Vel: 100"));
         piano.keyOff(24);
         QCOMPARE(bench.sent, (QList<QByteArray>{hexBytes("90 3C 64"), hexBytes("80 3C 00")}));
@@ -616,7 +616,7 @@ private slots:
         bench.sent.clear();
         piano.sliderMoved(6); // Adj 0: the slider edits nothing
         QCOMPARE(piano.Transp, 36);
-        piano.Adj = ZEvedi::Octave;
+        piano.Adj = ZEvediPlaying::Octave;
         piano.sliderMoved(6);
         QCOMPARE(piano.Transp, 72);
         QCOMPARE(piano.octaveText(), QStringLiteral(" Oct + 6"));
@@ -627,9 +627,9 @@ private slots:
         QCOMPARE(bench.sent, QList<QByteArray>{hexBytes("90 7F 64")});
 
         bench.sent.clear();
-        piano.Adj = ZEvedi::Channel;
+        piano.Adj = ZEvediPlaying::Channel;
         piano.sliderMoved(15);
-        QCOMPARE(ZEvedi::channelText(), QStringLiteral("Chn. 16"));
+        QCOMPARE(ZEvediPlaying::channelText(), QStringLiteral("Chn. 16"));
         piano.keyOn(0);
         piano.keyOff(0);
         QCOMPARE(bench.sent, (QList<QByteArray>{hexBytes("9F 48 64"), hexBytes("8F 48 00")}));
@@ -638,29 +638,29 @@ private slots:
     void zEvediWheels()
     {
         MidiTestBench bench;
-        Key_Piano_Module::MIDI_CH = 2;
-        QCOMPARE(ZEvedi::pitch(127), QStringLiteral("Pitch: 127"));
-        ZEvedi::pitchReleased();
-        QCOMPARE(ZEvedi::modulation(33), QStringLiteral("Modul: 33"));
+        KeyboardPlaying::MIDI_CH = 2;
+        QCOMPARE(ZEvediPlaying::pitch(127), QStringLiteral("Pitch: 127"));
+        ZEvediPlaying::pitchReleased();
+        QCOMPARE(ZEvediPlaying::modulation(33), QStringLiteral("Modul: 33"));
         QCOMPARE(bench.sent,
                  (QList<QByteArray>{hexBytes("E2 00 7F"), hexBytes("E2 00 40"), hexBytes("B2 01 21")}));
     }
 
     void zEvediSliderBindings()
     {
-        ZEvedi piano;
-        Key_Piano_Module::MIDI_CH = 4;
-        Key_Piano_Module::MIDIVolume = 90;
-        QCOMPARE(piano.sliderFor(ZEvedi::Channel).maximum, 15);
-        QCOMPARE(piano.sliderFor(ZEvedi::Channel).value, 4);
-        QCOMPARE(piano.sliderFor(ZEvedi::Velocity).maximum, 127);
-        QCOMPARE(piano.sliderFor(ZEvedi::Velocity).value, 90);
-        QCOMPARE(piano.sliderFor(ZEvedi::Octave).maximum, 6);
-        QCOMPARE(piano.sliderFor(ZEvedi::Octave).value, 3);
-        piano.Adj = ZEvedi::Velocity;
+        ZEvediPlaying piano;
+        KeyboardPlaying::MIDI_CH = 4;
+        KeyboardPlaying::MIDIVolume = 90;
+        QCOMPARE(piano.sliderFor(ZEvediPlaying::Channel).maximum, 15);
+        QCOMPARE(piano.sliderFor(ZEvediPlaying::Channel).value, 4);
+        QCOMPARE(piano.sliderFor(ZEvediPlaying::Velocity).maximum, 127);
+        QCOMPARE(piano.sliderFor(ZEvediPlaying::Velocity).value, 90);
+        QCOMPARE(piano.sliderFor(ZEvediPlaying::Octave).maximum, 6);
+        QCOMPARE(piano.sliderFor(ZEvediPlaying::Octave).value, 3);
+        piano.Adj = ZEvediPlaying::Velocity;
         piano.sliderMoved(77);
-        QCOMPARE(Key_Piano_Module::MIDI_CH, 4);
-        QCOMPARE(ZEvedi::velocityText(), QStringLiteral("Vel.77"));
+        QCOMPARE(KeyboardPlaying::MIDI_CH, 4);
+        QCOMPARE(ZEvediPlaying::velocityText(), QStringLiteral("Vel.77"));
         QCOMPARE(piano.keyOfNote(30), -1);
         QCOMPARE(piano.keyOfNote(36), 0);
         QCOMPARE(piano.keyOfNote(163), 127);

@@ -7,7 +7,7 @@
 #include "app/core/WindowRegistry.h"
 #include "controls/KwlBut.h"
 #include "controls/LedCheckBoxes.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "model/Declarations.h"
 #include "performance/GrandPiano_Cl.h"
 #include "performance/GrandPiano_Class.h"
@@ -122,8 +122,8 @@ private slots:
     {
         bench = std::make_unique<MidiTestBench>();
         Declarations::MACX = true;
-        Key_Piano_Module::MIDIVolume = 100;
-        Key_Piano_Module::octave = 36;
+        KeyboardPlaying::MIDIVolume = 100;
+        KeyboardPlaying::octave = 36;
         Declaration_Module::TransPar.fill(0);
         PerformanceSetup::install();
     }
@@ -135,7 +135,7 @@ private slots:
             popUp->hide();
         Declaration_Module::MousePad_ON = false;
         Declaration_Module::Win_split = 0;
-        Key_Piano_Module::VPiano_Win = false;
+        KeyboardPlaying::VPiano_Win = false;
         WindowRegistry::clear();
         bench.reset();
     }
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(WindowRegistry::open(QStringLiteral("VPiano"), 1));
         VPiano *piano = VPiano::existing();
         QVERIFY(piano);
-        QVERIFY(Key_Piano_Module::VPiano_Win);
+        QVERIFY(KeyboardPlaying::VPiano_Win);
         QCOMPARE(piano->windowTitle(), QStringLiteral("Z-Evedi"));
         QCOMPARE(piano->LabOct->text(), QStringLiteral(" Oct + 3"));
         QCOMPARE(piano->MIDIbox->text(), QStringLiteral("Chn. 1"));
@@ -348,17 +348,17 @@ private slots:
     {
         VPiano *piano = VPiano::instance();
         piano->show();
-        Key_Piano_Module::MIDI_CH = 4;
+        KeyboardPlaying::MIDI_CH = 4;
         click(piano->MIDIbox, QPoint(3, 3));
         QVERIFY(piano->Slid->isVisible());
         QCOMPARE(piano->Slid->maximum(), 15);
         QCOMPARE(piano->Slid->value(), 4);
         click(piano->LabVol, QPoint(3, 3)); // rebinding leaves the channel alone
-        QCOMPARE(Key_Piano_Module::MIDI_CH, 4);
+        QCOMPARE(KeyboardPlaying::MIDI_CH, 4);
         QCOMPARE(piano->Slid->maximum(), 127);
         QCOMPARE(piano->Slid->value(), 100);
         piano->Slid->setValue(80);
-        QCOMPARE(Key_Piano_Module::MIDIVolume, 80);
+        QCOMPARE(KeyboardPlaying::MIDIVolume, 80);
         QCOMPARE(piano->LabVol->text(), QStringLiteral("Vel.80"));
         click(piano->LabOct, QPoint(3, 3));
         piano->Slid->setValue(6);
@@ -368,7 +368,7 @@ private slots:
         QApplication::sendEvent(piano->Slid, &leave);
         QVERIFY(piano->Slid->isHidden());
 
-        Key_Piano_Module::MIDI_CH = 0;
+        KeyboardPlaying::MIDI_CH = 0;
         press(piano->GrandP, keyPoint(56));
         release(piano->GrandP, keyPoint(56));
         press(piano->GrandP, keyPoint(55));
@@ -393,7 +393,7 @@ private slots:
         MidiTestBench::receive({hexBytes("90 1E 64")}); // note 30 lies below key 0
         QVERIFY(std::none_of(keys.KON.begin(), keys.KON.end(), [](bool on) { return on; }));
 
-        Key_Piano_Module::isShortcut(QStringLiteral("x"), true); // note 38 from the computer keyboard
+        KeyboardPlaying::isShortcut(QStringLiteral("x"), true); // note 38 from the computer keyboard
         QVERIFY(keys.KON[2]);
 
         // The mouse-up releases every lit key, the computer keyboard's too.
@@ -401,7 +401,7 @@ private slots:
         press(piano->GrandP, keyPoint(50));
         release(piano->GrandP, keyPoint(50));
         QCOMPARE(bench->sent, (QList<QByteArray>{hexBytes("90 56 64"), hexBytes("80 26 00"), hexBytes("80 56 00")}));
-        Key_Piano_Module::ReleaseAll();
+        KeyboardPlaying::ReleaseAll();
     }
 
     void transparencyIsKeptPerCaller()

@@ -9,8 +9,8 @@
 #include "app/core/Declaration_Module.h"
 #include "editor/EditX.h"
 #include "editor/core/P6_FunctionsModule.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "midi/core/Program_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
 #include "support/MenusTestState.h"
@@ -135,8 +135,8 @@ private slots:
     {
         MenusTestState state;
         ModPop::ProgramListMenu(2, 0, 0); // the edit buffer
-        Program_Module::Cur_SBn = 3;
-        Program_Module::Cur_SPr = 7;
+        CurrentProgram::Cur_SBn = 3;
+        CurrentProgram::Cur_SPr = 7;
         ModPop::ProgramListMenu(3, 0, 0);
         QCOMPARE(Declaration_Module::EVL_PROG[3][7]->Data, MenusTestState::programData(1000));
         QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(MenusTestState::programData(1000))});
@@ -190,7 +190,7 @@ private slots:
         MenusTestState state;
         for (const char *name : {"GlbX4", "VPiano", "MBANK", "SNAP", "PhanSnd", "SeqGP.ShowMe", "DebSeq"})
             state.recordOpener(QString::fromLatin1(name));
-        ModuleNew::SendCommandMessage(0, command, 0, 0);
+        ParameterChange::SendCommandMessage(0, command, 0, 0);
         QCOMPARE(state.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
         QCOMPARE(writesnd::current() != nullptr, command == 104);
         if (writesnd::current())
@@ -202,23 +202,23 @@ private slots:
     {
         MenusTestState state;
         EditX::instance();
-        ModuleNew::SendCommandMessage(0, 99, 0, 0);
+        ParameterChange::SendCommandMessage(0, 99, 0, 0);
         QCOMPARE(P6_FunctionsModule::Display_Type, 1);
-        ModuleNew::SendCommandMessage(0, 1020, 0, 0);
+        ParameterChange::SendCommandMessage(0, 1020, 0, 0);
         QCOMPARE(P6_FunctionsModule::Display_Type, 2);
-        ModuleNew::SendCommandMessage(0, 505, 0, 0);
+        ParameterChange::SendCommandMessage(0, 505, 0, 0);
         QCOMPARE(P6_FunctionsModule::Display_Type, 3);
-        ModuleNew::SendCommandMessage(0, 503, 0, 0);
+        ParameterChange::SendCommandMessage(0, 503, 0, 0);
         QCOMPARE(P6_FunctionsModule::Display_Type, 4);
-        ModuleNew::SendCommandMessage(0, 1000, 0, 0);
+        ParameterChange::SendCommandMessage(0, 1000, 0, 0);
         QCOMPARE(P6_FunctionsModule::Display_Type, 2);
     }
 
     void sendAndReceiveNames()
     {
         MenusTestState state;
-        ModuleNew::SendCommandMessage(0, 70, 0, 0);
-        ModuleNew::SendCommandMessage(0, 71, 0, 0);
+        ParameterChange::SendCommandMessage(0, 70, 0, 0);
+        ParameterChange::SendCommandMessage(0, 71, 0, 0);
         ModPop::EditorsListMenu(QStringLiteral("Controls"));
         QCOMPARE(state.sent, (QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(MenusTestState::programData(1000)),
                                                 hexBytes("F0 01 2D 06 F7")}));

@@ -4,9 +4,9 @@
 #include "files/core/ProgramLocations.h"
 #include "programs/renwin.h"
 #include "programs/writesnd.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "support/MenusTestState.h"
 #include "support/WidgetTestMain.h"
 
@@ -41,9 +41,9 @@ private slots:
     void writeStoresAndSendsOneProgramDump()
     {
         MenusTestState state;
-        Program_Module::Cur_SBn = 2;
-        Program_Module::Cur_SPr = 37;
-        newUpdateModule::UNDO_PARAM->Add_Param(5);
+        CurrentProgram::Cur_SBn = 2;
+        CurrentProgram::Cur_SPr = 37;
+        EditBufferUndo::UNDO_PARAM->Add_Param(5);
         writesnd::ShowMe();
         writesnd *dialog = writesnd::current();
         QCOMPARE(dialog->Combo2->currentText(), QStringLiteral("BANK U2"));
@@ -65,9 +65,9 @@ private slots:
         QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program(edit, 0, 37)});
         QCOMPARE(state.sent.first().size(), 1178);
         QCOMPARE(Declaration_Module::EVL_PROG[0][37]->Data, edit.Data);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 0);
-        QCOMPARE(Program_Module::Cur_SBn, 2);
-        QCOMPARE(Program_Module::Cur_SPr, 37);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(CurrentProgram::Cur_SBn, 2);
+        QCOMPARE(CurrentProgram::Cur_SPr, 37);
         QTRY_VERIFY(writesnd::current() == nullptr);
     }
 
@@ -90,7 +90,7 @@ private slots:
     void factoryBankOffersTheFirstUserBank()
     {
         MenusTestState state;
-        Program_Module::Cur_SBn = 7;
+        CurrentProgram::Cur_SBn = 7;
         writesnd::ShowMe();
         QCOMPARE(writesnd::current()->Combo2->currentIndex(), 0);
         writesnd::current()->scl_Action();
@@ -161,11 +161,11 @@ private:
     static QString PROG_Lib_Module_label(int category);
 };
 
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 
 QString WriteRenameTest::PROG_Lib_Module_label(int category)
 {
-    return PROG_Lib_Module::CatLabel[category];
+    return ProgramLibrary::CatLabel[category];
 }
 
 ZV_WIDGET_TEST_MAIN(WriteRenameTest)

@@ -29,7 +29,7 @@ private:
 
     DebSeq *openFromCommand()
     {
-        ModuleNew::SendCommandMessage(0, 5030, 0, 0);
+        ParameterChange::SendCommandMessage(0, 5030, 0, 0);
         return DebSeq::instance();
     }
 

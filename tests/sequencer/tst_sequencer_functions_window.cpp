@@ -4,7 +4,7 @@
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
 #include "controls/SimpleLabel.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/SeqPFun.h"
 #include "sequencer/SequencerSetup.h"
 #include "sequencer/model/StepSequence.h"
@@ -76,7 +76,7 @@ private slots:
         SeqPFun *window = SeqPFun::existing();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QVERIFY(newUpdateModule::SeqPFun_Win);
+        QVERIFY(EditBufferUndo::SeqPFun_Win);
         QCOMPARE(window->windowTitle(), QStringLiteral("Sequencer Functions"));
         QCOMPARE(window->StartCap->xCaption, QStringLiteral("1"));
         QCOMPARE(window->EndCap->xCaption, QStringLiteral("16"));
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(window->ScrEnd->Value, 15);
         QVERIFY(surfaceCalls.contains(QStringLiteral("SeqGP.ShowSteps")));
         window->close();
-        QVERIFY(!newUpdateModule::SeqPFun_Win);
+        QVERIFY(!EditBufferUndo::SeqPFun_Win);
         QCOMPARE(surfaceCalls.last(), QStringLiteral("SeqGP.HideSteps"));
     }
 
@@ -131,12 +131,12 @@ private slots:
         }
         QCOMPARE(state->sent.size(), 1);
         QCOMPARE(state->sent.first().size(), 1176);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoText, QStringLiteral("Undo Transpose Oct. Up"));
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo Transpose Oct. Up"));
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
         QVERIFY(!window->Stat->isVisible());
         QVERIFY(surfaceCalls.contains(QStringLiteral("SeqGP.Paint_Me")));
 
-        newUpdateModule::UNDO_PARAM->Function_Undo();
+        EditBufferUndo::UNDO_PARAM->Function_Undo();
         QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
     }
 
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(state->byte(note(4, 0)), 54);
         QCOMPARE(state->byte(note(4, 1)), 58);
         QCOMPARE(state->byte(note(4, 2)), 61);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoText, QStringLiteral("Undo riffs"));
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo riffs"));
 
         seq().Fun_set_Range_L(0, 3);
         seq().Fun_set_Range_R(0, 3);
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(window->Timer1.interval(), 2000);
         QVERIFY(window->Timer1.isSingleShot());
         QVERIFY(state->sent.isEmpty());
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
         QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
         window->Timer1_Action();
         QVERIFY(!window->Stat->isVisible());
@@ -204,7 +204,7 @@ private slots:
         WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
         QVERIFY(SeqPFun::existing());
         WindowRegistry::open(QStringLiteral("SeqPFun.Close"));
-        QVERIFY(!newUpdateModule::SeqPFun_Win);
+        QVERIFY(!EditBufferUndo::SeqPFun_Win);
         QTRY_VERIFY(!SeqPFun::existing());
     }
 };

@@ -3,9 +3,9 @@
 #include "controls/KwlBut.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
-#include "generator/core/MorpherModule.h"
+#include "generator/core/MorphStepStore.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "performance/PadControl.h"
 #include "soundtools/GenFilters_cont.h"
 #include "soundtools/MorpherCont.h"
@@ -45,8 +45,8 @@ private slots:
     void init()
     {
         m_bench = std::make_unique<MidiTestBench>();
-        newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
-        MorpherModule::reset();
+        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
+        MorphStepStore::reset();
         m_panel = std::make_unique<MorpherCont>();
     }
     void cleanup()
@@ -61,8 +61,8 @@ private slots:
         m_panel->OpenMe();
         QVERIFY(m_panel->Loaded);
         QCOMPARE(m_bench->sent.size(), 2);
-        QCOMPARE(m_bench->sent.at(0), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[0]));
-        QCOMPARE(m_bench->sent.at(1), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[41]));
+        QCOMPARE(m_bench->sent.at(0), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[0]));
+        QCOMPARE(m_bench->sent.at(1), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[41]));
         QCOMPARE(m_panel->mLabelT->text(), QStringLiteral("450  ") + EVL_PROG[4][50]->Name().trimmed());
         QCOMPARE(m_panel->mLabelM->text(), QStringLiteral(" to -> "));
         QCOMPARE(m_panel->mLabelB->text(), QStringLiteral("493  ") + EVL_PROG[4][93]->Name().trimmed());
@@ -114,7 +114,7 @@ private slots:
         pick(inA ? m_panel->PickerA : m_panel->PickerB, 7);
         QCOMPARE(m_panel->SCR->Value, bar);
         QCOMPARE(m_bench->sent.size(), 1);
-        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[bar]));
+        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[bar]));
         const int bank = inA ? 4 : 4;
         QCOMPARE((inA ? m_panel->mLabelT : m_panel->mLabelB)->text(),
                  QStringLiteral("4%1  ").arg(7, 2, 10, QLatin1Char('0')) + EVL_PROG[bank][7]->Name().trimmed());
@@ -129,8 +129,8 @@ private slots:
         m_panel->SCR->SetPosition(100);
         m_panel->SCR->SetPosition(150);
         QCOMPARE(m_bench->sent.size(), 2);
-        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[100]));
-        QCOMPARE(EVL_EDIT->Data, MorpherModule::Morphers[100]->Data);
+        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[100]));
+        QCOMPARE(EVL_EDIT->Data, MorphStepStore::Morphers[100]->Data);
     }
 
     void exclusionChangeReturnsToZero()
@@ -142,7 +142,7 @@ private slots:
         m_panel->GFT->ResetBut_Changed();
         QCOMPARE(m_panel->SCR->Value, 0);
         QCOMPARE(m_bench->sent.size(), 1);
-        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[0]));
+        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[0]));
     }
 
     void bankButtonClearsThePickUntilANewRow()

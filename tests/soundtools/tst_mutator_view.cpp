@@ -6,7 +6,7 @@
 #include "editor/P6_FunctionsModule.h"
 #include "editor/TopFrame.h"
 #include "editor/core/P6_FunctionsModule.h"
-#include "generator/core/GeneratParClass.h"
+#include "generator/core/SoundGenerator.h"
 #include "performance/PadControl.h"
 #include "programs/ModPop.h"
 #include "soundtools/GenFilters_cont.h"
@@ -88,10 +88,10 @@ private slots:
     void settingsAreReadOncePerRun()
     {
         TestEnvironment::TemporaryHome home;
-        GeneratParClass saved;
+        SoundGenerator saved;
         saved.set_ParFilter(5, true);
         saved.GF_PADSET = mutator()->PadC->SavePad();
-        saved.File_Save_Instance(GeneratParClass::SoundGenChannel);
+        saved.File_Save_Instance(SoundGenerator::SoundGenChannel);
         freshRun();
         const int presets = padPresets();
         P6_FunctionsModule::OrganizeEdit(4);
@@ -112,8 +112,8 @@ private slots:
         mutator()->GFT->GEN_OBJ.set_ParFilter(9, true);
         AppSteps::runQuitWork();
         QCOMPARE(TestEnvironment::fileBytes(settingsPath(home)).size(), 2100);
-        GeneratParClass next;
-        QVERIFY(next.File_Load_Instance(GeneratParClass::SoundGenChannel));
+        SoundGenerator next;
+        QVERIFY(next.File_Load_Instance(SoundGenerator::SoundGenChannel));
         QVERIFY(next.isExcluded(9));
         QCOMPARE(next.GF_PADSET, mutator()->PadC->SavePad());
     }

@@ -5,10 +5,10 @@
 #include "controls/ArrowButton.h"
 #include "controls/KwlBut.h"
 #include "controls/ScrollBars.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "midi/core/Program_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "soundtools/OffspringList.h"
 #include "soundtools/ProgramListPicker.h"
 #include "soundtools/SndMutCont.h"
@@ -81,7 +81,7 @@ private slots:
     void init()
     {
         m_bench = std::make_unique<MidiTestBench>();
-        newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
         m_panel = std::make_unique<SndMutCont>();
         m_panel->resize(1147, 646);
         m_panel->show();
@@ -181,7 +181,7 @@ private slots:
         pick(m_panel->PickerD, 6);
         m_panel->Generate(2);
         m_panel->AutoA->setChecked(autoAudition);
-        const int undoSteps = newUpdateModule::UNDO_PARAM->UndoCount();
+        const int undoSteps = EditBufferUndo::UNDO_PARAM->UndoCount();
 
         m_panel->Kids->setCurrentRow(98);
         QVERIFY(m_bench->sent.isEmpty());
@@ -204,7 +204,7 @@ private slots:
         clickRow(m_panel->Kids, 0);
         QCOMPARE(m_bench->sent.size(), 2);
         QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MW_Kid[0]));
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), undoSteps + 1);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), undoSteps + 1);
         QVERIFY(!Declarations::GONOT);
     }
 
@@ -292,11 +292,11 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(bool, kept);
         m_panel->AddToTopOf(*EVL_PROG[1][1]);
-        Program_Module::drag_prg_count = 0;
+        CurrentProgram::drag_prg_count = 0;
         P6_program broken;
         broken.Data = QByteArray(10, 0);
         for (const P6_program *program : {EVL_PROG[2][2].get(), &broken, EVL_PROG[2][3].get()})
-            QVERIFY(Program_Module::DragProgram(program));
+            QVERIFY(CurrentProgram::DragProgram(program));
         drop(m_panel->TopList, tag);
         if (kept) {
             QCOMPARE(column(m_panel->TopList, 0), QStringList({"001", "002", "003"}));
@@ -306,7 +306,7 @@ private slots:
         }
         QCOMPARE(TopKidsCount, m_panel->TopList->count());
         // Foreign drags are not taken at all, so they leave the buffer alone.
-        QCOMPARE(Program_Module::drag_prg_count, tag == DragData::ProgramTag ? 3 : 0);
+        QCOMPARE(CurrentProgram::drag_prg_count, tag == DragData::ProgramTag ? 3 : 0);
         QVERIFY(m_bench->sent.isEmpty());
     }
 
@@ -323,7 +323,7 @@ private slots:
         clickRow(m_panel->TopList, 1);
         QCOMPARE(m_bench->sent.size(), 1);
         QCOMPARE(m_panel->TopList->dragTag(1), BankManager::TopOffspringTag);
-        QCOMPARE(Program_Module::drag_prg_count, 1);
+        QCOMPARE(CurrentProgram::drag_prg_count, 1);
         QCOMPARE(drag_prg[0]->Data, EVL_PROG[3][1]->Data);
         QVERIFY(drag_prg[0] != TopKids[1]);
     }
@@ -337,12 +337,12 @@ private slots:
         m_panel->Generate(3);
         clickRow(m_panel->Kids, 4);
         QCOMPARE(m_panel->Kids->dragTag(4), BankManager::KidTag);
-        QCOMPARE(Program_Module::drag_prg_count, 1);
-        const int category = PROG_Lib_Module::Cur_Cat;
-        const int before = PROG_Lib_Module::LIB_SIZE[category];
+        QCOMPARE(CurrentProgram::drag_prg_count, 1);
+        const int category = ProgramLibrary::Cur_Cat;
+        const int before = ProgramLibrary::LIB_SIZE[category];
         BankManager::instance().LbGrid_DropObject(BankManager::KidTag);
-        QCOMPARE(PROG_Lib_Module::LIB_SIZE[category], before + 1);
-        const ProgramRef arrived = PROG_Lib_Module::LIB_PRG[category][before];
+        QCOMPARE(ProgramLibrary::LIB_SIZE[category], before + 1);
+        const ProgramRef arrived = ProgramLibrary::LIB_PRG[category][before];
         QCOMPARE(arrived->Name(), MW_Kid[4]->Name());
         QVERIFY(arrived != MW_Kid[4]);
         const QByteArray kept = arrived->Data;

@@ -1,12 +1,12 @@
 #include "app/core/Declaration_Module.h"
-#include "generator/core/GeneratParClass.h"
-#include "generator/core/MorpherModule.h"
+#include "generator/core/SoundGenerator.h"
+#include "generator/core/MorphStepStore.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
-#include "model/newUpdateModule.h"
-#include "soundtools/core/MorpherCore.h"
+#include "model/EditBufferUndo.h"
+#include "soundtools/core/MorpherModel.h"
 #include "soundtools/core/ProgramPickers.h"
-#include "soundtools/core/SndMutCore.h"
+#include "soundtools/core/SoundMutatorModel.h"
 #include "support/MidiTestBench.h"
 
 #include <QtTest>
@@ -22,8 +22,8 @@ private slots:
     void init()
     {
         m_bench = std::make_unique<MidiTestBench>();
-        newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
-        MorpherModule::reset();
+        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
+        MorphStepStore::reset();
         MW_Kid = {};
     }
     void cleanup() { m_bench.reset(); }
@@ -79,18 +79,18 @@ private slots:
         P6_program &program = *EVL_PROG[4][50];
         const QByteArray name = "  Warm Pad          ";
         program.Data.replace(107, 20, name);
-        QCOMPARE(MorpherCore::label(4, 50), QStringLiteral("450  Warm Pad"));
+        QCOMPARE(MorpherModel::label(4, 50), QStringLiteral("450  Warm Pad"));
     }
 
     // Each new value sends one edit-buffer dump of that step; the same value
     // sends nothing; one undo snapshot covers the whole gesture.
     void morphStepsSendOnceEach()
     {
-        GeneratParClass engine;
-        MorpherCore core(engine);
+        SoundGenerator engine;
+        MorpherModel core(engine);
         QVERIFY(core.setPrograms(4, 50, 4, 93));
         QCOMPARE(core.SlidTag, -1);
-        const int undoBefore = newUpdateModule::UNDO_PARAM->UndoCount();
+        const int undoBefore = EditBufferUndo::UNDO_PARAM->UndoCount();
         for (int value : {0, 1, 1, 2, 41, 100}) {
             const qsizetype before = m_bench->sent.size();
             const bool expected = value != core.SlidTag;
@@ -98,22 +98,22 @@ private slots:
             QCOMPARE(m_bench->sent.size(), before + (expected ? 1 : 0));
             if (expected) {
                 QCOMPARE(m_bench->sent.last().size(), 1176);
-                QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorpherModule::Morphers[value]));
-                QCOMPARE(EVL_EDIT->Data, MorpherModule::Morphers[value]->Data);
+                QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[value]));
+                QCOMPARE(EVL_EDIT->Data, MorphStepStore::Morphers[value]->Data);
             }
         }
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), undoBefore + 1);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), undoBefore + 1);
         QVERIFY(!Declarations::GONOT);
     }
 
     void excludedRowsAndSequencerStayA()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         engine.set_ParFilter(3, true);
-        MorpherCore core(engine);
+        MorpherModel core(engine);
         QVERIFY(core.setPrograms(1, 2, 3, 4));
         const QByteArray a = EVL_PROG[1][2]->Data;
-        const QByteArray step = MorpherModule::Morphers[100]->Data;
+        const QByteArray step = MorphStepStore::Morphers[100]->Data;
         const int excludedByte = engine.GenPar_Inx.at(3);
         QCOMPARE(step.at(excludedByte), a.at(excludedByte));
         QCOMPARE(step.mid(128), a.mid(128));
@@ -121,13 +121,13 @@ private slots:
 
     void emptySlotChangesNothing()
     {
-        GeneratParClass engine;
-        MorpherCore core(engine);
+        SoundGenerator engine;
+        MorpherModel core(engine);
         EVL_PROG[2][2].reset();
         QVERIFY(!core.setPrograms(2, 2, 3, 3));
         QVERIFY(!core.setPrograms(0, 0, 11, 0));
         QCOMPARE(core.SlidTag, 0);
-        QVERIFY(!MorpherModule::Morphers[0]);
+        QVERIFY(!MorphStepStore::Morphers[0]);
     }
 
     void listNumbers_data()
@@ -145,19 +145,19 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, kid);
         QFETCH(QString, top);
-        QCOMPARE(SndMutCore::kidNumber(row), kid);
-        QCOMPARE(SndMutCore::topNumber(row), top);
+        QCOMPARE(SoundMutatorModel::kidNumber(row), kid);
+        QCOMPARE(SoundMutatorModel::topNumber(row), top);
     }
 
     // Without both parents the user is told and the kids stay; with both
     // 100 kids are made and nothing is sent.
     void generateNeedsBothParents()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         m_bench->prompts.expectTell(QStringLiteral("Please select Parent 1 and 2!"));
-        QVERIFY(!SndMutCore::Generate(engine, 0, true, 0, 1, false, 0, 0));
+        QVERIFY(!SoundMutatorModel::Generate(engine, 0, true, 0, 1, false, 0, 0));
         QVERIFY(!MW_Kid[0]);
-        QVERIFY(SndMutCore::Generate(engine, 1, true, 0, 1, true, 2, 3));
+        QVERIFY(SoundMutatorModel::Generate(engine, 1, true, 0, 1, true, 2, 3));
         for (const ProgramRef &kid : MW_Kid)
             QVERIFY(kid && kid->OK());
         QVERIFY(m_bench->sent.isEmpty());
@@ -165,12 +165,12 @@ private slots:
 
     void auditionSendsOnlyWithAutoAudition()
     {
-        QVERIFY(!SndMutCore::audition(EVL_PROG[0][3].get(), false));
+        QVERIFY(!SoundMutatorModel::audition(EVL_PROG[0][3].get(), false));
         QVERIFY(m_bench->sent.isEmpty());
         P6_program broken;
         broken.Data = QByteArray(100, 0);
-        QVERIFY(!SndMutCore::audition(&broken, true));
-        QVERIFY(SndMutCore::audition(EVL_PROG[0][3].get(), true));
+        QVERIFY(!SoundMutatorModel::audition(&broken, true));
+        QVERIFY(SoundMutatorModel::audition(EVL_PROG[0][3].get(), true));
         QCOMPARE(m_bench->sent.size(), 1);
         QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*EVL_PROG[0][3]));
         QCOMPARE(EVL_EDIT->Data, EVL_PROG[0][3]->Data);
@@ -179,19 +179,19 @@ private slots:
 
     void topOffspringKeepsCopies()
     {
-        SndMutCore::clearTop();
-        QVERIFY(SndMutCore::AddToTopOf(*EVL_PROG[1][1]));
-        QVERIFY(SndMutCore::AddToTopOf(*EVL_PROG[1][1]));
+        SoundMutatorModel::clearTop();
+        QVERIFY(SoundMutatorModel::AddToTopOf(*EVL_PROG[1][1]));
+        QVERIFY(SoundMutatorModel::AddToTopOf(*EVL_PROG[1][1]));
         P6_program broken;
-        QVERIFY(!SndMutCore::AddToTopOf(broken));
+        QVERIFY(!SoundMutatorModel::AddToTopOf(broken));
         QCOMPARE(TopKidsCount, 2);
         QVERIFY(TopKids[0] != EVL_PROG[1][1]);
         QVERIFY(TopKids[0] != TopKids[1]);
         QCOMPARE(TopKids[1]->Data, EVL_PROG[1][1]->Data);
         const ProgramRef taken = TopKids[0];
-        SndMutCore::clearTop();
+        SoundMutatorModel::clearTop();
         QCOMPARE(TopKidsCount, 0);
-        QVERIFY(SndMutCore::AddToTopOf(*EVL_PROG[2][2]));
+        QVERIFY(SoundMutatorModel::AddToTopOf(*EVL_PROG[2][2]));
         QCOMPARE(taken->Data, EVL_PROG[1][1]->Data);
     }
 

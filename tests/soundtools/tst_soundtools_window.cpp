@@ -4,8 +4,8 @@
 #include "controls/ScrollBars.h"
 #include "core/CoreHooks.h"
 #include "files/core/FileEvents.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "generator/core/MorpherModule.h"
+#include "files/core/ProgramLibrary.h"
+#include "generator/core/MorphStepStore.h"
 #include "model/Zevivav_6_Module.h"
 #include "programs/writesnd.h"
 #include "soundtools/AddToWin.h"
@@ -69,9 +69,9 @@ private slots:
         CoreHooks::install();
         Zevivav_6_Module::Load_P6_Parameters();
         Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
-        for (int category = 0; category < PROG_Lib_Module::ShownCategoryCount; ++category)
-            PROG_Lib_Module::CatLabel[category] = QStringLiteral("Cat %1").arg(category);
-        PROG_Lib_Module::CatLabel[4].clear();
+        for (int category = 0; category < ProgramLibrary::ShownCategoryCount; ++category)
+            ProgramLibrary::CatLabel[category] = QStringLiteral("Cat %1").arg(category);
+        ProgramLibrary::CatLabel[4].clear();
     }
 
     void cleanup()
@@ -94,7 +94,7 @@ private slots:
     {
         QFETCH(QString, choice);
         QFETCH(int, result);
-        GeneratParClass engine;
+        SoundGenerator engine;
         QStringList topLevel;
         ExpectedPrompts prompts;
         prompts.chooseFromMenu([&](QMenu &menu) -> QAction * {
@@ -251,16 +251,16 @@ private slots:
         QVERIFY(!offered.contains(QStringLiteral("Cat 4")));
         QCOMPARE(window->Categ->text(), QStringLiteral("Cat 12"));
 
-        const int before = PROG_Lib_Module::LIB_SIZE[12];
+        const int before = ProgramLibrary::LIB_SIZE[12];
         QSignalSpy shown(&FileEvents::instance(), &FileEvents::libraryCategoryShown);
         window->EText->setText(QStringLiteral("Br\u00e9ss\tlonger than twenty"));
         window->PushButton2->click();
-        QCOMPARE(PROG_Lib_Module::LIB_SIZE[12], before + 1);
-        const P6_program &added = *PROG_Lib_Module::LIB_PRG[12][before];
+        QCOMPARE(ProgramLibrary::LIB_SIZE[12], before + 1);
+        const P6_program &added = *ProgramLibrary::LIB_PRG[12][before];
         QCOMPARE(added.Name(), QStringLiteral("Br?ss?longer than tw"));
         QCOMPARE(added.byteAt(P6_program::CategoryByte), 12);
         QCOMPARE(added.byteAt(0), 0);
-        QCOMPARE(PROG_Lib_Module::Cur_Cat, 12);
+        QCOMPARE(ProgramLibrary::Cur_Cat, 12);
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.last().at(0).toInt(), 12);
         QTRY_VERIFY(!AddToWin::current());
@@ -288,11 +288,11 @@ private slots:
 
     void cancelAddsNothing()
     {
-        const auto sizes = PROG_Lib_Module::LIB_SIZE;
+        const auto sizes = ProgramLibrary::LIB_SIZE;
         AddToWin::instance()->AddToLib(*Declaration_Module::EVL_EDIT);
         AddToWin::current()->PushButton1->click();
         QTRY_VERIFY(!AddToWin::current());
-        QCOMPARE(PROG_Lib_Module::LIB_SIZE, sizes);
+        QCOMPARE(ProgramLibrary::LIB_SIZE, sizes);
     }
 
     void writeOpensTheWriteWindow()
@@ -308,7 +308,7 @@ private slots:
 
     void morphGraphDrawsOnlyWithTwoRows()
     {
-        GeneratParClass engine;
+        SoundGenerator engine;
         MorphGraph graph(engine);
         graph.mh_InitializeMe(10, 10, 607, 130);
         QCOMPARE(graph.mh_Kolory.size(), 257);

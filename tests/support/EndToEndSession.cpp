@@ -3,7 +3,7 @@
 #include "model/Declarations.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/MidiPorts.h"
 #include "midi/ports/PortClient.h"
 #include "midi/ports/PortNames.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
@@ -40,13 +40,13 @@ bool EndToEndSession::start(const QStringList &arguments)
 
 bool EndToEndSession::connect(Handler handler, std::function<void()> poll)
 {
-    MIDI_Port_Module::setReceiver([this, handler = std::move(handler)](const QByteArray &message) {
+    MidiPorts::setReceiver([this, handler = std::move(handler)](const QByteArray &message) {
         received.append(message);
         if (handler)
             handler(message);
     });
-    MIDI_Port_Module::setPoll(std::move(poll));
-    MIDI_Port_Module::Initialize_MIDI(PortClient::create());
+    MidiPorts::setPoll(std::move(poll));
+    MidiPorts::Initialize_MIDI(PortClient::create());
     m_connected = true;
     const bool found = QTest::qWaitFor(
         [] {
@@ -62,7 +62,7 @@ bool EndToEndSession::connect(Handler handler, std::function<void()> poll)
 void EndToEndSession::stop()
 {
     if (m_connected)
-        MIDI_Port_Module::KillMIDI();
+        MidiPorts::KillMIDI();
     m_connected = false;
     bench.reset();
     emulator.stop();

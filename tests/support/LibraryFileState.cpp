@@ -5,7 +5,7 @@
 #include "app/core/WindowRegistry.h"
 #include "banks/manager/core/BankManager.h"
 #include "files/core/CategoryNames.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "model/P6_program.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ Start::Start(int category)
     FileTestState::reset();
     CategoryNames::storeDefaults();
     WindowRegistry::clear();
-    using namespace VEV_FileL_Module;
+    using namespace FileFormats;
     QByteArray body;
     for (const QByteArray &program : filePrograms(category))
         body += program;
@@ -32,7 +32,7 @@ Start::Start(int category)
 
 QList<QByteArray> read()
 {
-    using namespace VEV_FileL_Module;
+    using namespace FileFormats;
     const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd,
                                                TestEnvironment::fileBytes(BankManager::LibraryFilePath()));
     QList<QByteArray> records;

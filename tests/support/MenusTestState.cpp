@@ -2,24 +2,24 @@
 
 #include "app/core/WindowRegistry.h"
 #include "files/core/CategoryNames.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 
 MenusTestState::MenusTestState()
 {
     CategoryNames::storeDefaults();
     CategoryNames::setFixedNames();
-    Key_Piano_Module::octave = 36;
-    Key_Piano_Module::MIDIVolume = 100;
-    Key_Piano_Module::setStatusHook({});
-    Key_Piano_Module::setCommandKeyQuery({});
+    KeyboardPlaying::octave = 36;
+    KeyboardPlaying::MIDIVolume = 100;
+    KeyboardPlaying::setStatusHook({});
+    KeyboardPlaying::setCommandKeyQuery({});
     WindowRegistry::clear();
 }
 
 MenusTestState::~MenusTestState()
 {
     WindowRegistry::clear();
-    Key_Piano_Module::setStatusHook({});
-    Key_Piano_Module::setCommandKeyQuery({});
+    KeyboardPlaying::setStatusHook({});
+    KeyboardPlaying::setCommandKeyQuery({});
 }
 
 void MenusTestState::recordOpener(const QString &name)

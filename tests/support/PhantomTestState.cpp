@@ -22,8 +22,8 @@ ProgramRef program(int seed)
 
 void showFirst(const QString &file)
 {
-    Phantom_Module::BankPaths[0] = file;
-    Phantom_Module::ChangePhanBank(0);
+    PhantomBanks::BankPaths[0] = file;
+    PhantomBanks::ChangePhanBank(0);
 }
 
 }

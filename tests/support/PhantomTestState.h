@@ -1,6 +1,6 @@
 #pragma once
 
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 
 #include <QString>
 

@@ -3,9 +3,9 @@
 
 #include "app/core/Declaration_Module.h"
 #include "files/core/TemplateLists.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "templates/core/TemplateLibrary.h"
 
 #include <QTest>
@@ -36,7 +36,7 @@ QByteArray program(int seed, const QString &name = QString(), int category = 0)
 // The frame markers of each family's files, in the order of TemplateFamily.
 const QByteArray &tag(Family family, bool end)
 {
-    using namespace VEV_FileL_Module;
+    using namespace FileFormats;
     static const QByteArray *const tags[][2] = {{&SeqTemplatesStart, &SeqTemplatesEnd},
                                                 {&ArpTemplatesStart, &ArpTemplatesEnd},
                                                 {&FltTemplatesStart, &FltTemplatesEnd}};
@@ -327,8 +327,8 @@ private slots:
         library.Temp_Add(t);
         EVL_EDIT->setByte(ArpOn, 1);
         EVL_EDIT->setByte(300, 5);
-        newUpdateModule::UNDO_PARAM->Add_Data(QStringLiteral("Undo something"));
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
+        EditBufferUndo::UNDO_PARAM->Add_Data(QStringLiteral("Undo something"));
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
         const QByteArray before = EVL_EDIT->Data;
         QVERIFY(library.apply(0));
 
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(EVL_EDIT->Data.mid(128, 768), t.mid(128, 768));
         QCOMPARE(state->sent.size(), 1);
         QCOMPARE(state->sent.first().size(), 1176);
-        QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
     }
 
     void automaticFiles_data() { addFamilies(); }
@@ -401,9 +401,9 @@ private slots:
         default: file = endTag(family) + body + startTag(family); break;
         }
         switch (family) {
-        case Family::Filter: VEV_FileL_Module::Load_Flt_Templates(file); break;
-        case Family::Arp: VEV_FileL_Module::Load_Arp_Templates(file); break;
-        case Family::Sequencer: VEV_FileL_Module::Load_Sequencer_Templates(file); break;
+        case Family::Filter: FileFormats::Load_Flt_Templates(file); break;
+        case Family::Arp: FileFormats::Load_Arp_Templates(file); break;
+        case Family::Sequencer: FileFormats::Load_Sequencer_Templates(file); break;
         }
         TemplateLibrary library(family);
         QCOMPARE(library.count(), records);

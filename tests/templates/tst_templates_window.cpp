@@ -4,7 +4,7 @@
 #include "files/core/TemplateLists.h"
 #include "banks/panels/KwlGridCont.h"
 #include "controls/KwlBut.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
@@ -326,8 +326,8 @@ private slots:
         click(window->ButSave);
         const QByteArray file = TestEnvironment::fileBytes(path);
         QCOMPARE(file.size(), 13 + 2 * 1024 + 13);
-        QVERIFY(file.startsWith(VEV_FileL_Module::ArpTemplatesStart));
-        QVERIFY(file.endsWith(VEV_FileL_Module::ArpTemplatesEnd));
+        QVERIFY(file.startsWith(FileFormats::ArpTemplatesStart));
+        QVERIFY(file.endsWith(FileFormats::ArpTemplatesEnd));
 
         bench->prompts.expectMenu(QStringLiteral("From File..."));
         bench->prompts.expectFile(path);
@@ -354,7 +354,7 @@ private slots:
         QVERIFY(!TemplateLibWin::existing(Family::Sequencer));
         QCOMPARE(TestEnvironment::fileBytes(automaticFile("Zo6fltlib.ini")).size(), 13 + 1024 + 13);
         QCOMPARE(TestEnvironment::fileBytes(automaticFile("Ra2seqlib.ini")),
-                 VEV_FileL_Module::SeqTemplatesStart + VEV_FileL_Module::SeqTemplatesEnd);
+                 FileFormats::SeqTemplatesStart + FileFormats::SeqTemplatesEnd);
         QVERIFY(!QFile::exists(automaticFile("Zo6arplib.ini")));
 
         // The next run restores the list when the window is built.
@@ -370,8 +370,8 @@ private slots:
 
     void aFailedWriteAtQuitKeepsTheOldFileAndSaysSo()
     {
-        const QByteArray old = VEV_FileL_Module::FltTemplatesStart + EVL_PROG[5][5]->Data +
-                               VEV_FileL_Module::FltTemplatesEnd;
+        const QByteArray old = FileFormats::FltTemplatesStart + EVL_PROG[5][5]->Data +
+                               FileFormats::FltTemplatesEnd;
         TestEnvironment::writeBytes(automaticFile("Zo6fltlib.ini"), old);
         TemplateLibWin *window = openWindow(Family::Filter);
         QCOMPARE(window->Grid->Rows(), 1);
@@ -386,8 +386,8 @@ private slots:
     void templateFileLoadedElsewhereShowsInAnOpenWindow()
     {
         TemplateLibWin *window = openWindow(Family::Filter);
-        VEV_FileL_Module::Load_Flt_Templates(VEV_FileL_Module::FltTemplatesStart + EVL_PROG[4][0]->Data +
-                                             VEV_FileL_Module::FltTemplatesEnd);
+        FileFormats::Load_Flt_Templates(FileFormats::FltTemplatesStart + EVL_PROG[4][0]->Data +
+                                             FileFormats::FltTemplatesEnd);
         QCOMPARE(window->Grid->Rows(), 1);
         QVERIFY(window->Grid->isVisible());
     }

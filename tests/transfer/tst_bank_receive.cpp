@@ -2,8 +2,8 @@
 #include "files/File_Manager.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/Program_Module.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/core/CurrentProgram.h"
+#include "midi/protocol/SysexPacking.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/FactoryDumps.h"
 #include "support/SteppedReceive.h"
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(bench.requests().first(), qMakePair(5, 0));
         QCOMPARE(bench.requests().size(), 100);
         QCOMPARE(MIDI_Module::Receive_TYPE, 0);
-        QVERIFY(!Program_Module::Receive_ON);
+        QVERIFY(!CurrentProgram::Receive_ON);
 
         const QString path = home.path() + QStringLiteral("/F5.p6_b");
         bench.prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
@@ -177,7 +177,7 @@ private slots:
         window->show();
         window->StartCom->click();
         QTRY_COMPARE_WITH_TIMEOUT(bench.boxes.size(), 1, 30000);
-        QVERIFY(Program_Module::Receive_ON);
+        QVERIFY(CurrentProgram::Receive_ON);
         QCOMPARE(window->receive.state(), BankReceiveJob::State::Stalled);
         bench.onRequest = {};
         window->StartCom->click();
@@ -205,7 +205,7 @@ private slots:
             QCOMPARE(EVL_PROG[3][program]->Data, expected);
         }
         QCOMPARE(MIDI_Module::Receive_TYPE, 0);
-        QVERIFY(!Program_Module::Receive_ON);
+        QVERIFY(!CurrentProgram::Receive_ON);
         // A late reply is not part of a receive: it goes to the edit buffer.
         MidiTestBench::receive({bench.programDump(3, 30)});
         QCOMPARE(Declaration_Module::EVL_EDIT->Data, bench.banks[3][30]);
@@ -218,7 +218,7 @@ private slots:
         const QList<QByteArray> dumps = FactoryDumps::read(path);
         QCOMPARE(dumps.size(), FactoryDumps::Count);
         for (int i = 0; i < FactoryDumps::Count; ++i)
-            bench.banks[i / 100][i % 100] = VEV_Zip::UnPackData(dumps.at(i));
+            bench.banks[i / 100][i % 100] = SysexPacking::UnPackData(dumps.at(i));
         QStringList statuses;
         QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
                          [&statuses](const QString &text) { statuses << text; });

@@ -1,17 +1,17 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
 #include "files/core/FileEvents.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
 #include "transfer/M_TRN.h"
 #include "transfer/Window_Menus.h"
-#include "transfer/core/VEV_Format.h"
+#include "transfer/core/TransmitQueue.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(endProgress, 0);
         QTRY_VERIFY_WITH_TIMEOUT(closed, 30000);
         QCOMPARE(MIDI_Module::Receive_TYPE, 0);
-        QCOMPARE(VEV_Format::Q_BANK_Q, expected);
+        QCOMPARE(TransmitQueue::Q_BANK_Q, expected);
     }
 
     void speedSliderSetsThePace()
@@ -160,7 +160,7 @@ private slots:
             Declaration_Module::BCK_PROG[0][program] = std::make_shared<P6_program>();
             Declaration_Module::BCK_PROG[0][program]->Data = MidiTestBench::programData(7000 + program);
         }
-        VEV_Format::Format_Program_Bank(Declaration_Module::BCK_PROG, 0, true);
+        TransmitQueue::Format_Program_Bank(Declaration_Module::BCK_PROG, 0, true);
         MIDI_Module::Receive_TYPE = 1;
         MidiWire::setOutput([&bench](const QByteArray &message) {
             bench.sent << message;
@@ -229,11 +229,11 @@ private slots:
         auto staged = std::make_shared<P6_program>();
         staged->Data = MidiTestBench::programData(4242);
         Declaration_Module::BCK_PROG[bank][program] = staged;
-        VEV_Format::Q_BANK_Q.clear();
+        TransmitQueue::Q_BANK_Q.clear();
         if (job == 7)
-            VEV_Format::Format_Program_Bank(Declaration_Module::BCK_PROG, bank, true);
+            TransmitQueue::Format_Program_Bank(Declaration_Module::BCK_PROG, bank, true);
         else
-            VEV_Format::Format_Program_Set(*staged, bank, program);
+            TransmitQueue::Format_Program_Set(*staged, bank, program);
         MIDI_Module::Receive_TYPE = job;
         QString shownStatus;
         MidiWire::setOutput([&](const QByteArray &message) {
@@ -271,33 +271,33 @@ private slots:
         };
         closeSoon();
         Window_Menus::Menu_Transmit_All_user();
-        QCOMPARE(VEV_Format::Q_BANK_Q.size(), 500);
+        QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 500);
         for (int i = 0; i < 500; ++i) {
-            QCOMPARE(byteAt(VEV_Format::Q_BANK_Q.at(i), 4), i / 100);
-            QCOMPARE(byteAt(VEV_Format::Q_BANK_Q.at(i), 5), i % 100);
+            QCOMPARE(byteAt(TransmitQueue::Q_BANK_Q.at(i), 4), i / 100);
+            QCOMPARE(byteAt(TransmitQueue::Q_BANK_Q.at(i), 5), i % 100);
         }
         QVERIFY(bench.boxes.isEmpty());
 
         closeSoon();
         Window_Menus::Menu_Transmit_Bank(7);
         QCOMPARE(bench.boxes.last(), QStringLiteral("This will replace Bank F: 700...799. Are you sure?"));
-        QCOMPARE(VEV_Format::Q_BANK_Q.size(), 100);
-        QCOMPARE(VEV_Format::Q_BANK_Q.first().left(6), hexBytes("F0 01 2D 02 07 00"));
-        QCOMPARE(VEV_Format::Q_BANK_Q.last().left(6), hexBytes("F0 01 2D 02 07 63"));
+        QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 100);
+        QCOMPARE(TransmitQueue::Q_BANK_Q.first().left(6), hexBytes("F0 01 2D 02 07 00"));
+        QCOMPARE(TransmitQueue::Q_BANK_Q.last().left(6), hexBytes("F0 01 2D 02 07 63"));
         QCOMPARE(jobs, (QList<int> {11, 8}));
 
         bench.yesAnswer = false;
         Window_Menus::Menu_Transmit_Bank(3);
-        QCOMPARE(VEV_Format::Q_BANK_Q.size(), 100);
+        QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 100);
         QCOMPARE(jobs.size(), 2);
     }
 
     void factoryProgramsSentOrOnlyLoaded()
     {
         TransferBench bench;
-        const QByteArray body = VEV_FileL_Module::GET_DATA_FROM_FILE(
-            VEV_FileL_Module::DataStart, VEV_FileL_Module::DataEnd, Resources::vi6d_user());
-        if (body.size() != VEV_FileL_Module::AllBanksBodyBytes)
+        const QByteArray body = FileFormats::GET_DATA_FROM_FILE(
+            FileFormats::DataStart, FileFormats::DataEnd, Resources::vi6d_user());
+        if (body.size() != FileFormats::AllBanksBodyBytes)
             QSKIP("the built-in program data is not in the resource file");
         const auto builtIn = [&body](int k, int p) { return body.mid(k * 102400 + p * 1024, 1024); };
 
@@ -353,9 +353,9 @@ private slots:
         TransferBench bench;
         P6_program shortProgram;
         shortProgram.Data = QByteArray(10, 0);
-        VEV_Format::Q_BANK_Q.clear();
-        QVERIFY(!VEV_Format::Format_Program_Set(shortProgram, 4, 9));
-        QVERIFY(VEV_Format::Q_BANK_Q.isEmpty());
+        TransmitQueue::Q_BANK_Q.clear();
+        QVERIFY(!TransmitQueue::Format_Program_Set(shortProgram, 4, 9));
+        QVERIFY(TransmitQueue::Q_BANK_Q.isEmpty());
 
         // A bank holding such a program is not sent, and its window does not open.
         EVL_PROG[3][9]->Data = shortProgram.Data;

@@ -1,12 +1,12 @@
 #include "app/core/Declaration_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MidiWire.h"
 #include "model/Declarations.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
 #include "transfer/GlbX4.h"
 #include "transfer/Global_Setup.h"
-#include "transfer/core/PGlobals_Module.h"
+#include "transfer/core/GlobalParameters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +43,7 @@ private slots:
     void init()
     {
         bench = std::make_unique<TransferBench>();
-        PGlobals_Module::MAIN_PAR.fill(0);
+        GlobalParameters::MAIN_PAR.fill(0);
     }
 
     void cleanup()
@@ -56,7 +56,7 @@ private slots:
 
     void everyActivationAsksAndTheDumpFillsTheWindowWithoutEcho()
     {
-        for (int i = 0; i < PGlobals_Module::DumpValues; ++i)
+        for (int i = 0; i < GlobalParameters::DumpValues; ++i)
             bench->globals[i] = char(i % 3);
         bench->globals[0] = 24;
         bench->globals[1] = 100;
@@ -69,11 +69,11 @@ private slots:
         QCOMPARE(bench->sent, QList<QByteArray> {GlobalRequest});
         QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("50"));
         QCOMPARE(window->gMIDIchannel->currentText(), QStringLiteral("Channel 10"));
-        QCOMPARE(Key_Piano_Module::MIDI_CH, 9);
+        QCOMPARE(KeyboardPlaying::MIDI_CH, 9);
         QVERIFY(!window->gMIDIContEnable->isChecked());
         QVERIFY(window->gLocalControl->isChecked());
         QCOMPARE(window->gPotMode->currentIndex(), 0);
-        QCOMPARE(PGlobals_Module::MAIN_PAR[41], 41 % 3);
+        QCOMPARE(GlobalParameters::MAIN_PAR[41], 41 % 3);
         QVERIFY(!Declarations::GONOT);
 
         // Another activation asks again.
@@ -91,18 +91,18 @@ private slots:
     {
         bench->dropReplies = 0;
         MidiWire::setOutput([](const QByteArray &) { return true; });
-        Key_Piano_Module::MIDI_CH = 5;
+        KeyboardPlaying::MIDI_CH = 5;
         GlbX4 *window = GlbX4::instance();
         QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("-12"));
         QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("-50"));
         QCOMPARE(window->gMIDIchannel->currentText(), QStringLiteral("All Channels"));
         QCOMPARE(window->gAltTuning->currentText(), QStringLiteral("Value 0"));
-        QCOMPARE(Key_Piano_Module::MIDI_CH, 0);
+        QCOMPARE(KeyboardPlaying::MIDI_CH, 0);
     }
 
     void jumpInPotModeSendsItsNrpn()
     {
-        Key_Piano_Module::MIDI_CH = 3;
+        KeyboardPlaying::MIDI_CH = 3;
         bench->globals[2] = 4;
         GlbX4 *window = GlbX4::instance();
         QTRY_COMPARE(window->gMIDIchannel->currentIndex(), 4);
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("1"));
         QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("10"));
         // A change is sent, not stored: the next dump brings it back.
-        QCOMPARE(PGlobals_Module::MAIN_PAR[0], 0);
+        QCOMPARE(GlobalParameters::MAIN_PAR[0], 0);
     }
 
     void channelChangeGoesOutOnTheOldChannel()
@@ -137,14 +137,14 @@ private slots:
         bench->sent.clear();
         window->gMIDIchannel->setCurrentIndex(10);
         QCOMPARE(bench->sent, nrpn(0, 1026, 10));
-        QCOMPARE(Key_Piano_Module::MIDI_CH, 9);
+        QCOMPARE(KeyboardPlaying::MIDI_CH, 9);
         bench->sent.clear();
         window->gMonoStereo->setCurrentIndex(1);
         QCOMPARE(bench->sent, nrpn(9, 1043, 1));
         bench->sent.clear();
         window->gMIDIchannel->setCurrentIndex(0);
         QCOMPARE(bench->sent, nrpn(9, 1026, 0));
-        QCOMPARE(Key_Piano_Module::MIDI_CH, 0);
+        QCOMPARE(KeyboardPlaying::MIDI_CH, 0);
     }
 
     void receivedValuesWhileOpenAndWhileClosed()
@@ -152,51 +152,51 @@ private slots:
         // Closed: a dump is stored only, a single value dropped.
         bench->globals[17] = 3;
         MidiTestBench::receive({bench->globalDump()});
-        QCOMPARE(PGlobals_Module::MAIN_PAR[17], 3);
+        QCOMPARE(GlobalParameters::MAIN_PAR[17], 3);
         QVERIFY(!GlbX4::openWindow());
         MidiTestBench::receive(nrpn(0, 1044, 5));
-        QCOMPARE(PGlobals_Module::MAIN_PAR[17], 3);
+        QCOMPARE(GlobalParameters::MAIN_PAR[17], 3);
 
         GlbX4 *window = GlbX4::instance();
         QTRY_COMPARE(window->gAltTuning->currentIndex(), 3);
         bench->sent.clear();
         MidiTestBench::receive(nrpn(0, 1044, 7));
-        QCOMPARE(PGlobals_Module::MAIN_PAR[17], 7);
+        QCOMPARE(GlobalParameters::MAIN_PAR[17], 7);
         QCOMPARE(window->gAltTuning->currentIndex(), 7);
         MidiTestBench::receive(nrpn(0, 1026, 16));
         QCOMPARE(window->gMIDIchannel->currentText(), QStringLiteral("Channel 16"));
-        QCOMPARE(Key_Piano_Module::MIDI_CH, 15);
+        QCOMPARE(KeyboardPlaying::MIDI_CH, 15);
         QVERIFY(bench->sent.isEmpty());
     }
 
     void mainParameterByGuard()
     {
-        PGlobals_Module::MAIN_Parameter(1034, 5);
+        GlobalParameters::MAIN_Parameter(1034, 5);
         QCOMPARE(bench->sent, nrpn(0, 1034, 5));
         bench->sent.clear();
         {
             const Declarations::GonotGuard guard;
-            PGlobals_Module::MAIN_Parameter(1034, 5);
-            PGlobals_Module::MAIN_Parameter(2, 9);
+            GlobalParameters::MAIN_Parameter(1034, 5);
+            GlobalParameters::MAIN_Parameter(2, 9);
         }
         QVERIFY(bench->sent.isEmpty());
-        QCOMPARE(PGlobals_Module::MAIN_PAR, (std::array<int, 51> {}));
+        QCOMPARE(GlobalParameters::MAIN_PAR, (std::array<int, 51> {}));
     }
 
     void shortDumpFillsWhatItReaches()
     {
-        PGlobals_Module::MAIN_PAR.fill(9);
-        PGlobals_Module::Main_Dump(hexBytes("F0 01 2D 0F 05 06 7F F7"));
-        QCOMPARE(PGlobals_Module::MAIN_PAR[0], 5);
-        QCOMPARE(PGlobals_Module::MAIN_PAR[1], 6);
-        QCOMPARE(PGlobals_Module::MAIN_PAR[2], 0x7F);
+        GlobalParameters::MAIN_PAR.fill(9);
+        GlobalParameters::Main_Dump(hexBytes("F0 01 2D 0F 05 06 7F F7"));
+        QCOMPARE(GlobalParameters::MAIN_PAR[0], 5);
+        QCOMPARE(GlobalParameters::MAIN_PAR[1], 6);
+        QCOMPARE(GlobalParameters::MAIN_PAR[2], 0x7F);
         // The closing F7 is no value.
-        QCOMPARE(PGlobals_Module::MAIN_PAR[3], 9);
+        QCOMPARE(GlobalParameters::MAIN_PAR[3], 9);
         // A channel past 16 names none: the sending channel stays.
-        Key_Piano_Module::MIDI_CH = 4;
+        KeyboardPlaying::MIDI_CH = 4;
         GlbX4 *window = GlbX4::instance();
         QCOMPARE(window->gMIDIchannel->currentIndex(), -1);
-        QCOMPARE(Key_Piano_Module::MIDI_CH, 4);
+        QCOMPARE(KeyboardPlaying::MIDI_CH, 4);
     }
 
     void dumpCutShortFromTheInstrumentChangesNoSetting()
@@ -204,12 +204,12 @@ private slots:
         bench->globals[0] = 24;
         GlbX4 *window = GlbX4::instance();
         QTRY_COMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
-        const std::array<int, 51> before = PGlobals_Module::MAIN_PAR;
+        const std::array<int, 51> before = GlobalParameters::MAIN_PAR;
 
         MidiTestBench::receive({hexBytes("F0 01 2D 0F F7")});
         QCoreApplication::processEvents();
 
-        QCOMPARE(PGlobals_Module::MAIN_PAR, before);
+        QCOMPARE(GlobalParameters::MAIN_PAR, before);
         QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
     }
 
@@ -238,7 +238,7 @@ private slots:
 
         MidiTestBench::receive(nrpn(0, number, value));
 
-        QCOMPARE(PGlobals_Module::MAIN_PAR[index], stored);
+        QCOMPARE(GlobalParameters::MAIN_PAR[index], stored);
         if (index == 1)
             QCOMPARE(window->gFineTune_Cap->text(), QString::number(stored - 50));
         QVERIFY(bench->sent.isEmpty());

@@ -102,7 +102,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 30000);
             closedByItself = true;
         });
-        VEV_FileL_Module::OSUPDATER();
+        FileFormats::OSUPDATER();
 
         QVERIFY(closedByItself);
         QVERIFY(ticksDuringWait > 0);
@@ -146,7 +146,7 @@ private slots:
             QVERIFY(!openWindow<M_UP>());
             chooser->PushButton1->click();
         });
-        VEV_FileL_Module::OSUPDATER();
+        FileFormats::OSUPDATER();
         QCOMPARE(asked, 2);
         QVERIFY(bench.sent.isEmpty());
     }

@@ -1,7 +1,7 @@
 #include "controls/ParameterPicture.h"
 #include "editor/EditX.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "support/EditorState.h"
 #include "support/SteppedReceive.h"
 #include "support/TransferBench.h"
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(bench.boxes.size(), asked);
         QCOMPARE(bench.requests().size(), requests);
         QVERIFY(!window || window->closed());
-        QVERIFY(!Program_Module::Receive_ON);
+        QVERIFY(!CurrentProgram::Receive_ON);
         QCOMPARE(MIDI_Module::Receive_TYPE, 0);
     }
 };

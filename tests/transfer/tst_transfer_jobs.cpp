@@ -5,7 +5,7 @@
 #include "transfer/core/BankTransmitJob.h"
 #include "transfer/core/OSUpdateJob.h"
 #include "transfer/core/TransferTicker.h"
-#include "transfer/core/VEV_Format.h"
+#include "transfer/core/TransmitQueue.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -66,11 +66,11 @@ Request program(int bank, int number)
 // Stages recognisable programs for bank 0 and queues their dumps.
 void stageBank(int count)
 {
-    VEV_Format::Q_BANK_Q.clear();
+    TransmitQueue::Q_BANK_Q.clear();
     for (int p = 0; p < count; ++p) {
         BCK_PROG[0][p] = std::make_shared<P6_program>();
         BCK_PROG[0][p]->Data = MidiTestBench::programData(9000 + p);
-        QVERIFY(VEV_Format::Format_Program_Set(*BCK_PROG[0][p], 0, p));
+        QVERIFY(TransmitQueue::Format_Program_Set(*BCK_PROG[0][p], 0, p));
     }
 }
 
@@ -468,13 +468,13 @@ private slots:
         P6_program broken;
         broken.Data = QByteArray(10, 0);
         // The queue builder leaves such a program out ...
-        QVERIFY(!VEV_Format::Format_Program_Set(broken, 0, 3));
-        QCOMPARE(VEV_Format::Q_BANK_Q.size(), 3);
+        QVERIFY(!TransmitQueue::Format_Program_Set(broken, 0, 3));
+        QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 3);
         BCK_PROG[0][4].reset();
-        QVERIFY(!VEV_Format::Format_Program_Bank(BCK_PROG, 0, true));
+        QVERIFY(!TransmitQueue::Format_Program_Bank(BCK_PROG, 0, true));
         // ... and a queue that holds anything but whole dumps sends nothing.
         stageBank(3);
-        VEV_Format::Q_BANK_Q.insert(1, ZZZZZ::Format_P6_program(broken.Data, 0, 1));
+        TransmitQueue::Q_BANK_Q.insert(1, ZZZZZ::Format_P6_program(broken.Data, 0, 1));
         QList<QByteArray> sent;
         BankTransmitJob job([&sent](const QByteArray &message) {
             sent << message;

@@ -1,7 +1,7 @@
 // Playing from the computer keyboard: notes, octave and velocity keys, the
 // silence key, the arpeggiator and sequencer keys and the status pop-up.
 #include "app/core/Declaration_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "support/MenusTestState.h"
 #include "support/WidgetTestMain.h"
 #include "ui/KeyPianoInput.h"
@@ -17,7 +17,7 @@ private:
     static void type(const QString &keys)
     {
         for (const QChar key : keys)
-            Key_Piano_Module::isShortcut(QString(key), true);
+            KeyboardPlaying::isShortcut(QString(key), true);
     }
 
     // A real key release as the window layer sees it.
@@ -62,22 +62,22 @@ private slots:
         QFETCH(QString, status);
         MenusTestState state;
         QStringList shown;
-        Key_Piano_Module::setStatusHook([&](const QString &text) { shown << text; });
+        KeyboardPlaying::setStatusHook([&](const QString &text) { shown << text; });
         type(keys);
         QCOMPARE(state.sent, QList<QByteArray>{noteOn});
         QCOMPARE(shown.size(), keys.size() - 1);
         QCOMPARE(shown.last(), status);
-        Key_Piano_Module::ReleaseAll();
+        KeyboardPlaying::ReleaseAll();
     }
 
     void notesAbove127AreNotPlayed()
     {
         MenusTestState state;
-        Key_Piano_Module::octave = 120;
-        QVERIFY(Key_Piano_Module::isShortcut(QStringLiteral("b"), true)); // 127
-        QVERIFY(!Key_Piano_Module::isShortcut(QStringLiteral("h"), true)); // 128
+        KeyboardPlaying::octave = 120;
+        QVERIFY(KeyboardPlaying::isShortcut(QStringLiteral("b"), true)); // 127
+        QVERIFY(!KeyboardPlaying::isShortcut(QStringLiteral("h"), true)); // 128
         QCOMPARE(state.sent, QList<QByteArray>{hexBytes("90 7F 64")});
-        Key_Piano_Module::ReleaseAll();
+        KeyboardPlaying::ReleaseAll();
     }
 
     void releaseStopsTheNoteThatWasStarted()
@@ -100,10 +100,10 @@ private slots:
     void otherKeysAreLeftToTheWindow()
     {
         MenusTestState state;
-        QVERIFY(Key_Piano_Module::isShortcut(QStringLiteral("t"), true));
-        QVERIFY(Key_Piano_Module::isShortcut(QStringLiteral("y"), true));
-        QVERIFY(!Key_Piano_Module::isShortcut(QStringLiteral("Z"), true));
-        QVERIFY(!Key_Piano_Module::isShortcut(QStringLiteral("a"), true));
+        QVERIFY(KeyboardPlaying::isShortcut(QStringLiteral("t"), true));
+        QVERIFY(KeyboardPlaying::isShortcut(QStringLiteral("y"), true));
+        QVERIFY(!KeyboardPlaying::isShortcut(QStringLiteral("Z"), true));
+        QVERIFY(!KeyboardPlaying::isShortcut(QStringLiteral("a"), true));
         QVERIFY(state.sent.isEmpty());
     }
 
@@ -138,16 +138,16 @@ private slots:
     {
         MenusTestState state;
         bool commandDown = true;
-        Key_Piano_Module::setCommandKeyQuery([&] { return commandDown; });
+        KeyboardPlaying::setCommandKeyQuery([&] { return commandDown; });
         P6_program &edit = *Declaration_Module::EVL_EDIT;
         const int before = edit.byteAt(10);
         newUpdateModule_record();
         edit.setByte(10, edit.byteAt(10) + 1);
-        QVERIFY(!Key_Piano_Module::isShortcut(QStringLiteral("Z"), false));
-        QVERIFY(Key_Piano_Module::isShortcut(QStringLiteral("Z"), true));
+        QVERIFY(!KeyboardPlaying::isShortcut(QStringLiteral("Z"), false));
+        QVERIFY(KeyboardPlaying::isShortcut(QStringLiteral("Z"), true));
         QCOMPARE(edit.byteAt(10), before);
         commandDown = false;
-        QVERIFY(!Key_Piano_Module::isShortcut(QStringLiteral("Z"), true));
+        QVERIFY(!KeyboardPlaying::isShortcut(QStringLiteral("Z"), true));
     }
 
     void statusPopUpShowsTheTextAndClosesAfterASecond()
@@ -172,11 +172,11 @@ private:
     static void newUpdateModule_record();
 };
 
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 
 void KeyPianoTest::newUpdateModule_record()
 {
-    newUpdateModule::UNDO_PARAM->Add_Param(10);
+    EditBufferUndo::UNDO_PARAM->Add_Param(10);
 }
 
 ZV_WIDGET_TEST_MAIN(KeyPianoTest)

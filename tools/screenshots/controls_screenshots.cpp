@@ -14,7 +14,7 @@
 #include "controls/SimpleLabel.h"
 #include "controls/Single_Class.h"
 #include "core/CoreHooks.h"
-#include "model/KwlVirCont.h"
+#include "model/ParameterControl.h"
 #include "ui/AppLook.h"
 #include "ui/Pictures.h"
 
@@ -51,7 +51,7 @@ void showParameters(Panel &panel)
         int left;
     } shown[] = {{7, 90, 10}, {86, 3, 90}, {11, 1, 170}, {21, 1, 250}, {23, 1, 330}, {44, 7, 410}, {50, 64, 490}};
     for (const auto &s : shown) {
-        KwlVirCont &object = ParameterObject(s.byte);
+        ParameterControl &object = ParameterObject(s.byte);
         object.entry().Left = s.left;
         object.entry().Top = 10;
         object.setValueNS(s.value);

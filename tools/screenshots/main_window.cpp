@@ -5,7 +5,7 @@
 #include "core/CoreHooks.h"
 #include "editor/EditX.h"
 #include "files/core/CategoryNames.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 #include "model/Zevivav_6_Module.h"
 #include "ui/AppLook.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     }
     constexpr int DumpLength = 1178;
     const QByteArray dump = file.read(qint64(DumpLength) * (QByteArray(argv[2]).toInt() + 1)).right(DumpLength);
-    const QByteArray data = VEV_Zip::UnPackData(dump);
+    const QByteArray data = SysexPacking::UnPackData(dump);
     if (data.size() != P6_program::Size) {
         std::fprintf(stderr, "no program at index %s\n", argv[2]);
         return 1;

@@ -6,10 +6,10 @@
 #include "core/CoreHooks.h"
 #include "editor/EditX.h"
 #include "files/core/CategoryNames.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "programs/renwin.h"
 #include "programs/writesnd.h"
 #include "ui/AppLook.h"
@@ -74,13 +74,13 @@ int main(int argc, char *argv[])
     CoreHooks::install();
     Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
     Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
-    newUpdateModule::UNDO_PARAM = std::make_unique<UndoClass>();
+    EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
     Zevivav_6_Module::Load_P6_Parameters();
     CategoryNames::storeDefaults();
     CategoryNames::setFixedNames();
     fillBanks();
-    Program_Module::Cur_SBn = 2;
-    Program_Module::Cur_SPr = 37;
+    CurrentProgram::Cur_SBn = 2;
+    CurrentProgram::Cur_SPr = 37;
     // Quitting asks nobody.
     struct QuitWithoutAsking : DialogInteraction {
         bool askYesNo(const QString &) override { return true; }

@@ -5,7 +5,7 @@
 #include "midi/MIDI_IO.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/ports/LoopbackBackend.h"
-#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/MidiPorts.h"
 #include "model/Declarations.h"
 #include "ui/AppLook.h"
 
@@ -43,8 +43,8 @@ int main(int argc, char *argv[])
     MIDI_Module::MIDI_IN_STRING = instrument;
     MIDI_Module::MIDI_OUT_STRING = instrument;
     MIDI_Module::MIDI_KBD_STRING = keyboard;
-    MIDI_Port_Module::Initialize_MIDI(std::make_unique<LoopbackBackend>(bus));
-    MIDI_Port_Module::SearchForIF()->stop();
+    MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(bus));
+    MidiPorts::SearchForIF()->stop();
 
     MIDI_IO *window = MIDI_IO::get();
     window->show();
@@ -55,7 +55,7 @@ int main(int argc, char *argv[])
         save(window, folder, QStringLiteral("midi-setup-ports.png"));
         window->TabPanel1->setCurrentIndex(1);
         save(window, folder, QStringLiteral("midi-setup-keyboard.png"));
-        MIDI_Port_Module::KillMIDI();
+        MidiPorts::KillMIDI();
         app.quit();
     });
     return app.exec();

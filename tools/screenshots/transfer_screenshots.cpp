@@ -9,7 +9,7 @@
 #include "transfer/M_REC.h"
 #include "transfer/M_TRN.h"
 #include "transfer/OSUpdate.h"
-#include "transfer/core/PGlobals_Module.h"
+#include "transfer/core/GlobalParameters.h"
 
 #include <QApplication>
 #include <QDir>
@@ -62,12 +62,12 @@ int main(int argc, char *argv[])
     transmit->StartCom->setEnabled(false);
     save(transmit, folder, QStringLiteral("transfer-transmit.png"));
 
-    for (int i = 0; i < PGlobals_Module::DumpValues; ++i)
-        PGlobals_Module::MAIN_PAR[i] = i % 2;
-    PGlobals_Module::MAIN_PAR[0] = 14;
-    PGlobals_Module::MAIN_PAR[1] = 47;
-    PGlobals_Module::MAIN_PAR[2] = 1;
-    PGlobals_Module::MAIN_PAR[12] = 2;
+    for (int i = 0; i < GlobalParameters::DumpValues; ++i)
+        GlobalParameters::MAIN_PAR[i] = i % 2;
+    GlobalParameters::MAIN_PAR[0] = 14;
+    GlobalParameters::MAIN_PAR[1] = 47;
+    GlobalParameters::MAIN_PAR[2] = 1;
+    GlobalParameters::MAIN_PAR[12] = 2;
     save(GlbX4::instance(), folder, QStringLiteral("transfer-global-settings.png"));
     save(Global_Setup::instance(), folder, QStringLiteral("transfer-global-help.png"));
 

@@ -1,7 +1,7 @@
 #include "InstrumentEmulator.h"
 
 #include "midi/protocol/SysexFormat.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Zevivav_6_Module.h"
 
@@ -48,7 +48,7 @@ int InstrumentEmulator::loadSyx(const QString &path)
             continue;
         const int bank = byteAt(message, 4);
         const int number = byteAt(message, 5);
-        const QByteArray data = VEV_Zip::UnPackData(message);
+        const QByteArray data = SysexPacking::UnPackData(message);
         if (validSlot(bank, number) && !data.isEmpty()) {
             m_banks[bank][number] = data;
             ++loaded;
@@ -114,13 +114,13 @@ void InstrumentEmulator::receiveSysex(const QByteArray &message)
         return;
     switch (byteAt(message, 3)) {
     case SysexFormat::ProgramDumpCommand: {
-        const QByteArray data = VEV_Zip::UnPackData(message);
+        const QByteArray data = SysexPacking::UnPackData(message);
         if (!data.isEmpty())
             setProgram(byteAt(message, 4), byteAt(message, 5), data);
         return;
     }
     case SysexFormat::EditBufferDumpCommand: {
-        const QByteArray data = VEV_Zip::UnPackData(message);
+        const QByteArray data = SysexPacking::UnPackData(message);
         if (!data.isEmpty())
             m_edit = data;
         return;

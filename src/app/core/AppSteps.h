@@ -13,26 +13,26 @@ namespace AppSteps {
 using Step = std::function<void()>;
 
 struct Startup {
-    Step registerFileTypes;            // P6_FileTypes::_Initialize
+    Step registerFileTypes;            // FileTypes::_Initialize
     Step createReceivedParameterQueue; // MIDI_Module::PRMC
     Step createSequenceModel;          // Declaration_Module::EVL_SEQ
-    Step loadBankStore;                // the bank pane's opening: VEV_FileL_Module::PreLoad_Factory, PreLoad_App
+    Step loadBankStore;                // the bank pane's opening: FileFormats::PreLoad_Factory, PreLoad_App
     Step openMidi;                     // MIDI_OSX_Module::Initialize_MIDI_OSX (reads the MIDI settings file first)
 };
 
 struct Shutdown {
     Step sequencerOff;     // MIDI_Module::Send_NRPN(1088, 0)
     Step closeMidi;        // MIDI_OSX_Module::KillMIDI_OSX (writes the MIDI settings file first)
-    Step saveUserBanks;    // VEV_FileL_Module::PreSave_App
-    Step saveFactoryBanks; // VEV_FileL_Module::PreSave_Factory
+    Step saveUserBanks;    // FileFormats::PreSave_App
+    Step saveFactoryBanks; // FileFormats::PreSave_Factory
 };
 
 struct Commands {
-    Step undo;            // newUpdateModule::UNDO_PARAM.Function_Undo
-    Step redo;            // newUpdateModule::UNDO_PARAM.Function_Redo
-    Step showSequencer;   // Key_Piano_Module::ShowSequencer(0)
-    Step toggleArp;       // Key_Piano_Module::Turn_Arp_OffOn
-    Step toggleSequencer; // Key_Piano_Module::Turn_Sequencer_OffOn
+    Step undo;            // EditBufferUndo::UNDO_PARAM.Function_Undo
+    Step redo;            // EditBufferUndo::UNDO_PARAM.Function_Redo
+    Step showSequencer;   // KeyboardPlaying::ShowSequencer(0)
+    Step toggleArp;       // KeyboardPlaying::Turn_Arp_OffOn
+    Step toggleSequencer; // KeyboardPlaying::Turn_Sequencer_OffOn
 };
 
 // The application object's own menu commands, by the item's name: asked

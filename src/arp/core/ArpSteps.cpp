@@ -1,6 +1,6 @@
 #include "arp/core/ArpSteps.h"
 
-#include "model/CaptionModule.h"
+#include "model/NoteNames.h"
 
 #include <algorithm>
 #include <vector>
@@ -89,12 +89,12 @@ int rowAt(int y, int height, int rows)
 
 QString noteCaption(int note)
 {
-    return note >= NoNote ? QStringLiteral("*") : CaptionModule::KeyListColNote(note);
+    return note >= NoNote ? QStringLiteral("*") : NoteNames::KeyListColNote(note);
 }
 
 QString octaveCaption(int note)
 {
-    return note >= NoNote ? QString() : CaptionModule::KeyListColNum(note);
+    return note >= NoNote ? QString() : NoteNames::KeyListColNum(note);
 }
 
 int neutral(Slider slider)

@@ -27,7 +27,7 @@ SlotRows Populate_Bank(int bank);
 SlotRows Populate_Cat(int category);
 // Every program of banks 0-9 whose arpeggiator is on.
 SlotRows Populate_Arp();
-// Pops up the category names (the 26 of PROG_Lib_Module::CatLabel) at the
+// Pops up the category names (the 26 of ProgramLibrary::CatLabel) at the
 // screen point; a choice lists that category as Populate_Cat does. False
 // (rows untouched) when dismissed.
 bool Populate_Cat_Menu(const QStringList &categoryNames, QPoint at, SlotRows &rows);

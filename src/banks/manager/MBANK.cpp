@@ -11,10 +11,10 @@
 #include "controls/LedCheckBoxes.h"
 #include "files/File_Manager.h"
 #include "files/core/FileEvents.h"
-#include "files/core/P6_FileTypes.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/FileTypes.h"
+#include "files/core/ProgramLibrary.h"
 #include "midi/core/MidiEvents.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 #include "ui/KeyPianoInput.h"
@@ -121,12 +121,12 @@ MBANK::MBANK()
     AddMenuHandlers();
     connectCore();
     core().Event_Open();
-    for (int i = 0; i < PROG_Lib_Module::ShownCategoryCount; ++i)
-        CatN[i]->setText(PROG_Lib_Module::CatLabel[i]);
+    for (int i = 0; i < ProgramLibrary::ShownCategoryCount; ++i)
+        CatN[i]->setText(ProgramLibrary::CatLabel[i]);
     CatN[0]->setText(QStringLiteral("Library (Not Assigned)"));
-    for (int i = 0; i < PROG_Lib_Module::ShownCategoryCount; ++i)
+    for (int i = 0; i < ProgramLibrary::ShownCategoryCount; ++i)
         showCount(i);
-    fillLibraryList(PROG_Lib_Module::Cur_Cat);
+    fillLibraryList(ProgramLibrary::Cur_Cat);
     ResizeMe();
 }
 
@@ -142,13 +142,13 @@ void MBANK::createLists()
     LbGrid = new ManagerList({QStringLiteral("No."), QStringLiteral("Program"), QString()}, {50, 200, 0}, Surface);
     LbGrid->setObjectName(QStringLiteral("LbGrid"));
     LbGrid->setGeometry(731, ListTop, 249, 18);
-    LbGrid->acceptedExtension = P6_FileTypes::P6_Library().extension;
+    LbGrid->acceptedExtension = FileTypes::P6_Library().extension;
     PrGrid = new ManagerList({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"), QString()},
                              {60, 200, 200, 0}, Surface);
     PrGrid->setObjectName(QStringLiteral("PrGrid"));
     PrGrid->setGeometry(6, ListTop, 398, 484);
     PrGrid->setBlackOnlyAtSelectionIndex(true);
-    PrGrid->acceptedExtension = P6_FileTypes::P6_ProgramBank().extension;
+    PrGrid->acceptedExtension = FileTypes::P6_ProgramBank().extension;
 
     PrGrid->pressed = LbGrid->pressed = [] { core().listPressed(); };
     PrGrid->dragTag = [](int) { return core().PrGrid_DragRow(); };
@@ -160,10 +160,10 @@ void MBANK::createLists()
     };
     LbGrid->fileDropped = [](const QString &path) { File_Manager::Drop_File(path, QStringLiteral("Library"), 0); };
     PrGrid->contextClicked = [](const QPoint &at) {
-        core().runBankMenu(Program_Module::PopMenu(core().bankMenuItems(), at.x(), at.y()));
+        core().runBankMenu(CurrentProgram::PopMenu(core().bankMenuItems(), at.x(), at.y()));
     };
     LbGrid->contextClicked = [](const QPoint &at) {
-        core().runLibraryMenu(Program_Module::PopMenu(BankManager::libraryMenuItems(), at.x(), at.y()));
+        core().runLibraryMenu(CurrentProgram::PopMenu(BankManager::libraryMenuItems(), at.x(), at.y()));
     };
     connect(PrGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
         core().setBankSelection(PrGrid->selectedRows(), PrGrid->selectionIndex());
@@ -350,13 +350,13 @@ void MBANK::fillLibraryList(int category)
 {
     Declarations::GonotGuard guard;
     LbGrid->clear();
-    for (int position = 0; position < PROG_Lib_Module::LIB_SIZE[category]; ++position) {
+    for (int position = 0; position < ProgramLibrary::LIB_SIZE[category]; ++position) {
         auto *item = new QTreeWidgetItem(
             {QStringLiteral("%1").arg(position + 1, 3, 10, QLatin1Char('0')),
-             PROG_Lib_Module::LIB_PRG[category][position]->Name(), QString::number(position)});
+             ProgramLibrary::LIB_PRG[category][position]->Name(), QString::number(position)});
         LbGrid->addTopLevelItem(item);
     }
-    for (int i = 0; i < PROG_Lib_Module::ShownCategoryCount; ++i)
+    for (int i = 0; i < ProgramLibrary::ShownCategoryCount; ++i)
         setFontSize(CatN[i], i == category ? 13 : 12, i == category);
     CatArr->move(CatArr->x(), CatN[category]->y() + 4);
     showCount(category);
@@ -365,8 +365,8 @@ void MBANK::fillLibraryList(int category)
 
 void MBANK::showCount(int category)
 {
-    if (category >= 0 && category < PROG_Lib_Module::ShownCategoryCount)
-        CatNu[category]->setText(PROG_Lib_Module::CounterText(category));
+    if (category >= 0 && category < ProgramLibrary::ShownCategoryCount)
+        CatNu[category]->setText(ProgramLibrary::CounterText(category));
 }
 
 void MBANK::SelectCurCat(int category)

@@ -8,7 +8,7 @@
 #include "editor/P6_FunctionsModule.h"
 #include "files/File_Manager.h"
 #include "files/Files_Module.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "midi/core/MIDI_Module.h"
 #include "programs/ModPop.h"
 #include "transfer/Window_Menus.h"
@@ -71,7 +71,7 @@ void MBANK::AddMenuHandlers()
         {"mnuLDel", [] { core().mnuLDelAction(); }},
         {"EditProgramFromLib", [] { core().EditProgramFromLib(); }},
         {"mnuLRen", [] { core().RenameL(); }},
-        {"mnuNEWL", [] { PROG_Lib_Module::Libra_NewLibrary(); }},
+        {"mnuNEWL", [] { ProgramLibrary::Libra_NewLibrary(); }},
         {"EditClearCategory", [] { core().EditClearCategory(); }},
         {"mnuLibLoad", [] { File_Manager::Load_Library_Import_As(); }},
         {"mnuLibSave", [] { File_Manager::Save_Library_As(QString()); }},
@@ -99,7 +99,7 @@ void MBANK::PushBB_Changed(int member)
 {
     switch (member) {
     case 0:
-        PROG_Lib_Module::Libra_AddCurrent();
+        ProgramLibrary::Libra_AddCurrent();
         break;
     case 1:
         File_Manager::Load_Single_Bank_As(shownBank());
@@ -118,7 +118,7 @@ void MBANK::PushBB_Changed(int member)
         File_Manager::Save_Library_As(QString());
         break;
     case 7:
-        PROG_Lib_Module::Libra_NewLibrary();
+        ProgramLibrary::Libra_NewLibrary();
         break;
     case -1:   // bank EDIT: the selected row of the shown bank
         editAndLeave([] { return core().EditProgramFromBank(); });

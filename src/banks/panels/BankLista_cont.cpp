@@ -6,7 +6,7 @@
 #include "banks/panels/SlotGrid.h"
 #include "files/File_Manager.h"
 #include "files/core/FileEvents.h"
-#include "files/core/P6_FileTypes.h"
+#include "files/core/FileTypes.h"
 #include "midi/core/MidiEvents.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/AppFont.h"
@@ -129,7 +129,7 @@ QString BankLista_cont::droppedAllBanksFile(const QDropEvent *event) const
     if (urls.isEmpty() || !urls.first().isLocalFile())
         return QString();
     const QString path = QFileInfo(urls.first().toLocalFile()).absoluteFilePath();
-    if (!path.endsWith(P6_FileTypes::P6_AllData().extension, Qt::CaseInsensitive))
+    if (!path.endsWith(FileTypes::P6_AllData().extension, Qt::CaseInsensitive))
         return QString();
     return path;
 }

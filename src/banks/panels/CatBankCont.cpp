@@ -5,7 +5,7 @@
 #include "banks/panels/KwlGridCont.h"
 #include "banks/panels/SlotGrid.h"
 #include "controls/KwlBut.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "ui/AppFont.h"
 
 #include <QLabel>
@@ -54,7 +54,7 @@ CatBankCont::CatBankCont(QWidget *parent)
     setObjectName(QStringLiteral("CatBank"));
     resize(971, 534);
     for (int i = 0; i < CategoryButtons; ++i) {
-        m_categories[i] = makeButton(this, i, categoryButtonPlace(i), 86, [i] { return PROG_Lib_Module::CatLabel[i]; });
+        m_categories[i] = makeButton(this, i, categoryButtonPlace(i), 86, [i] { return ProgramLibrary::CatLabel[i]; });
         connect(m_categories[i], &KwlBut::Changed, this, [this, i] { ButC_Changed(i); });
     }
     Stat = new QLabel(QStringLiteral("-"), this);

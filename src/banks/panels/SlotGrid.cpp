@@ -4,7 +4,7 @@
 #include "banks/core/Bank_Module.h"
 #include "banks/panels/KwlGridCont.h"
 #include "midi/core/ProgramSenders.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "programs/ModPop.h"
 #include "ui/Declaration_Module_Windows.h"
 
@@ -32,7 +32,7 @@ void wire(KwlGridCont *grid, SlotOf slotOf, BankPanes::ArpMark mark, std::functi
     QObject::connect(grid, &KwlGridCont::ValueChanged, grid, [slotOf](int row) {
         const BankPanes::Slot slot = slotOf(row);
         if (inStore(slot))
-            Program_Module::SelectPrg(slot.bank, slot.program);
+            CurrentProgram::SelectPrg(slot.bank, slot.program);
     });
     QObject::connect(grid, &KwlGridCont::Pop, grid, [slotOf](int row, int, int, int) {
         const BankPanes::Slot slot = slotOf(row);
@@ -47,7 +47,7 @@ void wire(KwlGridCont *grid, SlotOf slotOf, BankPanes::ArpMark mark, std::functi
         ModPop::ProgBankMenu(program ? program->Name() : QString(), slot.bank, slot.program);
     });
     QObject::connect(grid, &KwlGridCont::mouse_DoubleClick, grid,
-                     [] { ModuleNew::SendCommandMessage(0, VoiceViewCommand, 0, 0); });
+                     [] { ParameterChange::SendCommandMessage(0, VoiceViewCommand, 0, 0); });
     QObject::connect(grid, &KwlGridCont::exchangeSourceA, grid, &Bank_Module::Exchange_SetSource_A);
     QObject::connect(grid, &KwlGridCont::exchangeSourceB, grid, &Bank_Module::Exchange_SetSource_B);
     QObject::connect(grid, &KwlGridCont::exchangeDropped, grid, [exchanged] {

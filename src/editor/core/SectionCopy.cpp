@@ -4,7 +4,7 @@
 #include "app/core/TextResources.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/ModuleNew.h"
+#include "midi/core/ParameterChange.h"
 #include "midi/core/SequencerSwitch.h"
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
@@ -30,7 +30,7 @@ constexpr std::array<int, 5> ArpTemplateBytes = {281, 282, 284, 285, 286};
 // it; a byte without one is only stored.
 void changeParameter(int byte, int value)
 {
-    ModuleNew::SendParamChange(ChangeKind, byte, 0, Zevivav_6_Module::ParV(byte).NRPN, value,
+    ParameterChange::SendParamChange(ChangeKind, byte, 0, Zevivav_6_Module::ParV(byte).NRPN, value,
                                Zevivav_6_Module::hasNrpn(byte));
 }
 

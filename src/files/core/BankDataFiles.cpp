@@ -1,4 +1,4 @@
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 
 #include "app/core/AppFolders.h"
 #include "app/core/TextResources.h"
@@ -9,7 +9,7 @@
 
 #include <QStringList>
 
-namespace VEV_FileL_Module {
+namespace FileFormats {
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "files/core/CategoryNames.h"
 
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 
 #include <array>
 
@@ -25,13 +25,13 @@ QString defaultName(int index)
 void storeDefaults()
 {
     for (int i = 0; i < DefaultCount; ++i)
-        PROG_Lib_Module::CatLabel[i] = defaultName(i);
+        ProgramLibrary::CatLabel[i] = defaultName(i);
 }
 
 void setFixedNames()
 {
-    PROG_Lib_Module::CatLabel[24] = QStringLiteral("Pads");
-    PROG_Lib_Module::CatLabel[25] = QStringLiteral("Arpeggiator");
+    ProgramLibrary::CatLabel[24] = QStringLiteral("Pads");
+    ProgramLibrary::CatLabel[25] = QStringLiteral("Arpeggiator");
 }
 
 }

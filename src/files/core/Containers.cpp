@@ -1,8 +1,8 @@
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 
 #include "files/core/WholeFile.h"
 
-namespace VEV_FileL_Module {
+namespace FileFormats {
 
 QString FILEMANFileName;
 QString FILEMANDialogTitle;

@@ -9,7 +9,7 @@
 // Reading and writing the system's files in memory: the framed containers,
 // the bank data files, sysex and single-program files, library, snapshot and
 // template files. Nothing here opens a dialog.
-namespace VEV_FileL_Module {
+namespace FileFormats {
 
 // Start and end markers of the framed containers.
 inline const QByteArray DataStart = QByteArrayLiteral("Rodor12 Data>");

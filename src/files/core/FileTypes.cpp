@@ -1,4 +1,4 @@
-#include "files/core/P6_FileTypes.h"
+#include "files/core/FileTypes.h"
 
 #include <array>
 
@@ -7,7 +7,7 @@ QString FileType::nameFilter() const
     return QStringLiteral("%1 (*%2)").arg(name, extension);
 }
 
-namespace P6_FileTypes {
+namespace FileTypes {
 
 namespace {
 

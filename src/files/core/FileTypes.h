@@ -15,7 +15,7 @@ struct FileType {
     QString nameFilter() const;
 };
 
-namespace P6_FileTypes {
+namespace FileTypes {
 
 // Creates the nine types; called once at start-up. The accessors create
 // them on first use when this was not called.

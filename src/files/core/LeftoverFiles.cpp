@@ -2,7 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "files/core/FileMessages.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
 
 #include <QDir>
@@ -16,7 +16,7 @@ namespace LeftoverFiles {
 
 namespace {
 
-using namespace VEV_FileL_Module;
+using namespace FileFormats;
 
 // A file of ours and how to tell that a copy of it is whole; a file without
 // markers cannot be told whole, so its leftovers are only removed.

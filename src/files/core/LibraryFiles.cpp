@@ -1,9 +1,9 @@
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/QSnapShots.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/SnapshotList.h"
 
-namespace VEV_FileL_Module {
+namespace FileFormats {
 
 bool Load_Library_File(const QByteArray &fileBytes)
 {
@@ -16,17 +16,17 @@ bool Load_Library_File(const QByteArray &fileBytes)
         const int categoryByte = static_cast<unsigned char>(record.at(P6_program::CategoryByte));
         // A full category ends the load; the records read so far stay and
         // the user has been told.
-        if (!PROG_Lib_Module::AppendRecord(record, PROG_Lib_Module::StoreCategory(categoryByte)))
+        if (!ProgramLibrary::AppendRecord(record, ProgramLibrary::StoreCategory(categoryByte)))
             break;
     }
-    PROG_Lib_Module::Libra_DispNumsInCat();
-    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
+    ProgramLibrary::Libra_DispNumsInCat();
+    ProgramLibrary::Libra_DisplayCat(ProgramLibrary::Cur_Cat);
     return true;
 }
 
 QByteArray Save_Library_File()
 {
-    const QByteArray body = PROG_Lib_Module::LibraryBody();
+    const QByteArray body = ProgramLibrary::LibraryBody();
     return body.isEmpty() ? QByteArray() : Frame(LibraryStart, body, LibraryEnd);
 }
 
@@ -38,7 +38,7 @@ bool Load_Snap_File(const QByteArray &fileBytes)
     P6_program working;
     for (qsizetype offset = 0; offset + P6_program::Size <= body.size(); offset += P6_program::Size) {
         working.SetData(View(body, offset, P6_program::Size));
-        QSnapShots::AddSnapShot(working);
+        SnapshotList::AddSnapShot(working);
     }
     return true;
 }
@@ -46,9 +46,9 @@ bool Load_Snap_File(const QByteArray &fileBytes)
 QByteArray Save_Snap_File()
 {
     QByteArray body;
-    body.reserve(qsizetype(QSnapShots::SnapPrgCount) * P6_program::Size);
-    for (int k = 0; k < QSnapShots::SnapPrgCount; ++k)
-        body += QSnapShots::SnapPrg[k]->Data;
+    body.reserve(qsizetype(SnapshotList::SnapPrgCount) * P6_program::Size);
+    for (int k = 0; k < SnapshotList::SnapPrgCount; ++k)
+        body += SnapshotList::SnapPrg[k]->Data;
     return body.isEmpty() ? QByteArray() : Frame(LibraryStart, body, LibraryEnd);
 }
 

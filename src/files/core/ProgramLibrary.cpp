@@ -1,4 +1,4 @@
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
@@ -6,7 +6,7 @@
 #include "files/core/FileMessages.h"
 
 
-namespace PROG_Lib_Module {
+namespace ProgramLibrary {
 
 std::array<QString, CategoryLabelCount> CatLabel;
 std::array<Category, CategoryCount> LIB_PRG;

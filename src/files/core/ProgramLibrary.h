@@ -12,7 +12,7 @@
 // The program library: programs kept apart from the banks, sorted by category.
 // Categories 0-25 are named and shown; 26-31 hold programs whose category
 // byte names no shown category, so that no record of a library file is lost.
-namespace PROG_Lib_Module {
+namespace ProgramLibrary {
 
 constexpr int CategoryLabelCount = 256;
 constexpr int CategoryCount = 32;          // store slots 0-31

@@ -1,8 +1,8 @@
 #include "files/core/ProgramLocations.h"
 
 #include "app/core/Declaration_Module.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/QSnapShots.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/SnapshotList.h"
 
 #include <QHash>
 
@@ -28,7 +28,7 @@ ProgramRef bankStore(int bank, int index)
 
 ProgramRef library(int category, int index)
 {
-    using namespace PROG_Lib_Module;
+    using namespace ProgramLibrary;
     if (category < 0 || category >= CategoryCount || index < 0 || index >= LIB_SIZE[category]
         || index >= static_cast<int>(LIB_PRG[category].size()))
         return nullptr;
@@ -37,7 +37,7 @@ ProgramRef library(int category, int index)
 
 ProgramRef snapshot(int, int index)
 {
-    using namespace QSnapShots;
+    using namespace SnapshotList;
     if (index < 0 || index >= SnapPrgCount || index >= static_cast<int>(SnapPrg.size()))
         return nullptr;
     return SnapPrg[index];

@@ -3,8 +3,8 @@
 
 #include "app/core/SettingsText.h"
 #include "files/core/CategoryNames.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "model/Declarations.h"
 
@@ -49,12 +49,12 @@ void readMain(const QStringList &lines)
         MIDI_Module::MIDI_KBD_NUMBER = number(4);
     for (int k = 0; k < CategoryNames::StoredCount; ++k) {
         if (has(FirstCategoryLine + k))
-            PROG_Lib_Module::CatLabel[k] = lines[FirstCategoryLine + k];
+            ProgramLibrary::CatLabel[k] = lines[FirstCategoryLine + k];
     }
     if (has(ChannelLine))
-        Key_Piano_Module::MIDI_CH = AssertSize(number(ChannelLine), 0, 15);
+        KeyboardPlaying::MIDI_CH = AssertSize(number(ChannelLine), 0, 15);
     if (has(VelocityLine))
-        Key_Piano_Module::MIDIVolume = AssertSize(number(VelocityLine), 0, 127);
+        KeyboardPlaying::MIDIVolume = AssertSize(number(VelocityLine), 0, 127);
     reservedNumber = has(ReservedNumberLine) ? number(ReservedNumberLine) : 0;
 }
 
@@ -66,9 +66,9 @@ QStringList mainLines()
     lines << QString::number(MIDI_Module::MIDI_IN_NUMBER) << QString::number(MIDI_Module::MIDI_OUT_NUMBER)
           << QString::number(MIDI_Module::MIDI_KBD_NUMBER);
     for (int k = 0; k < CategoryNames::StoredCount; ++k)
-        lines << PROG_Lib_Module::CatLabel[k];
-    lines << QString::number(Key_Piano_Module::MIDI_CH) << QString() << QString();
-    lines << QString::number(Key_Piano_Module::MIDIVolume) << QString::number(reservedNumber);
+        lines << ProgramLibrary::CatLabel[k];
+    lines << QString::number(KeyboardPlaying::MIDI_CH) << QString() << QString();
+    lines << QString::number(KeyboardPlaying::MIDIVolume) << QString::number(reservedNumber);
     while (lines.size() < ReservedTextLine)
         lines << QString();
     lines << kept(ReservedTextLine);

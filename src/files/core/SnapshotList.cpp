@@ -1,8 +1,8 @@
-#include "files/core/QSnapShots.h"
+#include "files/core/SnapshotList.h"
 
 #include "files/core/FileEvents.h"
 
-namespace QSnapShots {
+namespace SnapshotList {
 
 std::vector<ProgramRef> SnapPrg;
 int SnapPrgCount = 0;

@@ -5,7 +5,7 @@
 #include <vector>
 
 // The snapshot list: programs put aside while editing, in the order taken.
-namespace QSnapShots {
+namespace SnapshotList {
 
 extern std::vector<ProgramRef> SnapPrg;   // entries 0 .. SnapPrgCount - 1 are valid
 extern int SnapPrgCount;

@@ -1,18 +1,18 @@
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 
 #include "files/core/FileEvents.h"
 #include "files/core/FileLimits.h"
 #include "files/core/FileMessages.h"
-#include "files/core/P6_FileTypes.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/FileTypes.h"
+#include "files/core/ProgramLibrary.h"
 #include "midi/core/ProgramSenders.h"
 #include "midi/protocol/SysexFormat.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 
 #include <algorithm>
 
-namespace VEV_FileL_Module {
+namespace FileFormats {
 
 QList<QByteArray> SysexCol;
 
@@ -84,7 +84,7 @@ bool IsSingleProgramFileSize(qsizetype size)
 bool IsSingleProgramFile(const QString &fileName, const QByteArray &bytes)
 {
     if (bytes.size() == P6_program::Size)
-        return fileName.endsWith(P6_FileTypes::P6_SingleProgram().extension, Qt::CaseInsensitive);
+        return fileName.endsWith(FileTypes::P6_SingleProgram().extension, Qt::CaseInsensitive);
     if (!IsSingleProgramFileSize(bytes.size()))
         return false;
     const qsizetype start = bytes.indexOf(MessageStart);
@@ -123,7 +123,7 @@ QByteArray PickSingleProgram(const QByteArray &fileBytes)
     const QByteArray message = MessageStart + inner + MessageEnd;
     if (message.size() == P6_program::Size)
         return message;
-    return VEV_Zip::UnPackData(message);
+    return SysexPacking::UnPackData(message);
 }
 
 bool Load_Program_Single_File(const QByteArray &fileBytes)
@@ -142,7 +142,7 @@ bool Load_Program_Single_to_Lib(const QByteArray &fileBytes)
     P6_program program;
     if (!program.SetData(PickSingleProgram(fileBytes)))
         return false;
-    return PROG_Lib_Module::Libra_AddItem(program, program.Cat());
+    return ProgramLibrary::Libra_AddItem(program, program.Cat());
 }
 
 bool Load_LibrarySysex_File(const QByteArray &fileBytes)
@@ -161,17 +161,17 @@ bool Load_LibrarySysex_File(const QByteArray &fileBytes)
         if (!isProgramDump(message))
             continue;
         P6_program program;
-        if (!program.SetData(VEV_Zip::UnPackData(message)))
+        if (!program.SetData(SysexPacking::UnPackData(message)))
             continue;
-        const int category = answer == 1 ? program.Cat() : PROG_Lib_Module::Cur_Cat;
+        const int category = answer == 1 ? program.Cat() : ProgramLibrary::Cur_Cat;
         program.SetCat(category);
         // A full category ends the import; the user has been told.
-        if (!PROG_Lib_Module::AppendRecord(program.GetData(), category))
+        if (!ProgramLibrary::AppendRecord(program.GetData(), category))
             break;
         ++added;
     }
-    PROG_Lib_Module::Libra_DispNumsInCat();
-    PROG_Lib_Module::Libra_DisplayCat(PROG_Lib_Module::Cur_Cat);
+    ProgramLibrary::Libra_DispNumsInCat();
+    ProgramLibrary::Libra_DisplayCat(ProgramLibrary::Cur_Cat);
     emit events.libraryImportFinished();
     return added > 0;
 }
@@ -230,7 +230,7 @@ bool LoadBankMessages(const QByteArray &fileBytes, int bank)
         ProgramRef &slot = Declaration_Module::EVL_PROG[bank][p];
         if (!slot)
             slot = std::make_shared<P6_program>();
-        slot->SetData(VEV_Zip::UnPackData(message));
+        slot->SetData(SysexPacking::UnPackData(message));
     }
     UpdateBanks(bank);
     return true;

@@ -1,4 +1,4 @@
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 
 #include "app/core/AppFolders.h"
 #include "files/core/TemplateLists.h"
@@ -7,7 +7,7 @@
 #include "files/core/FileMessages.h"
 #include "files/core/WholeFile.h"
 
-namespace VEV_FileL_Module {
+namespace FileFormats {
 
 namespace {
 

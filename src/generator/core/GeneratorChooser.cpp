@@ -1,6 +1,6 @@
 #include "generator/core/GeneratorChooser.h"
 
-#include "generator/core/GeneratParClass.h"
+#include "generator/core/SoundGenerator.h"
 #include "model/Zevivav_6_Module.h"
 
 namespace GeneratorChooser {
@@ -16,7 +16,7 @@ QList<int> groupOrder()
     return {1, 2, 4, 3, 12, 10, 11, 6, 13, 5, 14, 7, 8, 9, 15, 17, 19, 16};
 }
 
-QList<Submenu> submenus(const GeneratParClass &engine)
+QList<Submenu> submenus(const SoundGenerator &engine)
 {
     QList<Submenu> menus;
     for (int group : groupOrder()) {

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-class GeneratParClass;
+class SoundGenerator;
 
 // The parameter chooser of the XY pads: "NONE", then one submenu per group
 // holding the group's sound rows. The window layer pops it up.
@@ -24,6 +24,6 @@ struct Submenu {
 };
 
 QList<int> groupOrder();
-QList<Submenu> submenus(const GeneratParClass &engine);
+QList<Submenu> submenus(const SoundGenerator &engine);
 
 }

@@ -1,4 +1,4 @@
-#include "generator/core/GeneratParClass.h"
+#include "generator/core/SoundGenerator.h"
 
 namespace {
 
@@ -101,14 +101,14 @@ constexpr RowEntry SoundRows[] = {
 
 }
 
-void GeneratParClass::addRow(const QString &name, int byte, int group)
+void SoundGenerator::addRow(const QString &name, int byte, int group)
 {
     GenPar_Desc.append(name);
     GenPar_Inx.append(byte);
     GenPar_Group.append(group);
 }
 
-void GeneratParClass::Init_Generator()
+void SoundGenerator::Init_Generator()
 {
     for (const RowEntry &row : SoundRows)
         addRow(QString::fromLatin1(row.name), row.byte, row.group);

@@ -1,4 +1,4 @@
-#include "generator/core/GeneratParClass.h"
+#include "generator/core/SoundGenerator.h"
 
 #include "app/core/PreferenceFiles.h"
 
@@ -20,7 +20,7 @@ void fillFrom(QByteArray &target, const QByteArray &block, int from, int count)
 
 }
 
-QString GeneratParClass::settingsFileName(int channel)
+QString SoundGenerator::settingsFileName(int channel)
 {
     if (channel == SoundGenChannel)
         return QStringLiteral("soundGen.prfn");
@@ -29,7 +29,7 @@ QString GeneratParClass::settingsFileName(int channel)
     return {};
 }
 
-bool GeneratParClass::File_Load_Instance(int channel)
+bool SoundGenerator::File_Load_Instance(int channel)
 {
     const QString name = settingsFileName(channel);
     if (name.isEmpty())
@@ -37,14 +37,14 @@ bool GeneratParClass::File_Load_Instance(int channel)
     return loadSettings(PreferenceFiles::Preference_File_Load_Bin(name));
 }
 
-void GeneratParClass::File_Save_Instance(int channel) const
+void SoundGenerator::File_Save_Instance(int channel) const
 {
     const QString name = settingsFileName(channel);
     if (!name.isEmpty())
         PreferenceFiles::Preference_File_Save_Bin(name, settingsBlock());
 }
 
-bool GeneratParClass::loadSettingsOnce(int channel)
+bool SoundGenerator::loadSettingsOnce(int channel)
 {
     if (Pref_Loaded)
         return false;
@@ -52,13 +52,13 @@ bool GeneratParClass::loadSettingsOnce(int channel)
     return File_Load_Instance(channel);
 }
 
-void GeneratParClass::saveSettingsIfLoaded(int channel) const
+void SoundGenerator::saveSettingsIfLoaded(int channel) const
 {
     if (Pref_Loaded)
         File_Save_Instance(channel);
 }
 
-bool GeneratParClass::loadSettings(const QByteArray &block)
+bool SoundGenerator::loadSettings(const QByteArray &block)
 {
     if (block.size() < ShortestSettings)
         return false;
@@ -68,12 +68,12 @@ bool GeneratParClass::loadSettings(const QByteArray &block)
     return true;
 }
 
-QByteArray GeneratParClass::settingsBlock() const
+QByteArray SoundGenerator::settingsBlock() const
 {
     return GF_FILTER + GF_BUTSET + GF_PADSET;
 }
 
-void GeneratParClass::default_MOMDAD(int) {}
+void SoundGenerator::default_MOMDAD(int) {}
 
 namespace {
 
@@ -93,7 +93,7 @@ int unsignedAt(const QByteArray &block, int index)
 
 }
 
-bool GeneratParClass::setMomDadId(int id)
+bool SoundGenerator::setMomDadId(int id)
 {
     if (id == 0)
         return false;
@@ -101,14 +101,14 @@ bool GeneratParClass::setMomDadId(int id)
     return true;
 }
 
-int GeneratParClass::get_MOMDAD_BN_mom() const { return unsignedAt(GF_MOMDAD, MomBankByte); }
-int GeneratParClass::get_MOMDAD_PR_mom() const { return unsignedAt(GF_MOMDAD, MomProgramByte); }
-int GeneratParClass::get_MOMDAD_BN_dad() const { return unsignedAt(GF_MOMDAD, DadBankByte); }
-int GeneratParClass::get_MOMDAD_PR_dad() const { return unsignedAt(GF_MOMDAD, DadProgramByte); }
-int GeneratParClass::get_MOMDAD_fun() const { return unsignedAt(GF_MOMDAD, FunctionByte); }
-int GeneratParClass::get_MOMDAD_perc() const { return unsignedAt(GF_MOMDAD, PercentageByte); }
+int SoundGenerator::get_MOMDAD_BN_mom() const { return unsignedAt(GF_MOMDAD, MomBankByte); }
+int SoundGenerator::get_MOMDAD_PR_mom() const { return unsignedAt(GF_MOMDAD, MomProgramByte); }
+int SoundGenerator::get_MOMDAD_BN_dad() const { return unsignedAt(GF_MOMDAD, DadBankByte); }
+int SoundGenerator::get_MOMDAD_PR_dad() const { return unsignedAt(GF_MOMDAD, DadProgramByte); }
+int SoundGenerator::get_MOMDAD_fun() const { return unsignedAt(GF_MOMDAD, FunctionByte); }
+int SoundGenerator::get_MOMDAD_perc() const { return unsignedAt(GF_MOMDAD, PercentageByte); }
 
-QString GeneratParClass::get_MOMDAD_name() const
+QString SoundGenerator::get_MOMDAD_name() const
 {
     int last = NameBytes - 1;
     while (last >= 0 && GF_MOMDAD[last] == '\0')
@@ -116,7 +116,7 @@ QString GeneratParClass::get_MOMDAD_name() const
     return QString::fromLatin1(GF_MOMDAD.left(last + 1));
 }
 
-void GeneratParClass::set_MOMDAD(int id, const QString &name, int momBank, int momProgram, int dadBank,
+void SoundGenerator::set_MOMDAD(int id, const QString &name, int momBank, int momProgram, int dadBank,
                                  int dadProgram, int function, int percentage)
 {
     if (!setMomDadId(id))
@@ -128,7 +128,7 @@ void GeneratParClass::set_MOMDAD(int id, const QString &name, int momBank, int m
     set_MOMDAD_perc(id, percentage);
 }
 
-void GeneratParClass::set_MOMDAD_name(int id, const QString &name)
+void SoundGenerator::set_MOMDAD_name(int id, const QString &name)
 {
     if (!setMomDadId(id))
         return;
@@ -137,7 +137,7 @@ void GeneratParClass::set_MOMDAD_name(int id, const QString &name)
         GF_MOMDAD[k] = k < bytes.size() ? bytes[k] : '\0';
 }
 
-void GeneratParClass::set_MOMDAD_mom(int id, int bank, int program)
+void SoundGenerator::set_MOMDAD_mom(int id, int bank, int program)
 {
     if (!setMomDadId(id))
         return;
@@ -145,7 +145,7 @@ void GeneratParClass::set_MOMDAD_mom(int id, int bank, int program)
     GF_MOMDAD[MomProgramByte] = char(program);
 }
 
-void GeneratParClass::set_MOMDAD_dad(int id, int bank, int program)
+void SoundGenerator::set_MOMDAD_dad(int id, int bank, int program)
 {
     if (!setMomDadId(id))
         return;
@@ -153,13 +153,13 @@ void GeneratParClass::set_MOMDAD_dad(int id, int bank, int program)
     GF_MOMDAD[DadProgramByte] = char(program);
 }
 
-void GeneratParClass::set_MOMDAD_fun(int id, int function)
+void SoundGenerator::set_MOMDAD_fun(int id, int function)
 {
     if (setMomDadId(id))
         GF_MOMDAD[FunctionByte] = char(function);
 }
 
-void GeneratParClass::set_MOMDAD_perc(int id, int percentage)
+void SoundGenerator::set_MOMDAD_perc(int id, int percentage)
 {
     if (setMomDadId(id))
         GF_MOMDAD[PercentageByte] = char(percentage);

@@ -1,6 +1,6 @@
-#include "generator/core/MorpherModule.h"
+#include "generator/core/MorphStepStore.h"
 
-namespace MorpherModule {
+namespace MorphStepStore {
 
 std::array<ProgramRef, 128> Morphers;
 

@@ -5,7 +5,7 @@
 #include <array>
 
 // The morph steps shared by the morpher and its graph.
-namespace MorpherModule {
+namespace MorphStepStore {
 
 extern std::array<ProgramRef, 128> Morphers;   // 0-100 used
 

@@ -1,7 +1,7 @@
-#include "generator/core/GeneratParClass.h"
+#include "generator/core/SoundGenerator.h"
 
 #include "app/core/Declaration_Module.h"
-#include "generator/core/MorpherModule.h"
+#include "generator/core/MorphStepStore.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <cmath>
@@ -43,7 +43,7 @@ ProgramRef programOf(const QByteArray &data)
 
 }
 
-GeneratParClass::GeneratParClass()
+SoundGenerator::SoundGenerator()
     : GF_FILTER(BlockSize, '\0'),
       GF_BUTSET(BlockSize, '\0'),
       GF_PADSET(PadRecordSize, '\0'),
@@ -53,24 +53,24 @@ GeneratParClass::GeneratParClass()
     Init_Generator();
 }
 
-void GeneratParClass::set_ParFilter(int row, bool on)
+void SoundGenerator::set_ParFilter(int row, bool on)
 {
     if (row >= 0 && row < BlockSize)
         GF_FILTER[row] = on ? 1 : 0;
 }
 
-void GeneratParClass::set_ButFilter(int box, bool on)
+void SoundGenerator::set_ButFilter(int box, bool on)
 {
     if (box >= 0 && box < BlockSize)
         GF_BUTSET[box] = on ? 1 : 0;
 }
 
-bool GeneratParClass::isExcluded(int row) const
+bool SoundGenerator::isExcluded(int row) const
 {
     return GF_FILTER[row] != 0;
 }
 
-void GeneratParClass::Generate_P6(int kind, int bankA, int programA, int bankB, int programB)
+void SoundGenerator::Generate_P6(int kind, int bankA, int programA, int bankB, int programB)
 {
     const auto programAt = [](int bank, int program) -> ProgramRef {
         if (bank < 0 || bank >= Declaration_Module::BankRows || program < 0
@@ -86,7 +86,7 @@ void GeneratParClass::Generate_P6(int kind, int bankA, int programA, int bankB, 
     generateKids(kind, parentA->Data, parentB->Data);
 }
 
-void GeneratParClass::generateKids(int kind, const QByteArray &parentA, const QByteArray &parentB)
+void SoundGenerator::generateKids(int kind, const QByteArray &parentA, const QByteArray &parentB)
 {
     std::mt19937_64 random(SeedSource());
     const QByteArray a = wholeProgram(parentA);
@@ -130,7 +130,7 @@ void GeneratParClass::generateKids(int kind, const QByteArray &parentA, const QB
     }
 }
 
-void GeneratParClass::Morph_Function()
+void SoundGenerator::Morph_Function()
 {
     const QByteArray a = wholeProgram(MOM_D12.Data);
     const QByteArray b = wholeProgram(DAD_D12.Data);
@@ -145,18 +145,18 @@ void GeneratParClass::Morph_Function()
             const double v = double(valueA) + double(byteValue(b, byte) - valueA) * f;
             work[byte] = char(clampToRange(int(v), byte));
         }
-        MorpherModule::Morphers[step] = programOf(work);
+        MorphStepStore::Morphers[step] = programOf(work);
     }
 }
 
-void GeneratParClass::plotStep(int step)
+void SoundGenerator::plotStep(int step)
 {
     mh_Par_G.clear();
     mh_Par_MA.clear();
     mh_Par_DA.clear();
     mh_Par_RA.clear();
     const ProgramRef current =
-        step >= 0 && step < int(MorpherModule::Morphers.size()) ? MorpherModule::Morphers[step] : nullptr;
+        step >= 0 && step < int(MorphStepStore::Morphers.size()) ? MorphStepStore::Morphers[step] : nullptr;
     for (int row = 0; row <= GenPar_Count; ++row) {
         if (isExcluded(row))
             continue;
@@ -172,7 +172,7 @@ void GeneratParClass::plotStep(int step)
     mh_SetParams();
 }
 
-void GeneratParClass::mh_SetParams()
+void SoundGenerator::mh_SetParams()
 {
     mh_Par_End = int(mh_Par_MA.size()) - 1;
     // Nothing is drawn unless at least two rows are plotted, so no division by 0 is used.

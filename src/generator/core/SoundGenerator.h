@@ -14,7 +14,7 @@
 // the 20 name characters), one exclusion flag per row, breeding of 100 kids
 // from two parents and the 101 steps of a morph. Excluded rows and every
 // program byte no row names keep the first program's value.
-class GeneratParClass {
+class SoundGenerator {
 public:
     enum Kind { Mix = 0, Morph = 1, Mutate = 2, Random = 3 };
 
@@ -29,7 +29,7 @@ public:
     static constexpr int SoundGenChannel = 77;
     static constexpr int SoundMorphChannel = 88;
 
-    GeneratParClass();
+    SoundGenerator();
 
     QStringList GenPar_Desc;
     QList<int> GenPar_Inx;
@@ -59,7 +59,7 @@ public:
     void Generate_P6(int kind, int bankA, int programA, int bankB, int programB);
     // The same breeding on two given parents, for callers that hold them.
     void generateKids(int kind, const QByteArray &parentA, const QByteArray &parentB);
-    // Fills MorpherModule::Morphers(0-100) from MOM_D12 to DAD_D12.
+    // Fills MorphStepStore::Morphers(0-100) from MOM_D12 to DAD_D12.
     void Morph_Function();
 
     // Settings files: channel 77 "soundGen.prfn", 88 "soundMorph.prfn".

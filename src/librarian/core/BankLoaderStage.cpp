@@ -3,8 +3,8 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/TransferJobs.h"
-#include "midi/protocol/VEV_Zip.h"
-#include "transfer/core/VEV_Format.h"
+#include "midi/protocol/SysexPacking.h"
+#include "transfer/core/TransmitQueue.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ bool BankLoaderStage::LoadSysexToBanks(const QList<QByteArray> &messages)
         if (bank >= Banks || program >= ProgramsPerBank)
             continue;
         auto staged = std::make_shared<P6_program>();
-        staged->Data = VEV_Zip::UnPackData(message);
+        staged->Data = SysexPacking::UnPackData(message);
         BCK_PROG[bank][program] = std::move(staged);
         ++counts[bank];
         any = true;
@@ -95,7 +95,7 @@ int BankLoaderStage::writeBank(int target)
 {
     if (Sel_PBN < 0 || Sel_PBN >= Banks || target < 0 || target >= UserBanks)
         return 0;
-    VEV_Format::Q_BANK_Q.clear();
+    TransmitQueue::Q_BANK_Q.clear();
     int queued = 0;
     for (int program = 0; program < ProgramsPerBank; ++program) {
         if (!isStaged(Sel_PBN, program))
@@ -105,18 +105,18 @@ int BankLoaderStage::writeBank(int target)
             copy->CopyFrom(*BCK_PROG[Sel_PBN][program]);
             BCK_PROG[target][program] = std::move(copy);
         }
-        queued += VEV_Format::Format_Program_Set(*BCK_PROG[target][program], target, program);
+        queued += TransmitQueue::Format_Program_Set(*BCK_PROG[target][program], target, program);
     }
     return started(queued);
 }
 
 int BankLoaderStage::writeAll()
 {
-    VEV_Format::Q_BANK_Q.clear();
+    TransmitQueue::Q_BANK_Q.clear();
     int queued = 0;
     for (int bank = 0; bank < UserBanks; ++bank)
         for (int program = 0; program < ProgramsPerBank; ++program)
             if (isStaged(bank, program))
-                queued += VEV_Format::Format_Program_Set(*BCK_PROG[bank][program], bank, program);
+                queued += TransmitQueue::Format_Program_Set(*BCK_PROG[bank][program], bank, program);
     return started(queued);
 }

@@ -1,8 +1,8 @@
 #include "librarian/phantom/PhanBar.h"
 
 #include "files/File_Manager.h"
-#include "librarian/phantom/core/PhanCommands.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomCommands.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "transfer/M_TRN.h"
 #include "ui/MenuShortcut.h"
 #include "ui/SingleWindow.h"
@@ -126,26 +126,26 @@ void PhanBar::changed(bool changedBank)
 
 void PhanBar::_FileLoadBankData_Action()
 {
-    if (!Phantom_Module::MayReplaceShownBank())
+    if (!PhantomBanks::MayReplaceShownBank())
         return;
-    changed(File_Manager::Load_Bank_Phantom_As(Phantom_Module::PhantomBank, QString()));
+    changed(File_Manager::Load_Bank_Phantom_As(PhantomBanks::PhantomBank, QString()));
 }
 
 void PhanBar::_FileSaveAs_Action()
 {
     // Even a save that did not reach the disk may have filled empty slots.
-    saveShownBankAs(Phantom_Module::PhantomBank);
+    saveShownBankAs(PhantomBanks::PhantomBank);
     changed(true);
 }
 
 void PhanBar::_LoadFromProgramBank_Action(int index)
 {
-    changed(PhanCommands::LoadFromProgramBank(index, saveShownBankAs));
+    changed(PhantomCommands::LoadFromProgramBank(index, saveShownBankAs));
 }
 
 void PhanBar::_LoadFromGeneticsTopOffSpring_Action()
 {
-    changed(PhanCommands::LoadTopOffspring());
+    changed(PhantomCommands::LoadTopOffspring());
 }
 
 void PhanBar::_FileClose_Action()
@@ -155,32 +155,32 @@ void PhanBar::_FileClose_Action()
 
 void PhanBar::_EditCopyX_Action()
 {
-    PhanCommands::mnuCopy(selectedSlots ? selectedSlots() : QList<int>());
+    PhantomCommands::mnuCopy(selectedSlots ? selectedSlots() : QList<int>());
 }
 
 void PhanBar::_EditPaste_Action()
 {
-    changed(PhanCommands::mnuPaste());
+    changed(PhantomCommands::mnuPaste());
 }
 
 void PhanBar::_EditRename_Action()
 {
-    if (PhanCommands::mnuRename())
+    if (PhantomCommands::mnuRename())
         emit renameRequested();
 }
 
 void PhanBar::_EditInsterInitialProgram_Action()
 {
-    changed(PhanCommands::InsertInitialProgram());
+    changed(PhantomCommands::InsertInitialProgram());
 }
 
 void PhanBar::_EditClearBank_Action()
 {
-    changed(PhanCommands::RemoveBank());
+    changed(PhantomCommands::RemoveBank());
 }
 
 void PhanBar::_MIDIDumpBanktoBank_Action(int index)
 {
-    if (PhanCommands::DumpBankToBank(index))
+    if (PhantomCommands::DumpBankToBank(index))
         M_TRN::ShowMe();
 }

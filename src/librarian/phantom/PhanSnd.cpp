@@ -2,15 +2,15 @@
 
 #include "app/core/Declaration_Module.h"
 #include "model/Declarations.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "banks/panels/GridHeading.h"
 #include "banks/panels/KwlGridCont.h"
 #include "controls/KwlBut.h"
 #include "librarian/phantom/PhanBar.h"
-#include "librarian/phantom/core/PhanCommands.h"
+#include "librarian/phantom/core/PhantomCommands.h"
 #include "librarian/phantom/core/PhantomDrops.h"
 #include "librarian/phantom/core/PhantomRows.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/ProgramSenders.h"
 #include "programs/ModPop.h"
 #include "programs/renwin.h"
@@ -63,7 +63,7 @@ using namespace PhantomRows;
 GridSettings listSettings(bool programs, int width)
 {
     GridSettings s = GridSettings::snapshots();
-    s.Rows = programs ? Phantom_Module::Slots : Phantom_Module::Banks;
+    s.Rows = programs ? PhantomBanks::Slots : PhantomBanks::Banks;
     s.RowHeight = RowHeight;
     s.TextTops = {13, 13, 13, 0, 0, 0};
     const int fixed = NumberWidth + NameWidth + (programs ? SendWidth : 0);
@@ -86,7 +86,7 @@ KwlBut *button(QWidget *parent, const QString &caption, const QRect &rect)
 
 P6_program *currentProgram()
 {
-    using namespace Phantom_Module;
+    using namespace PhantomBanks;
     return slotHoldsProgram(PhantomProg) ? PHANP[PhantomBank][PhantomProg].get() : nullptr;
 }
 
@@ -161,10 +161,10 @@ PhanSnd::PhanSnd()
     connect(&TimerStat, &QTimer::timeout, this, [this] { TimerStat_Action(m_now()); });
 
     // Opening: nothing shown yet, the bank list file read, bank 0 shown.
-    Phantom_Module::mPhantomBank = -1;
+    PhantomBanks::mPhantomBank = -1;
     layout->activate();
     ResizeMe();
-    Phantom_Module::ReadWritePHAN(QStringLiteral("R"));
+    PhantomBanks::ReadWritePHAN(QStringLiteral("R"));
     pathList->ListIndex(0);
     pathList_Change(0);
 }
@@ -186,7 +186,7 @@ void PhanSnd::pathList_Change(int row)
     if (Declarations::GONOT || row < 0)
         return;
     NameEditor->hide();
-    Phantom_Module::ChangePhanBank(row);
+    PhantomBanks::ChangePhanBank(row);
     refresh();
 }
 
@@ -200,14 +200,14 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
 {
     if (Declarations::GONOT || row < 0)
         return false;
-    Phantom_Module::PhantomProg = row;
+    PhantomBanks::PhantomProg = row;
     if (contextual)
         return true;
     P6_program *program = currentProgram();
     if (!program)
         return false;
     if (column == ProgramCategory) {
-        Phantom_Module::SetCategory(row, ModPop::SetCategory());
+        PhantomBanks::SetCategory(row, ModPop::SetCategory());
     } else if (column == SendCell) {
         const Declarations::GonotGuard quiet;
         m_status.sent(program->Name(), m_now());
@@ -215,7 +215,7 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
         TimerStat.start(int(m_status.remaining(m_now())));
         ZZZZZ::Send_Edit_Program(*program, Declaration_Module::LIVEEDIT);
     }
-    Key_Piano_Module::Set_Silence();
+    KeyboardPlaying::Set_Silence();
     LPrGrid->update();
     return false;
 }
@@ -239,7 +239,7 @@ void PhanSnd::renameCurrent()
     if (!program)
         return;
     NameEditor->hide();
-    renwin::Set_Rename(*program, Phantom_Module::PhantomBank, Phantom_Module::PhantomProg,
+    renwin::Set_Rename(*program, PhantomBanks::PhantomBank, PhantomBanks::PhantomProg,
                        ProgramLocations::Location::Phantom);
     refresh();
 }
@@ -259,7 +259,7 @@ void PhanSnd::startRename(int row)
 
 void PhanSnd::LPrGrid_CellTextChange(const QString &text)
 {
-    Phantom_Module::RenameInPlace(lastRow, text);
+    PhantomBanks::RenameInPlace(lastRow, text);
     LPrGrid->update();
 }
 
@@ -302,7 +302,7 @@ void PhanSnd::LPrGrid_ContextualMenuAction(int tag)
         bar->_EditRename_Action();
         break;
     case InitTag:
-        PhanCommands::mnuInit();
+        PhantomCommands::mnuInit();
         break;
     default:
         break;
@@ -312,7 +312,7 @@ void PhanSnd::LPrGrid_ContextualMenuAction(int tag)
 
 void PhanSnd::ButAdd_Changed()
 {
-    Phantom_Module::StoreInCurrent(*Declaration_Module::EVL_EDIT);
+    PhantomBanks::StoreInCurrent(*Declaration_Module::EVL_EDIT);
     LPrGrid->update();
 }
 

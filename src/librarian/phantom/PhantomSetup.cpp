@@ -5,7 +5,7 @@
 #include "editor/EditX.h"
 #include "files/File_Manager.h"
 #include "librarian/phantom/PhanSnd.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/MidiEvents.h"
 
 #include <QObject>
@@ -35,22 +35,22 @@ void install()
         window->activateWindow();
     });
     PhanSnd::showMainWindow = [] { EditX::showInFront(); };
-    Phantom_Module::chooseBankFile = [] { return File_Manager::Phantom_Bank_FileName(); };
-    AppSteps::addQuitCheck(Phantom_Module::MayQuit);
+    PhantomBanks::chooseBankFile = [] { return File_Manager::Phantom_Bank_FileName(); };
+    AppSteps::addQuitCheck(PhantomBanks::MayQuit);
     // The bank list file is written only in a run that opened the window.
     AppSteps::addQuitWork([] {
         if (!PhanSnd::current())
             return;
-        Phantom_Module::ReadWritePHAN(QStringLiteral("W"));
+        PhantomBanks::ReadWritePHAN(QStringLiteral("W"));
         PhanSnd::destroy();
     });
 
     connections = std::make_unique<QObject>();
-    const auto &events = Phantom_Module::Events::instance();
-    QObject::connect(&events, &Phantom_Module::Events::bankRowChanged, connections.get(), refreshWindow);
-    QObject::connect(&events, &Phantom_Module::Events::programRowChanged, connections.get(), refreshWindow);
-    QObject::connect(&events, &Phantom_Module::Events::programListChanged, connections.get(), refreshWindow);
-    QObject::connect(&events, &Phantom_Module::Events::bankRowSelected, connections.get(), [](int bank) {
+    const auto &events = PhantomBanks::Events::instance();
+    QObject::connect(&events, &PhantomBanks::Events::bankRowChanged, connections.get(), refreshWindow);
+    QObject::connect(&events, &PhantomBanks::Events::programRowChanged, connections.get(), refreshWindow);
+    QObject::connect(&events, &PhantomBanks::Events::programListChanged, connections.get(), refreshWindow);
+    QObject::connect(&events, &PhantomBanks::Events::bankRowSelected, connections.get(), [](int bank) {
         if (PhanSnd *window = PhanSnd::current())
             window->selectBank(bank);
     });

@@ -7,7 +7,7 @@
 
 // The current program, program dumps received from the instrument, program
 // selection, and the refreshing of the program lists.
-namespace Program_Module {
+namespace CurrentProgram {
 
 constexpr int DragCapacity = 10001;
 

@@ -1,13 +1,13 @@
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/SequencerSwitch.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 
-namespace Key_Piano_Module {
+namespace KeyboardPlaying {
 
 int MIDIVolume = 0;
 int octave = 0;
@@ -87,14 +87,14 @@ QString velocityText()
 
 void undo()
 {
-    if (newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->Function_Undo();
+    if (EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->Function_Undo();
 }
 
 void redo()
 {
-    if (newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->Function_Redo();
+    if (EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->Function_Redo();
 }
 
 }

@@ -8,7 +8,7 @@
 // Playing the instrument from the computer keyboard, the global key
 // shortcuts, and the arpeggiator, sequencer and all-notes-off commands that
 // menus and windows share.
-namespace Key_Piano_Module {
+namespace KeyboardPlaying {
 
 extern int MIDIVolume; // note velocity of the computer-keyboard and on-screen pianos
 extern int octave;     // base note of the computer-keyboard piano

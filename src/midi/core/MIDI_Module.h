@@ -1,6 +1,6 @@
 #pragma once
 
-#include "midi/core/ColClass.h"
+#include "midi/core/ReceivedParameterQueue.h"
 #include "midi/protocol/VEV_MIDI_Module.h"
 
 #include <QByteArray>
@@ -70,7 +70,7 @@ extern int PAR_MSB;  // NRPN number, high part, from the last CC 99; 255 before 
 extern int PAR_LSB;  // NRPN number, low part, from the last CC 98; 255 before any
 extern int VAL_MSB;  // value, high part, from the last CC 6
 extern int VAL_LSB;  // value, low part, from the last CC 38
-extern ColClass PRMC;
+extern ReceivedParameterQueue PRMC;
 
 // Longest system-exclusive message taken; a longer one is dropped whole.
 constexpr int MaxSysexLength = 64 * 1024;

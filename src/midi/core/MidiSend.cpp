@@ -1,6 +1,6 @@
 #include "midi/core/MIDI_Module.h"
 
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
 
@@ -21,7 +21,7 @@ void Send_CC(int status, int data1, int data2)
 
 void Send_NRPN(int nrpn, int value)
 {
-    const int status = 0xB0 + Key_Piano_Module::MIDI_CH;
+    const int status = 0xB0 + KeyboardPlaying::MIDI_CH;
     const bool inRange = value >= 0 && value <= 511;
     Send_CC(status, 99, (nrpn >> 7) & 0x7F);
     Send_CC(status, 98, nrpn & 0x7F);

@@ -1,4 +1,4 @@
-#include "midi/core/ModuleNew.h"
+#include "midi/core/ParameterChange.h"
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
@@ -6,7 +6,7 @@
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 
-namespace ModuleNew {
+namespace ParameterChange {
 
 int CurParNo = 0;
 int EditWidth = 0;

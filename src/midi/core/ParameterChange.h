@@ -1,7 +1,7 @@
 #pragma once
 
 // The one path from an editor control to the edit buffer and the instrument.
-namespace ModuleNew {
+namespace ParameterChange {
 
 extern int CurParNo; // group of the parameter last changed
 // The width given to the views: window width − 2 × side-panel width − 1.

@@ -67,7 +67,7 @@ void ParameterReceiver::arm()
 
 void ParameterReceiver::PArMIDITimer_Action()
 {
-    ColClass &queue = MIDI_Module::PRMC;
+    ReceivedParameterQueue &queue = MIDI_Module::PRMC;
     Declarations::GonotGuard guard;
     bool selected = false;
     while (queue.Count() > 0) {

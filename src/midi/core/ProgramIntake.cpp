@@ -1,4 +1,4 @@
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
@@ -6,9 +6,9 @@
 #include "midi/core/TransferJobs.h"
 #include "midi/protocol/SysexFormat.h"
 #include "midi/protocol/VEV_MIDI_Module.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 
-namespace Program_Module {
+namespace CurrentProgram {
 
 namespace {
 
@@ -82,7 +82,7 @@ void Sound_Dump(const QByteArray &message)
         bank = static_cast<unsigned char>(message.at(4));
         program = static_cast<unsigned char>(message.at(5));
     }
-    const QByteArray data = VEV_Zip::UnPackData(message);
+    const QByteArray data = SysexPacking::UnPackData(message);
     if (data.size() != P6_program::Size)
         return;
     if (!Receive_ON) {

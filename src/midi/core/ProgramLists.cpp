@@ -1,9 +1,9 @@
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MidiEvents.h"
 
-namespace Program_Module {
+namespace CurrentProgram {
 
 int drag_prg_count = 0;
 

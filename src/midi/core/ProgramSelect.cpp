@@ -1,11 +1,11 @@
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "model/Declarations.h"
 
-namespace Program_Module {
+namespace CurrentProgram {
 
 int Cur_SBn = 0;
 int Cur_SPr = 0;
@@ -29,8 +29,8 @@ void SelectPrg(int bank, int program)
     if (Declarations::GONOT)
         return;
     constexpr int BankSelectController = 32;
-    MIDI_Module::Send_CC(0xB0 + Key_Piano_Module::MIDI_CH, BankSelectController, bank);
-    MIDI_Module::Send_PR(true, 0xC0 + Key_Piano_Module::MIDI_CH, program);
+    MIDI_Module::Send_CC(0xB0 + KeyboardPlaying::MIDI_CH, BankSelectController, bank);
+    MIDI_Module::Send_PR(true, 0xC0 + KeyboardPlaying::MIDI_CH, program);
     VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::ProgramRequest, bank, program);
 }
 

@@ -2,9 +2,9 @@
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 
 namespace ZZZZZ {
 
@@ -17,11 +17,11 @@ void Send_Write_Program(const P6_program &program, int bank, int number)
     using namespace Declaration_Module;
     if (bank < 0 || bank >= InstrumentBanks || number < 0 || number >= ProgramsPerBank)
         return;
-    if (newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->ResetTotal();
+    if (EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->ResetTotal();
     MIDIOutXBuffer = Format_P6_program(program, bank, number);
     PUSHpr(program, bank, number);
-    Program_Module::BankList(bank, number);
+    CurrentProgram::BankList(bank, number);
     MIDI_Module::Send_sysex(MIDIOutXBuffer);
 }
 

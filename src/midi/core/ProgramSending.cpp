@@ -4,7 +4,7 @@
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/ProgramSenders.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 
 QByteArray P6_program::Format_Program_ROM(int bank, int program) const
 {
@@ -14,8 +14,8 @@ QByteArray P6_program::Format_Program_ROM(int bank, int program) const
 void P6_program::Send_Edit_Program(const P6_program &source, bool copy)
 {
     // Unlike the plain edit-buffer send, this one starts a new undo history.
-    if (newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->ResetTotal();
+    if (EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->ResetTotal();
     ZZZZZ::Send_Edit_Program(source, copy);
 }
 
@@ -23,8 +23,8 @@ void P6_program::Send_Edit(const QString &label)
 {
     using namespace Declaration_Module;
     MIDIOutXBuffer = ZZZZZ::Format_P6_program_Edit(*this);
-    if (!label.isEmpty() && newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->Add_Data(label);
+    if (!label.isEmpty() && EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->Add_Data(label);
     Display_Sound();
     MIDI_Module::Send_sysex(MIDIOutXBuffer);
 }

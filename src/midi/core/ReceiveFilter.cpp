@@ -1,9 +1,9 @@
 #include "midi/core/MIDI_Module.h"
 
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/protocol/MidiByteStream.h"
 
 #include <QList>
@@ -14,7 +14,7 @@ int PAR_MSB = 255;
 int PAR_LSB = 255;
 int VAL_MSB = 0;
 int VAL_LSB = 0;
-ColClass PRMC;
+ReceivedParameterQueue PRMC;
 
 namespace {
 
@@ -48,8 +48,8 @@ void ControlChange(int controller, int data)
         ParameterReceiver::instance().arm();
         break;
     case 32:
-        Program_Module::Cur_SBn = data;
-        PRMC.AddSelection(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        CurrentProgram::Cur_SBn = data;
+        PRMC.AddSelection(CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr);
         ParameterReceiver::instance().arm();
         break;
     default:
@@ -66,13 +66,13 @@ void takeMessage(const QByteArray &message)
         ControlChange(byteAt(message, 1), byteAt(message, 2));
         return;
     case 0xC0:
-        Program_Module::Cur_SPr = byteAt(message, 1);
-        PRMC.AddSelection(Program_Module::Cur_SBn, Program_Module::Cur_SPr);
+        CurrentProgram::Cur_SPr = byteAt(message, 1);
+        PRMC.AddSelection(CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr);
         ParameterReceiver::instance().arm();
         return;
     case 0x80:
     case 0x90:
-        if ((status & 0x0F) != Key_Piano_Module::MIDI_CH)
+        if ((status & 0x0F) != KeyboardPlaying::MIDI_CH)
             return;
         if ((status & 0xF0) == 0x90)
             emit MidiEvents::instance().noteOn(byteAt(message, 1));

@@ -1,11 +1,11 @@
-#include "midi/core/ColClass.h"
+#include "midi/core/ReceivedParameterQueue.h"
 
-void ColClass::Add(int parameter, int value)
+void ReceivedParameterQueue::Add(int parameter, int value)
 {
     append({parameter, value, false});
 }
 
-void ColClass::AddSelection(int bank, int program)
+void ReceivedParameterQueue::AddSelection(int bank, int program)
 {
     if (m_count > 0 && isSelection(m_count - 1)) {
         Entry &last = m_entries[(m_first + m_count - 1) % Capacity];
@@ -16,7 +16,7 @@ void ColClass::AddSelection(int bank, int program)
     append({bank, program, true});
 }
 
-void ColClass::Remove()
+void ReceivedParameterQueue::Remove()
 {
     if (m_count == 0)
         return;
@@ -24,13 +24,13 @@ void ColClass::Remove()
     --m_count;
 }
 
-void ColClass::Clear()
+void ReceivedParameterQueue::Clear()
 {
     m_first = 0;
     m_count = 0;
 }
 
-void ColClass::append(const Entry &entry)
+void ReceivedParameterQueue::append(const Entry &entry)
 {
     if (m_count == Capacity)
         return;

@@ -5,7 +5,7 @@
 // The received-parameter queue: first in, first out, of fixed capacity.
 // Besides (NRPN number, value) pairs it holds program selections, so that
 // everything received is applied in the order it arrived.
-class ColClass {
+class ReceivedParameterQueue {
 public:
     static constexpr int Capacity = 2001;
 

@@ -4,7 +4,7 @@
 #include "banks/core/Bank_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/protocol/SysexFormat.h"
 #include "model/Declarations.h"
 
@@ -75,10 +75,10 @@ void MIDIExclRec(const QByteArray &message)
     }
     switch (command) {
     case SysexFormat::ProgramDumpCommand:
-        Program_Module::Sound_Dump(message);
+        CurrentProgram::Sound_Dump(message);
         break;
     case SysexFormat::EditBufferDumpCommand:
-        Program_Module::Sound_Dump(message);
+        CurrentProgram::Sound_Dump(message);
         ParameterReceiver::instance().editBufferArrived();
         if (!Declaration_Module::offline)
             Set_OnOffLine(true);

@@ -1,4 +1,4 @@
-#include "model/UndoClass.h"
+#include "model/UndoHistory.h"
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
@@ -12,14 +12,14 @@ void P6_program::Send_UNDO(const QByteArray &block)
     MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
 }
 
-void UndoClass::Function_Undo()
+void UndoHistory::Function_Undo()
 {
     const QByteArray snapshot = TakeUndoSnapshot();
     if (!snapshot.isEmpty() && Declaration_Module::EVL_EDIT)
         Declaration_Module::EVL_EDIT->Send_UNDO(snapshot);
 }
 
-void UndoClass::Function_Redo()
+void UndoHistory::Function_Redo()
 {
     const QByteArray snapshot = TakeRedoSnapshot();
     if (!snapshot.isEmpty() && Declaration_Module::EVL_EDIT)

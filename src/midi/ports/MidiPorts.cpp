@@ -1,4 +1,4 @@
-#include "midi/ports/MIDI_Port_Module.h"
+#include "midi/ports/MidiPorts.h"
 
 #include "app/core/Declaration_Module.h"
 #include "core/ModuleState.h"
@@ -15,7 +15,7 @@
 
 using namespace MIDI_Module;
 
-namespace MIDI_Port_Module {
+namespace MidiPorts {
 
 namespace {
 
@@ -426,6 +426,6 @@ void setPortsChanged(std::function<void()> portsChanged)
 namespace {
 
 // The core cannot link the port layer, so the layer adds its reset itself.
-[[maybe_unused]] const bool resetAdded = (ModuleState::addReset(&MIDI_Port_Module::reset), true);
+[[maybe_unused]] const bool resetAdded = (ModuleState::addReset(&MidiPorts::reset), true);
 
 }

@@ -15,7 +15,7 @@ class QTimer;
 // the controller-keyboard input and the output, and routes what arrives.
 // Everything the MIDI logic sends goes out through MidiWire, which is pointed
 // at the open output here.
-namespace MIDI_Port_Module {
+namespace MidiPorts {
 
 inline const QString NoClientText = QStringLiteral("Couldn't create a MIDI Client...");
 

@@ -1,8 +1,8 @@
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 
 #include "midi/protocol/SysexFormat.h"
 
-namespace VEV_Zip {
+namespace SysexPacking {
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 // 7-in-8 packing of program data for system-exclusive messages: groups of
 // seven data bytes, each preceded by a byte holding their top bits.
-namespace VEV_Zip {
+namespace SysexPacking {
 
 // The 1171 packed bytes of exactly 1024 data bytes; empty for any other length.
 QByteArray PackData(const QByteArray &data);

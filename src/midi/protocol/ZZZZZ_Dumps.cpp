@@ -1,7 +1,7 @@
 #include "midi/protocol/ZZZZZ_Dumps.h"
 
 #include "midi/protocol/SysexFormat.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 #include "model/P6_program.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ void appendDump(QByteArray &out, char command, std::initializer_list<char> addre
     char *next = std::copy(SysexFormat::Header.cbegin(), SysexFormat::Header.cend(), out.data() + at);
     *next++ = command;
     next = std::copy(address.begin(), address.end(), next);
-    if (VEV_Zip::PackDataTo(data, next))
+    if (SysexPacking::PackDataTo(data, next))
         next += SysexFormat::PackedLength;
     *next = SysexFormat::End;
 }

@@ -1,12 +1,12 @@
 #include "patchmaker/core/PatchMakerModel.h"
 
 #include "app/core/Declaration_Module.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "midi/core/ModuleNew.h"
+#include "files/core/ProgramLibrary.h"
+#include "midi/core/ParameterChange.h"
 #include "midi/core/ProgramSenders.h"
-#include "model/UndoClass.h"
+#include "model/UndoHistory.h"
 #include "model/Zevivav_6_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "patchmaker/core/ProgramGroupCopy.h"
 
 namespace {
@@ -62,8 +62,8 @@ void PatchMakerModel::GroupPrgA_Changed(int selector, int bank, int program, int
     if (selector < 0 || selector >= SelectorCount)
         return;
     // Everything picked until the send is one step of the undo history.
-    if (!m_armed && newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->Add_Data(QStringLiteral("Patch Maker"));
+    if (!m_armed && EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->Add_Data(QStringLiteral("Patch Maker"));
     Selector &picked = selectors[selector];
     picked.gBank = bank;
     picked.gProg = program;
@@ -151,13 +151,13 @@ void PatchMakerModel::TimerSend_Action()
 void PatchMakerModel::restore(int byte, int value)
 {
     const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
-    if (newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->Add_Param(byte);
-    ModuleNew::SendParamChange(1, byte, entry.Param, entry.NRPN, value, true);
+    if (EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->Add_Param(byte);
+    ParameterChange::SendParamChange(1, byte, entry.Param, entry.NRPN, value, true);
 }
 
 void PatchMakerModel::addToLibrary()
 {
     P6_program &edit = *Declaration_Module::EVL_EDIT;
-    PROG_Lib_Module::AddFromOutsideBankManager(edit, edit.Cat());
+    ProgramLibrary::AddFromOutsideBankManager(edit, edit.Cat());
 }

@@ -1,7 +1,7 @@
 #include "performance/core/MousePadFile.h"
 
 #include "app/core/PreferenceFiles.h"
-#include "performance/core/PadPresetClass.h"
+#include "performance/core/PadPresets.h"
 
 namespace MousePadFile {
 
@@ -13,9 +13,9 @@ QString fileName()
 std::optional<QByteArray> File_Load_Pad()
 {
     const QByteArray content = PreferenceFiles::Preference_File_Load_Bin(fileName());
-    if (content.size() < PadPresetClass::RecordSize)
+    if (content.size() < PadPresets::RecordSize)
         return std::nullopt;
-    return content.left(PadPresetClass::RecordSize);
+    return content.left(PadPresets::RecordSize);
 }
 
 void File_Save_Pad(const QByteArray &record)

@@ -1,8 +1,8 @@
 #include "performance/core/PadModel.h"
 
 #include "app/core/Declaration_Module.h"
-#include "model/KwlVirCont.h"
-#include "model/newUpdateModule.h"
+#include "model/ParameterControl.h"
+#include "model/EditBufferUndo.h"
 
 #include <algorithm>
 
@@ -59,7 +59,7 @@ int PadModel::row(Slot slot) const
     case YA: return PadPC.get_Pad_YA();
     case YB: return PadPC.get_Pad_YB();
     }
-    return PadPresetClass::NoRow;
+    return PadPresets::NoRow;
 }
 
 void PadModel::setRow(Slot slot, int row)
@@ -81,8 +81,8 @@ std::optional<int> PadModel::wheelStep(int current, int deltaY, int high)
 
 void PadModel::mouseDown()
 {
-    if (newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->Add_Once(UndoKey, QStringLiteral("Pad Changes"));
+    if (EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->Add_Once(UndoKey, QStringLiteral("Pad Changes"));
 }
 
 bool PadModel::drag(int x, int y, qint64 now)

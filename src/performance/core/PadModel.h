@@ -1,6 +1,6 @@
 #pragma once
 
-#include "performance/core/PadPresetClass.h"
+#include "performance/core/PadPresets.h"
 
 #include <QtGlobal>
 
@@ -19,7 +19,7 @@ public:
     static constexpr int TimerPeriod = 100;
     static constexpr int UndoKey = 11;
 
-    PadPresetClass PadPC;
+    PadPresets PadPC;
 
     int Pad_X = 0;
     int Pad_ValueY = 0;

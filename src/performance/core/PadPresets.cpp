@@ -1,4 +1,4 @@
-#include "performance/core/PadPresetClass.h"
+#include "performance/core/PadPresets.h"
 
 #include "app/core/Declaration_Module.h"
 #include "ui/core/UserInteraction.h"
@@ -18,12 +18,12 @@ int rowField(const QByteArray &record, int offset)
 {
     const int value = 256 * static_cast<unsigned char>(record.at(offset))
                       + static_cast<unsigned char>(record.at(offset + 1));
-    return value > LargestRow ? PadPresetClass::NoRow : value;
+    return value > LargestRow ? PadPresets::NoRow : value;
 }
 
 void putRow(QByteArray &record, int offset, int row)
 {
-    if (row == PadPresetClass::NoRow) {
+    if (row == PadPresets::NoRow) {
         record[offset] = char(0xFF);
         record[offset + 1] = char(0xFF);
         return;
@@ -41,12 +41,12 @@ QString fourDigits(int row)
 
 }
 
-PadPresetClass::PadPresetClass()
+PadPresets::PadPresets()
 {
     Factory();
 }
 
-void PadPresetClass::AddPreset(const QString &name, int xa, int xb, int ya, int yb)
+void PadPresets::AddPreset(const QString &name, int xa, int xb, int ya, int yb)
 {
     PST_Name.append(name);
     PST_XA.append(xa);
@@ -55,12 +55,12 @@ void PadPresetClass::AddPreset(const QString &name, int xa, int xb, int ya, int 
     PST_YB.append(yb);
 }
 
-int PadPresetClass::Size() const
+int PadPresets::Size() const
 {
     return int(PST_Name.size()) - 1;
 }
 
-void PadPresetClass::Factory()
+void PadPresets::Factory()
 {
     AddPreset(QStringLiteral("Osc 1 Shaping"), 3, 5, 4, 6);
     AddPreset(QStringLiteral("Osc 1-2 Shaping"), 5, 6, 21, 10);
@@ -75,7 +75,7 @@ void PadPresetClass::Factory()
     PST_Factory_Size = Size();
 }
 
-int PadPresetClass::Select_Preset(int x, int y) const
+int PadPresets::Select_Preset(int x, int y) const
 {
     UserInteraction::MenuRequest request;
     request.rows = PST_Name;
@@ -84,7 +84,7 @@ int PadPresetClass::Select_Preset(int x, int y) const
     return isPreset(chosen) ? chosen : -1;
 }
 
-void PadPresetClass::PST_Clear()
+void PadPresets::PST_Clear()
 {
     PST_Name.clear();
     PST_XA.clear();
@@ -93,7 +93,7 @@ void PadPresetClass::PST_Clear()
     PST_YB.clear();
 }
 
-QString PadPresetClass::CollectXYPresets() const
+QString PadPresets::CollectXYPresets() const
 {
     QString text;
     for (int i = PST_Factory_Size + 1; i <= Size(); ++i) {
@@ -105,7 +105,7 @@ QString PadPresetClass::CollectXYPresets() const
     return text;
 }
 
-QByteArray PadPresetClass::Pad_Collect() const
+QByteArray PadPresets::Pad_Collect() const
 {
     QByteArray record(RecordSize, '\0');
     const QByteArray name = get_Pad_Name().toLatin1().left(NameSize);
@@ -117,7 +117,7 @@ QByteArray PadPresetClass::Pad_Collect() const
     return record;
 }
 
-PadPresetClass::Record PadPresetClass::read(const QByteArray &record)
+PadPresets::Record PadPresets::read(const QByteArray &record)
 {
     int last = NameSize - 1;
     while (last >= 0 && record.at(last) == '\0')
@@ -126,7 +126,7 @@ PadPresetClass::Record PadPresetClass::read(const QByteArray &record)
             rowField(record, YaOffset), rowField(record, YbOffset)};
 }
 
-void PadPresetClass::Pad_Apply(const QByteArray &record, int index)
+void PadPresets::Pad_Apply(const QByteArray &record, int index)
 {
     if (record.size() < RecordSize || !isPreset(index))
         return;
@@ -138,7 +138,7 @@ void PadPresetClass::Pad_Apply(const QByteArray &record, int index)
     PST_YB[index] = r.yb;
 }
 
-void PadPresetClass::Pad_Add(const QByteArray &record)
+void PadPresets::Pad_Add(const QByteArray &record)
 {
     if (record.size() < RecordSize)
         return;
@@ -147,52 +147,52 @@ void PadPresetClass::Pad_Add(const QByteArray &record)
     Cur_Pad = Size();
 }
 
-bool PadPresetClass::isPreset(int index) const
+bool PadPresets::isPreset(int index) const
 {
     return index >= 0 && index <= Size();
 }
 
-int PadPresetClass::rowAt(const QList<int> &rows) const
+int PadPresets::rowAt(const QList<int> &rows) const
 {
     return isPreset(Cur_Pad) ? rows.at(Cur_Pad) : NoRow;
 }
 
-void PadPresetClass::setRowAt(QList<int> &rows, int row)
+void PadPresets::setRowAt(QList<int> &rows, int row)
 {
     if (isPreset(Cur_Pad))
         rows[Cur_Pad] = row;
 }
 
-int PadPresetClass::byteOf(int row) const
+int PadPresets::byteOf(int row) const
 {
     return row >= 0 && row < GPC.GenPar_Inx.size() ? GPC.GenPar_Inx.at(row) : NoRow;
 }
 
-int PadPresetClass::Par_Pad_XA() const { return byteOf(get_Pad_XA()); }
-int PadPresetClass::Par_Pad_XB() const { return byteOf(get_Pad_XB()); }
-int PadPresetClass::Par_Pad_YA() const { return byteOf(get_Pad_YA()); }
-int PadPresetClass::Par_Pad_YB() const { return byteOf(get_Pad_YB()); }
+int PadPresets::Par_Pad_XA() const { return byteOf(get_Pad_XA()); }
+int PadPresets::Par_Pad_XB() const { return byteOf(get_Pad_XB()); }
+int PadPresets::Par_Pad_YA() const { return byteOf(get_Pad_YA()); }
+int PadPresets::Par_Pad_YB() const { return byteOf(get_Pad_YB()); }
 
-QString PadPresetClass::get_Pad_Name() const
+QString PadPresets::get_Pad_Name() const
 {
     return isPreset(Cur_Pad) ? PST_Name.at(Cur_Pad) : QString();
 }
 
-int PadPresetClass::get_Pad_XA() const { return rowAt(PST_XA); }
-int PadPresetClass::get_Pad_XB() const { return rowAt(PST_XB); }
-int PadPresetClass::get_Pad_YA() const { return rowAt(PST_YA); }
-int PadPresetClass::get_Pad_YB() const { return rowAt(PST_YB); }
-void PadPresetClass::set_Pad_XA(int row) { setRowAt(PST_XA, row); }
-void PadPresetClass::set_Pad_XB(int row) { setRowAt(PST_XB, row); }
-void PadPresetClass::set_Pad_YA(int row) { setRowAt(PST_YA, row); }
-void PadPresetClass::set_Pad_YB(int row) { setRowAt(PST_YB, row); }
+int PadPresets::get_Pad_XA() const { return rowAt(PST_XA); }
+int PadPresets::get_Pad_XB() const { return rowAt(PST_XB); }
+int PadPresets::get_Pad_YA() const { return rowAt(PST_YA); }
+int PadPresets::get_Pad_YB() const { return rowAt(PST_YB); }
+void PadPresets::set_Pad_XA(int row) { setRowAt(PST_XA, row); }
+void PadPresets::set_Pad_XB(int row) { setRowAt(PST_XB, row); }
+void PadPresets::set_Pad_YA(int row) { setRowAt(PST_YA, row); }
+void PadPresets::set_Pad_YB(int row) { setRowAt(PST_YB, row); }
 
-void PadPresetClass::set_CurPad(int index)
+void PadPresets::set_CurPad(int index)
 {
     Cur_Pad = index;
 }
 
-QString PadPresetClass::rowDescription(int row) const
+QString PadPresets::rowDescription(int row) const
 {
     return row >= 0 && row < GPC.GenPar_Desc.size() ? GPC.GenPar_Desc.at(row) : QStringLiteral("NONE");
 }

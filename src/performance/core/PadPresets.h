@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generator/core/GeneratParClass.h"
+#include "generator/core/SoundGenerator.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,13 +11,13 @@
 // follow the pad's horizontal position, YA and YB its vertical one; -1 is
 // no parameter). It converts the current preset to and from the 100-byte
 // pad record, the one form in which a pad outlives a run.
-class PadPresetClass {
+class PadPresets {
 public:
     static constexpr int RecordSize = 100;
     static constexpr int NameSize = 60;
     static constexpr int NoRow = -1;
 
-    PadPresetClass();
+    PadPresets();
 
     QList<QString> PST_Name;
     QList<int> PST_XA;
@@ -26,7 +26,7 @@ public:
     QList<int> PST_YB;
     int PST_Factory_Size = 0;
     int Cur_Pad = 0;
-    GeneratParClass GPC;
+    SoundGenerator GPC;
 
     void AddPreset(const QString &name, int xa, int xb, int ya, int yb);
     // Index of the last preset (9 with the factory presets alone), -1 when empty.

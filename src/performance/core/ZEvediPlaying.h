@@ -7,7 +7,7 @@
 // messages, and one shared slider edits the channel, the velocity or the
 // octave. Channel and velocity are the system-wide ones of the
 // computer-keyboard piano.
-class ZEvedi {
+class ZEvediPlaying {
 public:
     enum Adjust { Nothing = 0, Channel = 1, Velocity = 2, Octave = 3 };
     static constexpr int StartBase = 36;

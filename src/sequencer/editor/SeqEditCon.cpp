@@ -4,8 +4,8 @@
 #include "app/core/WindowRegistry.h"
 #include "controls/KwlBut.h"
 #include "controls/LedCheckBoxes.h"
-#include "model/UndoClass.h"
-#include "model/newUpdateModule.h"
+#include "model/UndoHistory.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/editor/SQ_ScrollClass.h"
 #include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/editor/SqS_CaptionRows.h"
@@ -121,7 +121,7 @@ void SeqEditCon::connectBars()
     }
     connect(Scr_Len, &SQ_ScrollClass::Changed, this, &SeqEditCon::Scr_Len_Changed);
     // One undo step per press or wheel turn, however many values it passes.
-    const auto recordLength = [] { newUpdateModule::UNDO_PARAM->Add_mParams(0, QStringLiteral("Sequencer Lenght")); };
+    const auto recordLength = [] { EditBufferUndo::UNDO_PARAM->Add_mParams(0, QStringLiteral("Sequencer Lenght")); };
     connect(Scr_Len, &SQ_ScrollClass::On_mouseDown, this, recordLength);
     connect(Scr_Len, &SQ_ScrollClass::On_mouseWheel, this, recordLength);
     connect(Slider_T, &SQ_ScrollClass::Changed, this, &SeqEditCon::Slider_T_Changed);
@@ -265,7 +265,7 @@ void SeqEditCon::SqS_Vel_ValueChanged(int track, int step)
 
 void SeqEditCon::SqS_CapV_ValueChanged(int track, int step)
 {
-    newUpdateModule::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Velocity"));
+    EditBufferUndo::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Velocity"));
     const int velocity = SqS_CapV->tags.toggled(step, seq().get_Value_Vel(Layer_ID, track, step));
     SqS_Vel->Set_Vel_Value(track, step, velocity, true);
 }

@@ -1,8 +1,8 @@
 #include "sequencer/editor/SqS_CaptionRows.h"
 
 #include "app/core/Declaration_Module.h"
-#include "model/UndoClass.h"
-#include "model/newUpdateModule.h"
+#include "model/UndoHistory.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/model/StepSequence.h"
 #include "ui/AppFont.h"
@@ -121,7 +121,7 @@ void SqS_CapTie_control::Make_Change_Tie(int track, int step, int tie)
 
 void SqS_CapTie_control::mousePressEvent(QMouseEvent *event)
 {
-    newUpdateModule::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Tie"));
+    EditBufferUndo::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Tie"));
     const int track = CurrentTrack::Cur_Track;
     const int step = strip.getCol(int(event->position().x()));
     if (StepRows::Change_Tie(seq(), Layer_ID, track, step)) {

@@ -1,8 +1,8 @@
 #include "sequencer/editor/SqS_Velocity_Control.h"
 
 #include "app/core/Declaration_Module.h"
-#include "model/UndoClass.h"
-#include "model/newUpdateModule.h"
+#include "model/UndoHistory.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/editor/core/StepRows.h"
 #include "sequencer/model/StepSequence.h"
@@ -121,7 +121,7 @@ void SqS_Velocity_Control::mousePressEvent(QMouseEvent *event)
     if (!m_captured)
         return;
     CurStep = step;
-    newUpdateModule::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Velocity"));
+    EditBufferUndo::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Velocity"));
     Set_Vel_Value(track, step, StepRows::velocityAt(at.y(), LaneHeight), true);
 }
 

@@ -1,6 +1,6 @@
 #include "sequencer/editor/SqS_Ver_Control.h"
 
-#include "model/CaptionModule.h"
+#include "model/NoteNames.h"
 #include "ui/Pictures.h"
 #include "ui/AppFont.h"
 
@@ -32,7 +32,7 @@ void SqS_Ver_Control::Make_List(QPainter &g) const
     g.setFont(font);
     g.setPen(QColor(TextColour));
     for (int n = 0; n <= 120; n += 12) {
-        g.drawText(4, 1278 - 10 * n, CaptionModule::KeyListCol(n));
+        g.drawText(4, 1278 - 10 * n, NoteNames::KeyListCol(n));
         g.drawLine(2, 1280 - 10 * n, 30, 1280 - 10 * n);
     }
 }

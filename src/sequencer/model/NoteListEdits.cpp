@@ -1,6 +1,6 @@
 #include "sequencer/model/NoteListEdits.h"
 
-#include "midi/core/ModuleNew.h"
+#include "midi/core/ParameterChange.h"
 #include "model/Zevivav_6_Module.h"
 #include "sequencer/model/SequencerBytes.h"
 
@@ -15,7 +15,7 @@ void change(int byte, int value, bool send)
     Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
     entry.xValue = value;
     if (send)
-        ModuleNew::SendParamChange(1, byte, 0, entry.NRPN, value, true);
+        ParameterChange::SendParamChange(1, byte, 0, entry.NRPN, value, true);
 }
 
 // The edit buffer's byte, not the parameter value: the track operations

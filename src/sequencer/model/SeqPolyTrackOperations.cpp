@@ -1,7 +1,7 @@
 #include "sequencer/model/StepSequence.h"
 
 #include "app/core/Declaration_Module.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequencerBytes.h"
 
@@ -191,8 +191,8 @@ void StepSequence::PS_ApplyChordSeqence(int, int, const OffsetList &, bool) {}
 void StepSequence::PS_TrackReset(int, int track, bool send)
 {
     // The undo step holds the track as it was, so Undo brings it back.
-    if (send && newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->Add_Data(QStringLiteral("Track %1reset").arg(track + 1));
+    if (send && EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->Add_Data(QStringLiteral("Track %1reset").arg(track + 1));
     for (int step = 0; step < Steps; ++step)
         putPair(track, step, {ResetNote, 0});
     if (track == 0)

@@ -1,6 +1,6 @@
 #include "sequencer/model/SequenceViews.h"
 
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "sequencer/model/SequencerBytes.h"
 
@@ -35,7 +35,7 @@ void SequenceViews::Play_Note_ON(int note, int velocity)
         return;
     Play_Note_OFF();
     NotesPlayed[note] = true;
-    MIDI_Module::Send_CC(NoteOn + Key_Piano_Module::MIDI_CH, note, velocity);
+    MIDI_Module::Send_CC(NoteOn + KeyboardPlaying::MIDI_CH, note, velocity);
 }
 
 void SequenceViews::Play_Note_OFF()
@@ -44,7 +44,7 @@ void SequenceViews::Play_Note_OFF()
         return;
     for (int note = 0; note < NoteRows; ++note) {
         if (NotesPlayed[note]) {
-            MIDI_Module::Send_CC(NoteOff + Key_Piano_Module::MIDI_CH, note, 0);
+            MIDI_Module::Send_CC(NoteOff + KeyboardPlaying::MIDI_CH, note, 0);
             NotesPlayed[note] = false;
         }
     }

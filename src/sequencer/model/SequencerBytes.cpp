@@ -1,7 +1,7 @@
 #include "sequencer/model/SequencerBytes.h"
 
 #include "app/core/Declaration_Module.h"
-#include "midi/core/ModuleNew.h"
+#include "midi/core/ParameterChange.h"
 
 namespace SequencerBytes {
 
@@ -24,7 +24,7 @@ void store(int index, int value)
 void send(int index)
 {
     if (isSequencerByte(index))
-        ModuleNew::SendParamChange(PlainValue, index, NoMenu, index + NrpnOffset, byteAt(index), true);
+        ParameterChange::SendParamChange(PlainValue, index, NoMenu, index + NrpnOffset, byteAt(index), true);
 }
 
 int lastStep(int track)

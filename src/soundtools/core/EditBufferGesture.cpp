@@ -3,7 +3,7 @@
 #include "midi/core/ProgramSenders.h"
 #include "model/Declarations.h"
 #include "model/P6_program.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 
 #include <QString>
 
@@ -11,8 +11,8 @@ namespace EditBufferGesture {
 
 void replaceEditBuffer(const P6_program &program, int undoKey)
 {
-    if (newUpdateModule::UNDO_PARAM)
-        newUpdateModule::UNDO_PARAM->Add_Once(undoKey, undoKey == MorphKey ? QStringLiteral("Morph")
+    if (EditBufferUndo::UNDO_PARAM)
+        EditBufferUndo::UNDO_PARAM->Add_Once(undoKey, undoKey == MorphKey ? QStringLiteral("Morph")
                                                                            : QStringLiteral("Audition"));
     Declarations::GonotGuard guard;
     ZZZZZ::Send_Edit_Program(program, true);

@@ -1,8 +1,8 @@
-#include "soundtools/core/MorpherCore.h"
+#include "soundtools/core/MorpherModel.h"
 
 #include "app/core/Declaration_Module.h"
-#include "generator/core/GeneratParClass.h"
-#include "generator/core/MorpherModule.h"
+#include "generator/core/SoundGenerator.h"
+#include "generator/core/MorphStepStore.h"
 #include "soundtools/core/EditBufferGesture.h"
 
 namespace {
@@ -17,7 +17,7 @@ const ProgramRef *slot(int bank, int program)
 
 }
 
-QString MorpherCore::label(int bank, int program)
+QString MorpherModel::label(int bank, int program)
 {
     const ProgramRef *p = slot(bank, program);
     if (!p)
@@ -25,7 +25,7 @@ QString MorpherCore::label(int bank, int program)
     return Declaration_Module::FormatPrg(bank, program) + QStringLiteral("  ") + (*p)->Name().trimmed();
 }
 
-bool MorpherCore::setPrograms(int bankA, int programA, int bankB, int programB)
+bool MorpherModel::setPrograms(int bankA, int programA, int bankB, int programB)
 {
     const ProgramRef *a = slot(bankA, programA);
     const ProgramRef *b = slot(bankB, programB);
@@ -38,11 +38,11 @@ bool MorpherCore::setPrograms(int bankA, int programA, int bankB, int programB)
     return true;
 }
 
-bool MorpherCore::qSv_Change(int value)
+bool MorpherModel::qSv_Change(int value)
 {
-    if (value == SlidTag || value < 0 || value > 100 || !MorpherModule::Morphers[value])
+    if (value == SlidTag || value < 0 || value > 100 || !MorphStepStore::Morphers[value])
         return false;
-    EditBufferGesture::replaceEditBuffer(*MorpherModule::Morphers[value], EditBufferGesture::MorphKey);
+    EditBufferGesture::replaceEditBuffer(*MorphStepStore::Morphers[value], EditBufferGesture::MorphKey);
     SlidTag = value;
     return true;
 }

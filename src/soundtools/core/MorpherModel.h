@@ -2,13 +2,13 @@
 
 #include <QString>
 
-class GeneratParClass;
+class SoundGenerator;
 
 // The morph of the morpher view: the 101 steps between two programs of the
 // bank store and the step last sent to the instrument's edit buffer.
-class MorpherCore {
+class MorpherModel {
 public:
-    explicit MorpherCore(GeneratParClass &engine) : m_engine(engine) {}
+    explicit MorpherModel(SoundGenerator &engine) : m_engine(engine) {}
 
     // The step last sent; -1 right after the steps were recomputed.
     int SlidTag = 0;
@@ -22,5 +22,5 @@ public:
     bool qSv_Change(int value);
 
 private:
-    GeneratParClass &m_engine;
+    SoundGenerator &m_engine;
 };

@@ -1,13 +1,13 @@
-#include "soundtools/core/SndMutCore.h"
+#include "soundtools/core/SoundMutatorModel.h"
 
 #include "app/core/Declaration_Module.h"
 #include "banks/manager/core/BankManager.h"
-#include "midi/core/Program_Module.h"
-#include "generator/core/GeneratParClass.h"
+#include "midi/core/CurrentProgram.h"
+#include "generator/core/SoundGenerator.h"
 #include "soundtools/core/EditBufferGesture.h"
 #include "ui/core/UserInteraction.h"
 
-namespace SndMutCore {
+namespace SoundMutatorModel {
 
 QString kidNumber(int row)
 {
@@ -19,7 +19,7 @@ QString topNumber(int row)
     return QStringLiteral("%1").arg(row + 1, 3, 10, QLatin1Char('0'));
 }
 
-bool Generate(GeneratParClass &engine, int mode, bool mommy, int bankM, int programM, bool daddy, int bankD,
+bool Generate(SoundGenerator &engine, int mode, bool mommy, int bankM, int programM, bool daddy, int bankD,
               int programD)
 {
     if (!mommy || !daddy) {
@@ -61,8 +61,8 @@ namespace {
 // A copy of the program, alone in the drag buffer, under the tag.
 QString dragOne(const ProgramRef &program, const QString &tag)
 {
-    Program_Module::drag_prg_count = 0;
-    return Program_Module::DragProgram(program.get()) ? tag : QString();
+    CurrentProgram::drag_prg_count = 0;
+    return CurrentProgram::DragProgram(program.get()) ? tag : QString();
 }
 
 }
@@ -85,7 +85,7 @@ QString dragTop(int entry)
 bool dropOnTop(const QString &tag)
 {
     using Declaration_Module::drag_prg;
-    int &count = Program_Module::drag_prg_count;
+    int &count = CurrentProgram::drag_prg_count;
     if (drag_prg.empty() || !drag_prg[0])
         return false;
     if (tag == BankManager::BankPresetTag || tag == BankManager::KidTag || tag == BankManager::LibPanelTag) {

@@ -2,13 +2,13 @@
 
 #include <QString>
 
-class GeneratParClass;
+class SoundGenerator;
 class P6_program;
 
 // The sound mutator's rules apart from its lists: breeding from two picked
 // parents, auditions of parents, kids and kept offspring, and the Top
 // Offspring store.
-namespace SndMutCore {
+namespace SoundMutatorModel {
 
 constexpr int TopKidsSlots = 20001;
 
@@ -19,7 +19,7 @@ QString topNumber(int row);
 
 // Breeds 100 kids into MW_Kid; false (after telling the user, nothing
 // changed) when a parent is missing.
-bool Generate(GeneratParClass &engine, int mode, bool mommy, int bankM, int programM, bool daddy, int bankD,
+bool Generate(SoundGenerator &engine, int mode, bool mommy, int bankM, int programM, bool daddy, int bankD,
               int programD);
 
 // Sends the program to the edit buffer when Auto Audition is on; false when

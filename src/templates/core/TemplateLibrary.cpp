@@ -2,7 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "files/core/TemplateLists.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ using Family = TemplateLibrary::Family;
 QString categoryOf(const P6_program &t)
 {
     const int category = t.byteAt(P6_program::CategoryByte);
-    return PROG_Lib_Module::CatLabel[category < P6_program::CategoryCount ? category : 0];
+    return ProgramLibrary::CatLabel[category < P6_program::CategoryCount ? category : 0];
 }
 
 // Texts of an arpeggiator that is off are marked to be drawn dimmed.
@@ -230,10 +230,10 @@ bool TemplateLibrary::apply(int row)
 
 void TemplateLibrary::loadAutomaticFile()
 {
-    VEV_FileL_Module::LoadTemplateAutomaticFile(m_family);
+    FileFormats::LoadTemplateAutomaticFile(m_family);
 }
 
 bool TemplateLibrary::saveAutomaticFile()
 {
-    return VEV_FileL_Module::SaveTemplateAutomaticFile(m_family);
+    return FileFormats::SaveTemplateAutomaticFile(m_family);
 }

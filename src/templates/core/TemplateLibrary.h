@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "model/P6_program.h"
 
 #include <QByteArray>
@@ -15,7 +15,7 @@
 // that holds it and how it is applied to the edit buffer.
 class TemplateLibrary {
 public:
-    using Family = VEV_FileL_Module::TemplateFamily;
+    using Family = FileFormats::TemplateFamily;
 
     // Rows of the LOAD FROM... menu.
     static constexpr int FromFileRow = 0;

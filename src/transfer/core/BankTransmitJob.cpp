@@ -3,7 +3,7 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/core/TransferJobs.h"
 #include "midi/protocol/SysexFormat.h"
-#include "transfer/core/VEV_Format.h"
+#include "transfer/core/TransmitQueue.h"
 
 #include <algorithm>
 
@@ -99,7 +99,7 @@ void BankTransmitJob::tick(qint64 now)
 void BankTransmitJob::sendNext(qint64 now)
 {
     using namespace Declaration_Module;
-    const QList<QByteArray> &queue = VEV_Format::Q_BANK_Q;
+    const QList<QByteArray> &queue = TransmitQueue::Q_BANK_Q;
     if (m_position >= queue.size()) {
         end(true, now);
         return;

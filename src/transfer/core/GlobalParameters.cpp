@@ -1,14 +1,14 @@
-#include "transfer/core/PGlobals_Module.h"
+#include "transfer/core/GlobalParameters.h"
 
 #include "app/core/Declaration_Module.h"
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/protocol/SysexFormat.h"
 #include "model/Declarations.h"
 
 #include <algorithm>
 
-namespace PGlobals_Module {
+namespace GlobalParameters {
 
 std::array<int, 51> MAIN_PAR {};
 
@@ -71,7 +71,7 @@ void showEntry(int index)
     if (index == ChannelIndex) {
         // A value past channel 16 names no channel; the sending channel stays.
         if (value >= 0 && value <= LastChannel)
-            Key_Piano_Module::MIDI_CH = SendingChannel(value);
+            KeyboardPlaying::MIDI_CH = SendingChannel(value);
         if (currentView)
             currentView(index, value);
         if (MIDI_Module::Win_MIDI_IO == 1 && setupChannelView)
@@ -147,7 +147,7 @@ void SetMidiChan(int channel)
 {
     MIDI_Module::Send_NRPN(ChannelNrpn, channel);
     if (channel >= 0 && channel <= LastChannel)
-        Key_Piano_Module::MIDI_CH = SendingChannel(channel);
+        KeyboardPlaying::MIDI_CH = SendingChannel(channel);
 }
 
 int SendingChannel(int channel)

@@ -10,7 +10,7 @@
 // The instrument's global parameters: the values of its last global dump,
 // their display in the "Global Settings" window and the NRPNs 1024-1044
 // that carry a change to the instrument.
-namespace PGlobals_Module {
+namespace GlobalParameters {
 
 constexpr int ParameterCount = 18;   // the settings the window shows
 constexpr int DumpValues = 42;       // values carried by a global dump

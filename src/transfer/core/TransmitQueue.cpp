@@ -1,8 +1,8 @@
-#include "transfer/core/VEV_Format.h"
+#include "transfer/core/TransmitQueue.h"
 
 #include "midi/protocol/ZZZZZ_Dumps.h"
 
-namespace VEV_Format {
+namespace TransmitQueue {
 
 QList<QByteArray> Q_BANK_Q;
 

@@ -8,7 +8,7 @@
 
 // The transmit queue: one whole program dump per program, in sending order.
 // Every transmitting command builds a new queue; the transmit window reads it.
-namespace VEV_Format {
+namespace TransmitQueue {
 
 extern QList<QByteArray> Q_BANK_Q;
 

@@ -4,8 +4,8 @@
 
 #include "app/core/Declaration_Module.h"
 #include "banks/manager/core/BankManager.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "midi/core/Program_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "midi/core/CurrentProgram.h"
 #include "model/Declarations.h"
 
 #include <QFile>
@@ -14,7 +14,7 @@
 
 #include <memory>
 
-using namespace PROG_Lib_Module;
+using namespace ProgramLibrary;
 using Declaration_Module::EVL_PROG;
 
 namespace {
@@ -79,7 +79,7 @@ private slots:
         FileTestState::reset();
         manager().reset();
         Declaration_Module::COPY_PROG_COUNT = 0;
-        Program_Module::drag_prg_count = 0;
+        CurrentProgram::drag_prg_count = 0;
         Declaration_Module::Win_GENE = 0;
         Declaration_Module::LIVEEDIT = true;
         manager().Bank_DisplayAll();
@@ -108,7 +108,7 @@ private slots:
         manager().ButB_Changed(bank);
         QCOMPARE(listed.size(), 1);
         QCOMPARE(listed.at(0).at(0).toInt(), bank);
-        QCOMPARE(Program_Module::Cur_SBn, bank);
+        QCOMPARE(CurrentProgram::Cur_SBn, bank);
         const auto captions = BankManager::BankCaptions(bank);
         QCOMPARE(captions.at(0).second, "Load to Bank " + tag);
         QCOMPARE(captions.at(1).second, "Save Bank " + tag);
@@ -125,7 +125,7 @@ private slots:
         manager().Change_BankSelection(12);
         QCOMPARE(bench->sent, (QList<QByteArray>{hexBytes("B0 20 07"), hexBytes("C0 0C"),
                                                   hexBytes("F0 01 2D 05 07 0C F7")}));
-        QCOMPARE(PROG_Lib_Module::Cur_InBank, 12);
+        QCOMPARE(ProgramLibrary::Cur_InBank, 12);
 
         bench->sent.clear();
         manager().AutoBLD = true;
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(bench->sent.at(0).size(), 1176);
         QVERIFY(bench->sent.at(0).startsWith(hexBytes("F0 01 2D 03")));
         QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), editBefore);
-        QCOMPARE(Program_Module::Cur_SPr, 13);
+        QCOMPARE(CurrentProgram::Cur_SPr, 13);
     }
 
     void auditionSendsOnlyWhenSwitchedOn()
@@ -249,7 +249,7 @@ private slots:
     {
         fillCategory(1, 2);
         manager().setLibrarySelection({0, 1}, 0);
-        Program_Module::DragProgram(LIB_PRG[1][0].get());
+        CurrentProgram::DragProgram(LIB_PRG[1][0].get());
         manager().setBankSelection({}, -1);
         bench->prompts.expectTell("Select destination");
         manager().PrGrid_DropObject(BankManager::LibPanelTag);
@@ -291,7 +291,7 @@ private slots:
 
     void offspringDropWritesTheSelectedRowOnly()
     {
-        Program_Module::DragProgram(EVL_PROG[3][3].get());
+        CurrentProgram::DragProgram(EVL_PROG[3][3].get());
         manager().ButB_Changed(2);
         bench->prompts.expectTell("Select destination");
         manager().PrGrid_DropObject(BankManager::KidTag);
@@ -310,14 +310,14 @@ private slots:
         Libra_DisplayCat(6);
         manager().setBankSelection({3, 4, 5}, 3);
         QCOMPARE(manager().PrGrid_DragRow(), BankManager::BankPresetTag);
-        QCOMPARE(Program_Module::drag_prg_count, 3);
+        QCOMPARE(CurrentProgram::drag_prg_count, 3);
         manager().LbGrid_DropObject(BankManager::BankPresetTag);
         QCOMPARE(LIB_SIZE[6], 3);
         QCOMPARE(LIB_PRG[6][2]->Name(), EVL_PROG[0][5]->Name());
 
         manager().CatN_DropObject(BankManager::BankPresetTag, 11);
         QCOMPARE(LIB_SIZE[11], 3);
-        QCOMPARE(Program_Module::drag_prg_count, 0);
+        QCOMPARE(CurrentProgram::drag_prg_count, 0);
 
         // A library row onto another label moves it; onto the shown label nothing.
         manager().listPressed();
@@ -500,7 +500,7 @@ private slots:
         QVERIFY(!manager().BlockMe);
         QVERIFY(manager().ListsEnabled);
         QCOMPARE(listed.size(), 0);
-        Program_Module::Cur_SPr = 17;
+        CurrentProgram::Cur_SPr = 17;
         manager().Event_Activate();
         QCOMPARE(listed.size(), 1);
         QCOMPARE(selected.size(), 1);

@@ -15,8 +15,8 @@
 #include "banks/manager/core/BankManager.h"
 #include "controls/KwlBut.h"
 #include "controls/LedCheckBoxes.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "midi/core/Program_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/ProgramSenders.h"
 #include "transfer/Window_Menus.h"
 #include "ui/DragData.h"
@@ -34,7 +34,7 @@
 
 #include <memory>
 
-using namespace PROG_Lib_Module;
+using namespace ProgramLibrary;
 
 namespace {
 
@@ -221,8 +221,8 @@ private slots:
         QVERIFY(bench->sent.isEmpty());
 
         window()->PrGrid->selectRow(20);
-        Program_Module::Cur_SBn = 1;
-        Program_Module::Cur_SPr = 7;
+        CurrentProgram::Cur_SBn = 1;
+        CurrentProgram::Cur_SPr = 7;
         QVERIFY(Declaration_Module::EVL_PROG[4][20]->Data != Declaration_Module::EVL_PROG[1][7]->Data);
         bench->sent.clear();
         click(window()->PushEdB);
@@ -235,7 +235,7 @@ private slots:
     void rowsFollowWritesOfTheShownBankOnly()
     {
         click(window()->ButB[3]);
-        Program_Module::Cur_SBn = 1;
+        CurrentProgram::Cur_SBn = 1;
         P6_program renamed;
         renamed.CopyFrom(*Declaration_Module::EVL_PROG[1][5]);
         renamed.SetNameA(QStringLiteral("Written Elsewhere"));
@@ -285,7 +285,7 @@ private slots:
     {
         MBANK *w = window();
         w->PrGrid->selectRow(3);
-        Program_Module::drag_prg_count = 0;
+        CurrentProgram::drag_prg_count = 0;
         QCOMPARE(core().PrGrid_DragRow(), BankManager::BankPresetTag);
         QVERIFY(drop(w->CatN[9], DragData::make(BankManager::BankPresetTag)));
         QCOMPARE(LIB_SIZE[9], 1);

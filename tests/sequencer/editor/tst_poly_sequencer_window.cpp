@@ -3,7 +3,7 @@
 #include "app/core/WindowRegistry.h"
 #include "controls/KwlBut.h"
 #include "controls/LedCheckBoxes.h"
-#include "model/newUpdateModule.h"
+#include "model/EditBufferUndo.h"
 #include "programs/ModPop.h"
 #include "sequencer/SeqPFun.h"
 #include "sequencer/SequencerSetup.h"
@@ -72,7 +72,7 @@ private slots:
 
     void theSequencerTabOpensTheEditorLaidOut()
     {
-        ModuleNew::SendCommandMessage(0, 991, 0, 0);
+        ParameterChange::SendCommandMessage(0, 991, 0, 0);
         PolySequencerWindow *window = PolySequencerWindow::existing();
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -154,7 +154,7 @@ private slots:
         PolySequencerWindow *window = openEditor();
         window->SeqPE->SeqFunctions->Clicked();
         QVERIFY(SeqPFun::existing());
-        QVERIFY(newUpdateModule::SeqPFun_Win);
+        QVERIFY(EditBufferUndo::SeqPFun_Win);
         closeEditor();
         QTRY_VERIFY(!SeqPFun::existing());
     }

@@ -5,8 +5,8 @@
 #include "controls/LedCheckBoxes.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/SequencerSwitch.h"
-#include "model/UndoClass.h"
-#include "model/newUpdateModule.h"
+#include "model/UndoHistory.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/DebSeq.h"
 #include "sequencer/SeqPFun.h"
 #include "sequencer/SequencerSetup.h"
@@ -56,8 +56,8 @@ QRgb pixelAt(QWidget *widget, QPoint point)
     return widget->grab().toImage().pixel(point) & 0xFFFFFF;
 }
 
-QString undoText() { return newUpdateModule::UNDO_PARAM->UndoText; }
-int undoSteps() { return newUpdateModule::UNDO_PARAM->UndoCount(); }
+QString undoText() { return EditBufferUndo::UNDO_PARAM->UndoText; }
+int undoSteps() { return EditBufferUndo::UNDO_PARAM->UndoCount(); }
 }
 
 class SequencerEditorRowsTest : public QObject {
@@ -480,7 +480,7 @@ private slots:
         QVERIFY(!SeqPFun::existing());
         QVERIFY(!DebSeq::existing());
         QVERIFY(!SeqEditorState::SeqWin_ON);
-        QVERIFY(!newUpdateModule::SeqPFun_Win);
+        QVERIFY(!EditBufferUndo::SeqPFun_Win);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "midi/core/Key_Piano_Module.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "sequencer/model/SequenceViewState.h"
 #include "support/ByteList.h"
 #include "support/SequencerTestState.h"
@@ -79,11 +79,11 @@ void SequencerViewStateTest::previewSkipsNotesZeroAndOne()
 void SequencerViewStateTest::previewUsesTheGlobalChannel()
 {
     SequencerTestState state;
-    Key_Piano_Module::MIDI_CH = 9;
+    KeyboardPlaying::MIDI_CH = 9;
     view().PlayNotes_Enabled = true;
     view().Play_Note_ON(60, 1);
     view().Play_Note_OFF();
-    Key_Piano_Module::MIDI_CH = 0;
+    KeyboardPlaying::MIDI_CH = 0;
     QCOMPARE(state.sent, (QList<QByteArray> {bytes({0x99, 60, 1}), bytes({0x89, 60, 0})}));
 }
 

@@ -1,6 +1,6 @@
 #include "app/core/Declaration_Module.h"
-#include "midi/protocol/VEV_Zip.h"
-#include "model/newUpdateModule.h"
+#include "midi/protocol/SysexPacking.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/model/StepSequence.h"
 #include "sequencer/model/SequenceViewState.h"
 #include "support/FactoryDumps.h"
@@ -368,9 +368,9 @@ void TrackOperationsTest::trackResetIsOneUndoStepAndOneDump()
     QCOMPARE(seq().SequencerLen(0, 0), 20);
     QCOMPARE(state.sent.size(), 1);
     QCOMPARE(state.sent.first().size(), 1176);
-    QCOMPARE(newUpdateModule::UNDO_PARAM->UndoText, QStringLiteral("Undo Track 4reset"));
-    QCOMPARE(newUpdateModule::UNDO_PARAM->UndoCount(), 1);
-    QCOMPARE(newUpdateModule::UNDO_PARAM->TakeUndoSnapshot(), before);
+    QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo Track 4reset"));
+    QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
+    QCOMPARE(EditBufferUndo::UNDO_PARAM->TakeUndoSnapshot(), before);
 
     seq().PS_TrackReset(0, 0, false);
     QCOMPARE(seq().SequencerLen(0, 0), 0);
@@ -401,7 +401,7 @@ void TrackOperationsTest::factoryProgramsSurviveCyclesAndStayInTheirTrack()
     QCOMPARE(dumps.size(), FactoryDumps::Count);
     SequencerTestState state;
     for (int i = 0; i < dumps.size(); i += 7) {
-        state.loadProgram(VEV_Zip::UnPackData(dumps[i]));
+        state.loadProgram(SysexPacking::UnPackData(dumps[i]));
         const QByteArray program = Declaration_Module::EVL_EDIT->Data;
         const int last = seq().SequencerLen(0, 0);
         for (int track = 0; track < 6; ++track) {

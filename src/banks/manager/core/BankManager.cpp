@@ -2,9 +2,9 @@
 
 #include "app/core/Declaration_Module.h"
 #include "files/core/FileEvents.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "midi/core/ProgramSenders.h"
-#include "midi/core/Program_Module.h"
+#include "midi/core/CurrentProgram.h"
 #include "model/Declarations.h"
 
 BankManager &BankManager::instance()
@@ -51,7 +51,7 @@ void BankManager::Event_Activate()
     }
     Bank_DisplayAll();
     Declarations::GonotGuard guard;
-    emit bankRowSelected(Program_Module::Cur_SPr);
+    emit bankRowSelected(CurrentProgram::Cur_SPr);
 }
 
 void BankManager::Event_Deactivate()
@@ -92,7 +92,7 @@ void BankManager::ButB_Changed(int bankIndex)
 {
     if (bankIndex < 0 || bankIndex > 9)
         return;
-    Program_Module::Cur_SBn = bankIndex;
+    CurrentProgram::Cur_SBn = bankIndex;
     Cur_Bank = bankIndex;
     Bank_DisplayAll();
 }
@@ -109,17 +109,17 @@ void BankManager::setLibrarySelection(const QList<int> &rows, int index)
 
 int BankManager::libraryRows() const
 {
-    return PROG_Lib_Module::LIB_SIZE[PROG_Lib_Module::Cur_Cat];
+    return ProgramLibrary::LIB_SIZE[ProgramLibrary::Cur_Cat];
 }
 
 void BankManager::Change_BankSelection(int row)
 {
     if (row < 0 || row >= BankListRows || Declarations::GONOT)
         return;
-    Program_Module::Cur_SPr = row;
-    PROG_Lib_Module::Cur_InBank = row;
+    CurrentProgram::Cur_SPr = row;
+    ProgramLibrary::Cur_InBank = row;
     if (!AutoBLD) {
-        Program_Module::SelectPrg(Cur_Bank, row);
+        CurrentProgram::SelectPrg(Cur_Bank, row);
         return;
     }
     const ProgramRef program = bankProgram(row);
@@ -133,7 +133,7 @@ void BankManager::Change_LibSelection(int row)
 {
     if (row < 0 || row >= libraryRows())
         return;
-    PROG_Lib_Module::Cur_InLib = row;
+    ProgramLibrary::Cur_InLib = row;
     const ProgramRef program = libraryProgram(row);
     if (AutoLAA && program && program->OK()) {
         Declarations::GonotGuard guard;
@@ -150,7 +150,7 @@ ProgramRef BankManager::bankProgram(int program) const
 
 ProgramRef BankManager::libraryProgram(int position) const
 {
-    using namespace PROG_Lib_Module;
+    using namespace ProgramLibrary;
     if (position < 0 || position >= LIB_SIZE[Cur_Cat] || position >= static_cast<int>(LIB_PRG[Cur_Cat].size()))
         return nullptr;
     return LIB_PRG[Cur_Cat][position];

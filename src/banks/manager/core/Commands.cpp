@@ -1,13 +1,13 @@
 #include "banks/manager/core/BankManager.h"
 
 #include "app/core/Declaration_Module.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/FileFormats.h"
 #include "midi/core/ProgramSenders.h"
 #include "ui/core/UserInteraction.h"
 
 using namespace Declaration_Module;
-using PROG_Lib_Module::Cur_Cat;
+using ProgramLibrary::Cur_Cat;
 
 namespace {
 
@@ -42,8 +42,8 @@ void BankManager::mnuLFUB()
             break;
     }
     if (own)
-        PROG_Lib_Module::Libra_DispNumsInCat();
-    PROG_Lib_Module::Libra_DisplayCat(Cur_Cat);
+        ProgramLibrary::Libra_DispNumsInCat();
+    ProgramLibrary::Libra_DisplayCat(Cur_Cat);
     emit libraryListVisible(true);
 }
 
@@ -64,7 +64,7 @@ void BankManager::BankNewBank()
         program->CopyFrom(init);
         EVL_PROG[Cur_Bank][slot] = std::move(program);
     }
-    VEV_FileL_Module::UpdateBanks(Cur_Bank);
+    FileFormats::UpdateBanks(Cur_Bank);
     Bank_DisplayAll();
 }
 
@@ -98,7 +98,7 @@ void BankManager::EditProgramFromLib()
 void BankManager::EditClearCategory()
 {
     if (libraryRows() > 0)
-        PROG_Lib_Module::Libra_ClearCat(Cur_Cat);
+        ProgramLibrary::Libra_ClearCat(Cur_Cat);
 }
 
 void BankManager::FileReplaceFactory()
@@ -117,7 +117,7 @@ void BankManager::FileReplaceFactory()
 
 QStringList BankManager::bankMenuItems() const
 {
-    const int program = bank.index >= 0 ? bank.index : PROG_Lib_Module::Cur_InBank;
+    const int program = bank.index >= 0 ? bank.index : ProgramLibrary::Cur_InBank;
     const ProgramRef named = bankProgram(program);
     const QString programText =
         FormatPrg(Cur_Bank, program) + QStringLiteral("  ") + (named ? named->Name() : QString());

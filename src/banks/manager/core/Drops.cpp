@@ -1,13 +1,13 @@
 #include "banks/manager/core/BankManager.h"
 
 #include "app/core/Declaration_Module.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "midi/core/Program_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/ProgramSenders.h"
 
 using Declaration_Module::drag_prg;
-using Program_Module::drag_prg_count;
-using PROG_Lib_Module::Cur_Cat;
+using CurrentProgram::drag_prg_count;
+using ProgramLibrary::Cur_Cat;
 
 const QString BankManager::BankPresetTag = QStringLiteral("Bank Preset");
 const QString BankManager::LibPanelTag = QStringLiteral("Lib Panel");
@@ -32,7 +32,7 @@ void addDragBuffer(int category)
     for (int i = 0; i < drag_prg_count && i < static_cast<int>(drag_prg.size()); ++i) {
         if (drag_prg[i]) {
             drag_prg[i]->SetCat(category);
-            if (drag_prg[i]->OK() && !PROG_Lib_Module::Libra_AddItem(*drag_prg[i], category))
+            if (drag_prg[i]->OK() && !ProgramLibrary::Libra_AddItem(*drag_prg[i], category))
                 break;
         }
     }
@@ -51,7 +51,7 @@ QString BankManager::PrGrid_DragRow()
     bool added = false;
     for (int row : bank.rows) {
         const ProgramRef program = bankProgram(row);
-        added = Program_Module::DragProgram(program.get());
+        added = CurrentProgram::DragProgram(program.get());
     }
     return added ? BankPresetTag : QString();
 }
@@ -59,9 +59,9 @@ QString BankManager::PrGrid_DragRow()
 QString BankManager::LbGrid_DragRow(int row)
 {
     const ProgramRef program = libraryProgram(row);
-    if (!Program_Module::DragProgram(program.get()))
+    if (!CurrentProgram::DragProgram(program.get()))
         return {};
-    PROG_Lib_Module::DragPosition = row;
+    ProgramLibrary::DragPosition = row;
     return LibPanelTag;
 }
 
@@ -86,7 +86,7 @@ void BankManager::LbGrid_DropObject(const QString &tag)
 
 void BankManager::CatN_DropObject(const QString &tag, int category)
 {
-    if (!dragBufferHoldsProgram() || category < 0 || category >= PROG_Lib_Module::ShownCategoryCount)
+    if (!dragBufferHoldsProgram() || category < 0 || category >= ProgramLibrary::ShownCategoryCount)
         return;
     if (isCopySource(tag)) {
         addDragBuffer(category);

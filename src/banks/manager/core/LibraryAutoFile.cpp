@@ -4,8 +4,8 @@
 #include "files/core/DamagedFiles.h"
 #include "files/core/FileLimits.h"
 #include "files/core/FileMessages.h"
-#include "files/core/PROG_Lib_Module.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
 
 QString BankManager::LibraryFilePath()
@@ -15,7 +15,7 @@ QString BankManager::LibraryFilePath()
 
 void BankManager::PreLoad_Lib()
 {
-    using namespace VEV_FileL_Module;
+    using namespace FileFormats;
     const DamagedFiles::Read read = DamagedFiles::read(LibraryFilePath(), FileLimits::Library, [](const QByteArray &file) {
         return DamagedFiles::isWholeProgramList(LibraryStart, LibraryEnd, file);
     });
@@ -28,7 +28,7 @@ void BankManager::PreLoad_Lib()
 
 bool BankManager::PreSave_Lib()
 {
-    using namespace PROG_Lib_Module;
+    using namespace ProgramLibrary;
     if (LibraryFileKeptAsIs)
         return false;
     // Only the shown categories are kept; an empty library is written as an
@@ -38,7 +38,7 @@ bool BankManager::PreSave_Lib()
         for (int position = 0; position < LIB_SIZE[category]; ++position)
             body += LIB_PRG[category][position]->GetData();
     }
-    using namespace VEV_FileL_Module;
+    using namespace FileFormats;
     return ZZZZZ::Save_File(LibraryFilePath(), Frame(LibraryStart, body, LibraryEnd));
 }
 
@@ -56,11 +56,11 @@ void BankManager::RenameL()
         return;
     const ProgramRef program = libraryProgram(library.index);
     if (program && renameDialog)
-        renameDialog(*program, PROG_Lib_Module::Cur_Cat, library.index, true);
+        renameDialog(*program, ProgramLibrary::Cur_Cat, library.index, true);
 }
 
 void BankManager::SelectCurCat(int category)
 {
-    PROG_Lib_Module::Libra_DisplayCat(category);
+    ProgramLibrary::Libra_DisplayCat(category);
     emit libraryScrolledToTop();
 }

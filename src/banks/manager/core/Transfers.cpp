@@ -4,13 +4,13 @@
 #include "app/core/WindowRegistry.h"
 #include "banks/core/WriteQuestion.h"
 #include "files/core/FileEvents.h"
-#include "files/core/PROG_Lib_Module.h"
+#include "files/core/ProgramLibrary.h"
 #include "midi/core/ProgramSenders.h"
 #include "model/Declarations.h"
 #include "ui/core/UserInteraction.h"
 
 using namespace Declaration_Module;
-using PROG_Lib_Module::Cur_Cat;
+using ProgramLibrary::Cur_Cat;
 
 namespace {
 
@@ -46,8 +46,8 @@ bool BankManager::addToCategory(const P6_program &program, int category, bool di
 {
     if (!program.OK())
         return true;
-    return display ? PROG_Lib_Module::Libra_AddItem(program, category)
-                   : PROG_Lib_Module::AddPresetToLibLg(program, category);
+    return display ? ProgramLibrary::Libra_AddItem(program, category)
+                   : ProgramLibrary::AddPresetToLibLg(program, category);
 }
 
 QList<ProgramRef> BankManager::selectedLibraryPrograms() const
@@ -79,8 +79,8 @@ void BankManager::mnuLDelAction()
 {
     if (!librarySelected())
         return;
-    PROG_Lib_Module::Libra_DeleteItemS(library.rows, Cur_Cat);
-    PROG_Lib_Module::Libra_DisplayCat(Cur_Cat);
+    ProgramLibrary::Libra_DeleteItemS(library.rows, Cur_Cat);
+    ProgramLibrary::Libra_DisplayCat(Cur_Cat);
 }
 
 void BankManager::CopyFromBank()
@@ -171,7 +171,7 @@ void BankManager::MoveFromBankToLib()
             return;
         const int category = program->Cat();
         addToCategory(*program, category, false);
-        PROG_Lib_Module::Libra_DisplayCat(category);
+        ProgramLibrary::Libra_DisplayCat(category);
         return;
     }
     const auto answer = UserInteraction::current().ask(
@@ -187,8 +187,8 @@ void BankManager::MoveFromBankToLib()
             break;
     }
     if (own)
-        PROG_Lib_Module::Libra_DispNumsInCat();
-    PROG_Lib_Module::Libra_DisplayCat(Cur_Cat);
+        ProgramLibrary::Libra_DispNumsInCat();
+    ProgramLibrary::Libra_DisplayCat(Cur_Cat);
     if (own)
         emit libraryListVisible(true);
 }
@@ -203,9 +203,9 @@ void BankManager::moveLibrarySelection(int target)
     if (Cur_Cat == target || !librarySelected())
         return;
     // A move that does not fit whole is not begun: nothing is lost or doubled.
-    if (PROG_Lib_Module::LIB_SIZE[target] + library.rows.size() > Capacity) {
+    if (ProgramLibrary::LIB_SIZE[target] + library.rows.size() > Capacity) {
         UserInteraction::current().tell(QStringLiteral("The library category %1 is full!")
-                                            .arg(PROG_Lib_Module::CatLabel[target]));
+                                            .arg(ProgramLibrary::CatLabel[target]));
         return;
     }
     for (int row : library.rows) {
@@ -233,7 +233,7 @@ void BankManager::Move(int button)
 
 void BankManager::setMoveTarget(int category)
 {
-    if (category < 0 || category >= PROG_Lib_Module::ShownCategoryCount)
+    if (category < 0 || category >= ProgramLibrary::ShownCategoryCount)
         return;
     Cur_MoveTo = category;
     emit moveTargetChanged(category);

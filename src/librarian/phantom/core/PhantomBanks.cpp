@@ -1,23 +1,23 @@
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 
 #include "app/core/Declaration_Module.h"
 #include "files/core/DamagedFiles.h"
 #include "files/core/FileLimits.h"
 #include "files/core/ProgramLocations.h"
-#include "files/core/VEV_FileL_Module.h"
+#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/protocol/SysexFormat.h"
-#include "midi/protocol/VEV_Zip.h"
+#include "midi/protocol/SysexPacking.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
-#include "transfer/core/VEV_Format.h"
+#include "transfer/core/TransmitQueue.h"
 #include "ui/core/UserInteraction.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-namespace Phantom_Module {
+namespace PhantomBanks {
 
 PhantomStore PHANP;
 int PhantomBank = 0;
@@ -233,9 +233,9 @@ bool Load_Phantom_Bank(int bank, const QByteArray &bytes, const QString &path)
         QString problem;
         content = Files_Module::Load_File_Quietly(path, FileLimits::Bank, problem).value_or(QByteArray());
     }
-    const int count = VEV_FileL_Module::SortSysexFile(content);
-    const QList<QByteArray> messages = VEV_FileL_Module::SysexCol;
-    VEV_FileL_Module::SysexCol.clear();
+    const int count = FileFormats::SortSysexFile(content);
+    const QList<QByteArray> messages = FileFormats::SysexCol;
+    FileFormats::SysexCol.clear();
     if (count < Slots) {
         tell(QStringLiteral("This file holds %1 of the 100 programs of a Phantom bank; nothing was loaded:")
                  .arg(qMax(count, 0))
@@ -247,7 +247,7 @@ bool Load_Phantom_Bank(int bank, const QByteArray &bytes, const QString &path)
         if (!isProgramDump(messages.at(k)))
             continue;
         auto program = std::make_shared<P6_program>();
-        if (!program->SetData(VEV_Zip::UnPackData(messages.at(k))))
+        if (!program->SetData(SysexPacking::UnPackData(messages.at(k))))
             continue;
         PHANP[bank][k] = program;
         ++filled;
@@ -383,12 +383,12 @@ bool DumpPhantomBank(int instrumentBank, int bank)
             return false;
         }
     }
-    VEV_Format::Q_BANK_Q.clear();
+    TransmitQueue::Q_BANK_Q.clear();
     for (int i = 0; i < Slots; ++i) {
         auto staged = std::make_shared<P6_program>();
         staged->CopyFrom(*PHANP[bank][i]);
         Declaration_Module::BCK_PROG[instrumentBank][i] = staged;
-        VEV_Format::Format_Program_Set(*staged, instrumentBank, i);
+        TransmitQueue::Format_Program_Set(*staged, instrumentBank, i);
     }
     MIDI_Module::Receive_TYPE = instrumentBank + 1;
     return true;
@@ -510,7 +510,7 @@ bool ShownBankChanged()
 
 QString SaveQuestion()
 {
-    return QStringLiteral("Save changes in the bank ") + VEV_FileL_Module::GetFileName(PhantomPath);
+    return QStringLiteral("Save changes in the bank ") + FileFormats::GetFileName(PhantomPath);
 }
 
-} // namespace Phantom_Module
+} // namespace PhantomBanks

@@ -12,7 +12,7 @@
 // The Phantom banks: 100 bank places of 100 program slots kept as bank files
 // on disk. One bank at a time is shown and worked on; the bank list holds the
 // file of each place and is stored in "ra2phan.ini".
-namespace Phantom_Module {
+namespace PhantomBanks {
 
 constexpr int Banks = 100;
 constexpr int Slots = 100;

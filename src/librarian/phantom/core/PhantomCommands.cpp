@@ -1,15 +1,15 @@
-#include "librarian/phantom/core/PhanCommands.h"
+#include "librarian/phantom/core/PhantomCommands.h"
 
 #include "app/core/Declaration_Module.h"
 #include "files/core/ProgramLocations.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "ui/core/UserInteraction.h"
 
 #include <algorithm>
 
-using namespace Phantom_Module;
+using namespace PhantomBanks;
 
-namespace PhanCommands {
+namespace PhantomCommands {
 
 namespace {
 

@@ -7,7 +7,7 @@
 // The commands of the Phantom window's menu bar and program list on the
 // shown bank. Those that change it answer whether the slots, the bank list
 // or the paths changed, so the window knows when to bring its lists up to date.
-namespace PhanCommands {
+namespace PhantomCommands {
 
 // Copy Program: the selected slots (the current one when none is selected)
 // replace the program clipboard, in slot order; empty slots go along as

@@ -2,8 +2,8 @@
 
 #include "app/core/Declaration_Module.h"
 #include "banks/core/Bank_Module.h"
-#include "librarian/phantom/core/Phantom_Module.h"
-#include "midi/core/Program_Module.h"
+#include "librarian/phantom/core/PhantomBanks.h"
+#include "midi/core/CurrentProgram.h"
 
 namespace PhantomDrops {
 
@@ -15,7 +15,7 @@ ProgramRef fromGrid()
 {
     const int bank = Bank_Module::Exch_Bn_A;
     const int program = Bank_Module::Exch_Pr_A;
-    if (bank < 0 || bank >= InstrumentBanks || program < 0 || program >= Phantom_Module::Slots)
+    if (bank < 0 || bank >= InstrumentBanks || program < 0 || program >= PhantomBanks::Slots)
         return nullptr;
     return Declaration_Module::EVL_PROG[bank][program];
 }
@@ -23,7 +23,7 @@ ProgramRef fromGrid()
 ProgramRef fromDragBuffer()
 {
     // The mutator's lists drag only once its panel has been opened.
-    if (Declaration_Module::Win_GENE != 1 || Program_Module::drag_prg_count <= 0
+    if (Declaration_Module::Win_GENE != 1 || CurrentProgram::drag_prg_count <= 0
         || Declaration_Module::drag_prg.empty())
         return nullptr;
     return Declaration_Module::drag_prg[0];
@@ -51,10 +51,10 @@ bool Drop(const QString &tag)
     const ProgramRef program = droppedProgram(tag);
     // The mutator's drag buffer serves one drop, like its own list's drops.
     if (tag == KidTag || tag == TopOffspringTag)
-        Program_Module::drag_prg_count = 0;
+        CurrentProgram::drag_prg_count = 0;
     if (!program)
         return false;
-    Phantom_Module::DropInCurrent(*program);
+    PhantomBanks::DropInCurrent(*program);
     return true;
 }
 

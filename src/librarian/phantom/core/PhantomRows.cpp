@@ -1,8 +1,8 @@
 #include "librarian/phantom/core/PhantomRows.h"
 
 #include "app/core/Declaration_Module.h"
-#include "files/core/VEV_FileL_Module.h"
-#include "librarian/phantom/core/Phantom_Module.h"
+#include "files/core/FileFormats.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 
 namespace PhantomRows {
 
@@ -10,7 +10,7 @@ namespace {
 
 const P6_program *shownSlot(int slot)
 {
-    using namespace Phantom_Module;
+    using namespace PhantomBanks;
     if (slot < 0 || slot >= Slots || PhantomBank < 0 || PhantomBank >= Banks)
         return nullptr;
     return PHANP[PhantomBank][slot].get();
@@ -19,7 +19,7 @@ const P6_program *shownSlot(int slot)
 // The current slot as the menu names it: "011 " and its name.
 QString label()
 {
-    const int slot = Phantom_Module::PhantomProg;
+    const int slot = PhantomBanks::PhantomProg;
     const P6_program *program = shownSlot(slot);
     return QStringLiteral("%1 ").arg(slot, 3, 10, QLatin1Char('0'))
         + (program && program->OK() ? program->Name() : QString());
@@ -41,14 +41,14 @@ QString pasteText()
 
 QString bankCell(int row, int column)
 {
-    if (row < 0 || row >= Phantom_Module::Banks)
+    if (row < 0 || row >= PhantomBanks::Banks)
         return {};
-    const QString &path = Phantom_Module::BankPaths[row];
+    const QString &path = PhantomBanks::BankPaths[row];
     switch (column) {
     case BankNumber:
         return QString::number(row + 1) + QLatin1Char('.');
     case BankFile:
-        return path.isEmpty() ? QString() : VEV_FileL_Module::GetFileName(path);
+        return path.isEmpty() ? QString() : FileFormats::GetFileName(path);
     case BankPath:
         return path;
     default:
@@ -64,13 +64,13 @@ bool slotHoldsProgram(int slot)
 
 QString programCell(int row, int column)
 {
-    if (row < 0 || row >= Phantom_Module::Slots)
+    if (row < 0 || row >= PhantomBanks::Slots)
         return {};
     if (column == SlotName)
         return QStringLiteral("S%1").arg(row + 1, 2, 10, QLatin1Char('0'));
     if (!slotHoldsProgram(row))
         return {};
-    P6_program *program = Phantom_Module::PHANP[Phantom_Module::PhantomBank][row].get();
+    P6_program *program = PhantomBanks::PHANP[PhantomBanks::PhantomBank][row].get();
     switch (column) {
     case ProgramName:
         return program->Name();
@@ -83,7 +83,7 @@ QString programCell(int row, int column)
 
 QList<MenuItem> contextMenu()
 {
-    const bool valid = slotHoldsProgram(Phantom_Module::PhantomProg);
+    const bool valid = slotHoldsProgram(PhantomBanks::PhantomProg);
     const QString shown = label();
     return {
         {valid ? QStringLiteral("Copy ") + shown : QStringLiteral("Copy"), CopyTag},

@@ -1,10 +1,10 @@
 #include "sequencer/editor/core/NoteEditing.h"
 
 #include "app/core/Declaration_Module.h"
-#include "model/CaptionModule.h"
+#include "model/NoteNames.h"
 #include "model/P6_program.h"
-#include "model/UndoClass.h"
-#include "model/newUpdateModule.h"
+#include "model/UndoHistory.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/StepSequence.h"
 #include "sequencer/model/SequenceViewState.h"
@@ -18,7 +18,7 @@ constexpr int HighestEditedNote = 120;
 
 void recordUndo(const QString &label)
 {
-    newUpdateModule::UNDO_PARAM->Add_mParams(0, label);
+    EditBufferUndo::UNDO_PARAM->Add_mParams(0, label);
 }
 
 bool chosen(const QString &item, QPoint at)
@@ -28,7 +28,7 @@ bool chosen(const QString &item, QPoint at)
 
 QString stepText(const QString &verb, int note, int step)
 {
-    return verb + QStringLiteral(" note ") + CaptionModule::KeyListCol(note) + QStringLiteral(" on Step ")
+    return verb + QStringLiteral(" note ") + NoteNames::KeyListCol(note) + QStringLiteral(" on Step ")
            + QString::number(step + 1);
 }
 }

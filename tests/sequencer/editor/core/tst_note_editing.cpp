@@ -1,6 +1,6 @@
 #include "app/core/Declaration_Module.h"
-#include "model/UndoClass.h"
-#include "model/newUpdateModule.h"
+#include "model/UndoHistory.h"
+#include "model/EditBufferUndo.h"
 #include "sequencer/editor/core/NoteEditing.h"
 #include "sequencer/editor/core/StepRows.h"
 #include "sequencer/model/SequenceViews.h"
@@ -34,8 +34,8 @@ bool tied(int track, int step)
 int xIn(int step, int column) { return 30 * step + column; }
 int yIn(int pitch, int row) { return 10 * (127 - pitch) + row; }
 
-QString undoText() { return newUpdateModule::UNDO_PARAM->UndoText; }
-int undoSteps() { return newUpdateModule::UNDO_PARAM->UndoCount(); }
+QString undoText() { return EditBufferUndo::UNDO_PARAM->UndoText; }
+int undoSteps() { return EditBufferUndo::UNDO_PARAM->UndoCount(); }
 }
 
 class NoteEditingTest : public QObject {
