@@ -56,7 +56,7 @@ private slots:
         QVERIFY(dialog->BankCombo->item(37, 0)->isSelected());
         dialog->sper->setText(QStringLiteral("A name longer than twenty"));
         CategoryMenuActions::apply(QStringLiteral("WR"), 7, 0, 0);
-        QCOMPARE(dialog->Categ->text(), PROG_Lib_Module_label(7));
+        QCOMPARE(dialog->Categ->text(), libraryCategoryLabel(7));
         dialog->oks_Action();
 
         P6_program &edit = *Declaration_Module::EVL_EDIT;
@@ -158,12 +158,12 @@ private slots:
     }
 
 private:
-    static QString PROG_Lib_Module_label(int category);
+    static QString libraryCategoryLabel(int category);
 };
 
 #include "files/core/ProgramLibrary.h"
 
-QString WriteRenameTest::PROG_Lib_Module_label(int category)
+QString WriteRenameTest::libraryCategoryLabel(int category)
 {
     return ProgramLibrary::CatLabel[category];
 }

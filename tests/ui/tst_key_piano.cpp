@@ -141,7 +141,7 @@ private slots:
         KeyboardPlaying::setCommandKeyQuery([&] { return commandDown; });
         P6_program &edit = *Declaration_Module::EVL_EDIT;
         const int before = edit.byteAt(10);
-        newUpdateModule_record();
+        recordUndoStep();
         edit.setByte(10, edit.byteAt(10) + 1);
         QVERIFY(!KeyboardPlaying::isShortcut(QStringLiteral("Z"), false));
         QVERIFY(KeyboardPlaying::isShortcut(QStringLiteral("Z"), true));
@@ -169,12 +169,12 @@ private slots:
     }
 
 private:
-    static void newUpdateModule_record();
+    static void recordUndoStep();
 };
 
 #include "model/EditBufferUndo.h"
 
-void KeyPianoTest::newUpdateModule_record()
+void KeyPianoTest::recordUndoStep()
 {
     EditBufferUndo::UNDO_PARAM->Add_Param(10);
 }
