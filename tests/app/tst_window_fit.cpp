@@ -97,9 +97,14 @@ void checkPainted(Findings &findings, QWidget *surface)
             control = surface;
         const QString name = where(control) + QStringLiteral(" \"") + text + QLatin1Char('"');
         // Texts scrolled out of their control do not show at all.
-        const QRectF room = painted.clip & whole & QRectF(visiblePart(control).translated(control->mapTo(surface, QPoint())));
-        if (!room.intersects(painted.advance))
+        QRectF room = painted.clip & whole & QRectF(visiblePart(control).translated(control->mapTo(surface, QPoint())));
+        // Nor do texts painted outside their own widget; a row at a scrolled
+        // list's edge is cut by it in height only.
+        const QRectF shown = room & painted.widgetArea;
+        if (!shown.intersects(painted.advance))
             continue;
+        room.setLeft(shown.left());
+        room.setRight(shown.right());
         if (text.contains(QChar(0x2026))) {
             if (elidesOnPurpose(control))
                 findings.elided << text;
@@ -227,9 +232,9 @@ class WindowFitTest : public QObject {
         // say so until it is mended.
         QTest::addColumn<QString>("cutYet");
         QTest::addColumn<QString>("faintYet");
-        QTest::newRow("main window, program banks") << "EditX" << menuItem("FileProgramBanks") << QStringLiteral("the main window's frame captions and side panel labels are wider than their places") << QString();
-        QTest::newRow("main window, oscillators") << "EditX" << menuItem("ParametersOscillators") << QStringLiteral("the main window's frame captions and envelope labels are wider than their places") << QString();
-        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics") << QStringLiteral("the main window's frame captions and the sequencer labels behind the view are wider than their places") << QString();
+        QTest::newRow("main window, program banks") << "EditX" << menuItem("FileProgramBanks") << QString() << QString();
+        QTest::newRow("main window, oscillators") << "EditX" << menuItem("ParametersOscillators") << QString() << QString();
+        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics") << QStringLiteral("the exclusion list, the filter captions and the library grid's sample text are wider than their places") << QString();
         QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher") << QStringLiteral("the exclusion list reaches under the main window's right panel at its opening width") << QString();
         QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian") << QStringLiteral("a status label lies below the window's bottom edge") << QString();
         QTest::newRow("phantom banks") << "PhanSnd" << menuItem("FilePhantomBanks") << QString() << QString();
