@@ -236,7 +236,7 @@ class WindowFitTest : public QObject {
         QTest::newRow("main window, oscillators") << "EditX" << menuItem("ParametersOscillators") << QString() << QString();
         QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics") << QStringLiteral("the exclusion list, the filter captions and the library grid's sample text are wider than their places") << QString();
         QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher") << QStringLiteral("the exclusion list reaches under the main window's right panel at its opening width") << QString();
-        QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian") << QStringLiteral("a status label lies below the window's bottom edge") << QString();
+        QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian") << QString() << QString();
         QTest::newRow("phantom banks") << "PhanSnd" << menuItem("FilePhantomBanks") << QString() << QString();
         QTest::newRow("preferences") << "PrefWin" << menuItem("FilePreferences") << QStringLiteral("a pop-up row is wider than its box") << QString();
         QTest::newRow("write program") << "writesnd" << menuItem("EditWriteProgram") << QString() << QString();
