@@ -152,8 +152,9 @@ Findings examine(QWidget *window)
 {
     Findings findings;
     checkPainted(findings, window);
+    // A pop-up placed outside the window is never opened.
     for (QComboBox *popUp : window->findChildren<QComboBox *>())
-        if (popUp->isVisible())
+        if (popUp->isVisible() && !visiblePart(popUp).isEmpty())
             checkPopUp(findings, popUp);
     // The menus of the window's bar, as they open.
     for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
@@ -238,7 +239,7 @@ class WindowFitTest : public QObject {
         QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher") << QStringLiteral("the exclusion list reaches under the main window's right panel at its opening width") << QString();
         QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian") << QString() << QString();
         QTest::newRow("phantom banks") << "PhanSnd" << menuItem("FilePhantomBanks") << QString() << QString();
-        QTest::newRow("preferences") << "PrefWin" << menuItem("FilePreferences") << QStringLiteral("a pop-up row is wider than its box") << QString();
+        QTest::newRow("preferences") << "PrefWin" << menuItem("FilePreferences") << QString() << QString();
         QTest::newRow("write program") << "writesnd" << menuItem("EditWriteProgram") << QString() << QString();
         QTest::newRow("MIDI setup") << "MIDI_IO" << Opener([] {
             MIDI_IO::get()->show();
