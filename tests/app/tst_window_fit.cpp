@@ -243,10 +243,10 @@ class WindowFitTest : public QObject {
         QTest::newRow("write program") << "writesnd" << menuItem("EditWriteProgram") << QString() << QString();
         QTest::newRow("MIDI setup") << "MIDI_IO" << Opener([] {
             MIDI_IO::get()->show();
-        }) << QString() << QStringLiteral("the orange help texts on the grey box");
+        }) << QString() << QString();
         QTest::newRow("global settings") << "GlbX4" << menuItem("mueMainSet") << QString() << QString();
         QTest::newRow("bank receive") << "M_REC" << menuItem("ReceiveBankProgramBankU1") << QString() << QString();
-        QTest::newRow("poly sequencer") << "SeqGP" << menuItem("ParametersSequencerA") << QString() << QStringLiteral("the white track numbers on the grey track buttons");
+        QTest::newRow("poly sequencer") << "SeqGP" << menuItem("ParametersSequencerA") << QString() << QString();
         // With a riff chosen: the selected row must stay readable.
         QTest::newRow("sequencer functions") << "SeqPFun" << Opener([] {
             registered("SeqPFun.ShowMe")();
