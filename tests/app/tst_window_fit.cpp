@@ -121,10 +121,11 @@ void checkPainted(Findings &findings, QWidget *surface)
         const bool scrolls = control->objectName() == QLatin1String("qt_scrollarea_viewport") &&
                              control->height() >= 2 * metrics.height();
         const bool upright = painted.ink.top() >= room.top() - Slack && painted.ink.bottom() <= room.bottom() + Slack;
-        // A list wider than its view scrolls sideways: its column at the edge
-        // may show in part, but the text still fits its cell.
+        // A list wider than its view, and whole in its window, scrolls sideways:
+        // its column at the edge may show in part, but the text still fits its cell.
         const auto *area = scrolls ? qobject_cast<const QAbstractScrollArea *>(control->parentWidget()) : nullptr;
-        const QRectF across = area && area->horizontalScrollBar()->maximum() > 0 ? painted.clip : room;
+        const bool sideways = area && area->horizontalScrollBar()->maximum() > 0 && visiblePart(area) == area->rect();
+        const QRectF across = sideways ? painted.clip : room;
         if (painted.advance.left() < across.left() - Slack || right > across.right() + Slack || (!upright && !scrolls))
             findings.cut << name + QStringLiteral(": text %1,%2 to %3,%4 in %5,%6 to %7,%8")
                                        .arg(painted.advance.left()).arg(painted.ink.top()).arg(right).arg(painted.ink.bottom())
@@ -241,7 +242,7 @@ class WindowFitTest : public QObject {
         QTest::addColumn<QString>("faintYet");
         QTest::newRow("main window, program banks") << "EditX" << menuItem("FileProgramBanks") << QString() << QString();
         QTest::newRow("main window, oscillators") << "EditX" << menuItem("ParametersOscillators") << QString() << QString();
-        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics") << QStringLiteral("the exclusion list, the filter captions and the library grid's sample text are wider than their places") << QString();
+        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics") << QStringLiteral("the filter section's caption is wider than its box") << QString();
         QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher") << QStringLiteral("the exclusion list reaches under the main window's right panel at its opening width") << QString();
         QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian") << QString() << QString();
         QTest::newRow("phantom banks") << "PhanSnd" << menuItem("FilePhantomBanks") << QString() << QString();
