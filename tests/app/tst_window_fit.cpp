@@ -94,7 +94,7 @@ void checkPainted(Findings &findings, QWidget *surface)
         // The control the text is clipped to, or else starts in: its shown part is the text's room.
         const bool clipped = painted.clip.width() < surface->width() * 4;
         const QPointF start(painted.advance.left() + 1, painted.advance.center().y());
-        QWidget *control = surface->childAt((clipped ? painted.clip.center() : start).toPoint());
+        QWidget *control = surface->childAt((clipped ? (painted.clip & painted.widgetArea).center() : start).toPoint());
         if (!control)
             control = surface;
         const QString name = where(control) + QStringLiteral(" \"") + text + QLatin1Char('"');
@@ -242,8 +242,8 @@ class WindowFitTest : public QObject {
         QTest::addColumn<QString>("faintYet");
         QTest::newRow("main window, program banks") << "EditX" << menuItem("FileProgramBanks") << QString() << QString();
         QTest::newRow("main window, oscillators") << "EditX" << menuItem("ParametersOscillators") << QString() << QString();
-        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics") << QStringLiteral("the filter section's caption is wider than its box") << QString();
-        QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher") << QStringLiteral("the exclusion list reaches under the main window's right panel at its opening width") << QString();
+        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics") << QString() << QString();
+        QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher") << QString() << QString();
         QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian") << QString() << QString();
         QTest::newRow("phantom banks") << "PhanSnd" << menuItem("FilePhantomBanks") << QString() << QString();
         QTest::newRow("preferences") << "PrefWin" << menuItem("FilePreferences") << QString() << QString();
