@@ -20,6 +20,7 @@
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 #include "ui/ElidedPopUp.h"
+#include "performance/SplitW.h"
 #include "support/PaintRecorder.h"
 
 #include <QAbstractScrollArea>
@@ -275,6 +276,10 @@ class WindowFitTest : public QObject {
         QTest::newRow("add to librarian") << "AddToWin" << Opener([] {
             MenuEdit::choose(QStringLiteral("OptionsProgramGenetics"));
             QTest::mouseClick(EditX::instance()->SndMut->GFT->BUT_ADD, Qt::LeftButton, {}, QPoint(5, 5));
+        }) << QString() << QString();
+        QTest::newRow("rename program") << "renwin" << menuItem("EditRenameProgram") << QString() << QString();
+        QTest::newRow("split point") << "SplitW" << Opener([] {
+            SplitW::instance()->ShowMe(0);
         }) << QString() << QString();
         QTest::newRow("bank loader") << "PstLoader" << Opener([] {
             QFile file(TestEnvironment::fixturePath(FactoryDumps::FileName));
