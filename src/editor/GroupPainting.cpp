@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 using AppFont::arial;
 
 namespace {
@@ -73,7 +75,10 @@ void Group_Class::PrintCap(QPainter &painter)
     const QString caption = Zevivav_6_Module::GrpName(GroupType);
     painter.setFont(arial(12, true));
     const int textWidth = QFontMetrics(painter.font()).horizontalAdvance(caption);
-    const int x = (width() - textWidth) / 2;
+    // A frame narrower than its panels cuts the last one: the caption centres
+    // on the part that shows.
+    const int shown = parentWidget() ? std::clamp(parentWidget()->width() - x(), 0, width()) : width();
+    const int x = (shown - textWidth) / 2;
     captionGap(painter, x, textWidth);
     painter.setPen(FrameColour);
     painter.drawText(x, 13, caption);

@@ -173,8 +173,9 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     m_pages = {QList<QWidget *>{cbi, Cbo, StaticText1, UnitNote}, QList<QWidget *>{cbk, ChKbd, MIDIClock1},
                QList<QWidget *>{VS_Check, XP_Check}};
 
-    StaticText2 = staticText(this, StaticText2Text, {17, 203, 206, 83}, 11, AppLook::Accent.name());
-    StaticText4 = staticText(this, StaticText4Text, {245, 203, 318, 83}, 11, AppLook::Accent.name());
+    // Navy was chosen for a light window: on the dark look the help texts take its text colour.
+    StaticText2 = staticText(this, StaticText2Text, {17, 203, 206, 83}, 11);
+    StaticText4 = staticText(this, StaticText4Text, {245, 203, 318, 83}, 11);
     Gtt1 = place(new QPushButton(QStringLiteral("Global Settings")), this, 421, 213, 103, 20, 11);
     Gtt1->setToolTip(QStringLiteral("Request  Device ID"));
     StaticText3 = staticText(this, QStringLiteral("MIDI Global Channel:"), {63, 284, 130, 20}, 12);

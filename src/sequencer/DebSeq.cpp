@@ -47,13 +47,15 @@ QLabel *text(QWidget *parent, const QString &caption, const QRect &bounds, int s
     label->setGeometry(bounds);
     label->setFont(AppFont::arial(size));
     label->setAlignment(alignment | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color: #000000;"));
     return label;
 }
 
+// Labels on the window take the look's text colour; the values stand in white boxes, in black.
 QLabel *valueBox(QWidget *parent, const QRect &bounds)
 {
-    return text(parent, QStringLiteral("-"), bounds, 14, Qt::AlignHCenter);
+    QLabel *label = text(parent, QStringLiteral("-"), bounds, 14, Qt::AlignHCenter);
+    label->setStyleSheet(QStringLiteral("color: #000000;"));
+    return label;
 }
 
 QSlider *slider(QWidget *parent, int left, int minimum, int maximum)
@@ -88,6 +90,8 @@ QTableWidget *stepTable(QWidget *parent)
             auto *item = new QTableWidgetItem(row == 0 ? QString::number(column + 1) : QStringLiteral("0"));
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(rowColour(row));
+            // The rows are light whatever the look: their text stays black.
+            item->setForeground(QColor(Qt::black));
             table->setItem(row, column, item);
         }
     }

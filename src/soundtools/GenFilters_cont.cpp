@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int GridTop = 57;
@@ -103,7 +105,8 @@ void GenFilters_cont::buildBoxes()
 {
     for (const BoxEntry &entry : Boxes) {
         auto *box = new GF_CheckClass(this);
-        box->setGeometry(2, boxTop(entry.box), 146, 12);
+        // As wide as the room before the list, so the longest caption fits.
+        box->setGeometry(2, boxTop(entry.box), GridLeft - 4, 13);
         box->GroupType = entry.group;
         box->SetCaption(entry.fixedLabel ? QString::fromLatin1(entry.fixedLabel)
                                          : Zevivav_6_Module::GrpName(entry.group));
@@ -236,6 +239,20 @@ void GenFilters_cont::ResizeMe(int height)
         return;
     PPGrid->resize(PPGrid->width(), gridHeight);
     fitScroller();
+}
+
+// A view narrower than the panel narrows the list, whose names then end in "…",
+// and keeps its scroller beside it.
+void GenFilters_cont::fitWidth(int width)
+{
+    constexpr int FullGrid = 194;
+    constexpr int FixedColumns = 48;
+    constexpr int ScrollerGap = 4;
+    const int grid = std::clamp(width - GridLeft - ScrollerGap - LS->width(), FixedColumns, FullGrid);
+    resize(width, height());
+    PPGrid->resize(grid, PPGrid->height());
+    PPGrid->setColumnWidth(2, grid - FixedColumns);
+    LS->move(GridLeft + grid + ScrollerGap, LS->y());
 }
 
 void GenFilters_cont::fitScroller()

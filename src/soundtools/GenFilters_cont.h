@@ -34,6 +34,7 @@ public:
     // Shows the exclusions held in GEN_OBJ (after a settings file was read).
     void LoadPref();
     void ResizeMe(int height);
+    void fitWidth(int width);
     void ResetBut_Changed();
     bool isRowTicked(int row) const;
 

@@ -15,8 +15,11 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
+constexpr int FilterPanelWidth = 378;
 constexpr int StartBankA = 4;
 constexpr int StartRowA = 50;
 constexpr int StartBankB = 4;
@@ -51,7 +54,7 @@ MorpherCont::MorpherCont(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Morpher"));
     resize(1000, 632);
     GFT = new GenFilters_cont(this);
-    GFT->setGeometry(629, 0, 378, 620);
+    GFT->setGeometry(629, 0, FilterPanelWidth, 620);
     m_core = std::make_unique<MorpherModel>(GFT->GEN_OBJ);
     m_graph = std::make_unique<MorphGraph>(GFT->GEN_OBJ);
     SCR = new LscrollClass(this);
@@ -145,6 +148,7 @@ void MorpherCont::ResizeMe(int height)
         return;
     PickerA->grid()->resize(PickerA->grid()->width(), grids);
     PickerB->grid()->resize(PickerB->grid()->width(), grids);
+    GFT->fitWidth(std::min(FilterPanelWidth, width() - GFT->x()));
     GFT->ResizeMe(height);
 }
 

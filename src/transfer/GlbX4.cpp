@@ -118,17 +118,27 @@ GlbX4::GlbX4()
     m_controls[TransposeIndex] = gTranspose;
     m_controls[FineTuneIndex] = gFineTune;
 
+    // The left column's pop-ups stand clear of its longest caption, which
+    // keeps the window's text size; the right column has room as placed.
+    constexpr int CaptionGap = 2;
+    // The glyphs may reach past the advance.
+    const auto textWidth = [this](const QString &text) {
+        return std::max(fontMetrics().horizontalAdvance(text), fontMetrics().boundingRect(QRect(), Qt::AlignLeft, text).width());
+    };
+    int leftColumn = 0;
+    for (const Row &row : popUpRows)
+        if (row.controlPlace.x() != RightColumn)
+            leftColumn = std::max({leftColumn, row.controlPlace.x(),
+                                   row.labelPlace.x() + textWidth(QString::fromLatin1(row.label)) + CaptionGap});
     for (const Row &row : popUpRows) {
+        const QPoint controlPlace = row.controlPlace.x() == RightColumn ? row.controlPlace : QPoint(leftColumn, row.controlPlace.y());
         // Each label may use the room up to its control.
         QRect place = row.labelPlace;
-        place.setWidth(std::max(place.width(), row.controlPlace.x() - place.x() - 2));
-        QLabel *caption = label(row.label, place);
-        // A pixel smaller where even that room is too short for the text.
-        if (caption->fontMetrics().horizontalAdvance(caption->text()) > place.width())
-            caption->setFont(systemFont(11));
+        place.setWidth(std::max(place.width(), controlPlace.x() - place.x() - CaptionGap));
+        label(row.label, place);
         auto *popUp = new ElidedPopUp(this);
         const int width = row.controlPlace.x() == RightColumn ? RightPopUpWidth : PopUpWidth;
-        popUp->setGeometry(QRect(row.controlPlace, QSize(width, PopUpHeight)));
+        popUp->setGeometry(QRect(controlPlace, QSize(width, PopUpHeight)));
         popUp->addItems(GlobalParameters::parameter(row.index).rows);
         m_controls[row.index] = popUp;
     }

@@ -20,8 +20,10 @@
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 #include "ui/ElidedPopUp.h"
+#include "performance/SplitW.h"
 #include "support/PaintRecorder.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -29,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QPointer>
 #include <QTimer>
@@ -92,14 +95,19 @@ void checkPainted(Findings &findings, QWidget *surface)
         // The control the text is clipped to, or else starts in: its shown part is the text's room.
         const bool clipped = painted.clip.width() < surface->width() * 4;
         const QPointF start(painted.advance.left() + 1, painted.advance.center().y());
-        QWidget *control = surface->childAt((clipped ? painted.clip.center() : start).toPoint());
+        QWidget *control = surface->childAt((clipped ? (painted.clip & painted.widgetArea).center() : start).toPoint());
         if (!control)
             control = surface;
         const QString name = where(control) + QStringLiteral(" \"") + text + QLatin1Char('"');
         // Texts scrolled out of their control do not show at all.
-        const QRectF room = painted.clip & whole & QRectF(visiblePart(control).translated(control->mapTo(surface, QPoint())));
-        if (!room.intersects(painted.advance))
+        QRectF room = painted.clip & whole & QRectF(visiblePart(control).translated(control->mapTo(surface, QPoint())));
+        // Nor do texts painted outside their own widget; a row at a scrolled
+        // list's edge is cut by it in height only.
+        const QRectF shown = room & painted.widgetArea;
+        if (!shown.intersects(painted.advance))
             continue;
+        room.setLeft(shown.left());
+        room.setRight(shown.right());
         if (text.contains(QChar(0x2026))) {
             if (elidesOnPurpose(control))
                 findings.elided << text;
@@ -114,7 +122,12 @@ void checkPainted(Findings &findings, QWidget *surface)
         const bool scrolls = control->objectName() == QLatin1String("qt_scrollarea_viewport") &&
                              control->height() >= 2 * metrics.height();
         const bool upright = painted.ink.top() >= room.top() - Slack && painted.ink.bottom() <= room.bottom() + Slack;
-        if (painted.advance.left() < room.left() - Slack || right > room.right() + Slack || (!upright && !scrolls))
+        // A list wider than its view, and whole in its window, scrolls sideways:
+        // its column at the edge may show in part, but the text still fits its cell.
+        const auto *area = scrolls ? qobject_cast<const QAbstractScrollArea *>(control->parentWidget()) : nullptr;
+        const bool sideways = area && area->horizontalScrollBar()->maximum() > 0 && visiblePart(area) == area->rect();
+        const QRectF across = sideways ? painted.clip : room;
+        if (painted.advance.left() < across.left() - Slack || right > across.right() + Slack || (!upright && !scrolls))
             findings.cut << name + QStringLiteral(": text %1,%2 to %3,%4 in %5,%6 to %7,%8")
                                        .arg(painted.advance.left()).arg(painted.ink.top()).arg(right).arg(painted.ink.bottom())
                                        .arg(room.left()).arg(room.top()).arg(room.right()).arg(room.bottom());
@@ -147,8 +160,9 @@ Findings examine(QWidget *window)
 {
     Findings findings;
     checkPainted(findings, window);
+    // A pop-up placed outside the window is never opened.
     for (QComboBox *popUp : window->findChildren<QComboBox *>())
-        if (popUp->isVisible())
+        if (popUp->isVisible() && !visiblePart(popUp).isEmpty())
             checkPopUp(findings, popUp);
     // The menus of the window's bar, as they open.
     for (QMenuBar *bar : window->findChildren<QMenuBar *>()) {
@@ -227,27 +241,27 @@ class WindowFitTest : public QObject {
         // say so until it is mended.
         QTest::addColumn<QString>("cutYet");
         QTest::addColumn<QString>("faintYet");
-        QTest::newRow("main window, program banks") << "EditX" << menuItem("FileProgramBanks") << QStringLiteral("the main window's frame captions and side panel labels are wider than their places") << QString();
-        QTest::newRow("main window, oscillators") << "EditX" << menuItem("ParametersOscillators") << QStringLiteral("the main window's frame captions and envelope labels are wider than their places") << QString();
-        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics") << QStringLiteral("the main window's frame captions and the sequencer labels behind the view are wider than their places") << QString();
-        QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher") << QStringLiteral("the exclusion list reaches under the main window's right panel at its opening width") << QString();
-        QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian") << QStringLiteral("a status label lies below the window's bottom edge") << QString();
+        QTest::newRow("main window, program banks") << "EditX" << menuItem("FileProgramBanks") << QString() << QString();
+        QTest::newRow("main window, oscillators") << "EditX" << menuItem("ParametersOscillators") << QString() << QString();
+        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics") << QString() << QString();
+        QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher") << QString() << QString();
+        QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian") << QString() << QString();
         QTest::newRow("phantom banks") << "PhanSnd" << menuItem("FilePhantomBanks") << QString() << QString();
-        QTest::newRow("preferences") << "PrefWin" << menuItem("FilePreferences") << QStringLiteral("a pop-up row is wider than its box") << QString();
+        QTest::newRow("preferences") << "PrefWin" << menuItem("FilePreferences") << QString() << QString();
         QTest::newRow("write program") << "writesnd" << menuItem("EditWriteProgram") << QString() << QString();
         QTest::newRow("MIDI setup") << "MIDI_IO" << Opener([] {
             MIDI_IO::get()->show();
-        }) << QString() << QStringLiteral("the orange help texts on the grey box");
+        }) << QString() << QString();
         QTest::newRow("global settings") << "GlbX4" << menuItem("mueMainSet") << QString() << QString();
         QTest::newRow("bank receive") << "M_REC" << menuItem("ReceiveBankProgramBankU1") << QString() << QString();
-        QTest::newRow("poly sequencer") << "PolySequencerWindow" << menuItem("ParametersSequencerA") << QString() << QStringLiteral("the white track numbers on the grey track buttons");
+        QTest::newRow("poly sequencer") << "PolySequencerWindow" << menuItem("ParametersSequencerA") << QString() << QString();
         // With a riff chosen: the selected row must stay readable.
         QTest::newRow("sequencer functions") << "SeqPFun" << Opener([] {
             registered("SeqPFun.ShowMe")();
             QListWidget *riffs = SeqPFun::existing()->List11;
             QTest::mouseClick(riffs->viewport(), Qt::LeftButton, {}, riffs->visualItemRect(riffs->item(0)).center());
         }) << QString() << QString();
-        QTest::newRow("sequencer note list") << "DebSeq" << registered("DebSeq") << QStringLiteral("the list's last column reaches past the list's edge") << QStringLiteral("the row numbers on the light row headings");
+        QTest::newRow("sequencer note list") << "DebSeq" << registered("DebSeq") << QString() << QString();
         QTest::newRow("sequencer data monitor") << "DebugSeq" << menuItem("Debug_Seq_Data") << QString() << QString();
         QTest::newRow("debug window") << "DebugWin" << menuItem("Debug_Window") << QString() << QString();
         QTest::newRow("arpeggiator") << "ArpEdit" << registered("ArpEdit") << QString() << QString();
@@ -262,6 +276,10 @@ class WindowFitTest : public QObject {
         QTest::newRow("add to librarian") << "AddToWin" << Opener([] {
             MenuEdit::choose(QStringLiteral("OptionsProgramGenetics"));
             QTest::mouseClick(EditX::instance()->SndMut->GFT->BUT_ADD, Qt::LeftButton, {}, QPoint(5, 5));
+        }) << QString() << QString();
+        QTest::newRow("rename program") << "renwin" << menuItem("EditRenameProgram") << QString() << QString();
+        QTest::newRow("split point") << "SplitW" << Opener([] {
+            SplitW::instance()->ShowMe(0);
         }) << QString() << QString();
         QTest::newRow("bank loader") << "PstLoader" << Opener([] {
             QFile file(TestEnvironment::fixturePath(FactoryDumps::FileName));

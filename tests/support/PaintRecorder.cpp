@@ -93,7 +93,7 @@ public:
         const QRectF advance(at.x(), at.y() - metrics.ascent(), metrics.horizontalAdvance(text),
                              metrics.ascent() + metrics.descent());
         const QRectF ink = metrics.tightBoundingRect(text).translated(at);
-        PaintRecorder::Text recorded{text, item.font(), mapped(advance), mapped(ink), clip(), penColour(), {}};
+        PaintRecorder::Text recorded{text, item.font(), mapped(advance), mapped(ink), clip(), widgetArea(), penColour(), {}};
         recorded.behind = behind(recorded.advance.center(), fills.size());
         texts.append(recorded);
     }
@@ -113,6 +113,13 @@ private:
         if (painter()->hasClipping())
             area &= mapped(painter()->clipBoundingRect());
         return area;
+    }
+
+    // Qt clips each widget to its own area, apart from the painter's clip.
+    QRectF widgetArea() const
+    {
+        const QRegion area = systemClip();
+        return area.isEmpty() ? QRectF(-1e6, -1e6, 2e6, 2e6) : QRectF(area.boundingRect());
     }
 
     void fill(const QRectF &r)

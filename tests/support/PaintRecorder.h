@@ -24,6 +24,7 @@ public:
         QRectF advance; // from the pen position across the advance, ascent to descent
         QRectF ink;     // the glyphs' own outline
         QRectF clip;
+        QRectF widgetArea; // the painting widget's own area: nothing shows outside it
         QColor colour;
         std::optional<QColor> behind; // none where a picture lies behind
     };

@@ -100,6 +100,20 @@ private slots:
         QCOMPARE(KeyboardPlaying::MIDI_CH, 0);
     }
 
+    // Every caption at the window's own size, whole in its place and clear of its pop-up.
+    void captionsFitAtTheWindowsSize()
+    {
+        GlbX4 *window = GlbX4::instance();
+        const QList<QComboBox *> popUps = window->findChildren<QComboBox *>();
+        for (const QLabel *caption : window->findChildren<QLabel *>()) {
+            const QString name = caption->text();
+            QCOMPARE(caption->font().pixelSize(), window->font().pixelSize());
+            QVERIFY2(caption->fontMetrics().horizontalAdvance(name) <= caption->width(), qPrintable(name));
+            for (const QComboBox *popUp : popUps)
+                QVERIFY2(!caption->geometry().intersects(popUp->geometry()), qPrintable(name));
+        }
+    }
+
     void jumpInPotModeSendsItsNrpn()
     {
         KeyboardPlaying::MIDI_CH = 3;

@@ -106,9 +106,11 @@ MBANK::MBANK()
     setWindowTitle(QStringLiteral("Zevivav~6 Bank Manager"));
     MenuBank::build(menuBar(), [this](const QString &name) { choose(name); });
     menuBar()->setVisible(true);
-    resize(1000, 620);
-    setMinimumSize(400, 200);
-    setMaximumSize(1000, 620);
+    // The controls are placed on a 1000 x 620 surface; the menu bar sits above it.
+    const int menuHeight = menuBar()->sizeHint().height();
+    resize(1000, 620 + menuHeight);
+    setMinimumSize(400, 200 + menuHeight);
+    setMaximumSize(1000, 620 + menuHeight);
     Surface = new QWidget(this);
     Surface->setObjectName(QStringLiteral("Surface"));
     Surface->setAutoFillBackground(true);
@@ -278,7 +280,7 @@ void MBANK::createCategoryColumn()
     Stat = new QLabel(QStringLiteral("-"), Surface);
     Stat->setGeometry(27, 600, 320, 13);
     Stat->setAlignment(Qt::AlignCenter);
-    Stat->setStyleSheet(QStringLiteral("color: #0000FF"));
+    // Blue was chosen for a light window; on the dark surface the label takes the look's text colour.
     setFontSize(Stat, 10);
 }
 

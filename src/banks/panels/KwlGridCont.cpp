@@ -6,11 +6,14 @@
 
 #include <QDrag>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +34,7 @@ KwlGridCont::KwlGridCont(const GridSettings &settings, QWidget *parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setProperty("elidesOnPurpose", true);
     applySettings(settings);
     m_model.setHeight(height());
 }
@@ -170,7 +174,10 @@ void KwlGridCont::paintRow(QPainter &g, int row, int y) const
             colour = QColor(0x727272);
         }
         g.setPen(colour);
-        g.drawText(m_settings.TextLefts[c], y + m_settings.TextTops[c], text);
+        // A name wider than the row ends in an ellipsis rather than a cut glyph.
+        const int room = rowsWidth() - m_settings.TextLefts[c] - 2;
+        g.drawText(m_settings.TextLefts[c], y + m_settings.TextTops[c],
+                   QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(0, room)));
     }
     g.setPen(m_settings.Color_Grid);
     const int line = y + m_settings.RowHeight - 1;

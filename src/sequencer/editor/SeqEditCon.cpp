@@ -203,7 +203,8 @@ void SeqEditCon::SetCurTrackButtons()
         if (i != CurrentTrack::Cur_Track)
             TRKcap[i]->SetValue(false, 0x000000, 0xC0C0C0);
     }
-    TRKcap[CurrentTrack::Cur_Track]->SetValue(true, 0x808080, 0xFFFFFF);
+    // A grey a shade darker than mid-grey, so the white caption reads at its small size.
+    TRKcap[CurrentTrack::Cur_Track]->SetValue(true, 0x767676, 0xFFFFFF);
 }
 
 void SeqEditCon::ScrollSurf(int top)

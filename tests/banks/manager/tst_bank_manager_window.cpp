@@ -120,9 +120,11 @@ private slots:
     {
         MBANK *w = window();
         QCOMPARE(w->windowTitle(), QStringLiteral("Zevivav~6 Bank Manager"));
-        QCOMPARE(w->size(), QSize(1000, 620));
-        QCOMPARE(w->minimumSize(), QSize(400, 200));
-        QCOMPARE(w->maximumSize(), QSize(1000, 620));
+        // The controls' surface is 1000 x 620 below the menu bar.
+        QCOMPARE(w->Surface->size(), QSize(1000, 620));
+        const int menuHeight = w->menuBar()->height();
+        QCOMPARE(w->minimumSize(), QSize(400, 200 + menuHeight));
+        QCOMPARE(w->maximumSize(), QSize(1000, 620 + menuHeight));
         QCOMPARE(w->PrGrid->geometry().topLeft(), QPoint(6, 68));
         QCOMPARE(w->LbGrid->geometry().topLeft(), QPoint(731, 68));
         QCOMPARE(w->PrGrid->geometry().bottom() + 1, w->Surface->height() - 20);
