@@ -237,55 +237,51 @@ class WindowFitTest : public QObject {
     {
         QTest::addColumn<QString>("windowClass");
         QTest::addColumn<Opener>("open");
-        // What is known not to fit or not to stand out yet, for the test to
-        // say so until it is mended.
-        QTest::addColumn<QString>("cutYet");
-        QTest::addColumn<QString>("faintYet");
-        QTest::newRow("main window, program banks") << "EditX" << menuItem("FileProgramBanks") << QString() << QString();
-        QTest::newRow("main window, oscillators") << "EditX" << menuItem("ParametersOscillators") << QString() << QString();
-        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics") << QString() << QString();
-        QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher") << QString() << QString();
-        QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian") << QString() << QString();
-        QTest::newRow("phantom banks") << "PhanSnd" << menuItem("FilePhantomBanks") << QString() << QString();
-        QTest::newRow("preferences") << "PrefWin" << menuItem("FilePreferences") << QString() << QString();
-        QTest::newRow("write program") << "writesnd" << menuItem("EditWriteProgram") << QString() << QString();
+        QTest::newRow("main window, program banks") << "EditX" << menuItem("FileProgramBanks");
+        QTest::newRow("main window, oscillators") << "EditX" << menuItem("ParametersOscillators");
+        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics");
+        QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher");
+        QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian");
+        QTest::newRow("phantom banks") << "PhanSnd" << menuItem("FilePhantomBanks");
+        QTest::newRow("preferences") << "PrefWin" << menuItem("FilePreferences");
+        QTest::newRow("write program") << "writesnd" << menuItem("EditWriteProgram");
         QTest::newRow("MIDI setup") << "MIDI_IO" << Opener([] {
             MIDI_IO::get()->show();
-        }) << QString() << QString();
-        QTest::newRow("global settings") << "GlbX4" << menuItem("mueMainSet") << QString() << QString();
-        QTest::newRow("bank receive") << "M_REC" << menuItem("ReceiveBankProgramBankU1") << QString() << QString();
-        QTest::newRow("poly sequencer") << "PolySequencerWindow" << menuItem("ParametersSequencerA") << QString() << QString();
+        });
+        QTest::newRow("global settings") << "GlbX4" << menuItem("mueMainSet");
+        QTest::newRow("bank receive") << "M_REC" << menuItem("ReceiveBankProgramBankU1");
+        QTest::newRow("poly sequencer") << "PolySequencerWindow" << menuItem("ParametersSequencerA");
         // With a riff chosen: the selected row must stay readable.
         QTest::newRow("sequencer functions") << "SeqPFun" << Opener([] {
             registered("SeqPFun.ShowMe")();
             QListWidget *riffs = SeqPFun::existing()->List11;
             QTest::mouseClick(riffs->viewport(), Qt::LeftButton, {}, riffs->visualItemRect(riffs->item(0)).center());
-        }) << QString() << QString();
-        QTest::newRow("sequencer note list") << "DebSeq" << registered("DebSeq") << QString() << QString();
-        QTest::newRow("sequencer data monitor") << "DebugSeq" << menuItem("Debug_Seq_Data") << QString() << QString();
-        QTest::newRow("debug window") << "DebugWin" << menuItem("Debug_Window") << QString() << QString();
-        QTest::newRow("arpeggiator") << "ArpEdit" << registered("ArpEdit") << QString() << QString();
-        QTest::newRow("snapshots") << "SNAP" << menuItem("SnapShotViewSnapShots") << QString() << QString();
-        QTest::newRow("sequencer templates") << "TemplateLibWin" << menuItem("FileSequencerTemplates") << QString() << QString();
-        QTest::newRow("arpeggiator templates") << "TemplateLibWin" << menuItem("FileArpTemplates") << QString() << QString();
-        QTest::newRow("filter templates") << "TemplateLibWin" << menuItem("FileFilterTemplates") << QString() << QString();
-        QTest::newRow("patch maker") << "PatchMaker" << menuItem("SoundGeneratorsPatchMaker") << QString() << QString();
-        QTest::newRow("Z-Evedi") << "VPiano" << menuItem("OptionsVPiano") << QString() << QString();
-        QTest::newRow("X-Y pad") << "MousePad" << menuItem("OptionsXYPad") << QString() << QString();
-        QTest::newRow("about") << "About" << menuItem("AppleAbout") << QString() << QString();
+        });
+        QTest::newRow("sequencer note list") << "DebSeq" << registered("DebSeq");
+        QTest::newRow("sequencer data monitor") << "DebugSeq" << menuItem("Debug_Seq_Data");
+        QTest::newRow("debug window") << "DebugWin" << menuItem("Debug_Window");
+        QTest::newRow("arpeggiator") << "ArpEdit" << registered("ArpEdit");
+        QTest::newRow("snapshots") << "SNAP" << menuItem("SnapShotViewSnapShots");
+        QTest::newRow("sequencer templates") << "TemplateLibWin" << menuItem("FileSequencerTemplates");
+        QTest::newRow("arpeggiator templates") << "TemplateLibWin" << menuItem("FileArpTemplates");
+        QTest::newRow("filter templates") << "TemplateLibWin" << menuItem("FileFilterTemplates");
+        QTest::newRow("patch maker") << "PatchMaker" << menuItem("SoundGeneratorsPatchMaker");
+        QTest::newRow("Z-Evedi") << "VPiano" << menuItem("OptionsVPiano");
+        QTest::newRow("X-Y pad") << "MousePad" << menuItem("OptionsXYPad");
+        QTest::newRow("about") << "About" << menuItem("AppleAbout");
         QTest::newRow("add to librarian") << "AddToWin" << Opener([] {
             MenuEdit::choose(QStringLiteral("OptionsProgramGenetics"));
             QTest::mouseClick(EditX::instance()->SndMut->GFT->BUT_ADD, Qt::LeftButton, {}, QPoint(5, 5));
-        }) << QString() << QString();
-        QTest::newRow("rename program") << "renwin" << menuItem("EditRenameProgram") << QString() << QString();
+        });
+        QTest::newRow("rename program") << "renwin" << menuItem("EditRenameProgram");
         QTest::newRow("split point") << "SplitW" << Opener([] {
             SplitW::instance()->ShowMe(0);
-        }) << QString() << QString();
+        });
         QTest::newRow("bank loader") << "PstLoader" << Opener([] {
             QFile file(TestEnvironment::fixturePath(FactoryDumps::FileName));
             if (file.open(QIODevice::ReadOnly))
                 FileFormats::LoadSysexFileToBanks(file.readAll());
-        }) << QString() << QString();
+        });
     }
 
     void windows(const std::function<void(const QString &, const Findings &)> &verify)
@@ -338,9 +334,6 @@ private slots:
         windows([](const QString &window, const Findings &findings) {
             if (!findings.elided.isEmpty())
                 qInfo().noquote() << window << "elides on purpose:" << findings.elided.join(QStringLiteral(" | "));
-            QFETCH(QString, cutYet);
-            if (!cutYet.isEmpty())
-                QEXPECT_FAIL("", qPrintable(cutYet), Continue);
             QVERIFY2(findings.cut.isEmpty(), qPrintable(window + QLatin1Char('\n') + findings.cut.join(QLatin1Char('\n'))));
         });
     }
@@ -349,9 +342,6 @@ private slots:
     void textsStandOutFromTheirBackground()
     {
         windows([](const QString &window, const Findings &findings) {
-            QFETCH(QString, faintYet);
-            if (!faintYet.isEmpty())
-                QEXPECT_FAIL("", qPrintable(faintYet), Continue);
             QVERIFY2(findings.faint.isEmpty(), qPrintable(window + QLatin1Char('\n') + findings.faint.join(QLatin1Char('\n'))));
         });
     }
