@@ -123,8 +123,12 @@ private slots:
         QFETCH(QString, requesting);
         QFETCH(QByteArray, request);
         TransferBench bench;
-        bench.dropReplies = 1;
+        // The instrument stays silent, and the clock stands still between
+        // Start and the look at the watchdog.
+        SteppedReceive stepped(bench);
+        stepped.muted = true;
         M_REC *window = M_REC::instance();
+        stepped.attach(window);
         window->SetJob(job);
         window->show();
         QTRY_COMPARE(window->SType->text(), title);
