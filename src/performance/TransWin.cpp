@@ -36,10 +36,10 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     Slider1->setPageStep(20);
     Slider1->setTracking(true);
     StaticT = new QLabel(QStringLiteral("0"), this);
-    StaticT->setGeometry(121, 6, 34, 20);
+    // Room for "100 %" beside the slider.
+    StaticT->setGeometry(113, 6, 44, 20);
     StaticT->setAlignment(Qt::AlignCenter);
     StaticT->setFont(AppFont::systemFont(12));
-    StaticT->setStyleSheet(QStringLiteral("color: black"));
     connect(Slider1, &QSlider::valueChanged, this, &TransWin::Slider1_ValueChanged);
 }
 

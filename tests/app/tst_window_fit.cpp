@@ -21,6 +21,9 @@
 #include "support/WidgetTestMain.h"
 #include "ui/ElidedPopUp.h"
 #include "performance/SplitW.h"
+#include "performance/VPiano.h"
+#include "transfer/OSUpdate.h"
+#include "ui/MessageBox.h"
 #include "support/PaintRecorder.h"
 
 #include <QAbstractScrollArea>
@@ -33,7 +36,11 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
 
@@ -108,7 +115,10 @@ void checkPainted(Findings &findings, QWidget *surface)
             continue;
         room.setLeft(shown.left());
         room.setRight(shown.right());
-        if (text.contains(QChar(0x2026))) {
+        // A text field shows its text as it stands: an ellipsis there is the text's own.
+        const auto *field = control->parentWidget();
+        const bool ownText = field && (qobject_cast<const QPlainTextEdit *>(field) || qobject_cast<const QTextEdit *>(field));
+        if (text.contains(QChar(0x2026)) && !ownText) {
             if (elidesOnPurpose(control))
                 findings.elided << text;
             else
@@ -226,6 +236,30 @@ Opener registered(const char *name)
     };
 }
 
+// A modal dialog on the way to the window measured: the watch leaves it to
+// `step`, which moves on from it.
+QString passingThrough;
+
+Opener through(const char *dialogClass, std::function<void(QWidget *)> step, Opener open)
+{
+    return [dialogClass, step, open] {
+        passingThrough = QString::fromLatin1(dialogClass);
+        QTimer stepper;
+        stepper.setInterval(0);
+        QObject::connect(&stepper, &QTimer::timeout, &stepper, [&] {
+            QWidget *shown = QApplication::activeModalWidget();
+            if (!shown || QString::fromLatin1(shown->metaObject()->className()) != passingThrough)
+                return;
+            stepper.stop();
+            passingThrough.clear();
+            step(shown);
+        });
+        stepper.start();
+        open();
+        passingThrough.clear();
+    };
+}
+
 }
 
 Q_DECLARE_METATYPE(Opener)
@@ -282,6 +316,39 @@ class WindowFitTest : public QObject {
             if (file.open(QIODevice::ReadOnly))
                 FileFormats::LoadSysexFileToBanks(file.readAll());
         });
+        QTest::newRow("globals help") << "Global_Setup" << Opener([] {
+            MIDI_IO::get()->show();
+            MIDI_IO::get()->Gtt1->click();
+        });
+        QTest::newRow("OS update chooser") << "ADOSUP" << registered("VEV_FileL_Module.OSUPDATER");
+        // With a small update file chosen in the chooser.
+        QTest::newRow("OS update sending") << "M_UP" << Opener([] {
+            QTemporaryDir folder;
+            QFile file(folder.filePath(QStringLiteral("update.syx")));
+            if (file.open(QIODevice::WriteOnly))
+                file.write(hexBytes("F0 01 2D 06 F7"));
+            file.close();
+            ExpectedPrompts prompts;
+            prompts.expectFile(file.fileName());
+            through("ADOSUP", [](QWidget *chooser) { qobject_cast<ADOSUP *>(chooser)->PushBut->click(); },
+                    registered("VEV_FileL_Module.OSUPDATER"))();
+        });
+        QTest::newRow("bank transmit") << "M_TRN" << Opener([] {
+            ExpectedPrompts prompts;
+            prompts.expectYesNo(QStringLiteral("This will replace Bank U"), true);
+            menuItem("TransmitBankProgramBankU1")();
+        });
+        QTest::newRow("question box") << "MesQ" << menuItem("TransmitBankAllFactoryBanksCategorized");
+        QTest::newRow("keyboard status") << "StatWin" << Opener([] {
+            EditX::instance()->show();
+            // Down and up again: the velocity stays as it was.
+            QTest::keyClick(EditX::instance(), Qt::Key_U);
+            QTest::keyClick(EditX::instance(), Qt::Key_I);
+        });
+        QTest::newRow("transparency") << "TransWin" << Opener([] {
+            menuItem("OptionsVPiano")();
+            QTest::mouseClick(VPiano::existing()->CTrans, Qt::LeftButton, {}, QPoint(3, 3));
+        });
     }
 
     void windows(const std::function<void(const QString &, const Findings &)> &verify)
@@ -300,11 +367,15 @@ class WindowFitTest : public QObject {
         watch.setInterval(0);
         connect(&watch, &QTimer::timeout, &watch, [&] {
             QWidget *shown = QApplication::activeModalWidget();
-            if (!shown || !modal.isEmpty())
+            if (!shown || !modal.isEmpty() || QString::fromLatin1(shown->metaObject()->className()) == passingThrough)
                 return;
             modal = QString::fromLatin1(shown->metaObject()->className());
             modalFindings = examine(shown);
-            shown->close();
+            // The question box ignores a close: its Cancel answers it.
+            if (auto *box = qobject_cast<MesQ *>(shown))
+                box->cmdOK[0]->click();
+            else
+                shown->close();
         });
         watch.start();
         open();
