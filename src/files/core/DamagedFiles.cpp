@@ -7,9 +7,8 @@ namespace DamagedFiles {
 
 Read read(const QString &path, qint64 largest, const std::function<bool(const QByteArray &bytes)> &usable)
 {
-    QString unreadable;
-    const std::optional<QByteArray> whole = Files_Module::Load_File_Quietly(path, largest, unreadable);
     Read result;
+    const std::optional<QByteArray> whole = Files_Module::Load_File_Quietly(path, largest, result.unreadable);
     if (whole && (whole->isEmpty() || usable(*whole))) {
         result.bytes = *whole;
         return result;

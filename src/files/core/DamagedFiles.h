@@ -18,6 +18,8 @@ struct Read {
     bool keepAsIs = false;
     // What the user is to be told; empty when the file was fine.
     QString problem;
+    // Why a file could not be read whole; empty when it was read.
+    QString unreadable;
 };
 
 // Reads the file at `path`. `usable` judges the bytes of a file that was

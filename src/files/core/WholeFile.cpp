@@ -1,5 +1,6 @@
 #include "files/core/WholeFile.h"
 
+#include "files/core/DamagedFiles.h"
 #include "files/core/FileMessages.h"
 
 #include <QDir>
@@ -237,14 +238,12 @@ std::optional<QByteArray> Load_Rewritten_File(const QString &path, qint64 larges
     // The user was told of a kept file when it was first read.
     if (keptFiles.contains(keyOf(path)))
         return std::nullopt;
-    QString problem;
-    std::optional<QByteArray> bytes = Load_File_Quietly(path, largest, problem);
-    if (bytes)
-        return bytes;
-    const QString backup = Move_Aside(path);
-    if (backup.isEmpty())
+    const DamagedFiles::Read read = DamagedFiles::read(path, largest, [](const QByteArray &) { return true; });
+    if (read.problem.isEmpty())
+        return read.bytes;
+    if (read.keepAsIs)
         keptFiles.insert(keyOf(path));
-    FileMessages::tell(problem + QLatin1Char('\n') + Moved_Aside_Text(path, backup));
+    FileMessages::tell(read.unreadable + QLatin1Char('\n') + read.problem);
     return std::nullopt;
 }
 
