@@ -6,11 +6,11 @@
 // backing stores are X shared memory) and how much of it the backing stores
 // take. Then it quits through the menu, answering the questions quitting
 // asks as a user would. Run by hand through bench/every-window-memory.
-#include "app/App.h"
+#include "app/Application.h"
 #include "app/ModuleSetup.h"
 #include "app/core/WindowRegistry.h"
-#include "editor/EditX.h"
-#include "editor/MenuEdit.h"
+#include "editor/MainWindow.h"
+#include "editor/MainMenuBar.h"
 
 #include <QAction>
 #include <QBackingStore>
@@ -37,7 +37,7 @@ const char *const windowItems[] = {
 };
 
 // Windows whose openers sit on controls rather than in the menus.
-const char *const controlOpeners[] = {"ArpEdit", "DebSeq", "DebugSeq", "DebugWin"};
+const char *const controlOpeners[] = {"ArpEditorWindow", "NoteListWindow", "DataMonitorWindow", "DebugLogWindow"};
 
 qint64 statusKiB(const QString &status, const char *key)
 {
@@ -139,9 +139,9 @@ void answerQuestions()
 
 void openEveryWindow()
 {
-    QMenuBar *bar = EditX::instance()->MenuEdit;
+    QMenuBar *bar = MainWindow::instance()->MainMenuBar;
     for (const char *name : windowItems) {
-        if (QAction *item = MenuEdit::item(bar, QString::fromLatin1(name)))
+        if (QAction *item = MainMenuBar::item(bar, QString::fromLatin1(name)))
             item->trigger();
         else
             std::fprintf(stderr, "every-window: no menu item %s\n", name);
@@ -159,7 +159,7 @@ void start(int settle)
     poll->setInterval(100);
     QObject::connect(poll, &QTimer::timeout, [poll, clock, settle] {
         if (!clock->isValid()) {
-            if (!EditX::exists() || !EditX::instance()->isVisible())
+            if (!MainWindow::exists() || !MainWindow::instance()->isVisible())
                 return;
             openEveryWindow();
             clock->start();
@@ -171,7 +171,7 @@ void start(int settle)
         report();
         delete clock;
         answerQuestions();
-        if (QAction *quit = MenuEdit::item(EditX::instance()->MenuEdit, QStringLiteral("FileQuit")))
+        if (QAction *quit = MainMenuBar::item(MainWindow::instance()->MainMenuBar, QStringLiteral("FileQuit")))
             quit->trigger();
         else
             qApp->quit();
@@ -183,7 +183,7 @@ void start(int settle)
 
 int main(int argc, char *argv[])
 {
-    App app(argc, argv);
+    Application app(argc, argv);
     installModules();
     start(3000);
     return app.run();

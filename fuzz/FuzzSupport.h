@@ -52,8 +52,8 @@ inline void startApplication(int *argc, char ***argv)
 
 inline ProgramRef newProgram(char fill)
 {
-    auto program = std::make_shared<P6_program>();
-    program->Data = QByteArray(P6_program::Size, fill);
+    auto program = std::make_shared<Program>();
+    program->Data = QByteArray(Program::Size, fill);
     return program;
 }
 

@@ -65,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(!sentSomethingElse);
     check(!Declarations::GONOT);
     check(MIDI_Module::pendingSysexSize() <= MIDI_Module::MaxSysexLength);
-    check(Declaration_Module::EVL_EDIT->Data.size() == P6_program::Size);
+    check(Declaration_Module::EVL_EDIT->Data.size() == Program::Size);
     for (const auto &bank : Declaration_Module::EVL_PROG)
         for (const ProgramRef &program : bank)
-            check(program && program->Data.size() == P6_program::Size);
+            check(program && program->Data.size() == Program::Size);
     return 0;
 }

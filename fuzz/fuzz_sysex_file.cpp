@@ -32,17 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(total <= bytes.size());
 
     const QByteArray program = PickSingleProgram(bytes);
-    check(program.isEmpty() || program.size() == P6_program::Size);
+    check(program.isEmpty() || program.size() == Program::Size);
 
     LoadBankMessages(bytes, 3);
     for (const ProgramRef &slot : Declaration_Module::EVL_PROG[3])
-        check(slot->Data.size() == P6_program::Size);
+        check(slot->Data.size() == Program::Size);
 
     Load_Program_Single_to_Lib(bytes);
     Load_LibrarySysex_File(bytes);
     for (int category = 0; category < ProgramLibrary::CategoryCount; ++category) {
         for (int k = 0; k < ProgramLibrary::LIB_SIZE[category]; ++k)
-            check(ProgramLibrary::LIB_PRG[category][k]->Data.size() == P6_program::Size);
+            check(ProgramLibrary::LIB_PRG[category][k]->Data.size() == Program::Size);
         ProgramLibrary::LIB_SIZE[category] = 0;
     }
     return 0;

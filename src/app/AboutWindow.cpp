@@ -1,4 +1,4 @@
-#include "app/About.h"
+#include "app/AboutWindow.h"
 
 #include "ui/Pictures.h"
 #include "ui/WebLinks.h"
@@ -28,22 +28,22 @@ QLabel *whiteLabel(QWidget *parent, const QString &text, const QRect &where)
 
 }
 
-About *About::get()
+AboutWindow *AboutWindow::get()
 {
-    static QPointer<About> window;
+    static QPointer<AboutWindow> window;
     if (!window) {
-        window = new About;
+        window = new AboutWindow;
         window->Event_Open();
     }
     return window;
 }
 
-QUrl About::supportAddress()
+QUrl AboutWindow::supportAddress()
 {
     return QUrl(QStringLiteral("https://zevivav6.example.org/support"));
 }
 
-About::About()
+AboutWindow::AboutWindow()
     : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -74,35 +74,35 @@ About::About()
         "QPushButton { color: #101010; border: 1px solid #2a2a2a; border-radius: 3px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e8e8e8, stop:0.5 #b9bbbe, stop:1 #8d9094); }"
         "QPushButton:pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8d9094, stop:1 #c8cacd); }"));
-    connect(KwlBut1, &QPushButton::clicked, this, &About::KwlBut1_Changed);
+    connect(KwlBut1, &QPushButton::clicked, this, &AboutWindow::KwlBut1_Changed);
 
     StaticText2 = whiteLabel(this, SplashArt::legalNotice(), { 20, 339, 299, 21 });
 
     TimerCr = new QTimer(this);
     TimerCr->setInterval(110);
-    connect(TimerCr, &QTimer::timeout, this, &About::TimerCr_Action);
+    connect(TimerCr, &QTimer::timeout, this, &AboutWindow::TimerCr_Action);
     TimerCr->start();
 
     move(QWidget::screen()->availableGeometry().center() - rect().center());
 }
 
-void About::Event_Open()
+void AboutWindow::Event_Open()
 {
     NSS = Declaration_Module::GetCredits();
     URLCAP->setText(supportAddress().toString());
 }
 
-void About::URLCAP_MouseDown()
+void AboutWindow::URLCAP_MouseDown()
 {
     WebLinks::open(supportAddress());
 }
 
-void About::KwlBut1_Changed()
+void AboutWindow::KwlBut1_Changed()
 {
     close();
 }
 
-void About::TimerCr_Action()
+void AboutWindow::TimerCr_Action()
 {
     m_credits = SplashArt::creditsStrip(m_picture, Credlab, NSS, CR);
     update(Credlab);
@@ -111,7 +111,7 @@ void About::TimerCr_Action()
         CR = 0;
 }
 
-bool About::eventFilter(QObject *watched, QEvent *event)
+bool AboutWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == URLCAP && event->type() == QEvent::MouseButtonPress) {
         URLCAP_MouseDown();
@@ -120,7 +120,7 @@ bool About::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void About::paintEvent(QPaintEvent *)
+void AboutWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_picture);

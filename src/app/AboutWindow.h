@@ -10,11 +10,11 @@ class QTimer;
 
 // The About window: version, scrolling credits, the support link, the legal
 // notice and an OK button that closes (and destroys) it.
-class About : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
     // The About window, created on first use.
-    static About *get();
+    static AboutWindow *get();
 
     static QUrl supportAddress();
 
@@ -39,7 +39,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    About();
+    AboutWindow();
 
     // The splash picture cut to the window.
     QPixmap m_picture;

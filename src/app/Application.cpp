@@ -1,14 +1,14 @@
-#include "app/App.h"
+#include "app/Application.h"
 
-#include "app/Intr.h"
-#include "app/MenuBarApp.h"
+#include "app/SplashWindow.h"
+#include "app/ApplicationMenuBar.h"
 #include "app/core/AppFolders.h"
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Pref_Module.h"
+#include "app/core/EditorPreferences.h"
 #include "app/core/PreferenceFiles.h"
 #include "app/core/TextResources.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "files/core/CategoryNames.h"
 #include "files/core/FileMessages.h"
 #include "files/core/LeftoverFiles.h"
@@ -31,27 +31,27 @@
 
 #include <cstdio>
 
-App::App(int &argc, char **argv)
+Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Zevivav 6"));
     setApplicationVersion(QStringLiteral(ZEVIVAV6_VERSION));
     AppLook::apply();
-    connect(this, &QCoreApplication::aboutToQuit, this, &App::Event_Close);
+    connect(this, &QCoreApplication::aboutToQuit, this, &Application::Event_Close);
     // The application's own menu bar reaches its commands from the start.
-    connect(menuBarApp(), &MenuBarApp::commandChosen, this, &App::handleCommand);
+    connect(menuBarApp(), &ApplicationMenuBar::commandChosen, this, &Application::handleCommand);
 }
 
-App *App::get()
+Application *Application::get()
 {
-    return static_cast<App *>(QCoreApplication::instance());
+    return static_cast<Application *>(QCoreApplication::instance());
 }
 
-int App::run()
+int Application::run()
 {
     m_closed = false; // each run is quit once
     AppSteps::run(AppSteps::startup().registerFileTypes);
-    Intr *splash = Intr::get();
+    SplashWindow *splash = SplashWindow::get();
     {
         // The splash's timers wait for the open handler: none of their ticks
         // counts while showing the splash takes the window system's events
@@ -66,7 +66,7 @@ int App::run()
     return exec();
 }
 
-void App::showOnScreen(QWidget *window)
+void Application::showOnScreen(QWidget *window)
 {
     // The open handler's work comes after the splash is on the screen. Only
     // the window system's events are taken here: no timer fires and no
@@ -77,7 +77,7 @@ void App::showOnScreen(QWidget *window)
         processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
 }
 
-void App::Event_Open()
+void Application::Event_Open()
 {
     const AppSteps::Startup &steps = AppSteps::startup();
     Declarations::NL = QStringLiteral("\n");
@@ -86,13 +86,13 @@ void App::Event_Open()
     Zevivav_6_Module::Load_P6_Parameters();
     Declaration_Module::COPY_Layer = QByteArray();
     AppSteps::run(steps.createReceivedParameterQueue);
-    Pref_Module::Pref_Control[0] = 1;
+    EditorPreferences::Pref_Control[0] = 1;
     Declarations::MACX = true;
-    lion::get()->show();
-    lion::get()->hide();
+    LoadingWindow::get()->show();
+    LoadingWindow::get()->hide();
     MIDI_Module::Receive_TYPE = -1;
     StartMeUp();
-    Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
+    Declaration_Module::EVL_EDIT = std::make_shared<Program>();
     Declaration_Module::EVL_EDIT->INITIALIZE();
     AppSteps::run(steps.createSequenceModel);
     if (ProgramLibrary::CatLabel[0].isEmpty())
@@ -103,7 +103,7 @@ void App::Event_Open()
     AppSteps::run(steps.openMidi);
 }
 
-void App::StartMeUp()
+void Application::StartMeUp()
 {
     KeyboardPlaying::MIDIVolume = 100;
     KeyboardPlaying::octave = 36;
@@ -111,11 +111,11 @@ void App::StartMeUp()
     // Before any of our files is read, a save cut short leaves nothing behind.
     LeftoverFiles::tidy(AppFolders::applicationFolder());
     Declaration_Module::ReadWriteIni(QStringLiteral("R"));
-    Pref_Module::ReadWritePref(QStringLiteral("R"));
+    EditorPreferences::ReadWritePref(QStringLiteral("R"));
     Declaration_Module::LIVEEDIT = true;
 }
 
-void App::GetSystemFolders()
+void Application::GetSystemFolders()
 {
     Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
     const QString problem = AppFolders::applicationFolderProblem();
@@ -123,12 +123,12 @@ void App::GetSystemFolders()
         FileMessages::tell(problem);
 }
 
-void App::InitCat()
+void Application::InitCat()
 {
     CategoryNames::storeDefaults();
 }
 
-void App::Event_Close()
+void Application::Event_Close()
 {
     // Quitting runs the close handler once, however the quit came about.
     if (m_closed)
@@ -142,13 +142,13 @@ void App::Event_Close()
     AppSteps::runQuitWork();
     Declaration_Module::ReadWriteIni(QStringLiteral("W"));
     // The main window went on after its close, for the quit work above.
-    EditX::destroy();
+    MainWindow::destroy();
     // Pixmaps must go before the application object does.
     Resources::releasePictures();
     Resources::releaseTexts();
 }
 
-bool App::Event_UnhandledException(std::exception_ptr exception)
+bool Application::Event_UnhandledException(std::exception_ptr exception)
 {
     try {
         std::rethrow_exception(exception);
@@ -160,7 +160,7 @@ bool App::Event_UnhandledException(std::exception_ptr exception)
     return true;
 }
 
-bool App::notify(QObject *receiver, QEvent *event)
+bool Application::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
@@ -169,83 +169,83 @@ bool App::notify(QObject *receiver, QEvent *event)
     }
 }
 
-bool App::_EditUndo_Action()
+bool Application::_EditUndo_Action()
 {
     AppSteps::run(AppSteps::commands().undo);
     return true;
 }
 
-bool App::_EditRedo_Action()
+bool Application::_EditRedo_Action()
 {
     AppSteps::run(AppSteps::commands().redo);
     return true;
 }
 
-bool App::_VoiceMenu_Action()
+bool Application::_VoiceMenu_Action()
 {
-    EditX::showInFront();
+    MainWindow::showInFront();
     return true;
 }
 
-bool App::_ParametersSequencer_Action()
+bool Application::_ParametersSequencer_Action()
 {
     AppSteps::run(AppSteps::commands().showSequencer);
     return true;
 }
 
-bool App::_ParametersArpAOnOff_Action()
+bool Application::_ParametersArpAOnOff_Action()
 {
     AppSteps::run(AppSteps::commands().toggleArp);
     return true;
 }
 
-bool App::_ParametersSequencerOnOff_Action()
+bool Application::_ParametersSequencerOnOff_Action()
 {
     AppSteps::run(AppSteps::commands().toggleSequencer);
     return true;
 }
 
-bool App::handleCommand(const QString &name)
+bool Application::handleCommand(const QString &name)
 {
-    using Action = bool (App::*)();
+    using Action = bool (Application::*)();
     static const QHash<QString, Action> actions = {
-        { QStringLiteral("EditUndo"), &App::_EditUndo_Action },
-        { QStringLiteral("EditRedo"), &App::_EditRedo_Action },
-        { QStringLiteral("VoiceMenu"), &App::_VoiceMenu_Action },
-        { QStringLiteral("ParametersSequencer"), &App::_ParametersSequencer_Action },
-        { QStringLiteral("ParametersArpAOnOff"), &App::_ParametersArpAOnOff_Action },
-        { QStringLiteral("ParametersSequencerOnOff"), &App::_ParametersSequencerOnOff_Action },
+        { QStringLiteral("EditUndo"), &Application::_EditUndo_Action },
+        { QStringLiteral("EditRedo"), &Application::_EditRedo_Action },
+        { QStringLiteral("VoiceMenu"), &Application::_VoiceMenu_Action },
+        { QStringLiteral("ParametersSequencer"), &Application::_ParametersSequencer_Action },
+        { QStringLiteral("ParametersArpAOnOff"), &Application::_ParametersArpAOnOff_Action },
+        { QStringLiteral("ParametersSequencerOnOff"), &Application::_ParametersSequencerOnOff_Action },
     };
     const Action action = actions.value(name);
     return action ? (this->*action)() : false;
 }
 
-QString App::path_Preferences() const
+QString Application::path_Preferences() const
 {
     return PreferenceFiles::path_Preferences();
 }
 
-QByteArray App::Preference_File_Load_Bin(const QString &name) const
+QByteArray Application::Preference_File_Load_Bin(const QString &name) const
 {
     return PreferenceFiles::Preference_File_Load_Bin(name);
 }
 
-void App::Preference_File_Save_Bin(const QString &name, const QByteArray &buffer) const
+void Application::Preference_File_Save_Bin(const QString &name, const QByteArray &buffer) const
 {
     PreferenceFiles::Preference_File_Save_Bin(name, buffer);
 }
 
-QStringList App::Preference_File_Load_txt(const QString &name) const
+QStringList Application::Preference_File_Load_txt(const QString &name) const
 {
     return PreferenceFiles::Preference_File_Load_txt(name);
 }
 
-void App::Preference_File_Save_txt(const QString &name, const QStringList &lines) const
+void Application::Preference_File_Save_txt(const QString &name, const QStringList &lines) const
 {
     PreferenceFiles::Preference_File_Save_txt(name, lines);
 }
 
-qint64 App::Ticks()
+qint64 Application::Ticks()
 {
     static QElapsedTimer clock;
     if (!clock.isValid())
@@ -253,12 +253,12 @@ qint64 App::Ticks()
     return clock.elapsed() * 60 / 1000;
 }
 
-bool App::is_DoubleClick(int x, int y)
+bool Application::is_DoubleClick(int x, int y)
 {
     return is_DoubleClickAt(x, y, Ticks());
 }
 
-bool App::is_DoubleClickAt(int x, int y, qint64 ticks)
+bool Application::is_DoubleClickAt(int x, int y, qint64 ticks)
 {
     if (ticks - m_Ticks < 30 && DB_X - 2 < x && x < DB_X + 2 && DB_Y - 2 < y && y < DB_Y + 2) {
         DB_X = -100;

@@ -9,13 +9,13 @@
 // The application object: the launch sequence, the open and close handlers
 // in their fixed order, the six commands of the application's menu bar, and
 // a last stop for exceptions no handler caught.
-class App : public QApplication {
+class Application : public QApplication {
     Q_OBJECT
 public:
-    App(int &argc, char **argv);
+    Application(int &argc, char **argv);
 
     // The one application object.
-    static App *get();
+    static Application *get();
 
     // The launch sequence: file types, menu bar, splash window, open
     // handler, then the event loop until quit; returns the exit code.

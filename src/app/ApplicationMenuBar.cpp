@@ -1,16 +1,16 @@
-#include "app/MenuBarApp.h"
+#include "app/ApplicationMenuBar.h"
 
 #include "ui/MenuShortcut.h"
 
 #include <QMenu>
 
-MenuBarApp::MenuBarApp()
+ApplicationMenuBar::ApplicationMenuBar()
 {
     Untitled0();
     Untitled1();
 }
 
-QAction *MenuBarApp::addItem(QMenu *menu, const QString &name, const QString &text, const QString &shortcut)
+QAction *ApplicationMenuBar::addItem(QMenu *menu, const QString &name, const QString &text, const QString &shortcut)
 {
     QAction *item = menu->addAction(text);
     item->setObjectName(name);
@@ -20,7 +20,7 @@ QAction *MenuBarApp::addItem(QMenu *menu, const QString &name, const QString &te
     return item;
 }
 
-void MenuBarApp::Untitled0()
+void ApplicationMenuBar::Untitled0()
 {
     QMenu *edit = addMenu(QStringLiteral("Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
@@ -28,7 +28,7 @@ void MenuBarApp::Untitled0()
     addItem(edit, QStringLiteral("EditRedo"), QStringLiteral("Redo"), QStringLiteral("Cmd+Y"));
 }
 
-void MenuBarApp::Untitled1()
+void ApplicationMenuBar::Untitled1()
 {
     QMenu *parameters = addMenu(QStringLiteral("Parameters"));
     parameters->setObjectName(QStringLiteral("ParametersMenu"));
@@ -42,8 +42,8 @@ void MenuBarApp::Untitled1()
             QStringLiteral("F9"));
 }
 
-MenuBarApp *menuBarApp()
+ApplicationMenuBar *menuBarApp()
 {
-    static MenuBarApp *bar = new MenuBarApp;
+    static ApplicationMenuBar *bar = new ApplicationMenuBar;
     return bar;
 }

@@ -5,10 +5,10 @@
 // The application's own menu bar with the six commands the application
 // object answers when the frontmost window does not. Each item's object
 // name is the name commands are dispatched by.
-class MenuBarApp : public QMenuBar {
+class ApplicationMenuBar : public QMenuBar {
     Q_OBJECT
 public:
-    MenuBarApp();
+    ApplicationMenuBar();
 
     void Untitled0(); // Edit menu
     void Untitled1(); // Parameters menu
@@ -22,4 +22,4 @@ private:
 };
 
 // The one application menu bar, created on first use.
-MenuBarApp *menuBarApp();
+ApplicationMenuBar *menuBarApp();

@@ -1,7 +1,7 @@
-#include "app/PrefWin.h"
+#include "app/PreferencesWindow.h"
 
 #include "app/SplashArt.h"
-#include "app/core/Pref_Module.h"
+#include "app/core/EditorPreferences.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,15 +22,15 @@ QFont systemFont()
 
 }
 
-PrefWin *PrefWin::get()
+PreferencesWindow *PreferencesWindow::get()
 {
-    static QPointer<PrefWin> window;
+    static QPointer<PreferencesWindow> window;
     if (!window)
-        window = new PrefWin;
+        window = new PreferencesWindow;
     return window;
 }
 
-PrefWin::PrefWin()
+PreferencesWindow::PreferencesWindow()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,44 +78,44 @@ PrefWin::PrefWin()
     PushButton1 = new QPushButton(QStringLiteral("OK"), this);
     PushButton1->setGeometry(361, 284, 80, 22);
     PushButton1->setAutoDefault(false);
-    connect(PushButton1, &QPushButton::clicked, this, &PrefWin::PushButton1_Action);
+    connect(PushButton1, &QPushButton::clicked, this, &PreferencesWindow::PushButton1_Action);
 
     connect(qApp, &QCoreApplication::aboutToQuit, this, &QWidget::close);
 }
 
-void PrefWin::Event_Activate()
+void PreferencesWindow::Event_Activate()
 {
-    ECcom[0]->setCurrentIndex(Pref_Module::Pref_Control[0] == 1 ? 0 : 1);
-    ECcom[1]->setCurrentIndex(Pref_Module::Pref_Control[1]);
-    ECcom[2]->setCurrentIndex(Pref_Module::Pref_Control[2]);
+    ECcom[0]->setCurrentIndex(EditorPreferences::Pref_Control[0] == 1 ? 0 : 1);
+    ECcom[1]->setCurrentIndex(EditorPreferences::Pref_Control[1]);
+    ECcom[2]->setCurrentIndex(EditorPreferences::Pref_Control[2]);
 }
 
-void PrefWin::ECcom_Change(int index)
+void PreferencesWindow::ECcom_Change(int index)
 {
     const int selected = ECcom[index]->currentIndex();
     if (selected < 0)
         return;
-    Pref_Module::Pref_Control[index] = selected;
+    EditorPreferences::Pref_Control[index] = selected;
     if (index == 0)
-        Pref_Module::Pref_Control[0] = selected == 0 ? 1 : -1;
+        EditorPreferences::Pref_Control[0] = selected == 0 ? 1 : -1;
 }
 
-void PrefWin::PushButton1_Action()
+void PreferencesWindow::PushButton1_Action()
 {
     close();
 }
 
-bool PrefWin::event(QEvent *event)
+bool PreferencesWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         Event_Activate();
     return QWidget::event(event);
 }
 
-void PrefWin::closeEvent(QCloseEvent *event)
+void PreferencesWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_written) {
-        Pref_Module::ReadWritePref(QStringLiteral("W"));
+        EditorPreferences::ReadWritePref(QStringLiteral("W"));
         m_written = true;
     }
     event->accept();

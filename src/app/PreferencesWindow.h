@@ -11,11 +11,11 @@ class QTabWidget;
 
 // The "Preferences" window: the mouse-wheel and knob-drag preferences,
 // stored at once when chosen and written to the preference file on close.
-class PrefWin : public QWidget {
+class PreferencesWindow : public QWidget {
     Q_OBJECT
 public:
     // The Preferences window, created on first use.
-    static PrefWin *get();
+    static PreferencesWindow *get();
 
     QTabWidget *TabPanel1 = nullptr;
     std::array<QLabel *, 6> ST {};
@@ -31,7 +31,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    PrefWin();
+    PreferencesWindow();
 
     bool m_written = false;
 };

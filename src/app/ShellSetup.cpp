@@ -1,8 +1,8 @@
 #include "app/ShellSetup.h"
 
-#include "app/About.h"
-#include "app/App.h"
-#include "app/PrefWin.h"
+#include "app/AboutWindow.h"
+#include "app/Application.h"
+#include "app/PreferencesWindow.h"
 #include "app/core/AppSteps.h"
 #include "app/core/WindowRegistry.h"
 
@@ -11,15 +11,15 @@ namespace ShellSetup {
 void install()
 {
     // Argument 1: About opens modal (from the bank manager's menu).
-    WindowRegistry::install(QStringLiteral("About"), [](int modal) {
-        About *about = About::get();
+    WindowRegistry::install(QStringLiteral("AboutWindow"), [](int modal) {
+        AboutWindow *about = AboutWindow::get();
         if (modal == 1)
             about->setModal(true);
         about->show();
     });
-    WindowRegistry::install(QStringLiteral("PrefWin"), [](int) { PrefWin::get()->show(); });
+    WindowRegistry::install(QStringLiteral("PreferencesWindow"), [](int) { PreferencesWindow::get()->show(); });
     AppSteps::setApplicationCommands([](const QString &name) {
-        App *app = qobject_cast<App *>(QCoreApplication::instance());
+        Application *app = qobject_cast<Application *>(QCoreApplication::instance());
         return app && app->handleCommand(name);
     });
 }

@@ -1,9 +1,9 @@
-#include "app/Intr.h"
+#include "app/SplashWindow.h"
 
 #include "app/ShapedSplash.h"
 #include "app/SplashArt.h"
 #include "app/core/Declaration_Module.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -30,17 +30,17 @@ QImage blackPicture()
 
 }
 
-Intr *Intr::get()
+SplashWindow *SplashWindow::get()
 {
-    static QPointer<Intr> window;
+    static QPointer<SplashWindow> window;
     if (!window) {
-        window = new Intr;
+        window = new SplashWindow;
         window->Event_Open();
     }
     return window;
 }
 
-Intr::Intr()
+SplashWindow::SplashWindow()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -51,11 +51,11 @@ Intr::Intr()
     // The main window is due six ticks after the splash: a coarse timer may
     // stretch each tick by up to 5%.
     Timer3->setTimerType(Qt::PreciseTimer);
-    connect(Timer3, &QTimer::timeout, this, &Intr::Timer3_Action);
+    connect(Timer3, &QTimer::timeout, this, &SplashWindow::Timer3_Action);
 
     TimerCr = new QTimer(this);
     TimerCr->setInterval(30);
-    connect(TimerCr, &QTimer::timeout, this, &Intr::TimerCr_Action);
+    connect(TimerCr, &QTimer::timeout, this, &SplashWindow::TimerCr_Action);
     TimerCr->start();
 
     StaticText1 = new QLabel(SplashArt::legalNotice(), this);
@@ -69,17 +69,17 @@ Intr::Intr()
     TimerClose = new QTimer(this);
     TimerClose->setInterval(150);
     TimerClose->setSingleShot(true);
-    connect(TimerClose, &QTimer::timeout, this, &Intr::TimerClose_Action);
+    connect(TimerClose, &QTimer::timeout, this, &SplashWindow::TimerClose_Action);
 }
 
-void Intr::Event_Open()
+void SplashWindow::Event_Open()
 {
     InitSplash();
     NSS = Declaration_Module::GetCredits();
     Timer3->start();
 }
 
-void Intr::InitSplash()
+void SplashWindow::InitSplash()
 {
     // The build stores the picture ready-shaped; shaping it here is for a
     // resource file without it.
@@ -109,7 +109,7 @@ void Intr::InitSplash()
         std::fprintf(stderr, "zevivav6: Couldn't make window transparent\n");
 }
 
-void Intr::paintEvent(QPaintEvent *)
+void SplashWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawImage(0, 0, Pic);
@@ -117,7 +117,7 @@ void Intr::paintEvent(QPaintEvent *)
         painter.drawPixmap(Credlab.topLeft(), m_credits);
 }
 
-const QPixmap &Intr::backdrop()
+const QPixmap &SplashWindow::backdrop()
 {
     // Read on first use: with the stored shaped picture, that is the first
     // credits tick, after the splash is on the screen.
@@ -128,43 +128,43 @@ const QPixmap &Intr::backdrop()
     return m_picture;
 }
 
-void Intr::TimerCr_Action()
+void SplashWindow::TimerCr_Action()
 {
     m_credits = SplashArt::creditsStrip(backdrop(), Credlab, NSS, CR);
     update(Credlab);
     CR += 3.5f;
 }
 
-void Intr::Timer3_Action()
+void SplashWindow::Timer3_Action()
 {
     ++g3;
     // Built while the splash plays, the main window appears at once on the sixth tick.
     if (g3 == PrepareTick)
-        EditX::prepare();
+        MainWindow::prepare();
     if (g3 != 6)
         return;
-    EditX::showInFront();
+    MainWindow::showInFront();
     Timer3->stop();
     TimerCr->stop();
     TimerClose->start();
 }
 
-void Intr::TimerClose_Action()
+void SplashWindow::TimerClose_Action()
 {
     close();
 }
 
-lion *lion::get()
+LoadingWindow *LoadingWindow::get()
 {
-    static QPointer<lion> window;
+    static QPointer<LoadingWindow> window;
     if (!window) {
-        window = new lion;
+        window = new LoadingWindow;
         window->show();
     }
     return window;
 }
 
-lion::lion()
+LoadingWindow::LoadingWindow()
 {
     setWindowTitle(QStringLiteral("Loading"));
     // Start-up shows and hides it in one step: it never gets a native

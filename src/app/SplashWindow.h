@@ -11,11 +11,11 @@ class QTimer;
 // The splash window: the splash picture in a frameless, shaped window with
 // the version, scrolling credits and the legal notice. On the sixth tick of
 // its 400 ms timer it shows the main editor window and closes 150 ms later.
-class Intr : public QWidget {
+class SplashWindow : public QWidget {
     Q_OBJECT
 public:
     // The splash window, created (and opened) on first use.
-    static Intr *get();
+    static SplashWindow *get();
 
     static constexpr QRect Credlab { 227, 102, 166, 59 };
 
@@ -40,7 +40,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Intr();
+    SplashWindow();
 
     // The splash picture as read, under the credits.
     const QPixmap &backdrop();
@@ -51,11 +51,11 @@ private:
 };
 
 // The "Loading" window: shown and hidden at once during start-up.
-class lion : public QWidget {
+class LoadingWindow : public QWidget {
     Q_OBJECT
 public:
-    static lion *get();
+    static LoadingWindow *get();
 
 private:
-    lion();
+    LoadingWindow();
 };

@@ -1,9 +1,9 @@
-#include "app/App.h"
+#include "app/Application.h"
 #include "app/ModuleSetup.h"
 
 int main(int argc, char *argv[])
 {
-    App app(argc, argv);
+    Application app(argc, argv);
     installModules();
     return app.run();
 }

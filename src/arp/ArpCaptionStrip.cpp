@@ -1,4 +1,4 @@
-#include "arp/ArpCap.h"
+#include "arp/ArpCaptionStrip.h"
 
 #include "arp/core/ArpSteps.h"
 #include "controls/ControlText.h"
@@ -7,13 +7,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-ArpCap::ArpCap(bool showNotes, QWidget *parent)
+ArpCaptionStrip::ArpCaptionStrip(bool showNotes, QWidget *parent)
     : ArpStrip(parent)
     , ShowNotes(showNotes)
 {
 }
 
-void ArpCap::openColumns()
+void ArpCaptionStrip::openColumns()
 {
     if (hasColumns())
         return;
@@ -25,13 +25,13 @@ void ArpCap::openColumns()
     }
 }
 
-void ArpCap::paintEvent(QPaintEvent *event)
+void ArpCaptionStrip::paintEvent(QPaintEvent *event)
 {
     openColumns();
     ArpStrip::paintEvent(event);
 }
 
-void ArpCap::setCaption(int step, int value)
+void ArpCaptionStrip::setCaption(int step, int value)
 {
     openColumns();
     if (!ShowNotes) {
@@ -46,7 +46,7 @@ void ArpCap::setCaption(int step, int value)
     showColumn(step);
 }
 
-void ArpCap::paintColumn(QPainter &painter, int step) const
+void ArpCaptionStrip::paintColumn(QPainter &painter, int step) const
 {
     const QFont font = AppFont::arial(11);
     const double room = columnWidth() - 1;
@@ -63,7 +63,7 @@ void ArpCap::paintColumn(QPainter &painter, int step) const
     }
 }
 
-void ArpCap::mousePressEvent(QMouseEvent *event)
+void ArpCaptionStrip::mousePressEvent(QMouseEvent *event)
 {
     emit ValueChanged(getCol(event->position().toPoint().x()));
 }

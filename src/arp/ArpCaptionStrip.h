@@ -8,11 +8,11 @@
 
 // A caption strip: one text per step, the number (velocities) or, in note
 // mode, the note's name over its octave. A click reports the step.
-class ArpCap : public ArpStrip {
+class ArpCaptionStrip : public ArpStrip {
     Q_OBJECT
 
 public:
-    ArpCap(bool showNotes, QWidget *parent);
+    ArpCaptionStrip(bool showNotes, QWidget *parent);
 
     const bool ShowNotes;
     std::array<QString, 33> Cap;

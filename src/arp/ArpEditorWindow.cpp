@@ -1,10 +1,10 @@
-#include "arp/ArpEdit.h"
+#include "arp/ArpEditorWindow.h"
 
 #include "app/core/Declaration_Module.h"
-#include "arp/ArpCap.h"
-#include "arp/ArpNotes.h"
-#include "arp/ArpSurf.h"
-#include "arp/ArpVel.h"
+#include "arp/ArpCaptionStrip.h"
+#include "arp/ArpNoteRuler.h"
+#include "arp/ArpNoteGrid.h"
+#include "arp/ArpVelocityStrip.h"
 #include "controls/ControlText.h"
 #include "controls/ScrollBars.h"
 #include "midi/core/ParameterChange.h"
@@ -40,9 +40,9 @@ const QString Warning = QStringLiteral(
     "written to the bank. \n"
     "Please do not use this feature till the next D12 OS update becomes available.\n");
 
-SingleWindow<ArpEdit> &theWindow()
+SingleWindow<ArpEditorWindow> &theWindow()
 {
-    static SingleWindow<ArpEdit> window(SingleWindow<ArpEdit>::Destroy);
+    static SingleWindow<ArpEditorWindow> window(SingleWindow<ArpEditorWindow>::Destroy);
     return window;
 }
 
@@ -55,7 +55,7 @@ void sendStep(int byte, int nrpn, int value)
 // The row of step numbers over the note grid.
 class StepNumbers : public QWidget {
 public:
-    StepNumbers(const ArpSurf *grid, QWidget *parent) : QWidget(parent), m_grid(grid) {}
+    StepNumbers(const ArpNoteGrid *grid, QWidget *parent) : QWidget(parent), m_grid(grid) {}
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -70,7 +70,7 @@ protected:
     }
 
 private:
-    const ArpSurf *m_grid;
+    const ArpNoteGrid *m_grid;
 };
 
 QRect objectRect(int byte)
@@ -82,31 +82,31 @@ QRect objectRect(int byte)
 
 }
 
-ArpEdit *ArpEdit::instance()
+ArpEditorWindow *ArpEditorWindow::instance()
 {
     return theWindow().get();
 }
 
-ArpEdit *ArpEdit::existing()
+ArpEditorWindow *ArpEditorWindow::existing()
 {
     return theWindow().existing();
 }
 
-void ArpEdit::toggleFromCompact()
+void ArpEditorWindow::toggleFromCompact()
 {
     if (Declaration_Module::ArpEdit_ON) {
-        if (ArpEdit *window = existing())
+        if (ArpEditorWindow *window = existing())
             window->close();
         return;
     }
     instance()->ShowMe();
 }
 
-ArpEdit::ArpEdit()
+ArpEditorWindow::ArpEditorWindow()
     : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
     , m_pattern(&sendStep)
 {
-    setObjectName(QStringLiteral("ArpEdit"));
+    setObjectName(QStringLiteral("ArpEditorWindow"));
     setWindowTitle(QStringLiteral("Untitled"));
     setFixedSize(WindowWidth, WindowHeight);
     setAutoFillBackground(true);
@@ -130,51 +130,51 @@ ArpEdit::ArpEdit()
             [this](Slider which, int value) { slider(which)->SetPosition(value); });
 }
 
-ArpEdit::~ArpEdit()
+ArpEditorWindow::~ArpEditorWindow()
 {
     Declaration_Module::ArpEdit_ON = false;
 }
 
-void ArpEdit::createStepControls()
+void ArpEditorWindow::createStepControls()
 {
-    Arp_Surf = new ArpSurf(this);
+    Arp_Surf = new ArpNoteGrid(this);
     Arp_Surf->setGeometry(202, 52, 736, 400);
-    Scroller = new LscrollClass(this);
+    Scroller = new PictureScrollBar(this);
     Scroller->setGeometry(942, 52, 16, 400);
     Scroller->Max = ArpSteps::ScrollMax;
     Scroller->LargeChange = 12;
-    Arp_Vel = new ArpVel(this);
+    Arp_Vel = new ArpVelocityStrip(this);
     Arp_Vel->setGeometry(201, 456, 736, 127);
-    Arp_Note = new ArpNotes(this);
+    Arp_Note = new ArpNoteRuler(this);
     Arp_Note->setGeometry(169, 52, 30, 400);
     Canvas1 = new StepNumbers(Arp_Surf, this);
     Canvas1->setGeometry(201, 4, 736, 14);
-    Arp_Cap = new ArpCap(false, this);
+    Arp_Cap = new ArpCaptionStrip(false, this);
     Arp_Cap->setGeometry(202, 587, 736, 20);
-    Arp_NoteNum = new ArpCap(true, this);
+    Arp_NoteNum = new ArpCaptionStrip(true, this);
     Arp_NoteNum->setGeometry(202, 21, 736, 27);
     Arp_NoteNum->setToolTip(QStringLiteral("Click to reset"));
     Arp_Surf->InitializeMe();
     Arp_Note->InitializeMe();
 
-    connect(Arp_Surf, &ArpSurf::edited, &m_pattern, [this](int step, int note) { m_pattern.setNote(step, note, true); });
-    connect(Arp_Vel, &ArpVel::edited, &m_pattern,
+    connect(Arp_Surf, &ArpNoteGrid::edited, &m_pattern, [this](int step, int note) { m_pattern.setNote(step, note, true); });
+    connect(Arp_Vel, &ArpVelocityStrip::edited, &m_pattern,
             [this](int step, int velocity) { m_pattern.setVelocity(step, velocity, true); });
-    connect(Arp_NoteNum, &ArpCap::ValueChanged, &m_pattern, &ArpPattern::clearNote);
-    connect(Scroller, &LscrollClass::Changed, this, &ArpEdit::SetArpPosition);
+    connect(Arp_NoteNum, &ArpCaptionStrip::ValueChanged, &m_pattern, &ArpPattern::clearNote);
+    connect(Scroller, &PictureScrollBar::Changed, this, &ArpEditorWindow::SetArpPosition);
 }
 
-void ArpEdit::createAdjustSliders()
+void ArpEditorWindow::createAdjustSliders()
 {
     auto make = [this](Slider which, QRect place, int orient) {
-        auto *bar = new LscrollClass(this);
+        auto *bar = new PictureScrollBar(this);
         bar->setGeometry(place);
         bar->Orient = orient;
         bar->Max = ArpSteps::sliderMaximum(which);
         bar->LargeChange = 1;
         bar->Value = ArpSteps::neutral(which);
         bar->installEventFilter(this);
-        connect(bar, &LscrollClass::Changed, &m_pattern,
+        connect(bar, &PictureScrollBar::Changed, &m_pattern,
                 [this, which, bar] { m_pattern.sliderChanged(which, bar->Value, bar->thumbHeld()); });
         return bar;
     };
@@ -183,7 +183,7 @@ void ArpEdit::createAdjustSliders()
     Adj_Vel = make(Slider::Velocity, QRect(183, 456, 16, 151), 0);
 }
 
-void ArpEdit::createChordList()
+void ArpEditorWindow::createChordList()
 {
     StaticText1 = new QLabel(Warning, this);
     StaticText1->setGeometry(20, 633, 931, 53);
@@ -214,7 +214,7 @@ void ArpEdit::createChordList()
     Chords->setStyleSheet(QStringLiteral("color: white;"));
 }
 
-LscrollClass *ArpEdit::slider(Slider which) const
+PictureScrollBar *ArpEditorWindow::slider(Slider which) const
 {
     switch (which) {
     case Slider::Position: return Adj_pos;
@@ -224,7 +224,7 @@ LscrollClass *ArpEdit::slider(Slider which) const
     return Adj_pos;
 }
 
-bool ArpEdit::eventFilter(QObject *watched, QEvent *event)
+bool ArpEditorWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == List1->viewport()) {
         if (event->type() == QEvent::Leave) {
@@ -234,7 +234,7 @@ bool ArpEdit::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     for (Slider which : {Slider::Position, Slider::Note, Slider::Velocity}) {
-        LscrollClass *bar = slider(which);
+        PictureScrollBar *bar = slider(which);
         if (watched != bar)
             continue;
         // A press stands at the neutral value, so it takes the snapshot as entering does.
@@ -246,7 +246,7 @@ bool ArpEdit::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void ArpEdit::ShowMe()
+void ArpEditorWindow::ShowMe()
 {
     Declaration_Module::ArpEdit_ON = true;
     InitializeMe();
@@ -263,14 +263,14 @@ void ArpEdit::ShowMe()
     activateWindow();
 }
 
-void ArpEdit::SetArpeggioA()
+void ArpEditorWindow::SetArpeggioA()
 {
     if (!Declaration_Module::EVL_EDIT)
         return;
     showLoadedSteps(m_pattern.load(*Declaration_Module::EVL_EDIT));
 }
 
-void ArpEdit::showLoadedSteps(int offset)
+void ArpEditorWindow::showLoadedSteps(int offset)
 {
     for (int step = 0; step < ArpSteps::Steps; ++step) {
         Arp_Surf->Value[step] = m_pattern.notes()[step];
@@ -284,7 +284,7 @@ void ArpEdit::showLoadedSteps(int offset)
     Arp_Vel->PaintMe();
 }
 
-void ArpEdit::SetOffset(int note)
+void ArpEditorWindow::SetOffset(int note)
 {
     Offset = note;
     Scroller->Value = Scroller->Max - note;
@@ -293,7 +293,7 @@ void ArpEdit::SetOffset(int note)
     Arp_Surf->Offset = note;
 }
 
-void ArpEdit::SetArpPosition()
+void ArpEditorWindow::SetArpPosition()
 {
     const int offset = Scroller->Max - Scroller->Value;
     Arp_Note->Offset = offset;
@@ -302,7 +302,7 @@ void ArpEdit::SetArpPosition()
     Arp_Surf->PaintMe();
 }
 
-void ArpEdit::InitializeMe()
+void ArpEditorWindow::InitializeMe()
 {
     CntNo.clear();
     for (int byte = 0; byte < 512; ++byte) {
@@ -312,7 +312,7 @@ void ArpEdit::InitializeMe()
     ParEnd = static_cast<int>(CntNo.size()) - 1;
 }
 
-int ArpEdit::FindControl(int x, int y) const
+int ArpEditorWindow::FindControl(int x, int y) const
 {
     for (int i = 0; i <= ParEnd && i < CntNo.size(); ++i) {
         const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(CntNo[i]);
@@ -322,13 +322,13 @@ int ArpEdit::FindControl(int x, int y) const
     return -1;
 }
 
-void ArpEdit::Par_SetValue(int byte, int value)
+void ArpEditorWindow::Par_SetValue(int byte, int value)
 {
     Zevivav_6_Module::ParameterObject(byte).setValueNS(value);
     update(objectRect(byte));
 }
 
-void ArpEdit::changeEvent(QEvent *event)
+void ArpEditorWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
@@ -338,13 +338,13 @@ void ArpEdit::changeEvent(QEvent *event)
     setFocus();
 }
 
-void ArpEdit::closeEvent(QCloseEvent *event)
+void ArpEditorWindow::closeEvent(QCloseEvent *event)
 {
     Declaration_Module::ArpEdit_ON = false;
     QWidget::closeEvent(event);
 }
 
-void ArpEdit::PaintRect(QPainter &painter)
+void ArpEditorWindow::PaintRect(QPainter &painter)
 {
     const QPixmap &back = Resources::ParGBack();
     painter.drawPixmap(0, 0, back);
@@ -354,7 +354,7 @@ void ArpEdit::PaintRect(QPainter &painter)
         painter.drawPixmap(0, y, band);
 }
 
-void ArpEdit::paintEvent(QPaintEvent *)
+void ArpEditorWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PaintRect(painter);
@@ -362,7 +362,7 @@ void ArpEdit::paintEvent(QPaintEvent *)
         ParameterPicture::GetImage(painter, Zevivav_6_Module::ParameterObject(CntNo[i]));
 }
 
-void ArpEdit::mousePressEvent(QMouseEvent *event)
+void ArpEditorWindow::mousePressEvent(QMouseEvent *event)
 {
     m_parameterPressed = false;
     const QPoint at = event->position().toPoint();
@@ -376,7 +376,7 @@ void ArpEdit::mousePressEvent(QMouseEvent *event)
     update(objectRect(byte));
 }
 
-void ArpEdit::mouseMoveEvent(QMouseEvent *event)
+void ArpEditorWindow::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_parameterPressed)
         return;
@@ -384,7 +384,7 @@ void ArpEdit::mouseMoveEvent(QMouseEvent *event)
     update(objectRect(CurControl));
 }
 
-void ArpEdit::mouseReleaseEvent(QMouseEvent *event)
+void ArpEditorWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_parameterPressed)
         return;
@@ -393,7 +393,7 @@ void ArpEdit::mouseReleaseEvent(QMouseEvent *event)
     update(objectRect(CurControl));
 }
 
-void ArpEdit::wheelEvent(QWheelEvent *event)
+void ArpEditorWindow::wheelEvent(QWheelEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const int byte = FindControl(at.x(), at.y());
@@ -404,7 +404,7 @@ void ArpEdit::wheelEvent(QWheelEvent *event)
     update(objectRect(byte));
 }
 
-void ArpEdit::keyPressEvent(QKeyEvent *event)
+void ArpEditorWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!KeyPianoInput::keyDown(event, true))
         QWidget::keyPressEvent(event);

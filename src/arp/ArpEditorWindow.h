@@ -5,11 +5,11 @@
 #include <QList>
 #include <QWidget>
 
-class ArpCap;
-class ArpNotes;
-class ArpSurf;
-class ArpVel;
-class LscrollClass;
+class ArpCaptionStrip;
+class ArpNoteRuler;
+class ArpNoteGrid;
+class ArpVelocityStrip;
+class PictureScrollBar;
 class QLabel;
 class QListWidget;
 template <class Window> class SingleWindow;
@@ -19,30 +19,30 @@ template <class Window> class SingleWindow;
 // three adjust sliders, a chord list and the arpeggiator group's parameter
 // objects. Closing destroys it; Declaration_Module::ArpEdit_ON is true
 // exactly while it is open.
-class ArpEdit : public QWidget {
+class ArpEditorWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The open window, or a new one.
-    static ArpEdit *instance();
+    static ArpEditorWindow *instance();
     // The open window, or none.
-    static ArpEdit *existing();
+    static ArpEditorWindow *existing();
     // A click on a compact step control: opens the window when it is
     // closed, closes it when it is open.
     static void toggleFromCompact();
 
-    ~ArpEdit() override;
+    ~ArpEditorWindow() override;
 
-    ArpSurf *Arp_Surf;
-    LscrollClass *Scroller;
-    ArpVel *Arp_Vel;
-    ArpNotes *Arp_Note;
+    ArpNoteGrid *Arp_Surf;
+    PictureScrollBar *Scroller;
+    ArpVelocityStrip *Arp_Vel;
+    ArpNoteRuler *Arp_Note;
     QWidget *Canvas1;
-    ArpCap *Arp_Cap;
-    ArpCap *Arp_NoteNum;
-    LscrollClass *Adj_pos;
-    LscrollClass *Adj_note;
-    LscrollClass *Adj_Vel;
+    ArpCaptionStrip *Arp_Cap;
+    ArpCaptionStrip *Arp_NoteNum;
+    PictureScrollBar *Adj_pos;
+    PictureScrollBar *Adj_note;
+    PictureScrollBar *Adj_Vel;
     QLabel *StaticText1;
     QListWidget *List1;
     QLabel *Chords;
@@ -78,14 +78,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class SingleWindow<ArpEdit>;
-    ArpEdit();
+    friend class SingleWindow<ArpEditorWindow>;
+    ArpEditorWindow();
 
     void createStepControls();
     void createAdjustSliders();
     void createChordList();
     void showLoadedSteps(int offset);
-    LscrollClass *slider(ArpSteps::Slider which) const;
+    PictureScrollBar *slider(ArpSteps::Slider which) const;
     void PaintRect(QPainter &painter);
 
     ArpPattern m_pattern;

@@ -1,13 +1,13 @@
-#include "arp/ArpSurf.h"
+#include "arp/ArpNoteGrid.h"
 
 #include <QPainter>
 
-ArpSurf::ArpSurf(QWidget *parent)
+ArpNoteGrid::ArpNoteGrid(QWidget *parent)
     : ArpStepStrip(parent)
 {
 }
 
-void ArpSurf::paintColumn(QPainter &painter, int step) const
+void ArpNoteGrid::paintColumn(QPainter &painter, int step) const
 {
     const double rh = ArpSteps::rowHeight(height(), Rows);
     const int right = static_cast<int>(columnWidth() - 1);
@@ -22,12 +22,12 @@ void ArpSurf::paintColumn(QPainter &painter, int step) const
         painter.fillRect(0, static_cast<int>(row * rh + 2), right, static_cast<int>(rh - 2), QColor::fromRgb(0xE6E6E6));
 }
 
-int ArpSurf::getRow(int y) const
+int ArpNoteGrid::getRow(int y) const
 {
     return ArpSteps::rowAt(y, height(), Rows);
 }
 
-bool ArpSurf::valueAt(QPoint at, int &value) const
+bool ArpNoteGrid::valueAt(QPoint at, int &value) const
 {
     const int row = getRow(at.y());
     value = row + Offset;

@@ -4,11 +4,11 @@
 
 // The note grid: one column per step, one row per visible note, the step's
 // note lit.
-class ArpSurf : public ArpStepStrip {
+class ArpNoteGrid : public ArpStepStrip {
     Q_OBJECT
 
 public:
-    explicit ArpSurf(QWidget *parent);
+    explicit ArpNoteGrid(QWidget *parent);
 
     int Offset = 36; // note of the bottom row
     int Rows = ArpSteps::VisibleRows;

@@ -1,4 +1,4 @@
-#include "arp/ArpNotes.h"
+#include "arp/ArpNoteRuler.h"
 
 #include "arp/core/ArpSteps.h"
 #include "controls/ControlText.h"
@@ -7,24 +7,24 @@
 
 #include <QPainter>
 
-ArpNotes::ArpNotes(QWidget *parent)
+ArpNoteRuler::ArpNoteRuler(QWidget *parent)
     : QWidget(parent)
 {
 }
 
-void ArpNotes::InitializeMe()
+void ArpNoteRuler::InitializeMe()
 {
     Initialized = true;
     PaintBack();
 }
 
-void ArpNotes::PaintMe()
+void ArpNoteRuler::PaintMe()
 {
     PaintBack();
     update();
 }
 
-void ArpNotes::PaintBack()
+void ArpNoteRuler::PaintBack()
 {
     PPP = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
     PPP.fill(QColor::fromRgb(0x0C0C0C));
@@ -42,7 +42,7 @@ void ArpNotes::PaintBack()
                           NoteNames::KeyListCol(Rows + Offset - i));
 }
 
-void ArpNotes::paintEvent(QPaintEvent *)
+void ArpNoteRuler::paintEvent(QPaintEvent *)
 {
     if (!Initialized)
         return;

@@ -5,11 +5,11 @@
 
 // The note ruler beside the note grid: the names of the grid's rows, in step
 // with a grid of the same height, Rows and Offset.
-class ArpNotes : public QWidget {
+class ArpNoteRuler : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ArpNotes(QWidget *parent);
+    explicit ArpNoteRuler(QWidget *parent);
 
     bool Initialized = false;
     int Offset = 36; // note of the bottom row

@@ -43,7 +43,7 @@ void ArpStepStrip::mousePressEvent(QMouseEvent *event)
 {
     m_pressed = false;
     if (EditOn) {
-        WindowRegistry::open(QStringLiteral("ArpEdit"));
+        WindowRegistry::open(QStringLiteral("ArpEditorWindow"));
         return;
     }
     m_pressed = edit(event->position().toPoint());

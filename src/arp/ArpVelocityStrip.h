@@ -3,11 +3,11 @@
 #include "arp/ArpStepStrip.h"
 
 // The velocity strip: one bar per step, 0 to 127 pixels high.
-class ArpVel : public ArpStepStrip {
+class ArpVelocityStrip : public ArpStepStrip {
     Q_OBJECT
 
 public:
-    explicit ArpVel(QWidget *parent);
+    explicit ArpVelocityStrip(QWidget *parent);
 
     int getValue(int y) const;
 

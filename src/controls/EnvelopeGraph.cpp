@@ -1,4 +1,4 @@
-#include "controls/EnvClass.h"
+#include "controls/EnvelopeGraph.h"
 
 #include "ui/Pictures.h"
 #include "controls/ControlText.h"
@@ -15,11 +15,11 @@ constexpr int HandleReach = 6;
 constexpr int SustainPlateau = 80;
 }
 
-EnvClass::EnvClass(QWidget *parent) : QWidget(parent)
+EnvelopeGraph::EnvelopeGraph(QWidget *parent) : QWidget(parent)
 {
 }
 
-void EnvClass::Initialize(int left, int top, int width, int height, int, bool hasBk, bool hasGrid)
+void EnvelopeGraph::Initialize(int left, int top, int width, int height, int, bool hasBk, bool hasGrid)
 {
     ScaleWN = 1.0f;
     Eleft = left;
@@ -46,7 +46,7 @@ void EnvClass::Initialize(int left, int top, int width, int height, int, bool ha
     SetValueX(3, SustainPlateau);
 }
 
-void EnvClass::InitializePar(int p1, int p2, int p3, int p4)
+void EnvelopeGraph::InitializePar(int p1, int p2, int p3, int p4)
 {
     Par1 = p1;
     Par2 = p2;
@@ -54,7 +54,7 @@ void EnvClass::InitializePar(int p1, int p2, int p3, int p4)
     Par4 = p4;
 }
 
-void EnvClass::InitializeNR(int n1, int n2, int n3, int n4)
+void EnvelopeGraph::InitializeNR(int n1, int n2, int n3, int n4)
 {
     NRPN1 = n1;
     NRPN2 = n2;
@@ -62,7 +62,7 @@ void EnvClass::InitializeNR(int n1, int n2, int n3, int n4)
     NRPN4 = n4;
 }
 
-void EnvClass::SetValueX(int p, int v)
+void EnvelopeGraph::SetValueX(int p, int v)
 {
     if (p <= 0 || p > 12)
         return;
@@ -71,7 +71,7 @@ void EnvClass::SetValueX(int p, int v)
         XX[i] = static_cast<int>(XX[i - 1] + ValueX[i] * static_cast<double>(Scale));
 }
 
-void EnvClass::SetValueY(int p, int v)
+void EnvelopeGraph::SetValueY(int p, int v)
 {
     if (p < 0 || p > 12 || v < MinY || v > MaxY)
         return;
@@ -81,7 +81,7 @@ void EnvClass::SetValueY(int p, int v)
         YY[i] = static_cast<int>((EHeight - 3) - ValueY[i] * static_cast<double>(Scale));
 }
 
-void EnvClass::drawLinesAndHandles(QPainter &g)
+void EnvelopeGraph::drawLinesAndHandles(QPainter &g)
 {
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QColor::fromRgb(0xB9B9B9));
@@ -97,7 +97,7 @@ void EnvClass::drawLinesAndHandles(QPainter &g)
     }
 }
 
-void EnvClass::PaintMeP()
+void EnvelopeGraph::PaintMeP()
 {
     if (SLF.isNull())
         return;
@@ -112,7 +112,7 @@ void EnvClass::PaintMeP()
     drawLinesAndHandles(g);
 }
 
-void EnvClass::PaintMe()
+void EnvelopeGraph::PaintMe()
 {
     if (SLF.isNull())
         return;
@@ -139,12 +139,12 @@ void EnvClass::PaintMe()
     g.drawLine(EWidth - 1, 0, EWidth - 1, EHeight);
 }
 
-void EnvClass::ParEnvel()
+void EnvelopeGraph::ParEnvel()
 {
     update();
 }
 
-void EnvClass::paintEvent(QPaintEvent *)
+void EnvelopeGraph::paintEvent(QPaintEvent *)
 {
     if (SLF.isNull())
         return;
@@ -154,7 +154,7 @@ void EnvClass::paintEvent(QPaintEvent *)
     g.drawImage(target, SLF, QRect(0, 0, EWidth, EHeight));
 }
 
-void EnvClass::SetValue(int kind, int value)
+void EnvelopeGraph::SetValue(int kind, int value)
 {
     switch (kind) {
     case 0: SetValueX(1, value); break;
@@ -167,7 +167,7 @@ void EnvClass::SetValue(int kind, int value)
     ParEnvel();
 }
 
-void EnvClass::SetValueS(int attack, int decay, int sustain, int release)
+void EnvelopeGraph::SetValueS(int attack, int decay, int sustain, int release)
 {
     SetValueX(1, attack);
     SetValueX(2, decay);
@@ -177,7 +177,7 @@ void EnvClass::SetValueS(int attack, int decay, int sustain, int release)
     ParEnvel();
 }
 
-void EnvClass::ValueChangedX(int p, int v)
+void EnvelopeGraph::ValueChangedX(int p, int v)
 {
     if (p == 1)
         ParameterChange::SendParamChange(1, Par1, -1, NRPN1, v, true);
@@ -187,13 +187,13 @@ void EnvClass::ValueChangedX(int p, int v)
         ParameterChange::SendParamChange(1, Par4, -1, NRPN4, v, true);
 }
 
-void EnvClass::ValueChangedY(int p, int v)
+void EnvelopeGraph::ValueChangedY(int p, int v)
 {
     if (p == 2)
         ParameterChange::SendParamChange(1, Par3, -1, NRPN3, v, true);
 }
 
-bool EnvClass::Event_MouseDown(int x, int y)
+bool EnvelopeGraph::Event_MouseDown(int x, int y)
 {
     DragOn = false;
     for (int i = 0; i <= NumberOfLines + 1; ++i) {
@@ -215,7 +215,7 @@ bool EnvClass::Event_MouseDown(int x, int y)
     return false;
 }
 
-void EnvClass::Event_MouseDrag(int x, int y)
+void EnvelopeGraph::Event_MouseDrag(int x, int y)
 {
     if (!DragOn)
         return;
@@ -240,7 +240,7 @@ void EnvClass::Event_MouseDrag(int x, int y)
     ParEnvel();
 }
 
-void EnvClass::Event_MouseUp(int, int)
+void EnvelopeGraph::Event_MouseUp(int, int)
 {
     DragOn = false;
     Down = false;
@@ -251,18 +251,18 @@ void EnvClass::Event_MouseUp(int, int)
     ParEnvel();
 }
 
-void EnvClass::mousePressEvent(QMouseEvent *event)
+void EnvelopeGraph::mousePressEvent(QMouseEvent *event)
 {
     m_tracking = Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
-void EnvClass::mouseMoveEvent(QMouseEvent *event)
+void EnvelopeGraph::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_tracking)
         Event_MouseDrag(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
-void EnvClass::mouseReleaseEvent(QMouseEvent *event)
+void EnvelopeGraph::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_tracking)
         Event_MouseUp(event->position().toPoint().x(), event->position().toPoint().y());

@@ -9,11 +9,11 @@
 // graph whose attack, decay and release handles can be dragged; each change
 // goes through the parameter-change path as if its knob had been turned, and
 // each press on a handle records one undo step.
-class EnvClass : public QWidget {
+class EnvelopeGraph : public QWidget {
     Q_OBJECT
 
 public:
-    explicit EnvClass(QWidget *parent = nullptr);
+    explicit EnvelopeGraph(QWidget *parent = nullptr);
 
     std::array<bool, 11> Box {};
     int CurrentX = 0, CurrentY = 0;

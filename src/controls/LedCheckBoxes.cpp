@@ -12,29 +12,29 @@ constexpr int LedHeight = 12;
 constexpr int CaptionLeft = 24;
 }
 
-LedCheckClass::LedCheckClass(QWidget *parent) : QWidget(parent)
+LedCheckBox::LedCheckBox(QWidget *parent) : QWidget(parent)
 {
 }
 
-const QPixmap &LedCheckClass::led() const
+const QPixmap &LedCheckBox::led() const
 {
     return Value ? Resources::LED_Ch1() : Resources::LED_Ch0();
 }
 
-void LedCheckClass::SetValue(bool on)
+void LedCheckBox::SetValue(bool on)
 {
     Value = on;
     update();
 }
 
-bool LedCheckClass::Event_MouseDown(int, int)
+bool LedCheckBox::Event_MouseDown(int, int)
 {
     SetValue(!Value);
     emit Clicked();
     return false;
 }
 
-void LedCheckClass::showEvent(QShowEvent *event)
+void LedCheckBox::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_opened) {
@@ -43,37 +43,37 @@ void LedCheckClass::showEvent(QShowEvent *event)
     }
 }
 
-void LedCheckClass::Event_Open()
+void LedCheckBox::Event_Open()
 {
     resize(width(), LedHeight);
 }
 
-void LedCheckClass::PaintMe(QPainter &g)
+void LedCheckBox::PaintMe(QPainter &g)
 {
     g.drawPixmap(0, 0, led());
 }
 
-void LedCheckClass::paintEvent(QPaintEvent *)
+void LedCheckBox::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     PaintMe(g);
 }
 
-void LedCheckClass::mousePressEvent(QMouseEvent *event)
+void LedCheckBox::mousePressEvent(QMouseEvent *event)
 {
     Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
-LedCheckClassLb::LedCheckClassLb(QWidget *parent) : LedCheckClass(parent)
+CaptionedLedCheckBox::CaptionedLedCheckBox(QWidget *parent) : LedCheckBox(parent)
 {
 }
 
-void LedCheckClassLb::Event_Open()
+void CaptionedLedCheckBox::Event_Open()
 {
     emit OpenMe();
 }
 
-void LedCheckClassLb::PaintMe(QPainter &g)
+void CaptionedLedCheckBox::PaintMe(QPainter &g)
 {
     if (m_fill)
         g.fillRect(0, 0, width(), height(), QColor::fromRgb(0x282828));
@@ -86,13 +86,13 @@ void LedCheckClassLb::PaintMe(QPainter &g)
     ControlText::draw(g, AppFont::arial(tSize), fcolor, CaptionLeft, y + tSize, Caption);
 }
 
-GF_CheckClass::GF_CheckClass(QWidget *parent) : LedCheckClassLb(parent)
+TransparentLedCheckBox::TransparentLedCheckBox(QWidget *parent) : CaptionedLedCheckBox(parent)
 {
     fcolor = 0x000000;
     m_fill = false;
 }
 
-void GF_CheckClass::SetCaption(const QString &text)
+void TransparentLedCheckBox::SetCaption(const QString &text)
 {
     Caption = text;
     update();

@@ -3,14 +3,14 @@
 #include <QWidget>
 
 // The LED check boxes: a click anywhere flips Value and raises Clicked;
-// SetValue changes it silently. LedCheckClass shows the LED alone,
-// LedCheckClassLb the LED and a caption on a dark ground, GF_CheckClass the
+// SetValue changes it silently. LedCheckBox shows the LED alone,
+// CaptionedLedCheckBox the LED and a caption on a dark ground, TransparentLedCheckBox the
 // LED and a caption over whatever lies behind it.
-class LedCheckClass : public QWidget {
+class LedCheckBox : public QWidget {
     Q_OBJECT
 
 public:
-    explicit LedCheckClass(QWidget *parent = nullptr);
+    explicit LedCheckBox(QWidget *parent = nullptr);
 
     bool Value = false;
     int GroupType = 0;
@@ -34,11 +34,11 @@ private:
     bool m_opened = false;
 };
 
-class LedCheckClassLb : public LedCheckClass {
+class CaptionedLedCheckBox : public LedCheckBox {
     Q_OBJECT
 
 public:
-    explicit LedCheckClassLb(QWidget *parent = nullptr);
+    explicit CaptionedLedCheckBox(QWidget *parent = nullptr);
 
     QString Caption;
     QRgb fcolor = 0xFFFFFF;
@@ -50,11 +50,11 @@ protected:
     bool m_fill = true;
 };
 
-class GF_CheckClass : public LedCheckClassLb {
+class TransparentLedCheckBox : public CaptionedLedCheckBox {
     Q_OBJECT
 
 public:
-    explicit GF_CheckClass(QWidget *parent = nullptr);
+    explicit TransparentLedCheckBox(QWidget *parent = nullptr);
 
     void SetCaption(const QString &text);
 };

@@ -1,40 +1,40 @@
-#include "controls/PM_lock_Class.h"
+#include "controls/LockSwitch.h"
 
 #include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-PM_lock_Class::PM_lock_Class(QWidget *parent) : QWidget(parent)
+LockSwitch::LockSwitch(QWidget *parent) : QWidget(parent)
 {
 }
 
-void PM_lock_Class::setON(bool on)
+void LockSwitch::setON(bool on)
 {
     mON = on;
     if (isVisible())
         PaintMe();
 }
 
-void PM_lock_Class::PaintMe()
+void LockSwitch::PaintMe()
 {
     update();
 }
 
-bool PM_lock_Class::Event_MouseDown(int, int)
+bool LockSwitch::Event_MouseDown(int, int)
 {
     mON = !mON;
     PaintMe();
     return false;
 }
 
-void PM_lock_Class::paintEvent(QPaintEvent *)
+void LockSwitch::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.drawPixmap(0, 0, Resources::lockBut(), mON ? 12 : 0, 0, 12, 12);
 }
 
-void PM_lock_Class::mousePressEvent(QMouseEvent *event)
+void LockSwitch::mousePressEvent(QMouseEvent *event)
 {
     Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
 }

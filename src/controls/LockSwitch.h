@@ -3,11 +3,11 @@
 #include <QWidget>
 
 // A 12 x 12 lock switch that flips at each press; the host reads ON.
-class PM_lock_Class : public QWidget {
+class LockSwitch : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PM_lock_Class(QWidget *parent = nullptr);
+    explicit LockSwitch(QWidget *parent = nullptr);
 
     bool mON = false;
     bool ON() const { return mON; }

@@ -1,6 +1,6 @@
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 
-#include "programs/ModPop.h"
+#include "programs/CommandDispatch.h"
 #include "ui/Pictures.h"
 #include "ui/ControlMenus.h"
 #include "controls/ControlText.h"
@@ -17,7 +17,7 @@ constexpr int FramedPictureStyle = 9;
 constexpr int PageStyle = 201;
 constexpr int PictureStyle = 202;
 
-KwlBut::Dispatcher dispatcher;
+PanelButton::Dispatcher dispatcher;
 
 QColor rgb(QRgb value)
 {
@@ -32,16 +32,16 @@ void line(QPainter &g, QRgb colour, int x1, int y1, int x2, int y2)
 
 }
 
-KwlBut::KwlBut(QWidget *parent, int index) : QWidget(parent), Index(index)
+PanelButton::PanelButton(QWidget *parent, int index) : QWidget(parent), Index(index)
 {
 }
 
-void KwlBut::setDispatcher(Dispatcher newDispatcher)
+void PanelButton::setDispatcher(Dispatcher newDispatcher)
 {
     dispatcher = std::move(newDispatcher);
 }
 
-void KwlBut::SetMe(const QString &caption, int command, int style)
+void PanelButton::SetMe(const QString &caption, int command, int style)
 {
     Caption = caption;
     CommandFlag = command;
@@ -61,7 +61,7 @@ void KwlBut::SetMe(const QString &caption, int command, int style)
     }
 }
 
-void KwlBut::SetJustific(int justific, int fontSize, int left, int top)
+void PanelButton::SetJustific(int justific, int fontSize, int left, int top)
 {
     Justific = justific;
     FontSize = fontSize;
@@ -69,13 +69,13 @@ void KwlBut::SetJustific(int justific, int fontSize, int left, int top)
     topOffset = top;
 }
 
-void KwlBut::SetCaption(const QString &text)
+void PanelButton::SetCaption(const QString &text)
 {
     Caption = text;
     PaintMe();
 }
 
-void KwlBut::SetValue(bool on, QRgb onBack, QRgb onFore)
+void PanelButton::SetValue(bool on, QRgb onBack, QRgb onFore)
 {
     BackColorOn = onBack;
     ForeColorOn = onFore;
@@ -83,12 +83,12 @@ void KwlBut::SetValue(bool on, QRgb onBack, QRgb onFore)
     PaintMe();
 }
 
-void KwlBut::setBounds(int left, int top, int width, int height)
+void PanelButton::setBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
 }
 
-void KwlBut::AddMenuItem(const QString &text, bool tick, bool)
+void PanelButton::AddMenuItem(const QString &text, bool tick, bool)
 {
     Menu_Item.append(text);
     Menu_Check.append(tick);
@@ -96,18 +96,18 @@ void KwlBut::AddMenuItem(const QString &text, bool tick, bool)
     ++MenuItemsCount;
 }
 
-void KwlBut::setMenuItemEnabled(int position, bool enabled)
+void PanelButton::setMenuItemEnabled(int position, bool enabled)
 {
     if (position >= 0 && position + 1 < Menu_Enabled.size())
         Menu_Enabled[position + 1] = enabled;
 }
 
-void KwlBut::PaintMe()
+void PanelButton::PaintMe()
 {
     update();
 }
 
-void KwlBut::Clicked()
+void PanelButton::Clicked()
 {
     if (CommandFlag == ChangedCommand)
         emit Changed();
@@ -117,7 +117,7 @@ void KwlBut::Clicked()
         ParameterChange::SendCommandMessage(Index, CommandFlag, 0, 0);
 }
 
-QImage KwlBut::ChangeBrightnessAbsolute(const QImage &picture, double amount)
+QImage PanelButton::ChangeBrightnessAbsolute(const QImage &picture, double amount)
 {
     QImage shifted = picture.convertToFormat(QImage::Format_ARGB32);
     const int delta = static_cast<int>(amount);
@@ -132,7 +132,7 @@ QImage KwlBut::ChangeBrightnessAbsolute(const QImage &picture, double amount)
     return shifted;
 }
 
-void KwlBut::paintFace(QPainter &g)
+void PanelButton::paintFace(QPainter &g)
 {
     const int w = width();
     const int h = height();
@@ -196,13 +196,13 @@ void KwlBut::paintFace(QPainter &g)
     }
 }
 
-void KwlBut::paintEvent(QPaintEvent *)
+void PanelButton::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     paintFace(g);
 }
 
-void KwlBut::showEvent(QShowEvent *event)
+void PanelButton::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (m_opened)
@@ -213,7 +213,7 @@ void KwlBut::showEvent(QShowEvent *event)
     emit OpenMe();
 }
 
-bool KwlBut::Event_MouseDown(int x, int y)
+bool PanelButton::Event_MouseDown(int x, int y)
 {
     if (MenuItemsCount >= 1) {
         emit MenuStatus();
@@ -225,7 +225,7 @@ bool KwlBut::Event_MouseDown(int x, int y)
     return true;
 }
 
-void KwlBut::Event_MouseUp(int x, int y)
+void PanelButton::Event_MouseUp(int x, int y)
 {
     Down = false;
     PaintMe();
@@ -233,7 +233,7 @@ void KwlBut::Event_MouseUp(int x, int y)
         Clicked();
 }
 
-void KwlBut::PopUp_Menu(int x, int y)
+void PanelButton::PopUp_Menu(int x, int y)
 {
     QMenu menu;
     for (int k = 1; k <= MenuItemsCount; ++k) {
@@ -256,12 +256,12 @@ void KwlBut::PopUp_Menu(int x, int y)
         emit PopMenu(chosen->data().toInt() - 1);
 }
 
-void KwlBut::mousePressEvent(QMouseEvent *event)
+void PanelButton::mousePressEvent(QMouseEvent *event)
 {
     m_tracking = Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
-void KwlBut::mouseReleaseEvent(QMouseEvent *event)
+void PanelButton::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_tracking)
         Event_MouseUp(event->position().toPoint().x(), event->position().toPoint().y());

@@ -9,11 +9,11 @@
 // The owner-drawn button: a command button (its command number goes to the
 // command dispatcher, or 9999 raises Changed), a state display (Value), or a
 // pop-up menu button once entries are added.
-class KwlBut : public QWidget {
+class PanelButton : public QWidget {
     Q_OBJECT
 
 public:
-    explicit KwlBut(QWidget *parent = nullptr, int index = 0);
+    explicit PanelButton(QWidget *parent = nullptr, int index = 0);
 
     // Clicks with a command number go to ParameterChange::SendCommandMessage
     // (control-array index, command, 0, 0) unless a test installs its own.

@@ -1,4 +1,4 @@
-#include "controls/GroupPrgClass.h"
+#include "controls/ProgramChooser.h"
 
 #include "app/core/Declaration_Module.h"
 #include "ui/ControlMenus.h"
@@ -29,27 +29,27 @@ QString storedName(int bank, int program)
 
 }
 
-GroupPrgClass::GroupPrgClass(QWidget *parent) : QWidget(parent)
+ProgramChooser::ProgramChooser(QWidget *parent) : QWidget(parent)
 {
 }
 
-QString GroupPrgClass::get_BankProg() const
+QString ProgramChooser::get_BankProg() const
 {
     return bankLetter(gBank) + QString::number(gBank) + QLatin1Char(' ')
            + QStringLiteral("%1").arg(gBank * 100 + gProg, 3, 10, QLatin1Char('0'));
 }
 
-QString GroupPrgClass::get_LayerName() const
+QString ProgramChooser::get_LayerName() const
 {
     return gLayer == 0 ? QStringLiteral("A") : QStringLiteral("B");
 }
 
-void GroupPrgClass::PaintMe()
+void ProgramChooser::PaintMe()
 {
     update();
 }
 
-void GroupPrgClass::paintEvent(QPaintEvent *)
+void ProgramChooser::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.fillRect(0, 0, width(), height(), Qt::black);
@@ -62,7 +62,7 @@ void GroupPrgClass::paintEvent(QPaintEvent *)
     PaintLR();
 }
 
-void GroupPrgClass::SelectItem(int bank, int program)
+void ProgramChooser::SelectItem(int bank, int program)
 {
     gBank = bank;
     gProg = program;
@@ -70,7 +70,7 @@ void GroupPrgClass::SelectItem(int bank, int program)
     emit Changed();
 }
 
-void GroupPrgClass::Increment(int delta)
+void ProgramChooser::Increment(int delta)
 {
     const int n = gProg + delta;
     if (n < 0) {
@@ -84,7 +84,7 @@ void GroupPrgClass::Increment(int delta)
     }
 }
 
-void GroupPrgClass::PopUp_gMenu()
+void ProgramChooser::PopUp_gMenu()
 {
     QMenu root;
     QMenu *banks[Banks];
@@ -103,13 +103,13 @@ void GroupPrgClass::PopUp_gMenu()
     SelectItem(tag / 100, tag - tag / 100 * 100);
 }
 
-bool GroupPrgClass::Event_MouseDown(int, int)
+bool ProgramChooser::Event_MouseDown(int, int)
 {
     PopUp_gMenu();
     return false;
 }
 
-bool GroupPrgClass::Event_MouseWheel(int x, int, int, int deltaY)
+bool ProgramChooser::Event_MouseWheel(int x, int, int, int deltaY)
 {
     if (x > width() - LayerZone) {
         gLayer = gLayer == 0 ? 1 : 0;
@@ -123,12 +123,12 @@ bool GroupPrgClass::Event_MouseWheel(int x, int, int, int deltaY)
     return true;
 }
 
-void GroupPrgClass::mousePressEvent(QMouseEvent *event)
+void ProgramChooser::mousePressEvent(QMouseEvent *event)
 {
     Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
-void GroupPrgClass::wheelEvent(QWheelEvent *event)
+void ProgramChooser::wheelEvent(QWheelEvent *event)
 {
     // A wheel turned towards the user is a positive step, as on the instrument's host.
     const QPoint at = event->position().toPoint();

@@ -5,11 +5,11 @@
 // Names one program of the ten banks and lets the user choose another from
 // a menu of all 1000 programs or step with the wheel; raises Changed on
 // every choice. It only chooses: the host reads gBank and gProg.
-class GroupPrgClass : public QWidget {
+class ProgramChooser : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GroupPrgClass(QWidget *parent = nullptr);
+    explicit ProgramChooser(QWidget *parent = nullptr);
 
     int GroupType = 0;
     int gBank = 0;

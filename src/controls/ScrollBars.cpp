@@ -205,11 +205,11 @@ void ScrollBarBase::wheelEvent(QWheelEvent *event)
     event->ignore();
 }
 
-LscrollClass::LscrollClass(QWidget *parent) : ScrollBarBase(parent, 42)
+PictureScrollBar::PictureScrollBar(QWidget *parent) : ScrollBarBase(parent, 42)
 {
 }
 
-void LscrollClass::SetPosition(int v)
+void PictureScrollBar::SetPosition(int v)
 {
     if (!takePosition(v))
         return;
@@ -218,18 +218,18 @@ void LscrollClass::SetPosition(int v)
     scrollList();
 }
 
-void LscrollClass::SetMax()
+void PictureScrollBar::SetMax()
 {
     takeListRange();
     Paint_Me();
 }
 
-QImage LscrollClass::horizontalThumb() const
+QImage PictureScrollBar::horizontalThumb() const
 {
     return Resources::Thumb_Hor().toImage();
 }
 
-void LscrollClass::paintEnds(QPainter &g)
+void PictureScrollBar::paintEnds(QPainter &g)
 {
     if (Orient == 0) {
         g.drawPixmap(0, 0, Resources::Top_Ver());
@@ -240,11 +240,11 @@ void LscrollClass::paintEnds(QPainter &g)
     }
 }
 
-HorScrollClass::HorScrollClass(QWidget *parent) : ScrollBarBase(parent, 60)
+PictureSliderBar::PictureSliderBar(QWidget *parent) : ScrollBarBase(parent, 60)
 {
 }
 
-void HorScrollClass::SetPosition(int v, bool raise)
+void PictureSliderBar::SetPosition(int v, bool raise)
 {
     if (!takePosition(v))
         return;
@@ -254,7 +254,7 @@ void HorScrollClass::SetPosition(int v, bool raise)
     Paint_Me();
 }
 
-void HorScrollClass::SetMax(int maximum)
+void PictureSliderBar::SetMax(int maximum)
 {
     if (LSB)
         takeListRange();
@@ -263,7 +263,7 @@ void HorScrollClass::SetMax(int maximum)
     Paint_Me();
 }
 
-void HorScrollClass::SetValue(int position)
+void PictureSliderBar::SetValue(int position)
 {
     if (position == Value)
         return;
@@ -271,7 +271,7 @@ void HorScrollClass::SetValue(int position)
     update();
 }
 
-QImage HorScrollClass::Thumb_H() const
+QImage PictureSliderBar::Thumb_H() const
 {
     QImage thumb = sliceOfButton(60, 15);
     QPainter g(&thumb);
@@ -280,7 +280,7 @@ QImage HorScrollClass::Thumb_H() const
     return thumb;
 }
 
-void HorScrollClass::paintEnds(QPainter &g)
+void PictureSliderBar::paintEnds(QPainter &g)
 {
     if (Orient == 0) {
         g.drawPixmap(0, 0, Resources::Top_Ver());

@@ -6,8 +6,8 @@
 
 class QListWidget;
 
-// The picture-drawn scroll bar (LscrollClass, 42-pixel thumb) and slider bar
-// (HorScrollClass, 60-pixel thumb): an integer Value between 0 and Max,
+// The picture-drawn scroll bar (PictureScrollBar, 42-pixel thumb) and slider bar
+// (PictureSliderBar, 60-pixel thumb): an integer Value between 0 and Max,
 // changed by clicks, drags and the wheel, optionally following a list box.
 class ScrollBarBase : public QWidget {
     Q_OBJECT
@@ -66,11 +66,11 @@ private:
     bool m_dragging = false;
 };
 
-class LscrollClass : public ScrollBarBase {
+class PictureScrollBar : public ScrollBarBase {
     Q_OBJECT
 
 public:
-    explicit LscrollClass(QWidget *parent = nullptr);
+    explicit PictureScrollBar(QWidget *parent = nullptr);
 
     void SetPosition(int position);
     void SetMax();
@@ -82,11 +82,11 @@ protected:
     void paintEnds(QPainter &g) override;
 };
 
-class HorScrollClass : public ScrollBarBase {
+class PictureSliderBar : public ScrollBarBase {
     Q_OBJECT
 
 public:
-    explicit HorScrollClass(QWidget *parent = nullptr);
+    explicit PictureSliderBar(QWidget *parent = nullptr);
 
     void SetPosition(int position, bool raise);
     void SetMax(int maximum);

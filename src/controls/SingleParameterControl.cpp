@@ -1,4 +1,4 @@
-#include "controls/Single_Class.h"
+#include "controls/SingleParameterControl.h"
 
 #include "controls/ParameterPicture.h"
 
@@ -6,23 +6,23 @@
 #include <QPainter>
 #include <QWheelEvent>
 
-Single_Class::Single_Class(QWidget *parent) : QWidget(parent)
+SingleParameterControl::SingleParameterControl(QWidget *parent) : QWidget(parent)
 {
 }
 
-void Single_Class::InitializeMe(int byte, int group, const QString &caption, int left, int top, int width,
+void SingleParameterControl::InitializeMe(int byte, int group, const QString &caption, int left, int top, int width,
                                 int height, int min, int max, int kind, int format, int nrpn)
 {
     XarV = std::make_unique<ParameterControl>();
     XarV->InitializeMe(byte, group, caption, left, top, width, height, min, max, kind, format, nrpn);
 }
 
-int Single_Class::tableValue() const
+int SingleParameterControl::tableValue() const
 {
     return Zevivav_6_Module::ParV(XarV->entry().xIndex).xValue;
 }
 
-void Single_Class::Par_SetValueNS(int, int value)
+void SingleParameterControl::Par_SetValueNS(int, int value)
 {
     if (!XarV)
         return;
@@ -30,7 +30,7 @@ void Single_Class::Par_SetValueNS(int, int value)
     update();
 }
 
-void Single_Class::Par_SetValueWS(int, int value)
+void SingleParameterControl::Par_SetValueWS(int, int value)
 {
     if (!XarV)
         return;
@@ -38,7 +38,7 @@ void Single_Class::Par_SetValueWS(int, int value)
     update();
 }
 
-bool Single_Class::Event_MouseDown(int x, int y)
+bool SingleParameterControl::Event_MouseDown(int x, int y)
 {
     if (!XarV)
         return false;
@@ -48,7 +48,7 @@ bool Single_Class::Event_MouseDown(int x, int y)
     return r;
 }
 
-void Single_Class::Event_MouseDrag(int x, int y)
+void SingleParameterControl::Event_MouseDrag(int x, int y)
 {
     if (!XarV)
         return;
@@ -57,7 +57,7 @@ void Single_Class::Event_MouseDrag(int x, int y)
     emit Changed();
 }
 
-void Single_Class::Event_MouseUp(int x, int y)
+void SingleParameterControl::Event_MouseUp(int x, int y)
 {
     if (!XarV)
         return;
@@ -66,7 +66,7 @@ void Single_Class::Event_MouseUp(int x, int y)
     emit Changed();
 }
 
-bool Single_Class::Event_MouseWheel(int, int, int, int deltaY)
+bool SingleParameterControl::Event_MouseWheel(int, int, int, int deltaY)
 {
     if (!XarV)
         return false;
@@ -77,7 +77,7 @@ bool Single_Class::Event_MouseWheel(int, int, int, int deltaY)
     return r;
 }
 
-void Single_Class::paintEvent(QPaintEvent *)
+void SingleParameterControl::paintEvent(QPaintEvent *)
 {
     if (!XarV)
         return;
@@ -85,25 +85,25 @@ void Single_Class::paintEvent(QPaintEvent *)
     ParameterPicture::GetImage(g, *XarV);
 }
 
-void Single_Class::mousePressEvent(QMouseEvent *event)
+void SingleParameterControl::mousePressEvent(QMouseEvent *event)
 {
     m_tracking = Event_MouseDown(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
-void Single_Class::mouseMoveEvent(QMouseEvent *event)
+void SingleParameterControl::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_tracking)
         Event_MouseDrag(event->position().toPoint().x(), event->position().toPoint().y());
 }
 
-void Single_Class::mouseReleaseEvent(QMouseEvent *event)
+void SingleParameterControl::mouseReleaseEvent(QMouseEvent *event)
 {
     if (m_tracking)
         Event_MouseUp(event->position().toPoint().x(), event->position().toPoint().y());
     m_tracking = false;
 }
 
-void Single_Class::wheelEvent(QWheelEvent *event)
+void SingleParameterControl::wheelEvent(QWheelEvent *event)
 {
     // Positive when the wheel turns towards the user.
     const QPoint at = event->position().toPoint();

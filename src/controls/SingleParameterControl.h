@@ -9,11 +9,11 @@
 // Shows one program parameter on its own: a parameter object of its own,
 // forwarded every mouse event, showing after each event the value that the
 // parameter table holds for its byte.
-class Single_Class : public QWidget {
+class SingleParameterControl : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Single_Class(QWidget *parent = nullptr);
+    explicit SingleParameterControl(QWidget *parent = nullptr);
 
     int LayerType = 0;
     std::unique_ptr<ParameterControl> XarV;

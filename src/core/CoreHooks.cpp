@@ -1,13 +1,13 @@
 #include "core/CoreHooks.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Pref_Module.h"
+#include "app/core/EditorPreferences.h"
 #include "app/core/TextResources.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/ParameterChange.h"
 #include "model/ParameterControl.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "model/UndoHistory.h"
 #include "sequencer/model/SequenceViewState.h"
 
@@ -17,11 +17,11 @@ void install()
 {
     ParameterControl::setParameterSender(ParameterChange::SendParamChange);
     ParameterControl::setMouseSettings([] {
-        return ParameterControl::MouseSettings {Pref_Module::Pref_Control[0], Pref_Module::Pref_Control[1]};
+        return ParameterControl::MouseSettings {EditorPreferences::Pref_Control[0], EditorPreferences::Pref_Control[1]};
     });
-    P6_program::initialData = Resources::BasicProgram_P6;
-    P6_program::categoryLabel = [](int category) { return ProgramLibrary::CatLabel[category]; };
-    P6_program::parameterStored = [](int byte) { ParameterChange::CurParNo = Zevivav_6_Module::ParV(byte).Group; };
+    Program::initialData = Resources::BasicProgram_P6;
+    Program::categoryLabel = [](int category) { return ProgramLibrary::CatLabel[category]; };
+    Program::parameterStored = [](int byte) { ParameterChange::CurParNo = Zevivav_6_Module::ParV(byte).Group; };
     UndoHistory::editBufferData = [] {
         const ProgramRef &edit = Declaration_Module::EVL_EDIT;
         return edit ? edit->Data : QByteArray();

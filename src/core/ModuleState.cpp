@@ -1,9 +1,9 @@
 #include "core/ModuleState.h"
 
 #include "app/core/Declaration_Module.h"
-#include "app/core/Pref_Module.h"
+#include "app/core/EditorPreferences.h"
 #include "files/core/TemplateLists.h"
-#include "banks/core/Bank_Module.h"
+#include "banks/core/BankListSlots.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/core/ProgramLibrary.h"
 #include "files/core/SnapshotList.h"
@@ -57,9 +57,9 @@ void resetAll()
     Declaration_Module::reset();
     Declarations::reset();
     KeyboardPlaying::reset();
-    Pref_Module::reset();
+    EditorPreferences::reset();
     TemplateLists::reset();
-    Bank_Module::reset();
+    BankListSlots::reset();
     P6_FunctionsModule::reset();
     ProgramLibrary::reset();
     FileFormats::reset();

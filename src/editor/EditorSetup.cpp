@@ -1,6 +1,6 @@
 #include "editor/EditorSetup.h"
 
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "editor/MenuCommands.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/MenuShortcutScope.h"
@@ -12,7 +12,7 @@ void install()
     MenuCommands::AddMenuHandlers();
     KeyPianoInput::install();
     // The main menu's shortcuts act in every window without a menu bar.
-    MenuShortcutScope::install([]() -> QWidget * { return EditX::exists() ? EditX::instance() : nullptr; });
+    MenuShortcutScope::install([]() -> QWidget * { return MainWindow::exists() ? MainWindow::instance() : nullptr; });
 }
 
 }

@@ -1,7 +1,7 @@
 #include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "controls/ParameterPicture.h"
-#include "editor/Group_Class.h"
+#include "editor/ParameterGroupPanel.h"
 #include "model/ParameterControl.h"
 #include "model/Zevivav_6_Module.h"
 #include "ui/AppFont.h"
@@ -30,7 +30,7 @@ void roundedFrame(QPainter &painter, int left, int width, int height)
 
 }
 
-void Group_Class::paintEvent(QPaintEvent *)
+void ParameterGroupPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PaintMe(painter);
@@ -38,7 +38,7 @@ void Group_Class::paintEvent(QPaintEvent *)
         PaintSeqPlay(painter);
 }
 
-void Group_Class::PaintMe(QPainter &painter)
+void ParameterGroupPanel::PaintMe(QPainter &painter)
 {
     if (!isVisible)
         return;
@@ -53,7 +53,7 @@ void Group_Class::PaintMe(QPainter &painter)
         ParameterPicture::GetImage(painter, Zevivav_6_Module::ParameterObject(byte));
 }
 
-void Group_Class::PaintRect(QPainter &painter)
+void ParameterGroupPanel::PaintRect(QPainter &painter)
 {
     if (GroupType == 22) {
         painter.fillRect(rect(), StepFill);
@@ -65,12 +65,12 @@ void Group_Class::PaintRect(QPainter &painter)
 }
 
 // Redraws the background over the frame's top edge where a caption will stand.
-void Group_Class::captionGap(QPainter &painter, int left, int textWidth)
+void ParameterGroupPanel::captionGap(QPainter &painter, int left, int textWidth)
 {
     painter.drawPixmap(left - 4, 0, textWidth + 8, 12, Resources::ParGBack(), left, 0, textWidth + 8, 13);
 }
 
-void Group_Class::PrintCap(QPainter &painter)
+void ParameterGroupPanel::PrintCap(QPainter &painter)
 {
     const QString caption = Zevivav_6_Module::GrpName(GroupType);
     painter.setFont(arial(12, true));
@@ -98,7 +98,7 @@ void Group_Class::PrintCap(QPainter &painter)
     }
 }
 
-void Group_Class::MakeOsc1(QPainter &painter)
+void ParameterGroupPanel::MakeOsc1(QPainter &painter)
 {
     painter.drawPixmap(0, 0, Resources::ParGBack());
     roundedFrame(painter, 6, 328, height() - 12);
@@ -117,13 +117,13 @@ void Group_Class::MakeOsc1(QPainter &painter)
     painter.drawText(371, 13, slop);
 }
 
-void Group_Class::MakeENV(QPainter &painter)
+void ParameterGroupPanel::MakeENV(QPainter &painter)
 {
     PaintRect(painter);
     painter.drawPixmap(GroupType == 12 ? 326 : 424, 15, Resources::EnvNew(), 0, 0, 216, 71);
 }
 
-void Group_Class::MakeTRACKS(QPainter &painter)
+void ParameterGroupPanel::MakeTRACKS(QPainter &painter)
 {
     PaintRect(painter);
     painter.setFont(arial(11, false));
@@ -133,7 +133,7 @@ void Group_Class::MakeTRACKS(QPainter &painter)
                          QStringLiteral("Track ") + QString::number(i + 1) + QLatin1Char(':'));
 }
 
-void Group_Class::PaintSeqPlay(QPainter &painter)
+void ParameterGroupPanel::PaintSeqPlay(QPainter &painter)
 {
     if (!isVisible)
         return;

@@ -1,8 +1,8 @@
-#include "editor/OLEDClass.h"
+#include "editor/InstrumentDisplay.h"
 
 #include "ui/Pictures.h"
 #include "app/core/Declaration_Module.h"
-#include "programs/renwin.h"
+#include "programs/RenameDialog.h"
 #include "ui/AppFont.h"
 
 #include <QMouseEvent>
@@ -19,7 +19,7 @@ void drawText(QPainter &painter, int size, double x, double y, const QString &te
 
 }
 
-OLEDClass::OLEDClass(QWidget *parent)
+InstrumentDisplay::InstrumentDisplay(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("OLED"));
@@ -27,7 +27,7 @@ OLEDClass::OLEDClass(QWidget *parent)
     ScaleMe(1.0);
 }
 
-void OLEDClass::setLCD(const QString &name, const QString &category, const QString &number)
+void InstrumentDisplay::setLCD(const QString &name, const QString &category, const QString &number)
 {
     CurSndT = name.trimmed();
     CurSndC = category;
@@ -35,7 +35,7 @@ void OLEDClass::setLCD(const QString &name, const QString &category, const QStri
     update();
 }
 
-void OLEDClass::ScaleMe(double scale)
+void InstrumentDisplay::ScaleMe(double scale)
 {
     if (scale == ScaleWN)
         return;
@@ -44,31 +44,31 @@ void OLEDClass::ScaleMe(double scale)
     update();
 }
 
-void OLEDClass::setProg(const QString &text)
+void InstrumentDisplay::setProg(const QString &text)
 {
     CurSndT = text;
     update();
 }
 
-void OLEDClass::setCat(const QString &text)
+void InstrumentDisplay::setCat(const QString &text)
 {
     CurSndC = text;
     update();
 }
 
-void OLEDClass::setNum(const QString &text)
+void InstrumentDisplay::setNum(const QString &text)
 {
     CurSndN = text;
     update();
 }
 
-void OLEDClass::setONLINE(bool online)
+void InstrumentDisplay::setONLINE(bool online)
 {
     ONLINE_V = online;
     update(180, 0, 60, 16);
 }
 
-void OLEDClass::paintEvent(QPaintEvent *)
+void InstrumentDisplay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -82,13 +82,13 @@ void OLEDClass::paintEvent(QPaintEvent *)
         drawText(painter, 10, 180, 16, ONLINE_V ? QStringLiteral("ON-LINE") : QStringLiteral("OFF-LINE"));
 }
 
-void OLEDClass::mousePressEvent(QMouseEvent *event)
+void InstrumentDisplay::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
 }
 
-void OLEDClass::mouseReleaseEvent(QMouseEvent *)
+void InstrumentDisplay::mouseReleaseEvent(QMouseEvent *)
 {
     // Every press and release on the display renames the edit buffer.
-    renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
+    RenameDialog::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
 }

@@ -5,11 +5,11 @@
 
 // The simulated instrument display: program number, name, category and the
 // connection text.
-class OLEDClass : public QWidget {
+class InstrumentDisplay : public QWidget {
     Q_OBJECT
 
 public:
-    explicit OLEDClass(QWidget *parent);
+    explicit InstrumentDisplay(QWidget *parent);
 
     QString CurSndT;
     QString CurSndC;

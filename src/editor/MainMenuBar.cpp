@@ -1,4 +1,4 @@
-#include "editor/MenuEdit.h"
+#include "editor/MainMenuBar.h"
 
 #include "app/core/AppSteps.h"
 #include "ui/MenuShortcut.h"
@@ -9,7 +9,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
-namespace MenuEdit {
+namespace MainMenuBar {
 
 namespace {
 

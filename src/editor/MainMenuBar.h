@@ -12,7 +12,7 @@ class QMenuBar;
 // fixed order. Each item's object name is its name; a chosen item goes to
 // the main window's command of that name and, when that does not take it,
 // to the application's.
-namespace MenuEdit {
+namespace MainMenuBar {
 
 enum class Kind { Menu, Submenu, Item, Separator };
 // Where the platform may place an item: ordinary, the application menu, or the quit item.

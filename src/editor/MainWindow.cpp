@@ -1,17 +1,17 @@
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "banks/panels/PRBK_cont.h"
-#include "controls/EnvClass.h"
-#include "editor/EditACon.h"
-#include "editor/Group_Class.h"
-#include "editor/MenuEdit.h"
-#include "editor/OLEDClass.h"
+#include "banks/panels/BankView.h"
+#include "controls/EnvelopeGraph.h"
+#include "editor/VoiceView.h"
+#include "editor/ParameterGroupPanel.h"
+#include "editor/MainMenuBar.h"
+#include "editor/InstrumentDisplay.h"
 #include "editor/P6_FunctionsModule.h"
 #include "editor/TopFrame.h"
-#include "editor/Wood_Class.h"
+#include "editor/SidePanel.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
@@ -19,8 +19,8 @@
 #include "midi/core/SequencerSwitch.h"
 #include "model/ProgramEvents.h"
 #include "model/Zevivav_6_Module.h"
-#include "soundtools/MorpherCont.h"
-#include "soundtools/SndMutCont.h"
+#include "soundtools/MorpherView.h"
+#include "soundtools/SoundMutatorView.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/core/UserInteraction.h"
 
@@ -32,7 +32,7 @@
 
 namespace {
 
-EditX *theWindow = nullptr;
+MainWindow *theWindow = nullptr;
 
 constexpr int BuiltWidth = 1024;
 constexpr int WideWidth = 1074;
@@ -42,7 +42,7 @@ const QColor Background(0x20, 0x21, 0x24);
 
 }
 
-EditX *EditX::instance()
+MainWindow *MainWindow::instance()
 {
     if (!theWindow) {
         prepare();
@@ -51,48 +51,48 @@ EditX *EditX::instance()
     return theWindow;
 }
 
-void EditX::prepare()
+void MainWindow::prepare()
 {
     if (theWindow)
         return;
-    new EditX;
+    new MainWindow;
     theWindow->Event_Open();
 }
 
-bool EditX::exists()
+bool MainWindow::exists()
 {
     return theWindow != nullptr;
 }
 
-void EditX::destroy()
+void MainWindow::destroy()
 {
     delete theWindow;
 }
 
-void EditX::showInFront()
+void MainWindow::showInFront()
 {
-    EditX *window = instance();
+    MainWindow *window = instance();
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-EditX::EditX()
+MainWindow::MainWindow()
 {
     // Registered first: the open handler and the routines it calls reach
     // the window through the getter while it is being built.
     theWindow = this;
     setWindowTitle(QStringLiteral("Zevivav 6 Tonecraft"));
-    MenuEdit = new QMenuBar(this);
-    MenuEdit::build(MenuEdit);
-    setMenuBar(MenuEdit);
+    MainMenuBar = new QMenuBar(this);
+    MainMenuBar::build(MainMenuBar);
+    setMenuBar(MainMenuBar);
     // Full screen hides the menu bar; the window holds the items as well so
     // that their shortcuts still work there (and, shared, in other windows).
-    for (QAction *action : MenuEdit->findChildren<QAction *>()) {
+    for (QAction *action : MainMenuBar->findChildren<QAction *>()) {
         if (!action->shortcut().isEmpty())
             addAction(action);
     }
-    MenuEdit::followUndoCaptions(MenuEdit);
+    MainMenuBar::followUndoCaptions(MainMenuBar);
     Content = new QWidget(this);
     Content->setAutoFillBackground(true);
     QPalette palette = Content->palette();
@@ -106,55 +106,55 @@ EditX::EditX()
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(ActivationDelayMs);
-    connect(Timer1, &QTimer::timeout, this, &EditX::Timer1_Action);
+    connect(Timer1, &QTimer::timeout, this, &MainWindow::Timer1_Action);
 
-    EdP = new EditACon(Content);
+    EdP = new VoiceView(Content);
     EdP->setGeometry(20, 231, 1024, 1200);
     DSPL = new TopFrame(Content);
-    PRBK = new PRBK_cont(Content);
+    PRBK = new BankView(Content);
     PRBK->setGeometry(-42, 219, 678, 628);
     PRBK->hide();
-    SndMut = new SndMutCont(Content);
+    SndMut = new SoundMutatorView(Content);
     SndMut->setGeometry(1036, -57, 172, 117);
     SndMut->hide();
-    Morpher = new MorpherCont(Content);
+    Morpher = new MorpherView(Content);
     Morpher->setGeometry(-52, -57, 162, 117);
     Morpher->hide();
-    WoodL = new Wood_Class(0, Content);
+    WoodL = new SidePanel(0, Content);
     WoodL->move(1189, 64);
-    WoodR = new Wood_Class(1, Content);
+    WoodR = new SidePanel(1, Content);
     WoodR->move(1234, 64);
 
     connect(&ProgramEvents::instance(), &ProgramEvents::programShown, this,
-            [this](P6_program *program) { showProgram(*program); });
-    connect(&ProgramEvents::instance(), &ProgramEvents::parameterChanged, this, &EditX::showParameter);
-    connect(&MidiEvents::instance(), &MidiEvents::onlineChanged, this, &EditX::setOnline);
-    connect(&MidiEvents::instance(), &MidiEvents::sequencerSwitchChanged, DSPL->SeqSwitch, &SeqSwitchClass::PaintMe);
+            [this](Program *program) { showProgram(*program); });
+    connect(&ProgramEvents::instance(), &ProgramEvents::parameterChanged, this, &MainWindow::showParameter);
+    connect(&MidiEvents::instance(), &MidiEvents::onlineChanged, this, &MainWindow::setOnline);
+    connect(&MidiEvents::instance(), &MidiEvents::sequencerSwitchChanged, DSPL->SeqSwitch, &SequencerSwitchButton::PaintMe);
 }
 
-int EditX::contentWidth() const
+int MainWindow::contentWidth() const
 {
     return Content->width();
 }
 
-int EditX::contentHeight() const
+int MainWindow::contentHeight() const
 {
     return Content->height();
 }
 
-void EditX::setSize(int width, int height)
+void MainWindow::setSize(int width, int height)
 {
     Content->resize(width, height);
     resize(width, height + (menuBar() ? menuBar()->sizeHint().height() : 0));
 }
 
-void EditX::Event_Open()
+void MainWindow::Event_Open()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int available = screen ? screen->availableGeometry().width() : BuiltWidth;
     setSize(available > BuiltWidth ? WideWidth : BuiltWidth, ContentHeight);
     for (int group = 1; group <= 16; ++group) {
-        Group_Class *panel = EdP->ParGroupA(group);
+        ParameterGroupPanel *panel = EdP->ParGroupA(group);
         panel->HideMe();
         panel->move(-3000, panel->y());
     }
@@ -164,29 +164,29 @@ void EditX::Event_Open()
     P6_FunctionsModule::OrganizeEdit(2);
 }
 
-EditX::~EditX()
+MainWindow::~MainWindow()
 {
     if (theWindow == this)
         theWindow = nullptr;
 }
 
-void EditX::Timer1_Action()
+void MainWindow::Timer1_Action()
 {
     VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0);
 }
 
-void EditX::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     if (Declaration_Module::Win_split == 1)
-        WindowRegistry::open(QStringLiteral("SplitW.Close"));
+        WindowRegistry::open(QStringLiteral("SplitPointWindow.Close"));
     Timer1->start();
     setFocus();
 }
 
-void EditX::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!UserInteraction::current().askYesNo(QStringLiteral("Are you sure you want to exit?"))
         || !AppSteps::mayQuit()) {
@@ -199,7 +199,7 @@ void EditX::closeEvent(QCloseEvent *event)
     QCoreApplication::exit(0);
 }
 
-void EditX::keyPressEvent(QKeyEvent *event)
+void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape) {
         if (isFullScreen())
@@ -213,23 +213,23 @@ void EditX::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-void EditX::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     P6_FunctionsModule::ResizeAll();
 }
 
-void EditX::showProgram(P6_program &program)
+void MainWindow::showProgram(Program &program)
 {
     DSPL->OLED->setLCD(program.Name(), program.Category(),
                        Declaration_Module::FormatPrg(CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr));
     for (int group = 1; group <= 16; ++group) {
-        Group_Class *panel = EdP->ParGroupA(group);
+        ParameterGroupPanel *panel = EdP->ParGroupA(group);
         if (panel->isVisible)
             panel->ParamS_SetValueS();
     }
     for (int group = 17; group <= 19; ++group) {
-        Group_Class *panel = DSPL->ParGroupA(group);
+        ParameterGroupPanel *panel = DSPL->ParGroupA(group);
         if (panel->isVisible)
             panel->ParamS_SetValueS();
     }
@@ -240,7 +240,7 @@ void EditX::showProgram(P6_program &program)
     DSPL->ParGroupA(18)->ParamS_SetValueS();
 }
 
-void EditX::showParameter(int byte, int value)
+void MainWindow::showParameter(int byte, int value)
 {
     static const int envelopePoint[] = {0, 0, 1, 1, 2, 2, 3, 3}; // bytes 35-42
     const int group = Zevivav_6_Module::ParV(byte).Group;
@@ -249,23 +249,23 @@ void EditX::showParameter(int byte, int value)
     }
     if (group <= 0)
         return;
-    Group_Class *panel = group == 17 || group == 19 ? DSPL->ParGroupA(group) : EdP->ParGroupA(group);
+    ParameterGroupPanel *panel = group == 17 || group == 19 ? DSPL->ParGroupA(group) : EdP->ParGroupA(group);
     if (panel)
         panel->Par_SetValue(byte, value);
 }
 
-void EditX::setOnline(bool online)
+void MainWindow::setOnline(bool online)
 {
     DSPL->OLED->setONLINE(online);
 }
 
-void EditX::switchSequencer(int state)
+void MainWindow::switchSequencer(int state)
 {
     Zevivav_6_Module::Seq_ONOFF_Value = state;
     Zevivav_6_Module::Set_Sequencer_OnOff(0, state, true);
 }
 
-void EditX::repaintFrameAfterArrangement()
+void MainWindow::repaintFrameAfterArrangement()
 {
     if (!theWindow || !theWindow->WoodL)
         return;

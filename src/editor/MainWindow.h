@@ -3,25 +3,25 @@
 #include <QMainWindow>
 
 
-class EditACon;
-class MorpherCont;
-class P6_program;
-class PRBK_cont;
+class VoiceView;
+class MorpherView;
+class Program;
+class BankView;
 class QMenuBar;
 class QTimer;
-class SndMutCont;
+class SoundMutatorView;
 class TopFrame;
-class Wood_Class;
+class SidePanel;
 
 // The main editor window. Every control lies in content coordinates on the
 // central widget; the menu bar sits above them.
-class EditX : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // The one main window, built on first use; while it is being built the
     // window under construction is returned.
-    static EditX *instance();
+    static MainWindow *instance();
     // Whether the window has been built.
     static bool exists();
     // Builds the window when needed, shows it and brings it to the front.
@@ -30,18 +30,18 @@ public:
     static void prepare();
     // Deletes the window; the application does so once its quit work has run.
     static void destroy();
-    ~EditX() override;
+    ~MainWindow() override;
 
     QWidget *Content = nullptr;
-    QMenuBar *MenuEdit = nullptr;
+    QMenuBar *MainMenuBar = nullptr;
     QTimer *Timer1 = nullptr;
-    EditACon *EdP = nullptr;
+    VoiceView *EdP = nullptr;
     TopFrame *DSPL = nullptr;
-    PRBK_cont *PRBK = nullptr;
-    SndMutCont *SndMut = nullptr;
-    MorpherCont *Morpher = nullptr;
-    Wood_Class *WoodL = nullptr;
-    Wood_Class *WoodR = nullptr;
+    BankView *PRBK = nullptr;
+    SoundMutatorView *SndMut = nullptr;
+    MorpherView *Morpher = nullptr;
+    SidePanel *WoodL = nullptr;
+    SidePanel *WoodR = nullptr;
 
     // Width and height of the content area.
     int contentWidth() const;
@@ -57,7 +57,7 @@ public:
     static void repaintFrameAfterArrangement();
 
     // Shows the program in every control (the window half of Display_Sound).
-    void showProgram(P6_program &program);
+    void showProgram(Program &program);
     // Shows one changed byte (the window half of SetParamChange).
     void showParameter(int byte, int value);
     // The connection text of the display.
@@ -70,6 +70,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    EditX();
+    MainWindow();
     void Event_Open();
 };

@@ -2,20 +2,20 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "banks/panels/PRBK_cont.h"
-#include "editor/EditX.h"
-#include "editor/MenuEdit.h"
+#include "banks/panels/BankView.h"
+#include "editor/MainWindow.h"
+#include "editor/MainMenuBar.h"
 #include "editor/P6_FunctionsModule.h"
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 #include "files/Files_Module.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/CurrentProgram.h"
 #include "model/EditBufferUndo.h"
-#include "programs/ModPop.h"
-#include "programs/renwin.h"
-#include "programs/writesnd.h"
-#include "ui/Declaration_Module_Windows.h"
+#include "programs/CommandDispatch.h"
+#include "programs/RenameDialog.h"
+#include "programs/WriteProgramDialog.h"
+#include "ui/WindowHelpers.h"
 #include "ui/MessageBox.h"
 #include "ui/WebLinks.h"
 
@@ -28,11 +28,11 @@ namespace MenuCommands {
 
 namespace {
 
-using Command = MenuEdit::Command;
+using Command = MainMenuBar::Command;
 
 bool bankViewShown()
 {
-    return EditX::instance()->PRBK->isVisible();
+    return MainWindow::instance()->PRBK->isVisible();
 }
 
 // A command that forwards and leaves the item to others.
@@ -60,84 +60,84 @@ Command open(const QString &window, int argument = 0)
 
 Command loadBank(int bank)
 {
-    return forward([bank] { File_Manager::Load_Single_Bank_As(bank); });
+    return forward([bank] { FileOperations::Load_Single_Bank_As(bank); });
 }
 
 Command saveBank(int bank)
 {
     return forward([bank] {
-        File_Manager::Save_Single_Bank_As(bank, QStringLiteral("Zevivav~6 Bank U") + QString::number(bank));
+        FileOperations::Save_Single_Bank_As(bank, QStringLiteral("Zevivav~6 Bank U") + QString::number(bank));
     });
 }
 
 Command receiveBank(int job)
 {
-    return open(QStringLiteral("M_REC.ShowMe"), job);
+    return open(QStringLiteral("BankReceiveWindow.ShowMe"), job);
 }
 
 Command transmitBank(int bank)
 {
-    return open(QStringLiteral("Window_Menus.Menu_Transmit_Bank"), bank);
+    return open(QStringLiteral("TransmitCommands.Menu_Transmit_Bank"), bank);
 }
 
 // In the bank view the program commands act on the row selected in a list
 // the user can see; without one they do nothing.
 void onSelectedSlot(const std::function<void(int bank, int program)> &action)
 {
-    if (const std::optional<BankPanes::Slot> slot = EditX::instance()->PRBK->selectedSlot())
+    if (const std::optional<BankPanes::Slot> slot = MainWindow::instance()->PRBK->selectedSlot())
         action(slot->bank, slot->program);
 }
 
 void copyProgram()
 {
     if (!bankViewShown()) {
-        ModPop::ProgramListMenu(ModPop::CopyEditBuffer, 0, 0);
+        CommandDispatch::ProgramListMenu(CommandDispatch::CopyEditBuffer, 0, 0);
         return;
     }
     onSelectedSlot([](int bank, int program) {
         Declaration_Module::COPY_PROG_COUNT = 0;
-        ModPop::ProgramListMenu(ModPop::CopyProgram, bank, program);
+        CommandDispatch::ProgramListMenu(CommandDispatch::CopyProgram, bank, program);
     });
 }
 
 void pasteProgram()
 {
     if (!bankViewShown()) {
-        ModPop::ProgramListMenu(ModPop::PasteToCurrent, 0, 0);
+        CommandDispatch::ProgramListMenu(CommandDispatch::PasteToCurrent, 0, 0);
         return;
     }
-    onSelectedSlot([](int bank, int program) { ModPop::ProgramListMenu(ModPop::PasteToInstrument, bank, program); });
+    onSelectedSlot([](int bank, int program) { CommandDispatch::ProgramListMenu(CommandDispatch::PasteToInstrument, bank, program); });
 }
 
 void renameProgram()
 {
     if (!bankViewShown()) {
-        renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
+        RenameDialog::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
         return;
     }
-    onSelectedSlot([](int bank, int program) { ModPop::ProgramListMenu(ModPop::RenameProgram, bank, program); });
+    onSelectedSlot([](int bank, int program) { CommandDispatch::ProgramListMenu(CommandDispatch::RenameProgram, bank, program); });
 }
 
 void initializeProgram()
 {
     if (!bankViewShown()) {
-        ModPop::ProgramListMenu(ModPop::InitializeEditBuffer, 0, 0);
+        CommandDispatch::ProgramListMenu(CommandDispatch::InitializeEditBuffer, 0, 0);
         return;
     }
-    onSelectedSlot([](int bank, int program) { ModPop::ProgramListMenu(ModPop::InitializeProgram, bank, program); });
+    onSelectedSlot([](int bank, int program) { CommandDispatch::ProgramListMenu(CommandDispatch::InitializeProgram, bank, program); });
 }
 
 // The write dialog offers the selected slot as the destination.
 void writeProgram()
 {
     if (!bankViewShown()) {
-        writesnd::ShowMe();
+        WriteProgramDialog::ShowMe();
         return;
     }
     onSelectedSlot([](int bank, int program) {
         CurrentProgram::Cur_SBn = bank;
         CurrentProgram::Cur_SPr = program;
-        writesnd::ShowMe();
+        WriteProgramDialog::ShowMe();
     });
 }
 
@@ -152,12 +152,12 @@ void transmitFactoryCategorized()
     ZZZZZ::MOKBox(QStringLiteral("Factory Programs 500 to 999 will be replaced with categorized factory programs."),
                   true, true, false);
     if (Declaration_Module::OKSelect == 1)
-        WindowRegistry::open(QStringLiteral("Window_Menus.Menu_Transmit_All_Factory_Banks_Categorized"));
+        WindowRegistry::open(QStringLiteral("TransmitCommands.Menu_Transmit_All_Factory_Banks_Categorized"));
 }
 
 void toggleFullScreen()
 {
-    EditX *window = EditX::instance();
+    MainWindow *window = MainWindow::instance();
     if (window->isFullScreen())
         window->showNormal();
     else
@@ -168,7 +168,7 @@ void toggleFullScreen()
 void showXYPad()
 {
     // 1: the window opens for the first time, centred on the screen.
-    WindowRegistry::open(QStringLiteral("MousePad"), Declaration_Module::MousePad_ON ? 0 : 1);
+    WindowRegistry::open(QStringLiteral("XYPadWindow"), Declaration_Module::MousePad_ON ? 0 : 1);
 }
 
 void undo()
@@ -197,8 +197,8 @@ void AddMenuHandlers()
              Files_Module::F_LOAD(Files_Module::RawSysexData, QString(), Files_Module::SysexToBankLoader);
          })},
         {"FileSaveAllDataasSysexfile", forward([] { Files_Module::F_SAVE(Files_Module::RawSysexData, QString()); })},
-        {"ProgramLoadSingleProgram", forward([] { ModPop::ProgramListMenu(ModPop::LoadEditBuffer, 0, 0); })},
-        {"ProgramSaveSingleProgram", forward([] { ModPop::ProgramListMenu(ModPop::SaveEditBuffer, 0, 0); })},
+        {"ProgramLoadSingleProgram", forward([] { CommandDispatch::ProgramListMenu(CommandDispatch::LoadEditBuffer, 0, 0); })},
+        {"ProgramSaveSingleProgram", forward([] { CommandDispatch::ProgramListMenu(CommandDispatch::SaveEditBuffer, 0, 0); })},
         {"LoadProgramBankToProgramBankU1", loadBank(0)},
         {"LoadProgramBankToProgramBankU2", loadBank(1)},
         {"LoadProgramBankToProgramBankU3", loadBank(2)},
@@ -210,10 +210,10 @@ void AddMenuHandlers()
         {"SaveProgramBankProgramBankU4", saveBank(3)},
         {"SaveProgramBankProgramBankU5", saveBank(4)},
         {"FileProgramBanks", forward([] { P6_FunctionsModule::OrganizeEdit(1); })},
-        {"FileZoz208BankManagerLibrarian", forward([] { ModPop::AccessPRO(ModPop::ShowBankManager); })},
-        {"FilePhantomBanks", forward([] { ModPop::AccessPRO(ModPop::ShowPhantomBanks); })},
-        {"FilePreferences", forward([] { WindowRegistry::open(QStringLiteral("PrefWin")); })},
-        {"FileQuit", forward([] { EditX::instance()->close(); })},
+        {"FileZoz208BankManagerLibrarian", forward([] { CommandDispatch::AccessPRO(CommandDispatch::ShowBankManager); })},
+        {"FilePhantomBanks", forward([] { CommandDispatch::AccessPRO(CommandDispatch::ShowPhantomBanks); })},
+        {"FilePreferences", forward([] { WindowRegistry::open(QStringLiteral("PreferencesWindow")); })},
+        {"FileQuit", forward([] { MainWindow::instance()->close(); })},
         {"EditPasteProgram", forward(pasteProgram)},
         {"EditCopyProgram", forward(copyProgram)},
         {"EditWriteProgram", forward(writeProgram)},
@@ -225,10 +225,10 @@ void AddMenuHandlers()
         {"EditPasteSequencer", forward(pasteSequencer)},
         {"EditRenameProgram", forward(renameProgram)},
         {"EditInitializeProgram", forward(initializeProgram)},
-        {"MIDIReceiveCurrentProgram", forward([] { ModPop::EditorsListMenu(QStringLiteral("Receive")); })},
-        {"MIDITransmitCurrentProgram", forward([] { ModPop::EditorsListMenu(QStringLiteral("Send")); })},
+        {"MIDIReceiveCurrentProgram", forward([] { CommandDispatch::EditorsListMenu(QStringLiteral("Receive")); })},
+        {"MIDITransmitCurrentProgram", forward([] { CommandDispatch::EditorsListMenu(QStringLiteral("Send")); })},
         {"meuMIDISet", forward(MIDI_Module::Show_MIDI_Setup)},
-        {"mueMainSet", open(QStringLiteral("GlbX4"))},
+        {"mueMainSet", open(QStringLiteral("GlobalSettingsWindow"))},
         {"ReceiveBankProgramBankU1", receiveBank(1)},
         {"ReceiveBankProgramBankU2", receiveBank(2)},
         {"ReceiveBankProgramBankU3", receiveBank(3)},
@@ -245,7 +245,7 @@ void AddMenuHandlers()
         {"TransmitBankProgramBankU3", transmitBank(2)},
         {"TransmitBankProgramBankU4", transmitBank(3)},
         {"TransmitBankProgramBankU5", transmitBank(4)},
-        {"TransmitBankAllBanks", open(QStringLiteral("Window_Menus.Menu_Transmit_All_user"))},
+        {"TransmitBankAllBanks", open(QStringLiteral("TransmitCommands.Menu_Transmit_All_user"))},
         {"TransmitBankProgramBankF5", transmitBank(5)},
         {"TransmitBankProgramBankF6", transmitBank(6)},
         {"TransmitBankProgramBankF7", transmitBank(7)},
@@ -256,24 +256,24 @@ void AddMenuHandlers()
         {"ParametersSequencerA", forward([] { KeyboardPlaying::ShowSequencer(0); })},
         {"ParametersSequencerOnOff", take(KeyboardPlaying::Turn_Sequencer_OffOn)},
         {"ParametersArpAOnOff", take(KeyboardPlaying::Turn_Arp_OffOn)},
-        {"SnapShotAddSnapshot", forward([] { ModPop::AccessPRO(ModPop::AddSnapshot); })},
-        {"SnapShotViewSnapShots", forward([] { ModPop::AccessPRO(ModPop::ShowSnapshots); })},
+        {"SnapShotAddSnapshot", forward([] { CommandDispatch::AccessPRO(CommandDispatch::AddSnapshot); })},
+        {"SnapShotViewSnapShots", forward([] { CommandDispatch::AccessPRO(CommandDispatch::ShowSnapshots); })},
         {"FileSequencerTemplates", open(QStringLiteral("Seq_Lib_Win"))},
         {"FileArpTemplates", open(QStringLiteral("Arp_Lib_Win"))},
         {"FileFilterTemplates", open(QStringLiteral("Flt_Lib_Win"))},
-        {"OptionsProgramGenetics", forward([] { ModPop::AccessPRO(ModPop::ShowSoundMutator); })},
-        {"OptionsMorpher", forward([] { ModPop::AccessPRO(ModPop::ShowMorpher); })},
-        {"SoundGeneratorsPatchMaker", open(QStringLiteral("PatchMaker.ShowMe"))},
+        {"OptionsProgramGenetics", forward([] { CommandDispatch::AccessPRO(CommandDispatch::ShowSoundMutator); })},
+        {"OptionsMorpher", forward([] { CommandDispatch::AccessPRO(CommandDispatch::ShowMorpher); })},
+        {"SoundGeneratorsPatchMaker", open(QStringLiteral("PatchMakerWindow.ShowMe"))},
         {"DisplayFullScreen", forward(toggleFullScreen)},
-        {"OptionsVPiano", forward([] { ModPop::EditorsListMenu(QStringLiteral("Piano")); })},
+        {"OptionsVPiano", forward([] { CommandDispatch::EditorsListMenu(QStringLiteral("Piano")); })},
         {"OptionsXYPad", forward(showXYPad)},
-        {"Debug_Seq_Data", open(QStringLiteral("DebugSeq"))},
-        {"Debug_Window", take([] { WindowRegistry::open(QStringLiteral("DebugWin")); })},
-        {"AppleAbout", forward([] { WindowRegistry::open(QStringLiteral("About")); })},
+        {"Debug_Seq_Data", open(QStringLiteral("DataMonitorWindow"))},
+        {"Debug_Window", take([] { WindowRegistry::open(QStringLiteral("DebugLogWindow")); })},
+        {"AppleAbout", forward([] { WindowRegistry::open(QStringLiteral("AboutWindow")); })},
         {"HelpHelpOnLine", forward([] { WebLinks::open(helpAddress()); })},
     };
     for (const auto &[name, command] : commands)
-        MenuEdit::addHandler(QString::fromLatin1(name), command);
+        MainMenuBar::addHandler(QString::fromLatin1(name), command);
 }
 
 }

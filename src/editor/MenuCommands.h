@@ -6,7 +6,7 @@
 // the item's name.
 namespace MenuCommands {
 
-// Registers every command with MenuEdit (the main window's AddMenuHandlers).
+// Registers every command with MainMenuBar (the main window's AddMenuHandlers).
 void AddMenuHandlers();
 
 // The on-line help page of "Help On Line".

@@ -1,21 +1,21 @@
-#include "editor/ParBar.h"
+#include "editor/PageTabs.h"
 
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 
 namespace {
 
 constexpr int TabStyle = 201;
 
-KwlBut *pageTab(QWidget *parent, int index, int left)
+PanelButton *pageTab(QWidget *parent, int index, int left)
 {
-    auto *tab = new KwlBut(parent, index);
+    auto *tab = new PanelButton(parent, index);
     tab->setBounds(left, 0, 78, 15);
     return tab;
 }
 
 }
 
-ParBar::ParBar(QWidget *parent)
+PageTabs::PageTabs(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("ParamBar"));

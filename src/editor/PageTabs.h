@@ -2,17 +2,17 @@
 
 #include <QWidget>
 
-class KwlBut;
+class PanelButton;
 
 // The page tabs "BANKS", "VOICE" and "SEQUENCER" under the display. Each
 // tab hands its command number to the editor's command dispatcher.
-class ParBar : public QWidget {
+class PageTabs : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ParBar(QWidget *parent);
+    explicit PageTabs(QWidget *parent);
 
-    KwlBut *BUTB = nullptr;  // "BANKS", command 99
-    KwlBut *BUT0 = nullptr;  // "VOICE", command 1000
-    KwlBut *BUT5 = nullptr;  // "SEQUENCER", command 991
+    PanelButton *BUTB = nullptr;  // "BANKS", command 99
+    PanelButton *BUT0 = nullptr;  // "VOICE", command 1000
+    PanelButton *BUT5 = nullptr;  // "SEQUENCER", command 991
 };

@@ -1,4 +1,4 @@
-#include "editor/Group_Class.h"
+#include "editor/ParameterGroupPanel.h"
 
 #include "app/core/Declaration_Module.h"
 #include "controls/ParameterMouse.h"
@@ -63,7 +63,7 @@ QSize sizeOfGroup(int group)
 
 }
 
-Group_Class::Group_Class(int groupType, QWidget *parent)
+ParameterGroupPanel::ParameterGroupPanel(int groupType, QWidget *parent)
     : QWidget(parent)
     , GroupType(groupType)
 {
@@ -74,7 +74,7 @@ Group_Class::Group_Class(int groupType, QWidget *parent)
     InitializeMe();
 }
 
-void Group_Class::setSize()
+void ParameterGroupPanel::setSize()
 {
     const QSize size = sizeOfGroup(GroupType);
     if (size.isValid())
@@ -83,7 +83,7 @@ void Group_Class::setSize()
     mHeight = height();
 }
 
-void Group_Class::InitializeMe()
+void ParameterGroupPanel::InitializeMe()
 {
     CntNo.clear();
     if (GroupType != StepGroup) {
@@ -94,7 +94,7 @@ void Group_Class::InitializeMe()
     ParEnd = static_cast<int>(CntNo.size()) - 1;
 }
 
-int Group_Class::FindControl(int x, int y) const
+int ParameterGroupPanel::FindControl(int x, int y) const
 {
     for (int byte : CntNo) {
         const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
@@ -105,14 +105,14 @@ int Group_Class::FindControl(int x, int y) const
     return -1;
 }
 
-QRect Group_Class::parameterRect(int byte) const
+QRect ParameterGroupPanel::parameterRect(int byte) const
 {
     const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
     // Captions and value texts stand a little outside the object's rectangle.
     return QRect(entry.Left - 12, entry.Top - 2, entry.Width + 24, entry.Height + 6);
 }
 
-void Group_Class::Par_SetValue(int byte, int value)
+void ParameterGroupPanel::Par_SetValue(int byte, int value)
 {
     if (GroupType >= StepGroup)
         return;
@@ -121,29 +121,29 @@ void Group_Class::Par_SetValue(int byte, int value)
         update(parameterRect(byte));
 }
 
-void Group_Class::ParamS_SetValueS()
+void ParameterGroupPanel::ParamS_SetValueS()
 {
-    const P6_program *edit = Declaration_Module::EVL_EDIT.get();
+    const Program *edit = Declaration_Module::EVL_EDIT.get();
     for (int byte : CntNo) {
         Zevivav_6_Module::ParameterObject(byte).setValueNS(edit ? edit->byteAt(byte) : 0);
         update(parameterRect(byte));
     }
 }
 
-void Group_Class::ShowMe()
+void ParameterGroupPanel::ShowMe()
 {
     show();
     isVisible = true;
     ParamS_SetValueS();
 }
 
-void Group_Class::HideMe()
+void ParameterGroupPanel::HideMe()
 {
     hide();
     isVisible = false;
 }
 
-void Group_Class::setPosition(int left, int top)
+void ParameterGroupPanel::setPosition(int left, int top)
 {
     mLeft = left;
     mTop = top;
@@ -151,7 +151,7 @@ void Group_Class::setPosition(int left, int top)
         move(left, top);
 }
 
-void Group_Class::mousePressEvent(QMouseEvent *event)
+void ParameterGroupPanel::mousePressEvent(QMouseEvent *event)
 {
     m_dragging = false;
     const int x = event->position().toPoint().x();
@@ -167,13 +167,13 @@ void Group_Class::mousePressEvent(QMouseEvent *event)
     m_dragging = ParameterMouse::press(byte, {x, y});
 }
 
-void Group_Class::mouseMoveEvent(QMouseEvent *event)
+void ParameterGroupPanel::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_dragging)
         ParameterMouse::drag(CurControl, event->position().toPoint());
 }
 
-void Group_Class::mouseReleaseEvent(QMouseEvent *event)
+void ParameterGroupPanel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_dragging)
         return;
@@ -181,7 +181,7 @@ void Group_Class::mouseReleaseEvent(QMouseEvent *event)
     ParameterMouse::release(CurControl, event->position().toPoint());
 }
 
-void Group_Class::wheelEvent(QWheelEvent *event)
+void ParameterGroupPanel::wheelEvent(QWheelEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const int byte = FindControl(at.x(), at.y());
@@ -190,14 +190,14 @@ void Group_Class::wheelEvent(QWheelEvent *event)
     event->ignore();
 }
 
-void Group_Class::PopParMenu(int x, int y)
+void ParameterGroupPanel::PopParMenu(int x, int y)
 {
     const QString name = Zevivav_6_Module::GrpName(GroupType);
     const QStringList items {QStringLiteral("Copy ") + name, QStringLiteral("Paste ") + name,
                              QStringLiteral("Sync Layer Parameters")};
     const QPoint at = mapToGlobal(QPoint(x, y)) - QPoint(x, 0);
     const int chosen = popUpMenu(items, Zevivav_6_Module::PAR_SYNC, at);
-    P6_program *edit = Declaration_Module::EVL_EDIT.get();
+    Program *edit = Declaration_Module::EVL_EDIT.get();
     switch (chosen) {
     case 0:
         if (edit)

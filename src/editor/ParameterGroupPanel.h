@@ -6,11 +6,11 @@
 // A parameter group panel: draws the frame and caption of one parameter group
 // and the parameter objects of that group, and hands them the mouse. It owns
 // no child widgets.
-class Group_Class : public QWidget {
+class ParameterGroupPanel : public QWidget {
     Q_OBJECT
 
 public:
-    Group_Class(int groupType, QWidget *parent);
+    ParameterGroupPanel(int groupType, QWidget *parent);
 
     QList<int> CntNo;    // program bytes shown, ascending
     int CurControl = 0;  // byte that took the last accepted press

@@ -1,9 +1,9 @@
-#include "editor/Wood_Class.h"
+#include "editor/SidePanel.h"
 
 #include "app/core/Declaration_Module.h"
 #include "controls/ScrollBars.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
+#include "editor/VoiceView.h"
+#include "editor/MainWindow.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "model/Zevivav_6_Module.h"
 #include "ui/Pictures.h"
@@ -15,22 +15,22 @@ constexpr int ScrollerTop = 100;
 constexpr int RowHeight = 98;
 }
 
-Wood_Class::Wood_Class(int type, QWidget *parent)
+SidePanel::SidePanel(int type, QWidget *parent)
     : QWidget(parent)
     , woodType(type)
 {
     setObjectName(type == 0 ? QStringLiteral("WoodL") : QStringLiteral("WoodR"));
     resize(Declaration_Module::Wood_Width, 740);
-    LS = new LscrollClass(this);
+    LS = new PictureScrollBar(this);
     LS->Orient = 0;
     LS->Max = 5;
     LS->LargeChange = 1;
     LS->setGeometry(8, ScrollerTop, 16, 400);
     LS->hide();
-    connect(LS, &LscrollClass::Changed, this, &Wood_Class::LS_Changed);
+    connect(LS, &PictureScrollBar::Changed, this, &SidePanel::LS_Changed);
 }
 
-void Wood_Class::ScaleMe()
+void SidePanel::ScaleMe()
 {
     QWidget *window = parentWidget();
     const int left = woodType != 0 ? window->width() - Declaration_Module::Wood_Width : 0;
@@ -38,17 +38,17 @@ void Wood_Class::ScaleMe()
     if (Declaration_Module::EditTop == 0)
         return;
     Declaration_Module::EditTop = 0;
-    EditX::instance()->WoodR->LS->SetPosition(0);
-    EditACon *voice = EditX::instance()->EdP;
+    MainWindow::instance()->WoodR->LS->SetPosition(0);
+    VoiceView *voice = MainWindow::instance()->EdP;
     if (!voice->isHidden())
         voice->ArrangeVoice(Zevivav_6_Module::DispIndex);
 }
 
-void Wood_Class::LS_Changed()
+void SidePanel::LS_Changed()
 {
     const int old = Declaration_Module::EditTop;
     Declaration_Module::EditTop = -RowHeight * LS->Value;
-    EditACon *voice = EditX::instance()->EdP;
+    VoiceView *voice = MainWindow::instance()->EdP;
     if (Declaration_Module::EditTop == old || voice->isHidden())
         return;
     voice->hide();
@@ -56,16 +56,16 @@ void Wood_Class::LS_Changed()
     voice->show();
 }
 
-void Wood_Class::paintEvent(QPaintEvent *)
+void SidePanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QPixmap &picture = woodType == 0 ? Resources::D12_Wood_L() : Resources::D12_Wood_R();
     painter.drawPixmap(QRect(0, 0, Declaration_Module::Wood_Width, height()), picture, QRect(0, 0, 33, 740));
 }
 
-void Wood_Class::enterEvent(QEnterEvent *)
+void SidePanel::enterEvent(QEnterEvent *)
 {
-    if (woodType != 1 || EditX::instance()->EdP->isHidden())
+    if (woodType != 1 || MainWindow::instance()->EdP->isHidden())
         return;
     const int h = height() - ScrollerTop - 20;
     if (h > 40) {
@@ -77,7 +77,7 @@ void Wood_Class::enterEvent(QEnterEvent *)
     Declaration_Module::EditResize = !LS->isHidden();
 }
 
-void Wood_Class::leaveEvent(QEvent *)
+void SidePanel::leaveEvent(QEvent *)
 {
     if (woodType != 1)
         return;

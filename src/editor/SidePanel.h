@@ -2,18 +2,18 @@
 
 #include <QWidget>
 
-class LscrollClass;
+class PictureScrollBar;
 
 // A wooden side panel of the main window. The right one carries the voice
 // view's scroller while the pointer is over it.
-class Wood_Class : public QWidget {
+class SidePanel : public QWidget {
     Q_OBJECT
 
 public:
-    Wood_Class(int woodType, QWidget *parent);
+    SidePanel(int woodType, QWidget *parent);
 
     int woodType = 0; // 0 left, 1 right
-    LscrollClass *LS = nullptr;
+    PictureScrollBar *LS = nullptr;
 
     void ScaleMe();
     void LS_Changed();

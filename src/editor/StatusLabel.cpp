@@ -1,6 +1,6 @@
 #include "editor/StatusLabel.h"
 
-#include "programs/ModPop.h"
+#include "programs/CommandDispatch.h"
 #include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "model/ParameterControl.h"

@@ -1,38 +1,38 @@
 #include "editor/TopFrame.h"
 
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "ui/Pictures.h"
-#include "editor/Group_Class.h"
-#include "editor/OLEDClass.h"
-#include "editor/ParBar.h"
+#include "editor/ParameterGroupPanel.h"
+#include "editor/InstrumentDisplay.h"
+#include "editor/PageTabs.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-SeqSwitchClass::SeqSwitchClass(QWidget *parent)
+SequencerSwitchButton::SequencerSwitchButton(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("SeqSwitch"));
     setGeometry(918, 38, 28, 16);
 }
 
-void SeqSwitchClass::PaintMe()
+void SequencerSwitchButton::PaintMe()
 {
     update();
 }
 
-void SeqSwitchClass::paintEvent(QPaintEvent *)
+void SequencerSwitchButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0,
                        Zevivav_6_Module::Seq_ONOFF_Value == 0 ? Resources::Seq_0_led() : Resources::Seq_1_led());
 }
 
-void SeqSwitchClass::mousePressEvent(QMouseEvent *event)
+void SequencerSwitchButton::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    EditX::switchSequencer(Zevivav_6_Module::Seq_ONOFF_Value == 0 ? 1 : 0);
+    MainWindow::switchSequencer(Zevivav_6_Module::Seq_ONOFF_Value == 0 ? 1 : 0);
 }
 
 TopFrame::TopFrame(QWidget *parent)
@@ -40,16 +40,16 @@ TopFrame::TopFrame(QWidget *parent)
 {
     setObjectName(QStringLiteral("DSPL"));
     setGeometry(6, 0, 992, 100);
-    OLED = new OLEDClass(this);
-    ParamBar = new ParBar(this);
+    OLED = new InstrumentDisplay(this);
+    ParamBar = new PageTabs(this);
     for (int group : {17, 18, 19})
-        m_groups[group] = new Group_Class(group, this);
-    SeqSwitch = new SeqSwitchClass(this);
+        m_groups[group] = new ParameterGroupPanel(group, this);
+    SeqSwitch = new SequencerSwitchButton(this);
 
     // Clock, arpeggiator and sequencer stand edge to edge from x 438.
     int x = 438;
     for (int group : {17, 19, 18}) {
-        Group_Class *panel = m_groups[group];
+        ParameterGroupPanel *panel = m_groups[group];
         panel->ShowMe();
         panel->setPosition(x, 2);
         x += panel->width();
@@ -58,7 +58,7 @@ TopFrame::TopFrame(QWidget *parent)
     ScaleMe(1.0);
 }
 
-Group_Class *TopFrame::ParGroupA(int group) const
+ParameterGroupPanel *TopFrame::ParGroupA(int group) const
 {
     const auto found = m_groups.find(group);
     return found == m_groups.end() ? nullptr : found->second;

@@ -4,16 +4,16 @@
 
 #include <map>
 
-class Group_Class;
-class OLEDClass;
-class ParBar;
+class ParameterGroupPanel;
+class InstrumentDisplay;
+class PageTabs;
 
 // The sequencer on/off switch over the sequencer panel; shows the global run state.
-class SeqSwitchClass : public QWidget {
+class SequencerSwitchButton : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SeqSwitchClass(QWidget *parent);
+    explicit SequencerSwitchButton(QWidget *parent);
     void PaintMe();
 
 protected:
@@ -30,17 +30,17 @@ public:
     explicit TopFrame(QWidget *parent);
 
     double ScaleWN = 0;
-    OLEDClass *OLED = nullptr;
-    ParBar *ParamBar = nullptr;
-    SeqSwitchClass *SeqSwitch = nullptr;
+    InstrumentDisplay *OLED = nullptr;
+    PageTabs *ParamBar = nullptr;
+    SequencerSwitchButton *SeqSwitch = nullptr;
 
     // Group panel 17, 18 or 19, or nullptr.
-    Group_Class *ParGroupA(int group) const;
+    ParameterGroupPanel *ParGroupA(int group) const;
     void ScaleMe(double scale);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::map<int, Group_Class *> m_groups;
+    std::map<int, ParameterGroupPanel *> m_groups;
 };

@@ -1,18 +1,18 @@
 #include "editor/P6_FunctionsModule.h"
 
 #include "app/core/Declaration_Module.h"
-#include "banks/panels/PRBK_cont.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
+#include "banks/panels/BankView.h"
+#include "editor/VoiceView.h"
+#include "editor/MainWindow.h"
 #include "editor/TopFrame.h"
-#include "editor/Wood_Class.h"
+#include "editor/SidePanel.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "generator/core/SoundGenerator.h"
 #include "midi/core/ParameterChange.h"
-#include "performance/PadControl.h"
-#include "soundtools/GenFilters_cont.h"
-#include "soundtools/MorpherCont.h"
-#include "soundtools/SndMutCont.h"
+#include "performance/XYPad.h"
+#include "soundtools/ExcludedParametersList.h"
+#include "soundtools/MorpherView.h"
+#include "soundtools/SoundMutatorView.h"
 #include "soundtools/ToolSettings.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ namespace {
 
 void computeEditWidth()
 {
-    const EditX *window = EditX::instance();
+    const MainWindow *window = MainWindow::instance();
     ParameterChange::EditWidth = window->contentWidth() - 2 * window->WoodL->width() - 1;
 }
 
@@ -39,7 +39,7 @@ void park(QWidget *view)
 template <class Tool>
 void showTool(Tool *tool, int settingsChannel)
 {
-    const EditX *window = EditX::instance();
+    const MainWindow *window = MainWindow::instance();
     if (!tool->Loaded)
         tool->OpenMe();
     const int top = window->DSPL->height();
@@ -59,7 +59,7 @@ void hideTool(Tool *tool, int settingsChannel)
 // The bank panel fits itself between the side panels below the frame.
 void fitBank()
 {
-    EditX *window = EditX::instance();
+    MainWindow *window = MainWindow::instance();
     window->PRBK->fitTo(window->contentWidth(), window->contentHeight(), window->WoodL->width(),
                         window->DSPL->height());
 }
@@ -91,7 +91,7 @@ void OrganizeEdit(int view)
 
 void ShowVoice()
 {
-    EditX *window = EditX::instance();
+    MainWindow *window = MainWindow::instance();
     const int side = window->WoodR->width();
     TopFrame *frame = window->DSPL;
     frame->setGeometry(side + 4, frame->y(), ParameterChange::EditWidth - 4, frame->height());
@@ -103,44 +103,44 @@ void ShowVoice()
 void showBank()
 {
     fitBank();
-    EditX::instance()->PRBK->show();
+    MainWindow::instance()->PRBK->show();
 }
 
 void showGenerator()
 {
-    showTool(EditX::instance()->SndMut, SoundGenerator::SoundGenChannel);
+    showTool(MainWindow::instance()->SndMut, SoundGenerator::SoundGenChannel);
 }
 
 void showMorpher()
 {
-    showTool(EditX::instance()->Morpher, SoundGenerator::SoundMorphChannel);
+    showTool(MainWindow::instance()->Morpher, SoundGenerator::SoundMorphChannel);
 }
 
 void hideVoice()
 {
-    park(EditX::instance()->EdP);
+    park(MainWindow::instance()->EdP);
 }
 
 void hideBank()
 {
-    park(EditX::instance()->PRBK);
+    park(MainWindow::instance()->PRBK);
 }
 
 void hideGenerator()
 {
-    hideTool(EditX::instance()->SndMut, SoundGenerator::SoundGenChannel);
+    hideTool(MainWindow::instance()->SndMut, SoundGenerator::SoundGenChannel);
 }
 
 void hideMorpher()
 {
-    hideTool(EditX::instance()->Morpher, SoundGenerator::SoundMorphChannel);
+    hideTool(MainWindow::instance()->Morpher, SoundGenerator::SoundMorphChannel);
 }
 
 void ShowSequencer() {}
 
 void ResizeAll()
 {
-    EditX *window = EditX::instance();
+    MainWindow *window = MainWindow::instance();
     window->WoodL->ScaleMe();
     window->WoodR->ScaleMe();
     const int side = window->WoodR->width();

@@ -1,14 +1,14 @@
-#include "editor/EditACon.h"
+#include "editor/VoiceView.h"
 
 #include "app/core/Declaration_Module.h"
-#include "arp/ArpSurf.h"
-#include "arp/ArpVel.h"
-#include "controls/EnvClass.h"
-#include "editor/EditX.h"
-#include "editor/Group_Class.h"
+#include "arp/ArpNoteGrid.h"
+#include "arp/ArpVelocityStrip.h"
+#include "controls/EnvelopeGraph.h"
+#include "editor/MainWindow.h"
+#include "editor/ParameterGroupPanel.h"
 #include "editor/StatusLabel.h"
 #include "editor/core/P6_FunctionsModule.h"
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 #include "files/core/FileFormats.h"
 #include "model/Zevivav_6_Module.h"
 
@@ -47,9 +47,9 @@ StatusLabel *makeStatusLabel(QWidget *parent, const QRect &place)
     return label;
 }
 
-EnvClass *makeEnvelope(QWidget *parent, const std::array<int, 4> &bytes, const std::array<int, 4> &nrpns)
+EnvelopeGraph *makeEnvelope(QWidget *parent, const std::array<int, 4> &bytes, const std::array<int, 4> &nrpns)
 {
-    auto *graph = new EnvClass(parent);
+    auto *graph = new EnvelopeGraph(parent);
     graph->Initialize(10, 10, 200, 58, 3, true, true);
     graph->PaintMeP();
     graph->InitializePar(bytes[0], bytes[1], bytes[2], bytes[3]);
@@ -60,26 +60,26 @@ EnvClass *makeEnvelope(QWidget *parent, const std::array<int, 4> &bytes, const s
 
 }
 
-EditACon::EditACon(QWidget *parent)
+VoiceView::VoiceView(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("EdP"));
     setAcceptDrops(true);
     for (int group : creationOrder) {
-        auto *panel = new Group_Class(group, this);
+        auto *panel = new ParameterGroupPanel(group, this);
         m_groups[group] = panel;
         if (group == 21)
             panel->move(403, -30);
         else if (group == 22)
             panel->move(20, -21);
     }
-    Arp_Surf = new ArpSurf(this);
+    Arp_Surf = new ArpNoteGrid(this);
     Arp_Surf->EditOn = true;
     Arp_Surf->Rows = 60;
     Arp_Surf->Offset = 32;
     Arp_Surf->setGeometry(HiddenArpLeft, -21, 42, 10);
     Arp_Surf->hide();
-    Arp_Vel = new ArpVel(this);
+    Arp_Vel = new ArpVelocityStrip(this);
     Arp_Vel->EditOn = true;
     Arp_Vel->setGeometry(HiddenArpLeft, -29, 30, 12);
     Arp_Vel->hide();
@@ -90,18 +90,18 @@ EditACon::EditACon(QWidget *parent)
     StatR = makeStatusLabel(this, QRect(-33, 384, 26, 33));
 }
 
-Group_Class *EditACon::ParGroupA(int group) const
+ParameterGroupPanel *VoiceView::ParGroupA(int group) const
 {
     const auto found = m_groups.find(group);
     return found == m_groups.end() ? nullptr : found->second;
 }
 
-EnvClass *EditACon::EnvA(int group) const
+EnvelopeGraph *VoiceView::EnvA(int group) const
 {
     return group == 3 ? m_envelope3 : group == 12 ? m_envelope12 : nullptr;
 }
 
-void EditACon::setBounds(int left, int top, int width, int height)
+void VoiceView::setBounds(int left, int top, int width, int height)
 {
     if (x() != left || y() != top)
         move(left, top);
@@ -109,7 +109,7 @@ void EditACon::setBounds(int left, int top, int width, int height)
         resize(width, std::max(0, height));
 }
 
-void EditACon::ArrangeVoice(int displayIndex)
+void VoiceView::ArrangeVoice(int displayIndex)
 {
     Zevivav_6_Module::DispIndex = displayIndex;
     const int top = Declaration_Module::EditResize ? Declaration_Module::EditTop : 0;
@@ -123,7 +123,7 @@ void EditACon::ArrangeVoice(int displayIndex)
     m_envelope3->hide();
     const int available = width();
     for (int group = 1; group <= 16; ++group) {
-        Group_Class *panel = m_groups[group];
+        ParameterGroupPanel *panel = m_groups[group];
         if (gLeft[group] > available)
             panel->HideMe();
         else
@@ -142,34 +142,34 @@ void EditACon::ArrangeVoice(int displayIndex)
         m_envelope3->raise();
         SetEnvelopesVCA();
     }
-    EditX::repaintFrameAfterArrangement();
+    MainWindow::repaintFrameAfterArrangement();
 }
 
-void EditACon::setEnvelope(EnvClass *graph, int attack, int decay, int sustain, int release)
+void VoiceView::setEnvelope(EnvelopeGraph *graph, int attack, int decay, int sustain, int release)
 {
-    const P6_program *edit = Declaration_Module::EVL_EDIT.get();
+    const Program *edit = Declaration_Module::EVL_EDIT.get();
     if (!edit)
         return;
     graph->SetValueS(edit->byteAt(attack), edit->byteAt(decay), edit->byteAt(sustain), edit->byteAt(release));
 }
 
-void EditACon::SetEnvelopesVCA()
+void VoiceView::SetEnvelopesVCA()
 {
     setEnvelope(m_envelope3, 36, 38, 40, 42);
 }
 
-void EditACon::SetEnvelopesFLT()
+void VoiceView::SetEnvelopesFLT()
 {
     setEnvelope(m_envelope12, 35, 37, 39, 41);
 }
 
-void EditACon::dragEnterEvent(QDragEnterEvent *event)
+void VoiceView::dragEnterEvent(QDragEnterEvent *event)
 {
     if (event->mimeData()->hasUrls())
         event->acceptProposedAction();
 }
 
-void EditACon::dropEvent(QDropEvent *event)
+void VoiceView::dropEvent(QDropEvent *event)
 {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.first().isLocalFile())
@@ -177,5 +177,5 @@ void EditACon::dropEvent(QDropEvent *event)
     // Only a single program is taken here; anything else is never read.
     const QString path = urls.first().toLocalFile();
     if (FileFormats::IsSingleProgramFileSize(QFileInfo(path).size()))
-        File_Manager::Drop_File(path, QStringLiteral("ProgEdit"), 0);
+        FileOperations::Drop_File(path, QStringLiteral("ProgEdit"), 0);
 }

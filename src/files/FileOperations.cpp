@@ -1,4 +1,4 @@
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 
 #include "app/core/Declaration_Module.h"
 #include "files/Files_Module.h"
@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace File_Manager {
+namespace FileOperations {
 
 QString FILEMAN_FileName;
 
@@ -127,7 +127,7 @@ QString File_SaveAs_FileName(const QString &title, const QStringList &filters, c
     return FILEMAN_FileName;
 }
 
-bool Save_Single_Program_As(const P6_program &program)
+bool Save_Single_Program_As(const Program &program)
 {
     QString suggested = program.Name().trimmed();
     if (suggested.contains(QLatin1Char('/')))

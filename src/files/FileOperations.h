@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,7 +11,7 @@
 // The titled open and save dialogs of the editor and its file operations on
 // whole objects: one program, a bank, the library, the snapshot list and
 // files dropped on the editor's windows.
-namespace File_Manager {
+namespace FileOperations {
 
 extern QString FILEMAN_FileName;   // the path chosen in the last dialog
 
@@ -24,7 +24,7 @@ bool File_Save_As(const QByteArray &bytes, const QString &title, const QStringLi
                   const QString &suggestedName);
 QString File_SaveAs_FileName(const QString &title, const QStringList &filters, const QString &suggestedName);
 
-bool Save_Single_Program_As(const P6_program &program);
+bool Save_Single_Program_As(const Program &program);
 bool Load_RAM_Program_As();
 bool Load_Single_Bank_As(int bank);
 bool Save_Single_Bank_As(int bank, const QString &suggestedName);

@@ -2,7 +2,7 @@
 
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 #include "files/core/FileTypes.h"
 #include "files/core/FileFormats.h"
 
@@ -14,7 +14,7 @@ void install()
     AppSteps::startup().loadBankStore = FileFormats::LoadDataFiles;
     AppSteps::shutdown().saveUserBanks = FileFormats::PreSave_App;
     AppSteps::shutdown().saveFactoryBanks = FileFormats::PreSave_Factory;
-    File_Manager::InstallLibrarySave();
+    FileOperations::InstallLibrarySave();
 }
 
 }

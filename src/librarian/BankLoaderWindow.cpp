@@ -1,9 +1,9 @@
-#include "librarian/PstLoader.h"
+#include "librarian/BankLoaderWindow.h"
 
 #include "banks/panels/GridHeading.h"
-#include "banks/panels/KwlGridCont.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "files/core/FileFormats.h"
-#include "transfer/M_TRN.h"
+#include "transfer/BankTransmitWindow.h"
 #include "ui/SingleWindow.h"
 #include "ui/core/UserInteraction.h"
 #include "ui/AppFont.h"
@@ -13,9 +13,9 @@
 
 namespace {
 
-SingleWindow<PstLoader> &theWindow()
+SingleWindow<BankLoaderWindow> &theWindow()
 {
-    static SingleWindow<PstLoader> single(SingleWindow<PstLoader>::Destroy);
+    static SingleWindow<BankLoaderWindow> single(SingleWindow<BankLoaderWindow>::Destroy);
     return single;
 }
 
@@ -64,17 +64,17 @@ QString groupCaption(int bank)
 
 }
 
-PstLoader *PstLoader::instance()
+BankLoaderWindow *BankLoaderWindow::instance()
 {
     return theWindow().get();
 }
 
-PstLoader *PstLoader::current()
+BankLoaderWindow *BankLoaderWindow::current()
 {
     return theWindow().existing();
 }
 
-PstLoader::PstLoader() : QWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
+BankLoaderWindow::BankLoaderWindow() : QWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Bank Loader"));
     setWindowModality(Qt::ApplicationModal);
@@ -92,7 +92,7 @@ PstLoader::PstLoader() : QWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
     Heading = new GridHeading({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category")},
                               settings, this);
     Heading->setGeometry(92, 23, 350, 20);
-    LDbank = new KwlGridCont(settings, this);
+    LDbank = new ProgramListGrid(settings, this);
     LDbank->setGeometry(92, 43, 350, 229);
     LDbank->setCaptions([this](int row, int column) { return rows.value(row).value(column); });
     for (int target = 0; target < BankLoaderStage::UserBanks; ++target) {
@@ -101,20 +101,20 @@ PstLoader::PstLoader() : QWidget(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint
     }
     ButApp = button(this, QStringLiteral("Load All"), QRect(343, 284, 70, 20), false);
     ButApp->hide();
-    connect(ButApp, &QPushButton::clicked, this, &PstLoader::ButApp_Action);
+    connect(ButApp, &QPushButton::clicked, this, &BankLoaderWindow::ButApp_Action);
     ButClose = button(this, QStringLiteral("Close"), QRect(453, 284, 70, 20), false);
     ButClose->setDefault(true);
     connect(ButClose, &QPushButton::clicked, this, &QWidget::close);
     stage.open();
 }
 
-void PstLoader::showRows(const QList<QStringList> &list)
+void BankLoaderWindow::showRows(const QList<QStringList> &list)
 {
     rows = list;
     LDbank->fill(QList<int>(rows.size(), 0), QList<int>(rows.size(), 0));
 }
 
-void PstLoader::LoadSysexToBanks(const QList<QByteArray> &messages)
+void BankLoaderWindow::LoadSysexToBanks(const QList<QByteArray> &messages)
 {
     if (!stage.LoadSysexToBanks(messages)) {
         UserInteraction::current().tell(NothingStagedText);
@@ -135,7 +135,7 @@ void PstLoader::LoadSysexToBanks(const QList<QByteArray> &messages)
     activateWindow();
 }
 
-void PstLoader::PushL_Action(int bank)
+void BankLoaderWindow::PushL_Action(int bank)
 {
     for (int k = 0; k < BankLoaderStage::Banks; ++k)
         PushL[k]->setChecked(k == bank);
@@ -143,7 +143,7 @@ void PstLoader::PushL_Action(int bank)
     Bank_Disp();
 }
 
-void PstLoader::Bank_Disp()
+void BankLoaderWindow::Bank_Disp()
 {
     QList<QStringList> list;
     for (int program = 0; program < 100; ++program)
@@ -154,19 +154,19 @@ void PstLoader::Bank_Disp()
     showRows(list);
 }
 
-void PstLoader::PushA_Action(int target)
+void BankLoaderWindow::PushA_Action(int target)
 {
     if (stage.writeBank(target) == 0)
         return;
-    M_TRN::ShowMe();
+    BankTransmitWindow::ShowMe();
     FileFormats::UpdateBanks(target);
 }
 
-void PstLoader::ButApp_Action()
+void BankLoaderWindow::ButApp_Action()
 {
     if (stage.writeAll() == 0)
         return;
-    M_TRN::ShowMe();
+    BankTransmitWindow::ShowMe();
     for (int bank = 0; bank < BankLoaderStage::UserBanks; ++bank)
         FileFormats::UpdateBanks(bank);
 }

@@ -7,7 +7,7 @@
 #include <array>
 
 class GridHeading;
-class KwlGridCont;
+class ProgramListGrid;
 class QLabel;
 class QPushButton;
 template <class Window> class SingleWindow;
@@ -15,20 +15,20 @@ template <class Window> class SingleWindow;
 // The "Bank Loader" window: the program dumps of a sysex file staged by bank,
 // a bank listed on request, and written to the instrument's user banks
 // through the transmit window. Modal; closing it destroys it.
-class PstLoader : public QWidget {
+class BankLoaderWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The window, created (its opening empties the staging) when none exists.
-    static PstLoader *instance();
+    static BankLoaderWindow *instance();
     // The window, or nullptr.
-    static PstLoader *current();
+    static BankLoaderWindow *current();
 
     BankLoaderStage stage;
     std::array<QPushButton *, BankLoaderStage::Banks> PushL {};
     std::array<QPushButton *, BankLoaderStage::UserBanks> PushA {};
     GridHeading *Heading = nullptr;
-    KwlGridCont *LDbank = nullptr;
+    ProgramListGrid *LDbank = nullptr;
     QPushButton *ButApp = nullptr;
     QPushButton *ButClose = nullptr;
     // The list's rows: number, name and category.
@@ -43,8 +43,8 @@ public:
     void ButApp_Action();
 
 private:
-    friend class SingleWindow<PstLoader>;
-    PstLoader();
+    friend class SingleWindow<BankLoaderWindow>;
+    BankLoaderWindow();
 
     void showRows(const QList<QStringList> &list);
 };

@@ -1,15 +1,15 @@
-#include "librarian/SNAP.h"
+#include "librarian/SnapshotsWindow.h"
 
 #include "app/core/Declaration_Module.h"
 #include "banks/panels/GridHeading.h"
-#include "banks/panels/KwlGridCont.h"
-#include "files/File_Manager.h"
+#include "banks/panels/ProgramListGrid.h"
+#include "files/FileOperations.h"
 #include "files/core/SnapshotList.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/ProgramSenders.h"
 #include "model/Declarations.h"
-#include "programs/ModPop.h"
-#include "programs/renwin.h"
+#include "programs/CommandDispatch.h"
+#include "programs/RenameDialog.h"
 #include "ui/ControlMenus.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/SingleWindow.h"
@@ -27,9 +27,9 @@
 
 namespace {
 
-SingleWindow<SNAP> &theWindow()
+SingleWindow<SnapshotsWindow> &theWindow()
 {
-    static SingleWindow<SNAP> single(SingleWindow<SNAP>::Hide);
+    static SingleWindow<SnapshotsWindow> single(SingleWindow<SnapshotsWindow>::Hide);
     return single;
 }
 
@@ -59,22 +59,22 @@ QString threeDigits(int value)
 
 }
 
-SNAP *SNAP::instance()
+SnapshotsWindow *SnapshotsWindow::instance()
 {
     return theWindow().get();
 }
 
-SNAP *SNAP::current()
+SnapshotsWindow *SnapshotsWindow::current()
 {
     return theWindow().existing();
 }
 
-void SNAP::destroy()
+void SnapshotsWindow::destroy()
 {
     theWindow().destroy();
 }
 
-SNAP::SNAP() : QWidget(nullptr, Qt::Window)
+SnapshotsWindow::SnapshotsWindow() : QWidget(nullptr, Qt::Window)
 {
     setWindowTitle(QStringLiteral("Snapshots"));
     setMinimumSize(387, 312);
@@ -86,19 +86,19 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window)
                                QStringLiteral("Send")},
                               settings, this);
     Heading->setGeometry(GridLeft, GridTop, 371, HeadingHeight);
-    SnGrid = new KwlGridCont(settings, this);
+    SnGrid = new ProgramListGrid(settings, this);
     SnGrid->setGeometry(GridLeft, GridTop + HeadingHeight, 371, 355 - HeadingHeight);
     SnGrid->setCaptions([this](int row, int column) { return cellText(row, column); });
     SnGrid->installEventFilter(this);
-    connect(SnGrid, &KwlGridCont::ValueChanged, this, &SNAP::SnGrid_Change);
-    connect(SnGrid, &KwlGridCont::mouse_DoubleClick, this, &SNAP::SnGrid_DoubleClick);
-    connect(SnGrid, &KwlGridCont::Pop_Menu, this,
+    connect(SnGrid, &ProgramListGrid::ValueChanged, this, &SnapshotsWindow::SnGrid_Change);
+    connect(SnGrid, &ProgramListGrid::mouse_DoubleClick, this, &SnapshotsWindow::SnGrid_DoubleClick);
+    connect(SnGrid, &ProgramListGrid::Pop_Menu, this,
             [this](int row, int, int x, int y) { SnGrid_ContextualMenu(row, SnGrid->mapToGlobal(QPoint(x, y))); });
 
     NameEditor = new QLineEdit(SnGrid);
     NameEditor->hide();
-    connect(NameEditor, &QLineEdit::textEdited, this, &SNAP::RenameOne);
-    connect(NameEditor, &QLineEdit::editingFinished, this, &SNAP::SnGrid_CellLostFocus);
+    connect(NameEditor, &QLineEdit::textEdited, this, &SnapshotsWindow::RenameOne);
+    connect(NameEditor, &QLineEdit::editingFinished, this, &SnapshotsWindow::SnGrid_CellLostFocus);
 
     PushFile = button(this, QStringLiteral("File"), QRect(8, 3, 60, 18));
     Stat = new QLabel(QStringLiteral("-"), this);
@@ -107,9 +107,9 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window)
     PushEdit = button(this, QStringLiteral("Edit"), QRect(256, 3, 56, 20));
     PushSend = button(this, QStringLiteral("Send"), QRect(322, 3, 56, 20));
     PushSend->setDefault(true);
-    connect(PushFile, &QPushButton::clicked, this, &SNAP::PushFile_Action);
-    connect(PushEdit, &QPushButton::clicked, this, &SNAP::PushEdit_Action);
-    connect(PushSend, &QPushButton::clicked, this, &SNAP::SendOne);
+    connect(PushFile, &QPushButton::clicked, this, &SnapshotsWindow::PushFile_Action);
+    connect(PushEdit, &QPushButton::clicked, this, &SnapshotsWindow::PushEdit_Action);
+    connect(PushSend, &QPushButton::clicked, this, &SnapshotsWindow::SendOne);
 
     TimerStat.setSingleShot(true);
     TimerStat.setInterval(1000);
@@ -121,11 +121,11 @@ SNAP::SNAP() : QWidget(nullptr, Qt::Window)
     SnGrid->setRows(SnapshotList::SnapPrgCount);
 }
 
-QString SNAP::cellText(int row, int column) const
+QString SnapshotsWindow::cellText(int row, int column) const
 {
     if (row < 0 || row >= SnapshotList::SnapPrgCount || row >= static_cast<int>(SnapshotList::SnapPrg.size()))
         return QString();
-    P6_program *entry = SnapshotList::SnapPrg[row].get();
+    Program *entry = SnapshotList::SnapPrg[row].get();
     switch (column) {
     case 0:
         return QString::number(row + 1);
@@ -138,7 +138,7 @@ QString SNAP::cellText(int row, int column) const
     }
 }
 
-void SNAP::SnapList(int index)
+void SnapshotsWindow::SnapList(int index)
 {
     if (SnGrid->Rows() != SnapshotList::SnapPrgCount && index < SnapshotList::SnapPrgCount)
         SnGrid->setRows(SnapshotList::SnapPrgCount);
@@ -146,18 +146,18 @@ void SNAP::SnapList(int index)
 }
 
 // A press on a cell, before the grid selects its row; true when consumed.
-bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
+bool SnapshotsWindow::SnGrid_CellClick(int row, int column, bool contextual)
 {
     if (Declarations::GONOT || row < 0 || row >= SnapshotList::SnapPrgCount)
         return false;
     CurSnap = row;
     if (contextual)
         return true;
-    P6_program *entry = SnapshotList::program(CurSnap);
+    Program *entry = SnapshotList::program(CurSnap);
     if (!entry)
         return false;
     if (column == CategoryColumn) {
-        const int category = ModPop::SetCategory();
+        const int category = CommandDispatch::SetCategory();
         if (category >= 0) {
             entry->SetCat(category);
             SnapList(CurSnap);
@@ -173,18 +173,18 @@ bool SNAP::SnGrid_CellClick(int row, int column, bool contextual)
     return false;
 }
 
-void SNAP::SnGrid_Change(int row)
+void SnapshotsWindow::SnGrid_Change(int row)
 {
     CurSnap = row;
 }
 
-void SNAP::SnGrid_DoubleClick()
+void SnapshotsWindow::SnGrid_DoubleClick()
 {
     const int row = SnGrid->Row();
     if (row < 0)
         return;
     CurSnap = row;
-    P6_program *entry = SnapshotList::program(CurSnap);
+    Program *entry = SnapshotList::program(CurSnap);
     if (!entry)
         return;
     lastrow = row;
@@ -197,7 +197,7 @@ void SNAP::SnGrid_DoubleClick()
     NameEditor->setFocus();
 }
 
-void SNAP::SnGrid_CellLostFocus()
+void SnapshotsWindow::SnGrid_CellLostFocus()
 {
     if (SnGrid->Rows() == 0 || lastrow >= SnGrid->Rows())
         return;
@@ -205,24 +205,24 @@ void SNAP::SnGrid_CellLostFocus()
     SnGrid->update();
 }
 
-void SNAP::RenameOne(const QString &text)
+void SnapshotsWindow::RenameOne(const QString &text)
 {
     const int row = SnGrid->Row();
     if (row < 0)
         return;
-    if (P6_program *entry = SnapshotList::program(row)) {
+    if (Program *entry = SnapshotList::program(row)) {
         entry->SetNameA(text);
         SnGrid->update();
     }
 }
 
-QString SNAP::menuLabel() const
+QString SnapshotsWindow::menuLabel() const
 {
-    const P6_program *entry = SnapshotList::program(CurSnap);
+    const Program *entry = SnapshotList::program(CurSnap);
     return entry ? threeDigits(CurSnap) + QLatin1Char(' ') + entry->Name() : QString();
 }
 
-void SNAP::SnGrid_ContextualMenu(int row, QPoint at)
+void SnapshotsWindow::SnGrid_ContextualMenu(int row, QPoint at)
 {
     SnGrid_CellClick(row, 0, true);
     using namespace Declaration_Module;
@@ -256,16 +256,16 @@ void SNAP::SnGrid_ContextualMenu(int row, QPoint at)
     }
 }
 
-void SNAP::mnuCopy()
+void SnapshotsWindow::mnuCopy()
 {
     using namespace Declaration_Module;
     const int row = SnGrid->Row();
     if (!SnapshotList::program(CurSnap) || row < 0)
         return;
-    const P6_program *entry = SnapshotList::program(row);
+    const Program *entry = SnapshotList::program(row);
     if (!entry)
         return;
-    auto copy = std::make_shared<P6_program>();
+    auto copy = std::make_shared<Program>();
     copy->CopyFrom(*entry);
     if (COPY_PRG.empty())
         COPY_PRG.resize(1);
@@ -273,7 +273,7 @@ void SNAP::mnuCopy()
     COPY_PROG_COUNT = 1;
 }
 
-void SNAP::mnuPaste()
+void SnapshotsWindow::mnuPaste()
 {
     using namespace Declaration_Module;
     if (COPY_PRG.empty() || !COPY_PRG[0])
@@ -284,13 +284,13 @@ void SNAP::mnuPaste()
             SnapshotList::AddSnapShot(*COPY_PRG[i]);
 }
 
-void SNAP::mnuRename()
+void SnapshotsWindow::mnuRename()
 {
-    if (const P6_program *entry = SnapshotList::program(CurSnap))
-        renwin::Set_Rename(*entry, 0, CurSnap, renwin::Location::Snapshot);
+    if (const Program *entry = SnapshotList::program(CurSnap))
+        RenameDialog::Set_Rename(*entry, 0, CurSnap, RenameDialog::Location::Snapshot);
 }
 
-void SNAP::PushFile_Action()
+void SnapshotsWindow::PushFile_Action()
 {
     QMenu menu;
     menu.addAction(QStringLiteral("Save Programs"))->setData(SaveTag);
@@ -302,10 +302,10 @@ void SNAP::PushFile_Action()
         return;
     switch (chosen->data().toInt()) {
     case SaveTag:
-        File_Manager::Save_Snap_Shots(QString());
+        FileOperations::Save_Snap_Shots(QString());
         break;
     case LoadTag:
-        File_Manager::Load_Snap_Shots();
+        FileOperations::Load_Snap_Shots();
         break;
     case ClearTag:
         NameEditor->hide();
@@ -317,10 +317,10 @@ void SNAP::PushFile_Action()
     }
 }
 
-void SNAP::PushEdit_Action()
+void SnapshotsWindow::PushEdit_Action()
 {
     const int row = SnGrid->Row();
-    const P6_program *entry = row >= 0 ? SnapshotList::program(row) : nullptr;
+    const Program *entry = row >= 0 ? SnapshotList::program(row) : nullptr;
     if (!entry)
         return;
     ZZZZZ::Send_Edit_Program(*entry, true);
@@ -329,18 +329,18 @@ void SNAP::PushEdit_Action()
         showMainWindow();
 }
 
-void SNAP::SendOne()
+void SnapshotsWindow::SendOne()
 {
     if (CurSnap < 0)
         return;
     CurSnap = SnGrid->Row();
-    if (const P6_program *entry = SnapshotList::program(CurSnap)) {
+    if (const Program *entry = SnapshotList::program(CurSnap)) {
         Stat->setText(QStringLiteral("Sent: ") + entry->Name());
         ZZZZZ::Send_Edit_Program(*entry, true);
     }
 }
 
-void SNAP::ResizeMe()
+void SnapshotsWindow::ResizeMe()
 {
     const int gridHeight = height() - GridTop - BottomMargin;
     Heading->setGeometry(GridLeft, GridTop, width() - 2 * GridLeft, HeadingHeight);
@@ -348,20 +348,20 @@ void SNAP::ResizeMe()
                         std::max(0, gridHeight - HeadingHeight));
 }
 
-void SNAP::resizeEvent(QResizeEvent *event)
+void SnapshotsWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (SnGrid)
         ResizeMe();
 }
 
-void SNAP::keyPressEvent(QKeyEvent *event)
+void SnapshotsWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!KeyPianoInput::keyDown(event, false))
         QWidget::keyPressEvent(event);
 }
 
-bool SNAP::eventFilter(QObject *watched, QEvent *event)
+bool SnapshotsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == SnGrid && event->type() == QEvent::MouseButtonPress) {
         const auto *press = static_cast<QMouseEvent *>(event);

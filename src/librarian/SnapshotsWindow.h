@@ -6,7 +6,7 @@
 #include <functional>
 
 class GridHeading;
-class KwlGridCont;
+class ProgramListGrid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -15,14 +15,14 @@ template <class Window> class SingleWindow;
 // The "Snapshots" window: the snapshot list, one row per entry, from which
 // snapshots are sent, loaded into the editor, renamed, re-categorised,
 // copied, pasted, saved, loaded and cleared. Closing it only hides it.
-class SNAP : public QWidget {
+class SnapshotsWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The window, created (and listing every snapshot) when none exists.
-    static SNAP *instance();
+    static SnapshotsWindow *instance();
     // The window, or nullptr before its first use.
-    static SNAP *current();
+    static SnapshotsWindow *current();
     // Destroys the window (at quit).
     static void destroy();
 
@@ -33,7 +33,7 @@ public:
     int lastrow = 0;
 
     GridHeading *Heading = nullptr;
-    KwlGridCont *SnGrid = nullptr;
+    ProgramListGrid *SnGrid = nullptr;
     QPushButton *PushFile = nullptr;
     QLabel *Stat = nullptr;
     QPushButton *PushEdit = nullptr;
@@ -66,8 +66,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class SingleWindow<SNAP>;
-    SNAP();
+    friend class SingleWindow<SnapshotsWindow>;
+    SnapshotsWindow();
 
     // The label of the entry CurSnap in the contextual menu, empty when it holds no program.
     QString menuLabel() const;

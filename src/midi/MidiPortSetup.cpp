@@ -1,7 +1,7 @@
 #include "midi/MidiPortSetup.h"
 
 #include "app/core/AppSteps.h"
-#include "midi/MIDI_IO.h"
+#include "midi/MidiSetupWindow.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/ports/MidiPorts.h"
@@ -29,7 +29,7 @@ void startOpening()
         if (!opener)
             return; // finished at quit already
         opener.reset();
-        MIDI_IO::get(); // exists, hidden, from here on
+        MidiSetupWindow::get(); // exists, hidden, from here on
         MidiPorts::Initialize_MIDI(std::move(madeClient));
     }, Qt::QueuedConnection);
     opener->start();
@@ -52,8 +52,8 @@ void connectMidiEvents()
     QObject::connect(&events, &MidiEvents::programChangeEchoed, &events,
                      [](const QByteArray &message) { MidiPorts::SendVirtual(message); });
     QObject::connect(&events, &MidiEvents::setupStatusChanged, &events,
-                     [](const QString &text) { MIDI_IO::get()->Stat->setText(text); });
-    QObject::connect(&events, &MidiEvents::setupWindowRequested, &events, &MIDI_IO::showInFront);
+                     [](const QString &text) { MidiSetupWindow::get()->Stat->setText(text); });
+    QObject::connect(&events, &MidiEvents::setupWindowRequested, &events, &MidiSetupWindow::showInFront);
 }
 
 }
@@ -63,8 +63,8 @@ void installPortSteps()
     MidiPorts::setReceiver(MIDI_Module::SysexFilter);
     MidiPorts::setPoll(MIDI_Module::Poll);
     MidiPorts::setPortsChanged([] {
-        if (MIDI_IO::exists() && MIDI_IO::get()->isVisible())
-            MIDI_IO::get()->DisplayDevices();
+        if (MidiSetupWindow::exists() && MidiSetupWindow::get()->isVisible())
+            MidiSetupWindow::get()->DisplayDevices();
     });
     AppSteps::startup().openMidi = [] {
         connectMidiEvents();
@@ -74,7 +74,7 @@ void installPortSteps()
         finishOpening();
         MidiPorts::KillMIDI();
     };
-    AppSteps::addQuitWork(MIDI_IO::destroy);
+    AppSteps::addQuitWork(MidiSetupWindow::destroy);
 }
 
 }

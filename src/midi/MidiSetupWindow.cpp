@@ -1,4 +1,4 @@
-#include "midi/MIDI_IO.h"
+#include "midi/MidiSetupWindow.h"
 
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
@@ -23,9 +23,9 @@ using namespace MIDI_Module;
 
 namespace {
 
-SingleWindow<MIDI_IO> &theWindow()
+SingleWindow<MidiSetupWindow> &theWindow()
 {
-    static SingleWindow<MIDI_IO> window(SingleWindow<MIDI_IO>::Destroy);
+    static SingleWindow<MidiSetupWindow> window(SingleWindow<MidiSetupWindow>::Destroy);
     return window;
 }
 
@@ -122,27 +122,27 @@ constexpr bool OnWindows =
 
 }
 
-MIDI_IO *MIDI_IO::get()
+MidiSetupWindow *MidiSetupWindow::get()
 {
     return theWindow().get();
 }
 
-bool MIDI_IO::exists()
+bool MidiSetupWindow::exists()
 {
     return theWindow().existing() != nullptr;
 }
 
-void MIDI_IO::showInFront()
+void MidiSetupWindow::showInFront()
 {
     theWindow().showInFront();
 }
 
-void MIDI_IO::destroy()
+void MidiSetupWindow::destroy()
 {
     theWindow().destroy();
 }
 
-MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+MidiSetupWindow::MidiSetupWindow() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(589, 317);
@@ -189,21 +189,21 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     RealCheck = place(new QCheckBox(QStringLiteral("Enable editor's controls real time update.")), this, 616, 187, 266, 20, 11);
     SysChk = place(new QCheckBox(QStringLiteral("Use Sysex parameter messages")), this, 616, 219, 266, 20, 11);
 
-    connect(TabPanel1, &QTabWidget::currentChanged, this, &MIDI_IO::showPage);
-    connect(cbi, &QTreeWidget::itemSelectionChanged, this, &MIDI_IO::cbi_Change);
-    connect(Cbo, &QTreeWidget::itemSelectionChanged, this, &MIDI_IO::Cbo_Change);
-    connect(cbk, &QTreeWidget::itemSelectionChanged, this, &MIDI_IO::cbk_Change);
-    connect(ChKbd, &QCheckBox::clicked, this, &MIDI_IO::ChKbd_Action);
+    connect(TabPanel1, &QTabWidget::currentChanged, this, &MidiSetupWindow::showPage);
+    connect(cbi, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::cbi_Change);
+    connect(Cbo, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::Cbo_Change);
+    connect(cbk, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::cbk_Change);
+    connect(ChKbd, &QCheckBox::clicked, this, &MidiSetupWindow::ChKbd_Action);
     connect(MIDIClock1, &QCheckBox::toggled, this, [](bool on) { ClockOn = on; });
     connect(RealCheck, &QCheckBox::toggled, this, [](bool on) { RealTmCnt = on; });
     connect(SysChk, &QCheckBox::toggled, this, [](bool on) { VsysexOn = on; });
     connect(XP_Check, &QCheckBox::clicked, this, [this] { chooseSysexStyle(true); });
     connect(VS_Check, &QCheckBox::clicked, this, [this] { chooseSysexStyle(false); });
-    connect(qSc, &QComboBox::currentIndexChanged, this, &MIDI_IO::qSc_Change);
+    connect(qSc, &QComboBox::currentIndexChanged, this, &MidiSetupWindow::qSc_Change);
     // A highlighted row may name a port that is not connected (it came back
     // after it had gone): Poll, OK and a click on the row connect it.
-    connect(cbi, &QTreeWidget::itemClicked, this, &MIDI_IO::connectClickedRow);
-    connect(Cbo, &QTreeWidget::itemClicked, this, &MIDI_IO::connectClickedRow);
+    connect(cbi, &QTreeWidget::itemClicked, this, &MidiSetupWindow::connectClickedRow);
+    connect(Cbo, &QTreeWidget::itemClicked, this, &MidiSetupWindow::connectClickedRow);
     connect(Welcl, &QPushButton::clicked, this, [this] {
         connectListedPorts();
         hide();
@@ -220,12 +220,12 @@ MIDI_IO::MIDI_IO() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     Event_Open();
 }
 
-MIDI_IO::~MIDI_IO()
+MidiSetupWindow::~MidiSetupWindow()
 {
     Win_MIDI_IO = 0;
 }
 
-void MIDI_IO::Event_Open()
+void MidiSetupWindow::Event_Open()
 {
     Win_MIDI_IO = 1;
     if (!OnWindows && QSysInfo::productType() == QLatin1String("macos"))
@@ -249,7 +249,7 @@ void MIDI_IO::Event_Open()
     showPage(TabPanel1->currentIndex());
 }
 
-void MIDI_IO::showPage(int page)
+void MidiSetupWindow::showPage(int page)
 {
     for (int i = 0; i < int(m_pages.size()); ++i) {
         for (QWidget *control : std::as_const(m_pages[i]))
@@ -259,14 +259,14 @@ void MIDI_IO::showPage(int page)
         MIDIClock1->hide();
 }
 
-bool MIDI_IO::event(QEvent *event)
+bool MidiSetupWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         Event_Activate();
     return QWidget::event(event);
 }
 
-void MIDI_IO::Event_Activate()
+void MidiSetupWindow::Event_Activate()
 {
     setTicked(ChKbd, MIDI_KBD_NUMBER >= 0);
     MidiPorts::GetDeviceNames();
@@ -278,7 +278,7 @@ void MIDI_IO::Event_Activate()
     MidiPorts::Poll();
 }
 
-void MIDI_IO::DisplayDevices()
+void MidiSetupWindow::DisplayDevices()
 {
     const Declarations::GonotGuard guard; // selections made here open no port
     fill(cbk, MIDIPORT_IN_NAME);
@@ -295,13 +295,13 @@ void MIDI_IO::DisplayDevices()
     UnitNote->setText(MidiPorts::UnitsNote());
 }
 
-void MIDI_IO::switchKeyboardOff()
+void MidiSetupWindow::switchKeyboardOff()
 {
     MidiPorts::MIDI_KBD_DEACTIVATE();
     MIDI_KBD_STRING.clear();
 }
 
-void MIDI_IO::followKeyboardTick(int row)
+void MidiSetupWindow::followKeyboardTick(int row)
 {
     if (ChKbd->isChecked()) {
         MIDI_KBD_NUMBER = row;
@@ -311,7 +311,7 @@ void MIDI_IO::followKeyboardTick(int row)
     }
 }
 
-void MIDI_IO::cbi_Change()
+void MidiSetupWindow::cbi_Change()
 {
     const int row = selectedRow(cbi);
     if (Declarations::GONOT || row < 0)
@@ -326,7 +326,7 @@ void MIDI_IO::cbi_Change()
     MidiPorts::Poll();
 }
 
-void MIDI_IO::Cbo_Change()
+void MidiSetupWindow::Cbo_Change()
 {
     const int row = selectedRow(Cbo);
     if (Declarations::GONOT || row < 0)
@@ -336,7 +336,7 @@ void MIDI_IO::Cbo_Change()
     MidiPorts::Poll();
 }
 
-bool MIDI_IO::connectListedPorts()
+bool MidiSetupWindow::connectListedPorts()
 {
     if (const int row = selectedRow(cbi); row >= 0)
         MIDI_IN_NUMBER = row;
@@ -345,13 +345,13 @@ bool MIDI_IO::connectListedPorts()
     return MidiPorts::ConnectChosenPorts();
 }
 
-void MIDI_IO::connectClickedRow()
+void MidiSetupWindow::connectClickedRow()
 {
     if (!Declarations::GONOT && connectListedPorts())
         MidiPorts::Poll();
 }
 
-void MIDI_IO::cbk_Change()
+void MidiSetupWindow::cbk_Change()
 {
     const int row = selectedRow(cbk);
     if (Declarations::GONOT || row < 0 || row == selectedRow(cbi))
@@ -359,7 +359,7 @@ void MIDI_IO::cbk_Change()
     followKeyboardTick(row);
 }
 
-void MIDI_IO::ChKbd_Action()
+void MidiSetupWindow::ChKbd_Action()
 {
     if (Declarations::GONOT)
         return;
@@ -375,7 +375,7 @@ void MIDI_IO::ChKbd_Action()
     followKeyboardTick(row);
 }
 
-void MIDI_IO::qSc_Change()
+void MidiSetupWindow::qSc_Change()
 {
     const int row = qSc->currentIndex();
     if (Declarations::GONOT || row < 0)
@@ -384,14 +384,14 @@ void MIDI_IO::qSc_Change()
         SetMidiChan(row);
 }
 
-void MIDI_IO::chooseSysexStyle(bool whole)
+void MidiSetupWindow::chooseSysexStyle(bool whole)
 {
     Declarations::XP_ON = whole;
     VS_Check->setChecked(!Declarations::XP_ON);
     XP_Check->setChecked(Declarations::XP_ON);
 }
 
-void MIDI_IO::closeEvent(QCloseEvent *event)
+void MidiSetupWindow::closeEvent(QCloseEvent *event)
 {
     // On Windows the window lives until the application quits.
     if (OnWindows && !QCoreApplication::closingDown()) {

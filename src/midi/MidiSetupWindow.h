@@ -17,18 +17,18 @@ class QTreeWidget;
 // "MIDI Setup": the instrument's input and output ports, the controller
 // keyboard, the instrument's global channel, clock thru and the status line.
 // One instance, created hidden by its getter.
-class MIDI_IO : public QWidget {
+class MidiSetupWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The window, created hidden when there is none.
-    static MIDI_IO *get();
+    static MidiSetupWindow *get();
     // True while the window exists (it is re-created after a real close).
     static bool exists();
     static void showInFront();
     // Destroys the window if there is one; the quit work of the window.
     static void destroy();
-    ~MIDI_IO() override;
+    ~MidiSetupWindow() override;
 
     // Chosen channel row (0 all channels, 1-16): tells the instrument and
     // makes it the editor's channel.
@@ -67,8 +67,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend class SingleWindow<MIDI_IO>;
-    MIDI_IO();
+    friend class SingleWindow<MidiSetupWindow>;
+    MidiSetupWindow();
 
     void Event_Open();
     void showPage(int page);

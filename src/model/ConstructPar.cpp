@@ -1,6 +1,6 @@
 #include "model/Zevivav_6_Module.h"
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <iterator>
 
@@ -170,9 +170,9 @@ constexpr GroupRow groupRows[] = {
 static_assert(std::size(editedRows) == 87);
 static_assert(std::size(groupRows) == 19);
 
-constexpr int CategoryByte = P6_program::CategoryByte;
-constexpr int FirstNameByte = P6_program::NameByte;
-constexpr int LastNameByte = P6_program::NameByte + P6_program::NameLength - 1;
+constexpr int CategoryByte = Program::CategoryByte;
+constexpr int FirstNameByte = Program::NameByte;
+constexpr int LastNameByte = Program::NameByte + Program::NameLength - 1;
 
 }
 

@@ -9,7 +9,7 @@
 // One program (sound) of the instrument: 1024 bytes in the instrument's own
 // format. Bytes 0-105 voice parameters, 106 category, 107-126 name,
 // 128-895 sequencer (six note tracks and six velocity tracks of 64 steps).
-class P6_program {
+class Program {
 public:
     static constexpr int Size = 1024;
     static constexpr int CategoryByte = 106;
@@ -48,7 +48,7 @@ public:
     bool OK() const;
     QByteArray GetData() const;
     void INITIALIZE();
-    void CopyFrom(const P6_program &source);
+    void CopyFrom(const Program &source);
     // Takes a copy of a whole program; any other length is refused (false)
     // and the program keeps its data.
     bool SetData(const QByteArray &buffer);
@@ -86,7 +86,7 @@ public:
     QByteArray Format_Program_ROM(int bank, int program) const;
     // The source goes to the instrument's edit buffer and the undo history is
     // reset; with copy the editor's edit buffer takes a copy and is shown again.
-    void Send_Edit_Program(const P6_program &source, bool copy);
+    void Send_Edit_Program(const Program &source, bool copy);
     // Sends the receiver after a change of many bytes, recorded as one undo
     // step under the label (none for an empty label).
     void Send_Edit(const QString &label);
@@ -98,9 +98,9 @@ public:
     // Pastes into the edit buffer. The sequencer bytes are written at once and
     // sent as one dump; the arpeggiator and filter go byte by byte, each
     // under its own NRPN.
-    void Paste_Sequencer(const P6_program &source, bool arpOff, bool redisplay, bool send);
-    void Paste_Arpegio(const P6_program &source, bool switchOn, bool, bool);
-    void Paste_Filter(const P6_program &source, bool, bool, bool);
+    void Paste_Sequencer(const Program &source, bool arpOff, bool redisplay, bool send);
+    void Paste_Arpegio(const Program &source, bool switchOn, bool, bool);
+    void Paste_Filter(const Program &source, bool, bool, bool);
     // The arpeggiator clipboard of the Edit menu (six values).
     void Copy_Arpeg();
     void Paste_Arp(bool redisplay, bool send);
@@ -111,4 +111,4 @@ public:
     void Initialize_Voice();
 };
 
-using ProgramRef = std::shared_ptr<P6_program>;
+using ProgramRef = std::shared_ptr<Program>;

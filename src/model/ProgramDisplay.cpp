@@ -1,4 +1,4 @@
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include "model/Declarations.h"
 #include "model/ParameterControl.h"
@@ -13,7 +13,7 @@ ProgramEvents &ProgramEvents::instance()
     return events;
 }
 
-void P6_program::Display_Sound()
+void Program::Display_Sound()
 {
     const Declarations::GonotGuard guard;
     for (int byte = 0; byte < Size; ++byte)
@@ -21,7 +21,7 @@ void P6_program::Display_Sound()
     emit ProgramEvents::instance().programShown(this);
 }
 
-void P6_program::SetParamChange(int byte, int value)
+void Program::SetParamChange(int byte, int value)
 {
     if (byte < 0 || byte >= Size)
         return;

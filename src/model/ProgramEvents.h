@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class P6_program;
+class Program;
 
 // What the windows must redraw when the edit buffer changes: one byte, or
 // the whole program. Emitted by the program's display operations.
@@ -16,7 +16,7 @@ signals:
     // One byte changed; its control and group panel show the value.
     void parameterChanged(int byte, int value);
     // The whole program is shown again (the re-entry guard is set meanwhile).
-    void programShown(P6_program *program);
+    void programShown(Program *program);
 
 private:
     ProgramEvents() = default;

@@ -1,13 +1,13 @@
 #include "patchmaker/PatchMakerSetup.h"
 
 #include "app/core/WindowRegistry.h"
-#include "patchmaker/PatchMaker.h"
+#include "patchmaker/PatchMakerWindow.h"
 
 namespace PatchMakerSetup {
 
 void install()
 {
-    WindowRegistry::install(QStringLiteral("PatchMaker.ShowMe"), [](int) { PatchMaker::instance()->ShowMe(); });
+    WindowRegistry::install(QStringLiteral("PatchMakerWindow.ShowMe"), [](int) { PatchMakerWindow::instance()->ShowMe(); });
 }
 
 }

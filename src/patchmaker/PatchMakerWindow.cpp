@@ -1,13 +1,13 @@
-#include "patchmaker/PatchMaker.h"
+#include "patchmaker/PatchMakerWindow.h"
 
 #include "app/core/Declaration_Module.h"
-#include "controls/GroupPrgClass.h"
-#include "controls/KwlBut.h"
-#include "controls/PM_lock_Class.h"
-#include "controls/Single_Class.h"
-#include "editor/OLEDClass.h"
+#include "controls/ProgramChooser.h"
+#include "controls/PanelButton.h"
+#include "controls/LockSwitch.h"
+#include "controls/SingleParameterControl.h"
+#include "editor/InstrumentDisplay.h"
 #include "model/Zevivav_6_Module.h"
-#include "programs/writesnd.h"
+#include "programs/WriteProgramDialog.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
 #include "ui/SingleWindow.h"
@@ -21,9 +21,9 @@
 
 namespace {
 
-SingleWindow<PatchMaker> &theWindow()
+SingleWindow<PatchMakerWindow> &theWindow()
 {
-    static SingleWindow<PatchMaker> single(SingleWindow<PatchMaker>::Destroy);
+    static SingleWindow<PatchMakerWindow> single(SingleWindow<PatchMakerWindow>::Destroy);
     return single;
 }
 
@@ -83,17 +83,17 @@ qint64 now()
 
 }
 
-PatchMaker *PatchMaker::instance()
+PatchMakerWindow *PatchMakerWindow::instance()
 {
     return theWindow().get();
 }
 
-PatchMaker *PatchMaker::current()
+PatchMakerWindow *PatchMakerWindow::current()
 {
     return theWindow().existing();
 }
 
-PatchMaker::PatchMaker() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
+PatchMakerWindow::PatchMakerWindow() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint)
 {
     setWindowTitle(QStringLiteral("Patch Maker"));
     setFixedSize(719, 446);
@@ -101,23 +101,23 @@ PatchMaker::PatchMaker() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHi
     TimerSend.setSingleShot(true);
     TimerSend.setTimerType(Qt::PreciseTimer);
     TimerSend.setInterval(PatchMakerModel::SendDelay);
-    connect(&TimerSend, &QTimer::timeout, this, &PatchMaker::TimerSend_Action);
+    connect(&TimerSend, &QTimer::timeout, this, &PatchMakerWindow::TimerSend_Action);
     CreateControls();
     Event_Open();
 }
 
-void PatchMaker::CreateControls()
+void PatchMakerWindow::CreateControls()
 {
     for (int k = 0; k < PatchMakerModel::SelectorCount; ++k) {
         const SelectorPlace &place = places()[k];
         const bool voice = k == PatchMakerModel::VoiceSelector;
         QLabel *label = voice ? caption(this, place.label, QRect(place.labelAt, QSize(70, 20)), 14, true, 0xE0E0E0)
                               : caption(this, place.label, QRect(place.labelAt, QSize(84, 20)), 12, false, 0xE0E0E0);
-        auto *selector = new GroupPrgClass(this);
+        auto *selector = new ProgramChooser(this);
         selector->setGeometry(QRect(place.selector, QSize(240, 22)));
         selector->GroupType = PatchMakerModel::GroupTypes[k];
         selector->installEventFilter(this);
-        connect(selector, &GroupPrgClass::Changed, this, [this, k] { GroupPrgA_Changed(k); });
+        connect(selector, &ProgramChooser::Changed, this, [this, k] { GroupPrgA_Changed(k); });
         GroupPrgA[k] = selector;
         if (k == SpareSelector) {
             label->hide();
@@ -128,15 +128,15 @@ void PatchMaker::CreateControls()
                     12, false, 0xE5E5E5);
     const std::array<QRect, 3> buttons = {QRect(606, 415, 60, 18), QRect(529, 3, 80, 18), QRect(399, 3, 120, 18)};
     for (int k = 0; k < 3; ++k) {
-        ButF[k] = new KwlBut(this, k);
+        ButF[k] = new PanelButton(this, k);
         ButF[k]->setGeometry(buttons[k]);
-        connect(ButF[k], &KwlBut::OpenMe, this, [this, k] { ButF_OpenMe(k); });
-        connect(ButF[k], &KwlBut::Changed, this, [this, k] { ButF_Changed(k); });
+        connect(ButF[k], &PanelButton::OpenMe, this, [this, k] { ButF_OpenMe(k); });
+        connect(ButF[k], &PanelButton::Changed, this, [this, k] { ButF_Changed(k); });
     }
     // The display places itself at 60, 10 (scale 1) as it opens.
-    OLED = new OLEDClass(this);
+    OLED = new InstrumentDisplay(this);
     const auto knob = [this](const QRect &rect) {
-        auto *host = new Single_Class(this);
+        auto *host = new SingleParameterControl(this);
         host->setGeometry(rect);
         host->setFocusPolicy(Qt::NoFocus);
         return host;
@@ -144,8 +144,8 @@ void PatchMaker::CreateControls()
     VOLX = knob(QRect(347, 92, 68, 73));
     ARPX = knob(QRect(623, 103, 65, 50));
     BPMX = knob(QRect(543, 92, 68, 73));
-    const auto lock = [](Single_Class *host, int left, const QString &help) {
-        auto *toggle = new PM_lock_Class(host);
+    const auto lock = [](SingleParameterControl *host, int left, const QString &help) {
+        auto *toggle = new LockSwitch(host);
         toggle->setGeometry(left, 0, 12, 12);
         toggle->setToolTip(help);
         return toggle;
@@ -155,14 +155,14 @@ void PatchMaker::CreateControls()
     ARPX_L = lock(ARPX, 676 - 623, QStringLiteral("Lock Apr On/Off"));
 
     connect(&model, &PatchMakerModel::statusChanged, this, [this] { update(StatusStrip); });
-    connect(&model, &PatchMakerModel::selectorMoved, this, &PatchMaker::showSelector);
+    connect(&model, &PatchMakerModel::selectorMoved, this, &PatchMakerWindow::showSelector);
     connect(&model, &PatchMakerModel::hintHidden, StatH, &QWidget::hide);
 }
 
-void PatchMaker::Event_Open()
+void PatchMakerWindow::Event_Open()
 {
     OLED->No_ONLINE = true;
-    const auto bind = [](Single_Class *host, int byte, int group, const QString &caption, int width, int height) {
+    const auto bind = [](SingleParameterControl *host, int byte, int group, const QString &caption, int width, int height) {
         const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
         host->InitializeMe(byte, group, caption, 0, 20, width, height, entry.Min, entry.Max, entry.CntType,
                            entry.Param, entry.NRPN);
@@ -174,29 +174,29 @@ void PatchMaker::Event_Open()
     bind(BPMX, PatchMakerModel::TempoByte, 17, QStringLiteral("BPM"), 70, 65);
 }
 
-void PatchMaker::ShowMe()
+void PatchMakerWindow::ShowMe()
 {
     show();
     raise();
     activateWindow();
 }
 
-void PatchMaker::showSelector(int index)
+void PatchMakerWindow::showSelector(int index)
 {
-    GroupPrgClass *selector = GroupPrgA[index];
+    ProgramChooser *selector = GroupPrgA[index];
     selector->gBank = model.selectors[index].gBank;
     selector->gProg = model.selectors[index].gProg;
     selector->update();
 }
 
-void PatchMaker::GroupPrgA_Changed(int index)
+void PatchMakerWindow::GroupPrgA_Changed(int index)
 {
-    const GroupPrgClass *selector = GroupPrgA[index];
+    const ProgramChooser *selector = GroupPrgA[index];
     model.GroupPrgA_Changed(index, selector->gBank, selector->gProg, selector->gLayer, now());
     TimerSend.start();
 }
 
-void PatchMaker::TimerSend_Action()
+void PatchMakerWindow::TimerSend_Action()
 {
     model.VOLX_L = VOLX_L->ON();
     model.BPMX_L = BPMX_L->ON();
@@ -208,7 +208,7 @@ void PatchMaker::TimerSend_Action()
     BPMX->Par_SetValueNS(0, ParV(PatchMakerModel::TempoByte).xValue);
 }
 
-void PatchMaker::ButF_OpenMe(int index)
+void PatchMakerWindow::ButF_OpenMe(int index)
 {
     static const std::array<QString, 3> captions = {QStringLiteral("CLOSE"), QStringLiteral("WRITE"),
                                                     QStringLiteral("ADD TO LIBRARY")};
@@ -216,14 +216,14 @@ void PatchMaker::ButF_OpenMe(int index)
     ButF[index]->SetCaption(captions[index]);
 }
 
-void PatchMaker::ButF_Changed(int index)
+void PatchMakerWindow::ButF_Changed(int index)
 {
     switch (index) {
     case 0:
         close();
         break;
     case 1:
-        writesnd::ShowMe();
+        WriteProgramDialog::ShowMe();
         break;
     case 2:
         model.addToLibrary();
@@ -233,9 +233,9 @@ void PatchMaker::ButF_Changed(int index)
     }
 }
 
-void PatchMaker::Event_Activate()
+void PatchMakerWindow::Event_Activate()
 {
-    P6_program &edit = *Declaration_Module::EVL_EDIT;
+    Program &edit = *Declaration_Module::EVL_EDIT;
     OLED->setLCD(edit.Name(), edit.Category(), QString());
     using Zevivav_6_Module::ParV;
     VOLX->Par_SetValueNS(0, ParV(PatchMakerModel::VolumeByte).xValue);
@@ -244,14 +244,14 @@ void PatchMaker::Event_Activate()
     setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void PatchMaker::changeEvent(QEvent *event)
+void PatchMakerWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Event_Activate();
 }
 
-void PatchMaker::keyPressEvent(QKeyEvent *event)
+void PatchMakerWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!KeyPianoInput::keyDown(event, true))
         QWidget::keyPressEvent(event);
@@ -259,7 +259,7 @@ void PatchMaker::keyPressEvent(QKeyEvent *event)
 
 // A pick still waiting for its send is sent now, so the instrument never
 // keeps a sound other than the edit program the window built.
-void PatchMaker::closeEvent(QCloseEvent *event)
+void PatchMakerWindow::closeEvent(QCloseEvent *event)
 {
     if (TimerSend.isActive()) {
         TimerSend.stop();
@@ -268,7 +268,7 @@ void PatchMaker::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-bool PatchMaker::eventFilter(QObject *watched, QEvent *event)
+bool PatchMakerWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         for (int k = 0; k < PatchMakerModel::SelectorCount; ++k)
@@ -283,7 +283,7 @@ bool PatchMaker::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The background, and the status line in its strip under the display.
-void PatchMaker::paintEvent(QPaintEvent *)
+void PatchMakerWindow::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.drawPixmap(rect(), Resources::ParGBack(), QRect(0, 0, 950, 320));

@@ -7,38 +7,38 @@
 
 #include <array>
 
-class GroupPrgClass;
-class KwlBut;
-class OLEDClass;
-class PM_lock_Class;
+class ProgramChooser;
+class PanelButton;
+class InstrumentDisplay;
+class LockSwitch;
 class QLabel;
-class Single_Class;
+class SingleParameterControl;
 template <class Window> class SingleWindow;
 
 // The "Patch Maker" window: twenty source selectors, the three knobs with
 // their locks, the display, the hint line and three buttons over the rules
 // of PatchMakerModel. Closing it destroys it.
-class PatchMaker : public QWidget {
+class PatchMakerWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The window, created (and opened) when none exists.
-    static PatchMaker *instance();
+    static PatchMakerWindow *instance();
     // The window, or nullptr.
-    static PatchMaker *current();
+    static PatchMakerWindow *current();
     void ShowMe();
 
     PatchMakerModel model;
-    std::array<GroupPrgClass *, PatchMakerModel::SelectorCount> GroupPrgA {};
+    std::array<ProgramChooser *, PatchMakerModel::SelectorCount> GroupPrgA {};
     QLabel *StatH = nullptr;
-    std::array<KwlBut *, 3> ButF {};
-    OLEDClass *OLED = nullptr;
-    Single_Class *VOLX = nullptr;
-    Single_Class *BPMX = nullptr;
-    Single_Class *ARPX = nullptr;
-    PM_lock_Class *VOLX_L = nullptr;
-    PM_lock_Class *BPMX_L = nullptr;
-    PM_lock_Class *ARPX_L = nullptr;
+    std::array<PanelButton *, 3> ButF {};
+    InstrumentDisplay *OLED = nullptr;
+    SingleParameterControl *VOLX = nullptr;
+    SingleParameterControl *BPMX = nullptr;
+    SingleParameterControl *ARPX = nullptr;
+    LockSwitch *VOLX_L = nullptr;
+    LockSwitch *BPMX_L = nullptr;
+    LockSwitch *ARPX_L = nullptr;
     QTimer TimerSend;
 
     void GroupPrgA_Changed(int index);
@@ -54,8 +54,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class SingleWindow<PatchMaker>;
-    PatchMaker();
+    friend class SingleWindow<PatchMakerWindow>;
+    PatchMakerWindow();
 
     void CreateControls();
     void Event_Open();

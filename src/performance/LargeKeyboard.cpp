@@ -1,4 +1,4 @@
-#include "performance/GrandPiano_Class.h"
+#include "performance/LargeKeyboard.h"
 
 #include "ui/Pictures.h"
 #include "ui/AppFont.h"
@@ -25,30 +25,30 @@ const QPixmap &keyPicture(int note, bool down)
 
 }
 
-GrandPiano_Class::GrandPiano_Class(QWidget *parent) : QWidget(parent)
+LargeKeyboard::LargeKeyboard(QWidget *parent) : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
 }
 
-void GrandPiano_Class::PaintKeyDN(int key)
+void LargeKeyboard::PaintKeyDN(int key)
 {
     m_keys.PaintKeyDN(key);
     update();
 }
 
-void GrandPiano_Class::PaintKeyUP(int key)
+void LargeKeyboard::PaintKeyUP(int key)
 {
     m_keys.PaintKeyUP(key);
     update();
 }
 
-void GrandPiano_Class::SetParamerStat(const QString &text)
+void LargeKeyboard::SetParamerStat(const QString &text)
 {
     m_status = text;
     update(StatusStrip);
 }
 
-void GrandPiano_Class::paintEvent(QPaintEvent *)
+void LargeKeyboard::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.fillRect(rect(), Backcolor);
@@ -61,9 +61,9 @@ void GrandPiano_Class::paintEvent(QPaintEvent *)
     g.drawText(10, 105, m_status);
 }
 
-void GrandPiano_Class::raise(const QList<GrandPianoKeys::Change> &changes)
+void LargeKeyboard::raise(const QList<LargeKeyboardKeys::Change> &changes)
 {
-    for (const GrandPianoKeys::Change &change : changes) {
+    for (const LargeKeyboardKeys::Change &change : changes) {
         if (change.on)
             emit Key_ON(change.key);
         else
@@ -73,9 +73,9 @@ void GrandPiano_Class::raise(const QList<GrandPianoKeys::Change> &changes)
         update();
 }
 
-void GrandPiano_Class::mousePressEvent(QMouseEvent *event)
+void LargeKeyboard::mousePressEvent(QMouseEvent *event)
 {
-    QList<GrandPianoKeys::Change> changes;
+    QList<LargeKeyboardKeys::Change> changes;
     const QPoint at = event->position().toPoint();
     if (!m_keys.mouseDown(at.x(), at.y(), width(), event->button() == Qt::RightButton, changes)) {
         event->ignore();
@@ -85,17 +85,17 @@ void GrandPiano_Class::mousePressEvent(QMouseEvent *event)
     raise(changes);
 }
 
-void GrandPiano_Class::mouseMoveEvent(QMouseEvent *event)
+void LargeKeyboard::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_pressed)
         return;
-    QList<GrandPianoKeys::Change> changes;
+    QList<LargeKeyboardKeys::Change> changes;
     const QPoint at = event->position().toPoint();
     m_keys.mouseDrag(at.x(), at.y(), width(), changes);
     raise(changes);
 }
 
-void GrandPiano_Class::mouseReleaseEvent(QMouseEvent *)
+void LargeKeyboard::mouseReleaseEvent(QMouseEvent *)
 {
     if (!m_pressed)
         return;

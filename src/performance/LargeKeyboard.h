@@ -8,15 +8,15 @@
 // The large keyboard: keys drawn from their own pictures, a press that may
 // slide across keys, keys lit on the host's request, and a one-line status
 // text under the keys.
-class GrandPiano_Class : public QWidget {
+class LargeKeyboard : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GrandPiano_Class(QWidget *parent = nullptr);
+    explicit LargeKeyboard(QWidget *parent = nullptr);
 
     QColor Backcolor = QColor(0x29, 0x29, 0x29);
-    GrandPianoKeys &keys() { return m_keys; }
-    const GrandPianoKeys &keys() const { return m_keys; }
+    LargeKeyboardKeys &keys() { return m_keys; }
+    const LargeKeyboardKeys &keys() const { return m_keys; }
     QString statusText() const { return m_status; }
 
     void PaintKeyDN(int key);
@@ -34,9 +34,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void raise(const QList<GrandPianoKeys::Change> &changes);
+    void raise(const QList<LargeKeyboardKeys::Change> &changes);
 
-    GrandPianoKeys m_keys;
+    LargeKeyboardKeys m_keys;
     QString m_status;
     bool m_pressed = false; // a taken press lasts
 };

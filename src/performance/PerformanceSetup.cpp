@@ -4,11 +4,11 @@
 #include "app/core/WindowRegistry.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MidiEvents.h"
-#include "performance/MousePad.h"
-#include "performance/SplitW.h"
-#include "performance/TransWin.h"
-#include "performance/VPiano.h"
-#include "ui/Declaration_Module_Windows.h"
+#include "performance/XYPadWindow.h"
+#include "performance/SplitPointWindow.h"
+#include "performance/TransparencyPopup.h"
+#include "performance/ZEvediWindow.h"
+#include "ui/WindowHelpers.h"
 
 #include <QObject>
 
@@ -37,7 +37,7 @@ void lightKey(int note, bool on)
 {
     if (!KeyboardPlaying::VPiano_Win)
         return;
-    if (VPiano *piano = VPiano::existing())
+    if (ZEvediWindow *piano = ZEvediWindow::existing())
         on ? piano->NoteON(note) : piano->NoteOFF(note);
 }
 
@@ -45,12 +45,12 @@ void lightKey(int note, bool on)
 
 void install()
 {
-    WindowRegistry::install(QStringLiteral("MousePad"), [](int first) { showWindow(MousePad::instance(), first); });
-    WindowRegistry::install(QStringLiteral("VPiano"), [](int first) { showWindow(VPiano::instance(), first); });
-    WindowRegistry::install(QStringLiteral("VPiano.NoteON"), [](int note) { lightKey(note, true); });
-    WindowRegistry::install(QStringLiteral("VPiano.NoteOFF"), [](int note) { lightKey(note, false); });
-    WindowRegistry::install(QStringLiteral("SplitW.Close"), [](int) {
-        if (SplitW *window = SplitW::existing())
+    WindowRegistry::install(QStringLiteral("XYPadWindow"), [](int first) { showWindow(XYPadWindow::instance(), first); });
+    WindowRegistry::install(QStringLiteral("ZEvediWindow"), [](int first) { showWindow(ZEvediWindow::instance(), first); });
+    WindowRegistry::install(QStringLiteral("ZEvediWindow.NoteON"), [](int note) { lightKey(note, true); });
+    WindowRegistry::install(QStringLiteral("ZEvediWindow.NoteOFF"), [](int note) { lightKey(note, false); });
+    WindowRegistry::install(QStringLiteral("SplitPointWindow.Close"), [](int) {
+        if (SplitPointWindow *window = SplitPointWindow::existing())
             window->close();
     });
 
@@ -60,12 +60,12 @@ void install()
     QObject::connect(&events, &MidiEvents::noteOff, connections.get(), [](int note) { lightKey(note, false); });
 
     AppSteps::addQuitWork([] {
-        if (MousePad *pad = MousePad::existing()) {
+        if (XYPadWindow *pad = XYPadWindow::existing()) {
             pad->File_Save_Pad();
             delete pad;
         }
-        delete VPiano::existing();
-        delete SplitW::existing();
+        delete ZEvediWindow::existing();
+        delete SplitPointWindow::existing();
     });
 }
 

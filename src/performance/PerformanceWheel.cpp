@@ -1,4 +1,4 @@
-#include "performance/ParameterP.h"
+#include "performance/PerformanceWheel.h"
 
 #include "ui/Pictures.h"
 
@@ -13,7 +13,7 @@ constexpr int ThumbHeight = 22;
 constexpr int ThumbLeft = 4;
 }
 
-ParameterP::ParameterP(QWidget *parent, int cntType, int min, int max) : QWidget(parent)
+PerformanceWheel::PerformanceWheel(QWidget *parent, int cntType, int min, int max) : QWidget(parent)
 {
     m_wheel.CntType = cntType;
     m_wheel.Min = min;
@@ -24,13 +24,13 @@ ParameterP::ParameterP(QWidget *parent, int cntType, int min, int max) : QWidget
     m_wheel.open(height(), thumb.isNull() ? ThumbHeight : thumb.height());
 }
 
-void ParameterP::SetValue(int v)
+void PerformanceWheel::SetValue(int v)
 {
     if (m_wheel.SetValue(v))
         repaint();
 }
 
-void ParameterP::paintEvent(QPaintEvent *)
+void PerformanceWheel::paintEvent(QPaintEvent *)
 {
     // Composed off screen and drawn in one piece.
     QImage picture(size(), QImage::Format_ARGB32_Premultiplied);
@@ -43,12 +43,12 @@ void ParameterP::paintEvent(QPaintEvent *)
     QPainter(this).drawImage(0, 0, picture);
 }
 
-void ParameterP::mousePressEvent(QMouseEvent *event)
+void PerformanceWheel::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
 }
 
-void ParameterP::mouseMoveEvent(QMouseEvent *event)
+void PerformanceWheel::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
@@ -58,18 +58,18 @@ void ParameterP::mouseMoveEvent(QMouseEvent *event)
     emit ValueChanged();
 }
 
-void ParameterP::mouseReleaseEvent(QMouseEvent *event)
+void PerformanceWheel::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     emit MouseUp(at.x(), at.y());
 }
 
-void ParameterP::keyPressEvent(QKeyEvent *event)
+void PerformanceWheel::keyPressEvent(QKeyEvent *event)
 {
     event->ignore();
 }
 
-void ParameterP::wheelEvent(QWheelEvent *event)
+void PerformanceWheel::wheelEvent(QWheelEvent *event)
 {
     event->ignore();
 }

@@ -7,11 +7,11 @@
 // A vertical performance wheel: a track with a thumb that vertical drags move
 // between Min and Max. It raises ValueChanged once per new value; the host
 // reads Value and decides what it means, and gets the release as MouseUp.
-class ParameterP : public QWidget {
+class PerformanceWheel : public QWidget {
     Q_OBJECT
 
 public:
-    ParameterP(QWidget *parent, int cntType, int min, int max);
+    PerformanceWheel(QWidget *parent, int cntType, int min, int max);
 
     int Value() const { return m_wheel.Value; }
     const WheelModel &wheel() const { return m_wheel; }

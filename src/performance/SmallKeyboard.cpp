@@ -1,4 +1,4 @@
-#include "performance/GrandPiano_Cl.h"
+#include "performance/SmallKeyboard.h"
 
 #include "ui/Pictures.h"
 #include "ui/AppFont.h"
@@ -22,19 +22,19 @@ const QPixmap &pressedPicture(int kind)
 
 }
 
-GrandPiano_Cl::GrandPiano_Cl(QWidget *parent) : QWidget(parent)
+SmallKeyboard::SmallKeyboard(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setCursor(Resources::MousePointer_Cross());
 }
 
-void GrandPiano_Cl::showName(const QString &text)
+void SmallKeyboard::showName(const QString &text)
 {
     m_name = text;
     repaint();
 }
 
-void GrandPiano_Cl::paintEvent(QPaintEvent *)
+void SmallKeyboard::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.drawPixmap(0, 0, Resources::OctaveLG127());
@@ -48,7 +48,7 @@ void GrandPiano_Cl::paintEvent(QPaintEvent *)
     g.drawText(20, 46, m_name);
 }
 
-void GrandPiano_Cl::mousePressEvent(QMouseEvent *event)
+void SmallKeyboard::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const auto key = m_keys.mouseDown(at.x(), at.y());
@@ -61,7 +61,7 @@ void GrandPiano_Cl::mousePressEvent(QMouseEvent *event)
     emit KeyON(*key);
 }
 
-void GrandPiano_Cl::mouseMoveEvent(QMouseEvent *event)
+void SmallKeyboard::mouseMoveEvent(QMouseEvent *event)
 {
     if (event->buttons() != Qt::NoButton)
         return;
@@ -70,7 +70,7 @@ void GrandPiano_Cl::mouseMoveEvent(QMouseEvent *event)
         emit ShowKey(*key);
 }
 
-void GrandPiano_Cl::mouseReleaseEvent(QMouseEvent *)
+void SmallKeyboard::mouseReleaseEvent(QMouseEvent *)
 {
     if (!m_pressed)
         return;

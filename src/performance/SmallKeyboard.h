@@ -7,13 +7,13 @@
 
 // The small keyboard: all 128 keys in one picture, the pressed key drawn
 // over it, and the key under the hovering mouse reported with ShowKey.
-class GrandPiano_Cl : public QWidget {
+class SmallKeyboard : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GrandPiano_Cl(QWidget *parent = nullptr);
+    explicit SmallKeyboard(QWidget *parent = nullptr);
 
-    GrandPianoClKeys &keys() { return m_keys; }
+    SmallKeyboardKeys &keys() { return m_keys; }
     // A key name written over the keyboard; the next ShowKey redraws under it.
     void showName(const QString &text);
     QString shownName() const { return m_name; }
@@ -30,7 +30,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    GrandPianoClKeys m_keys;
+    SmallKeyboardKeys m_keys;
     QString m_name;
     bool m_pressed = false;
 };

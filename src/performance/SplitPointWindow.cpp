@@ -1,58 +1,58 @@
-#include "performance/SplitW.h"
+#include "performance/SplitPointWindow.h"
 
 #include "app/core/Declaration_Module.h"
 #include "model/NoteNames.h"
-#include "performance/GrandPiano_Cl.h"
+#include "performance/SmallKeyboard.h"
 #include "ui/SingleWindow.h"
 
 #include <QCloseEvent>
 
 namespace {
 
-SingleWindow<SplitW> &theWindow()
+SingleWindow<SplitPointWindow> &theWindow()
 {
-    static SingleWindow<SplitW> window(SingleWindow<SplitW>::Destroy);
+    static SingleWindow<SplitPointWindow> window(SingleWindow<SplitPointWindow>::Destroy);
     return window;
 }
 
 }
 
-SplitW *SplitW::instance()
+SplitPointWindow *SplitPointWindow::instance()
 {
     return theWindow().get();
 }
 
-SplitW *SplitW::existing()
+SplitPointWindow *SplitPointWindow::existing()
 {
     return theWindow().existing();
 }
 
-SplitW::SplitW() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+SplitPointWindow::SplitPointWindow() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setWindowTitle(QStringLiteral("Split Point"));
     setFixedSize(PianoKeys::SmallWidth, PianoKeys::SmallHeight);
-    GrandPiano_Cl1 = new GrandPiano_Cl(this);
+    GrandPiano_Cl1 = new SmallKeyboard(this);
     GrandPiano_Cl1->setGeometry(0, 0, PianoKeys::SmallWidth, PianoKeys::SmallHeight);
-    connect(GrandPiano_Cl1, &GrandPiano_Cl::KeyON, this, [](int key) { SplitPoint::keyOn(key); });
-    connect(GrandPiano_Cl1, &GrandPiano_Cl::KeyOFF, this, &SplitW::GrandPiano_Cl1_KeyOFF);
-    connect(GrandPiano_Cl1, &GrandPiano_Cl::ShowKey, this,
+    connect(GrandPiano_Cl1, &SmallKeyboard::KeyON, this, [](int key) { SplitPoint::keyOn(key); });
+    connect(GrandPiano_Cl1, &SmallKeyboard::KeyOFF, this, &SplitPointWindow::GrandPiano_Cl1_KeyOFF);
+    connect(GrandPiano_Cl1, &SmallKeyboard::ShowKey, this,
             [this](int key) { GrandPiano_Cl1->showName(NoteNames::KeyListCol(key)); });
     Declaration_Module::Win_split = 1;
 }
 
-void SplitW::ShowMe(int parameter)
+void SplitPointWindow::ShowMe(int parameter)
 {
     ParamX = parameter;
     show();
 }
 
-void SplitW::GrandPiano_Cl1_KeyOFF(int key)
+void SplitPointWindow::GrandPiano_Cl1_KeyOFF(int key)
 {
     if (split.keyOff(key, Declaration_Module::Win_split == 1))
         close();
 }
 
-void SplitW::closeEvent(QCloseEvent *event)
+void SplitPointWindow::closeEvent(QCloseEvent *event)
 {
     Declaration_Module::Win_split = 0;
     event->accept();

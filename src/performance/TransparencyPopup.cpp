@@ -1,4 +1,4 @@
-#include "performance/TransWin.h"
+#include "performance/TransparencyPopup.h"
 
 #include "app/core/Declaration_Module.h"
 #include "ui/SingleWindow.h"
@@ -19,13 +19,13 @@ QString percent(int value)
 }
 }
 
-TransWin *TransWin::instance()
+TransparencyPopup *TransparencyPopup::instance()
 {
-    static SingleWindow<TransWin> window(SingleWindow<TransWin>::Hide);
+    static SingleWindow<TransparencyPopup> window(SingleWindow<TransparencyPopup>::Hide);
     return window.get();
 }
 
-TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+TransparencyPopup::TransparencyPopup() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setFixedSize(160, 35);
     Slider1 = new QSlider(Qt::Horizontal, this);
@@ -40,10 +40,10 @@ TransWin::TransWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     StaticT->setGeometry(113, 6, 44, 20);
     StaticT->setAlignment(Qt::AlignCenter);
     StaticT->setFont(AppFont::systemFont(12));
-    connect(Slider1, &QSlider::valueChanged, this, &TransWin::Slider1_ValueChanged);
+    connect(Slider1, &QSlider::valueChanged, this, &TransparencyPopup::Slider1_ValueChanged);
 }
 
-void TransWin::ShowMe(QWidget *window, int index)
+void TransparencyPopup::ShowMe(QWidget *window, int index)
 {
     FFF = window;
     PIndex = index >= 0 && index < IndexCount ? index : 0;
@@ -56,7 +56,7 @@ void TransWin::ShowMe(QWidget *window, int index)
     activateWindow();
 }
 
-void TransWin::Slider1_ValueChanged(int value)
+void TransparencyPopup::Slider1_ValueChanged(int value)
 {
     const float fraction = static_cast<float>(value) / 100.0f;
     StaticT->setText(percent(value));
@@ -65,7 +65,7 @@ void TransWin::Slider1_ValueChanged(int value)
     Declaration_Module::TransPar[PIndex] = value;
 }
 
-void TransWin::changeEvent(QEvent *event)
+void TransparencyPopup::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // A click anywhere else dismisses the pop-up.

@@ -11,11 +11,11 @@ class SingleWindow;
 // The window-transparency pop-up: one slider (10-100 %) that sets another
 // window's opacity, remembered per caller for the run in
 // Declaration_Module::TransPar. It hides as soon as it loses activation.
-class TransWin : public QWidget {
+class TransparencyPopup : public QWidget {
     Q_OBJECT
 
 public:
-    static TransWin *instance();
+    static TransparencyPopup *instance();
 
     void ShowMe(QWidget *window, int index);
 
@@ -26,8 +26,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    friend class SingleWindow<TransWin>;
-    TransWin();
+    friend class SingleWindow<TransparencyPopup>;
+    TransparencyPopup();
     void Slider1_ValueChanged(int value);
 
     QPointer<QWidget> FFF;

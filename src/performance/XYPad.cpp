@@ -1,9 +1,9 @@
-#include "performance/PadControl.h"
+#include "performance/XYPad.h"
 
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
 #include "model/Declarations.h"
-#include "performance/PadSurface.h"
+#include "performance/XYPadField.h"
 #include "soundtools/GeneratorMenus.h"
 #include "ui/AppFont.h"
 
@@ -42,22 +42,22 @@ constexpr std::array<AssignPlace, 4> AssignPlaces {{
 
 }
 
-PadControl::PadControl(QWidget *parent) : QWidget(parent)
+XYPad::XYPad(QWidget *parent) : QWidget(parent)
 {
     resize(DesignWidth, DesignHeight);
     m_clock.start();
     m_now = [this] { return m_clock.elapsed(); };
 
-    P_A_D = new PadSurface(this);
+    P_A_D = new XYPadField(this);
     P_A_D->setGeometry((width() - PadModel::PadSize) / 2, PadTop, PadModel::PadSize, PadModel::PadSize);
     Presets = makeButton(14, 201, 160);
-    connect(Presets, &KwlBut::Changed, this, &PadControl::choosePreset);
+    connect(Presets, &PanelButton::Changed, this, &XYPad::choosePreset);
     for (const AssignPlace &place : AssignPlaces) {
-        KwlBut *button = makeButton(AssignLeft, place.top, AssignWidth);
+        PanelButton *button = makeButton(AssignLeft, place.top, AssignWidth);
         m_assign[place.slot] = button;
-        connect(button, &KwlBut::Changed, this, [this, slot = place.slot] { chooseRow(slot); });
+        connect(button, &PanelButton::Changed, this, [this, slot = place.slot] { chooseRow(slot); });
     }
-    ResetB = new LedCheckClass(this);
+    ResetB = new LedCheckBox(this);
     ResetB->setGeometry(34, 342, 121, 13);
     ResetB->setToolTip(ResetHelp);
     // Off where the link keeps up with bursts; the option paces the pad.
@@ -65,26 +65,26 @@ PadControl::PadControl(QWidget *parent) : QWidget(parent)
 
     TimePar.setInterval(PadModel::TimerPeriod);
     TimePar.setTimerType(Qt::PreciseTimer);
-    connect(&TimePar, &QTimer::timeout, this, &PadControl::TimePar_Action);
+    connect(&TimePar, &QTimer::timeout, this, &XYPad::TimePar_Action);
 
     Set_Preset(0);
 }
 
-KwlBut *PadControl::makeButton(int left, int top, int width)
+PanelButton *XYPad::makeButton(int left, int top, int width)
 {
-    auto *button = new KwlBut(this);
+    auto *button = new PanelButton(this);
     button->setGeometry(left, top, width, ButtonHeight);
     button->SetMe(QString(), ChangedCommand, ButtonStyle);
     button->installEventFilter(this);
     return button;
 }
 
-QWidget *PadControl::pad() const
+QWidget *XYPad::pad() const
 {
     return P_A_D;
 }
 
-void PadControl::Set_Preset(int index)
+void XYPad::Set_Preset(int index)
 {
     if (!m_model.Set_Preset(index))
         return;
@@ -94,18 +94,18 @@ void PadControl::Set_Preset(int index)
                 store.get_Pad_YB());
 }
 
-void PadControl::LoadPad(const QByteArray &record)
+void XYPad::LoadPad(const QByteArray &record)
 {
     m_model.LoadPad(record);
     Set_Preset(m_model.PadPC.PST_Factory_Size + 1);
 }
 
-QByteArray PadControl::SavePad() const
+QByteArray XYPad::SavePad() const
 {
     return m_model.SavePad();
 }
 
-void PadControl::SetMousePad(const QString &name, int xa, int xb, int ya, int yb)
+void XYPad::SetMousePad(const QString &name, int xa, int xb, int ya, int yb)
 {
     Presets->SetCaption(name);
     setSlot(PadModel::XA, xa);
@@ -114,27 +114,27 @@ void PadControl::SetMousePad(const QString &name, int xa, int xb, int ya, int yb
     setSlot(PadModel::YB, yb);
 }
 
-void PadControl::setSlot(PadModel::Slot slot, int row)
+void XYPad::setSlot(PadModel::Slot slot, int row)
 {
     m_model.setRow(slot, row);
-    KwlBut *button = m_assign.at(slot);
+    PanelButton *button = m_assign.at(slot);
     button->Tag = row;
     button->SetCaption(m_model.PadPC.rowDescription(row));
 }
 
-void PadControl::chooseRow(PadModel::Slot slot)
+void XYPad::chooseRow(PadModel::Slot slot)
 {
     const int row = GeneratorMenus::Pad_Pop(m_model.PadPC.GPC, QCursor::pos().x(), QCursor::pos().y());
     if (row < ChooserDismissed)
         setSlot(slot, row);
 }
 
-void PadControl::choosePreset()
+void XYPad::choosePreset()
 {
     Set_Preset(m_model.PadPC.Select_Preset(QCursor::pos().x(), QCursor::pos().y()));
 }
 
-bool PadControl::eventFilter(QObject *watched, QEvent *event)
+bool XYPad::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Wheel)
         return QWidget::eventFilter(watched, event);
@@ -146,7 +146,7 @@ bool PadControl::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     for (const AssignPlace &place : AssignPlaces) {
-        KwlBut *button = m_assign.at(place.slot);
+        PanelButton *button = m_assign.at(place.slot);
         if (watched != button)
             continue;
         if (const auto row = PadModel::wheelStep(button->Tag, deltaY, m_model.lastAssignableRow()))
@@ -155,12 +155,12 @@ bool PadControl::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void PadControl::padMouseDown()
+void XYPad::padMouseDown()
 {
     m_model.mouseDown();
 }
 
-void PadControl::padMouseDrag(int x, int y)
+void XYPad::padMouseDrag(int x, int y)
 {
     m_model.timedReset = ResetB->Value;
     if (m_model.drag(x, y, m_now()))
@@ -169,7 +169,7 @@ void PadControl::padMouseDrag(int x, int y)
         TimePar.start();
 }
 
-void PadControl::padMouseUp(int x, int y)
+void XYPad::padMouseUp(int x, int y)
 {
     emit Event_Pad_Mouse_Up(x, y);
     TimePar.stop();
@@ -177,24 +177,24 @@ void PadControl::padMouseUp(int x, int y)
         redrawPad();
 }
 
-void PadControl::TimePar_Action()
+void XYPad::TimePar_Action()
 {
     if (m_model.tick(m_now()))
         redrawPad();
 }
 
-void PadControl::redrawPad()
+void XYPad::redrawPad()
 {
     P_A_D->repaint();
 }
 
-void PadControl::resizeEvent(QResizeEvent *event)
+void XYPad::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     P_A_D->move((width() - PadModel::PadSize) / 2, PadTop);
 }
 
-void PadControl::paintEvent(QPaintEvent *)
+void XYPad::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.setPen(QColor::fromRgb(CaptionColour));

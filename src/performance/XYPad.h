@@ -9,22 +9,22 @@
 #include <array>
 #include <functional>
 
-class KwlBut;
-class LedCheckClass;
-class PadSurface;
+class PanelButton;
+class LedCheckBox;
+class XYPadField;
 
 // The XY pad: a 170 x 170 field whose mouse position drives up to four
 // program parameters, a preset button and four assignment buttons, and the
 // "Timed reset" option. Hosts embed it (184 pixels wide) and keep its
 // current preset through LoadPad and SavePad.
-class PadControl : public QWidget {
+class XYPad : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int DesignWidth = 184;
     static constexpr int DesignHeight = 373;
 
-    explicit PadControl(QWidget *parent = nullptr);
+    explicit XYPad(QWidget *parent = nullptr);
 
     PadModel &model() { return m_model; }
     const PadModel &model() const { return m_model; }
@@ -35,9 +35,9 @@ public:
     void SetMousePad(const QString &name, int xa, int xb, int ya, int yb);
     void setSlot(PadModel::Slot slot, int row);
 
-    KwlBut *presetsButton() const { return Presets; }
-    KwlBut *assignButton(PadModel::Slot slot) const { return m_assign.at(slot); }
-    LedCheckClass *resetButton() const { return ResetB; }
+    PanelButton *presetsButton() const { return Presets; }
+    PanelButton *assignButton(PadModel::Slot slot) const { return m_assign.at(slot); }
+    LedCheckBox *resetButton() const { return ResetB; }
     QWidget *pad() const;
     const QTimer &timer() const { return TimePar; }
 
@@ -59,17 +59,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    KwlBut *makeButton(int left, int top, int width);
+    PanelButton *makeButton(int left, int top, int width);
     void chooseRow(PadModel::Slot slot);
     void choosePreset();
     void TimePar_Action();
     void redrawPad();
 
     PadModel m_model;
-    PadSurface *P_A_D = nullptr;
-    KwlBut *Presets = nullptr;
-    std::array<KwlBut *, 4> m_assign {};
-    LedCheckClass *ResetB = nullptr;
+    XYPadField *P_A_D = nullptr;
+    PanelButton *Presets = nullptr;
+    std::array<PanelButton *, 4> m_assign {};
+    LedCheckBox *ResetB = nullptr;
     QTimer TimePar;
     QElapsedTimer m_clock;
     Clock m_now;

@@ -1,6 +1,6 @@
-#include "performance/PadSurface.h"
+#include "performance/XYPadField.h"
 
-#include "performance/PadControl.h"
+#include "performance/XYPad.h"
 #include "ui/Pictures.h"
 
 #include <QMouseEvent>
@@ -10,12 +10,12 @@ namespace {
 constexpr QRgb CrosshairColour = 0xEEBB51;
 }
 
-PadSurface::PadSurface(PadControl *pad) : QWidget(pad), m_pad(pad)
+XYPadField::XYPadField(XYPad *pad) : QWidget(pad), m_pad(pad)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PadSurface::paintEvent(QPaintEvent *)
+void XYPadField::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     const int size = PadModel::PadSize;
@@ -27,14 +27,14 @@ void PadSurface::paintEvent(QPaintEvent *)
     g.drawLine(0, model.Pad_Y, size, model.Pad_Y);
 }
 
-void PadSurface::mousePressEvent(QMouseEvent *event)
+void XYPadField::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
     m_pad->padMouseDown();
 }
 
-void PadSurface::mouseMoveEvent(QMouseEvent *event)
+void XYPadField::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
@@ -42,7 +42,7 @@ void PadSurface::mouseMoveEvent(QMouseEvent *event)
     m_pad->padMouseDrag(at.x(), at.y());
 }
 
-void PadSurface::mouseReleaseEvent(QMouseEvent *event)
+void XYPadField::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;

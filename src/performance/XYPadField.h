@@ -2,15 +2,15 @@
 
 #include <QWidget>
 
-class PadControl;
+class XYPad;
 
 // The pad's field: the picture with the crosshair at the last evaluated
 // position; its mouse gestures go to the pad.
-class PadSurface : public QWidget {
+class XYPadField : public QWidget {
     Q_OBJECT
 
 public:
-    PadSurface(PadControl *pad);
+    XYPadField(XYPad *pad);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -19,5 +19,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    PadControl *m_pad;
+    XYPad *m_pad;
 };

@@ -1,7 +1,7 @@
-#include "performance/MousePad.h"
+#include "performance/XYPadWindow.h"
 
 #include "app/core/Declaration_Module.h"
-#include "performance/PadControl.h"
+#include "performance/XYPad.h"
 #include "performance/core/MousePadFile.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/SingleWindow.h"
@@ -14,25 +14,25 @@ namespace {
 constexpr int WindowWidth = 204;
 constexpr int WindowHeight = 368;
 
-SingleWindow<MousePad> &theWindow()
+SingleWindow<XYPadWindow> &theWindow()
 {
-    static SingleWindow<MousePad> window(SingleWindow<MousePad>::Hide);
+    static SingleWindow<XYPadWindow> window(SingleWindow<XYPadWindow>::Hide);
     return window;
 }
 
 }
 
-MousePad *MousePad::instance()
+XYPadWindow *XYPadWindow::instance()
 {
     return theWindow().get();
 }
 
-MousePad *MousePad::existing()
+XYPadWindow *XYPadWindow::existing()
 {
     return theWindow().existing();
 }
 
-MousePad::MousePad()
+XYPadWindow::XYPadWindow()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint)
 {
@@ -44,8 +44,8 @@ MousePad::MousePad()
     setPalette(colours);
     setFocusPolicy(Qt::StrongFocus);
 
-    PadC = new PadControl(this);
-    PadC->setGeometry(9, 0, PadControl::DesignWidth, WindowHeight);
+    PadC = new XYPad(this);
+    PadC->setGeometry(9, 0, XYPad::DesignWidth, WindowHeight);
     PadC->setFocusPolicy(Qt::NoFocus);
 
     Declaration_Module::MousePad_ON = true;
@@ -53,7 +53,7 @@ MousePad::MousePad()
         PadC->LoadPad(GF_PADSET);
 }
 
-bool MousePad::File_Load_Pad()
+bool XYPadWindow::File_Load_Pad()
 {
     const auto record = MousePadFile::File_Load_Pad();
     if (!record)
@@ -62,13 +62,13 @@ bool MousePad::File_Load_Pad()
     return true;
 }
 
-void MousePad::File_Save_Pad()
+void XYPadWindow::File_Save_Pad()
 {
     GF_PADSET = PadC->SavePad();
     MousePadFile::File_Save_Pad(GF_PADSET);
 }
 
-void MousePad::changeEvent(QEvent *event)
+void XYPadWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // Typed keys go to the window's own handler, not to a control.
@@ -76,7 +76,7 @@ void MousePad::changeEvent(QEvent *event)
         setFocus();
 }
 
-void MousePad::keyPressEvent(QKeyEvent *event)
+void XYPadWindow::keyPressEvent(QKeyEvent *event)
 {
     KeyPianoInput::keyDown(event, true);
     event->accept();

@@ -3,23 +3,23 @@
 #include <QByteArray>
 #include <QWidget>
 
-class PadControl;
+class XYPad;
 template <class Window>
 class SingleWindow;
 
 // The "X-Y Pad" window: one XY pad in a small floating window that hides
 // when closed and keeps the pad's current preset in "soundPad.prfn".
-class MousePad : public QWidget {
+class XYPadWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static MousePad *instance();
+    static XYPadWindow *instance();
     // The window when it was created in this run, else nullptr.
-    static MousePad *existing();
+    static XYPadWindow *existing();
 
     QByteArray GF_PADSET; // the record last read from or written to the file
 
-    PadControl *PadC = nullptr;
+    XYPad *PadC = nullptr;
 
     bool File_Load_Pad();
     void File_Save_Pad();
@@ -29,6 +29,6 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    friend class SingleWindow<MousePad>;
-    MousePad();
+    friend class SingleWindow<XYPadWindow>;
+    XYPadWindow();
 };

@@ -1,10 +1,10 @@
-#include "performance/VPiano.h"
+#include "performance/ZEvediWindow.h"
 
 #include "midi/core/KeyboardPlaying.h"
 #include "model/Declarations.h"
-#include "performance/GrandPiano_Class.h"
-#include "performance/ParameterP.h"
-#include "performance/TransWin.h"
+#include "performance/LargeKeyboard.h"
+#include "performance/PerformanceWheel.h"
+#include "performance/TransparencyPopup.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
 #include "ui/SingleWindow.h"
@@ -27,9 +27,9 @@ constexpr int WidestWidth = 1480;
 constexpr int TransparencyIndex = 9;
 constexpr int KeyboardMargin = 146;
 
-SingleWindow<VPiano> &theWindow()
+SingleWindow<ZEvediWindow> &theWindow()
 {
-    static SingleWindow<VPiano> window(SingleWindow<VPiano>::Hide);
+    static SingleWindow<ZEvediWindow> window(SingleWindow<ZEvediWindow>::Hide);
     return window;
 }
 
@@ -51,17 +51,17 @@ private:
 
 }
 
-VPiano *VPiano::instance()
+ZEvediWindow *ZEvediWindow::instance()
 {
     return theWindow().get();
 }
 
-VPiano *VPiano::existing()
+ZEvediWindow *ZEvediWindow::existing()
 {
     return theWindow().existing();
 }
 
-VPiano::VPiano()
+ZEvediWindow::ZEvediWindow()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                            | Qt::WindowMinimizeButtonHint)
 {
@@ -75,16 +75,16 @@ VPiano::VPiano()
     setPalette(colours);
     setFocusPolicy(Qt::StrongFocus);
 
-    GrandP = new GrandPiano_Class(this);
+    GrandP = new LargeKeyboard(this);
     GrandP->setGeometry(70, 11, 744, 108);
     GrandP->keys().DragMe = true;
-    ModC11 = new ParameterP(this, WheelModel::ModulationWheel, 0, 127);
+    ModC11 = new PerformanceWheel(this, WheelModel::ModulationWheel, 0, 127);
     ModC11->move(39, 13);
-    WheelC11 = new ParameterP(this, WheelModel::PitchWheel, 0, 127);
+    WheelC11 = new PerformanceWheel(this, WheelModel::PitchWheel, 0, 127);
     WheelC11->move(11, 13);
     MIDIbox = makeLabel(822, 40, 51, QStringLiteral("MIDI Channel"));
     LabVol = makeLabel(822, 64, 53, QStringLiteral("Piano Note Velocity"));
-    CTrans = new TransparencyButton(this, [this] { TransWin::instance()->ShowMe(this, TransparencyIndex); });
+    CTrans = new TransparencyButton(this, [this] { TransparencyPopup::instance()->ShowMe(this, TransparencyIndex); });
     CTrans->setGeometry(856, 10, 17, 18);
     CTrans->setToolTip(QStringLiteral("Window Transparency"));
     CTrans->setVisible(Declarations::MACX);
@@ -98,27 +98,27 @@ VPiano::VPiano()
     Slid->hide();
     Slid->installEventFilter(this);
 
-    connect(GrandP, &GrandPiano_Class::Key_ON, this, [this](int key) {
+    connect(GrandP, &LargeKeyboard::Key_ON, this, [this](int key) {
         const QString status = piano.keyOn(key);
         if (!status.isEmpty())
             GrandP->SetParamerStat(status);
     });
-    connect(GrandP, &GrandPiano_Class::Key_OFF, this, [this](int key) { piano.keyOff(key); });
-    connect(ModC11, &ParameterP::ValueChanged, this,
+    connect(GrandP, &LargeKeyboard::Key_OFF, this, [this](int key) { piano.keyOff(key); });
+    connect(ModC11, &PerformanceWheel::ValueChanged, this,
             [this] { GrandP->SetParamerStat(ZEvediPlaying::modulation(ModC11->Value())); });
-    connect(WheelC11, &ParameterP::ValueChanged, this,
+    connect(WheelC11, &PerformanceWheel::ValueChanged, this,
             [this] { GrandP->SetParamerStat(ZEvediPlaying::pitch(WheelC11->Value())); });
-    connect(WheelC11, &ParameterP::MouseUp, this, [this] {
+    connect(WheelC11, &PerformanceWheel::MouseUp, this, [this] {
         WheelC11->SetValue(WheelModel::PitchCentre);
         ZEvediPlaying::pitchReleased();
     });
-    connect(Slid, &QSlider::valueChanged, this, &VPiano::Slid_ValueChanged);
+    connect(Slid, &QSlider::valueChanged, this, &ZEvediWindow::Slid_ValueChanged);
 
     LabOct->setText(piano.octaveText());
     KeyboardPlaying::VPiano_Win = true;
 }
 
-QLabel *VPiano::makeLabel(int left, int top, int width, const QString &help)
+QLabel *ZEvediWindow::makeLabel(int left, int top, int width, const QString &help)
 {
     auto *label = new QLabel(QStringLiteral("Ch"), this);
     label->setGeometry(left, top, width, 13);
@@ -130,21 +130,21 @@ QLabel *VPiano::makeLabel(int left, int top, int width, const QString &help)
     return label;
 }
 
-void VPiano::NoteON(int note)
+void ZEvediWindow::NoteON(int note)
 {
     const int key = piano.keyOfNote(note);
     if (key >= 0)
         GrandP->PaintKeyDN(key);
 }
 
-void VPiano::NoteOFF(int note)
+void ZEvediWindow::NoteOFF(int note)
 {
     const int key = piano.keyOfNote(note);
     if (key >= 0)
         GrandP->PaintKeyUP(key);
 }
 
-void VPiano::ResizeMe()
+void ZEvediWindow::ResizeMe()
 {
     GrandP->resize(width() - KeyboardMargin, GrandP->height());
     const int right = GrandP->x() + GrandP->width();
@@ -154,7 +154,7 @@ void VPiano::ResizeMe()
     Slid->move(right + 54, Slid->y());
 }
 
-void VPiano::bindSlider(int adjust)
+void ZEvediWindow::bindSlider(int adjust)
 {
     // Adj stays 0 while range and value change, so those changes edit nothing.
     piano.Adj = ZEvediPlaying::Nothing;
@@ -166,7 +166,7 @@ void VPiano::bindSlider(int adjust)
     Slid->raise();
 }
 
-void VPiano::Slid_ValueChanged(int value)
+void ZEvediWindow::Slid_ValueChanged(int value)
 {
     piano.sliderMoved(value);
     switch (piano.Adj) {
@@ -177,13 +177,13 @@ void VPiano::Slid_ValueChanged(int value)
     }
 }
 
-void VPiano::refreshLabels()
+void ZEvediWindow::refreshLabels()
 {
     LabVol->setText(ZEvediPlaying::velocityText());
     MIDIbox->setText(ZEvediPlaying::channelText());
 }
 
-bool VPiano::eventFilter(QObject *watched, QEvent *event)
+bool ZEvediWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Slid && event->type() == QEvent::Leave) {
         Slid->hide();
@@ -206,14 +206,14 @@ bool VPiano::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void VPiano::showEvent(QShowEvent *event)
+void ZEvediWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     refreshLabels();
     m_shown = true;
 }
 
-void VPiano::changeEvent(QEvent *event)
+void ZEvediWindow::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
@@ -222,13 +222,13 @@ void VPiano::changeEvent(QEvent *event)
     }
 }
 
-void VPiano::keyPressEvent(QKeyEvent *event)
+void ZEvediWindow::keyPressEvent(QKeyEvent *event)
 {
     KeyPianoInput::keyDown(event, true);
     event->accept();
 }
 
-void VPiano::resizeEvent(QResizeEvent *event)
+void ZEvediWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // Opening keeps the layout's own positions; every later resize lays out.

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-class GrandPiano_Class;
-class ParameterP;
+class LargeKeyboard;
+class PerformanceWheel;
 class QLabel;
 class QSlider;
 template <class Window>
@@ -15,18 +15,18 @@ class SingleWindow;
 // wheels that plays the instrument, lights its keys for notes played
 // elsewhere, and edits the channel, velocity and octave through one shared
 // slider. Closing it only hides it.
-class VPiano : public QWidget {
+class ZEvediWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static VPiano *instance();
-    static VPiano *existing();
+    static ZEvediWindow *instance();
+    static ZEvediWindow *existing();
 
     ZEvediPlaying piano;
 
-    GrandPiano_Class *GrandP = nullptr;
-    ParameterP *ModC11 = nullptr;
-    ParameterP *WheelC11 = nullptr;
+    LargeKeyboard *GrandP = nullptr;
+    PerformanceWheel *ModC11 = nullptr;
+    PerformanceWheel *WheelC11 = nullptr;
     QLabel *MIDIbox = nullptr;
     QLabel *LabVol = nullptr;
     QWidget *CTrans = nullptr;
@@ -48,8 +48,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class SingleWindow<VPiano>;
-    VPiano();
+    friend class SingleWindow<ZEvediWindow>;
+    ZEvediWindow();
     QLabel *makeLabel(int left, int top, int width, const QString &help);
     void Slid_ValueChanged(int value);
     void refreshLabels();

@@ -1,11 +1,11 @@
-#include "programs/ModPop.h"
+#include "programs/CommandDispatch.h"
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/core/WriteQuestion.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "editor/P6_FunctionsModule.h"
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 #include "files/Files_Module.h"
 #include "files/core/ProgramLibrary.h"
 #include "files/core/ProgramLocations.h"
@@ -15,17 +15,17 @@
 #include "midi/core/ProgramSenders.h"
 #include "midi/core/CurrentProgram.h"
 #include "model/EditBufferUndo.h"
-#include "programs/renwin.h"
-#include "programs/writesnd.h"
+#include "programs/RenameDialog.h"
+#include "programs/WriteProgramDialog.h"
 #include "ui/ControlMenus.h"
-#include "ui/Declaration_Module_Windows.h"
+#include "ui/WindowHelpers.h"
 
 #include <QCursor>
 #include <QMenu>
 
 #include <algorithm>
 
-namespace ModPop {
+namespace CommandDispatch {
 
 namespace {
 
@@ -54,7 +54,7 @@ void copyToClipboard(const ProgramRef &program)
         return;
     if (static_cast<int>(COPY_PRG.size()) <= COPY_PROG_COUNT)
         COPY_PRG.resize(COPY_PROG_COUNT + 1);
-    auto copy = std::make_shared<P6_program>();
+    auto copy = std::make_shared<Program>();
     copy->CopyFrom(*program);
     COPY_PRG[COPY_PROG_COUNT] = std::move(copy);
     ++COPY_PROG_COUNT;
@@ -115,14 +115,14 @@ void EditorsListMenu(const QString &name)
     } else if (name == QLatin1String("Snap")) {
         AccessPRO(AddSnapshot);
     } else if (name == QLatin1String("Write")) {
-        writesnd::ShowMe();
+        WriteProgramDialog::ShowMe();
     } else if (name == QLatin1String("Layer A")) {
-        EditX::showInFront();
+        MainWindow::showInFront();
     } else if (name == QLatin1String("Global")) {
-        WindowRegistry::open(QStringLiteral("GlbX4"));
+        WindowRegistry::open(QStringLiteral("GlobalSettingsWindow"));
     } else if (name == QLatin1String("Piano")) {
         // 1: the window is created now and centred on the screen.
-        WindowRegistry::open(QStringLiteral("VPiano"), KeyboardPlaying::VPiano_Win ? 0 : 1);
+        WindowRegistry::open(QStringLiteral("ZEvediWindow"), KeyboardPlaying::VPiano_Win ? 0 : 1);
     } else if (name == QLatin1String("MIDI")) {
         MIDI_Module::Show_MIDI_Setup();
     } else if (name == QLatin1String("Save All")) {
@@ -146,7 +146,7 @@ void AccessPRO(int code, int, int)
 {
     switch (code) {
     case ShowBankManager:
-        WindowRegistry::open(QStringLiteral("MBANK"));
+        WindowRegistry::open(QStringLiteral("BankManagerWindow"));
         break;
     case ShowSoundMutator:
         P6_FunctionsModule::OrganizeEdit(4);
@@ -155,10 +155,10 @@ void AccessPRO(int code, int, int)
         P6_FunctionsModule::OrganizeEdit(3);
         break;
     case ShowSnapshots:
-        WindowRegistry::open(QStringLiteral("SNAP"));
+        WindowRegistry::open(QStringLiteral("SnapshotsWindow"));
         break;
     case ShowPhantomBanks:
-        WindowRegistry::open(QStringLiteral("PhanSnd"));
+        WindowRegistry::open(QStringLiteral("PhantomBanksWindow"));
         break;
     case AddSnapshot:
         SnapshotList::AddSnapShot(*Declaration_Module::EVL_EDIT);
@@ -188,20 +188,20 @@ void ProgramListMenu(int command, int bank, int position)
         break;
     case SaveProgram:
         if (program)
-            File_Manager::Save_Single_Program_As(*program);
+            FileOperations::Save_Single_Program_As(*program);
         break;
     case LoadProgram:
     case LoadEditBuffer:
-        File_Manager::Load_RAM_Program_As();
+        FileOperations::Load_RAM_Program_As();
         break;
     case InitializeProgram: {
-        P6_program fresh;
+        Program fresh;
         fresh.INITIALIZE();
         ZZZZZ::Send_Write_Program(fresh, bank, position);
         break;
     }
     case InitializeEditBuffer: {
-        P6_program fresh;
+        Program fresh;
         fresh.INITIALIZE();
         if (EditBufferUndo::UNDO_PARAM)
             EditBufferUndo::UNDO_PARAM->Add_Data(QStringLiteral("Initialize Program"));
@@ -210,14 +210,14 @@ void ProgramListMenu(int command, int bank, int position)
     }
     case RenameProgram:
         if (program)
-            renwin::Set_Rename(*program, bank, position, ProgramLocations::Location::BankStore);
+            RenameDialog::Set_Rename(*program, bank, position, ProgramLocations::Location::BankStore);
         break;
     case SendCurrentToEditBuffer:
         if (const ProgramRef current = currentProgram())
             ZZZZZ::Send_Edit_Program(*current, true);
         break;
     case SaveEditBuffer:
-        File_Manager::Save_Single_Program_As(*EVL_EDIT);
+        FileOperations::Save_Single_Program_As(*EVL_EDIT);
         break;
     case CopyPhantomProgram:
         copyToClipboard(ProgramLocations::find(ProgramLocations::Location::Phantom, bank, position));
@@ -275,7 +275,7 @@ void ProgBankMenu(const QString &name, int bank, int position)
 int SetCategory()
 {
     QMenu &menu = newBaseMenu();
-    for (int category = 0; category < P6_program::CategoryCount; ++category)
+    for (int category = 0; category < Program::CategoryCount; ++category)
         addItem(menu, ProgramLibrary::CatLabel[category], category);
     const QAction *chosen = popUp(menu);
     return chosen ? chosen->data().toInt() : -1;
@@ -289,34 +289,34 @@ void SendCommandMessage(int, int command, int, int)
 {
     switch (command) {
     case 71:
-        ModPop::EditorsListMenu(QStringLiteral("Receive"));
+        CommandDispatch::EditorsListMenu(QStringLiteral("Receive"));
         return;
     case 70:
-        ModPop::EditorsListMenu(QStringLiteral("Send"));
+        CommandDispatch::EditorsListMenu(QStringLiteral("Send"));
         return;
     case 800:
     case 503:
     case 505:
     case 508:
-        ModPop::AccessPRO(command);
+        CommandDispatch::AccessPRO(command);
         return;
     case 104:
-        ModPop::EditorsListMenu(QStringLiteral("Write"));
+        CommandDispatch::EditorsListMenu(QStringLiteral("Write"));
         return;
     case 106:
-        ModPop::EditorsListMenu(QStringLiteral("Global"));
+        CommandDispatch::EditorsListMenu(QStringLiteral("Global"));
         return;
     case 200:
-        ModPop::EditorsListMenu(QStringLiteral("Piano"));
+        CommandDispatch::EditorsListMenu(QStringLiteral("Piano"));
         return;
     case 99:
-        ModPop::EditorsListMenu(QStringLiteral("Banks"));
+        CommandDispatch::EditorsListMenu(QStringLiteral("Banks"));
         return;
     case 991:
-        ModPop::EditorsListMenu(QStringLiteral("Seq"));
+        CommandDispatch::EditorsListMenu(QStringLiteral("Seq"));
         return;
     case 5030:
-        WindowRegistry::open(QStringLiteral("DebSeq"));
+        WindowRegistry::open(QStringLiteral("NoteListWindow"));
         return;
     default:
         break;

@@ -5,7 +5,7 @@
 // The shared dispatchers of buttons, menus and program lists: actions by
 // name, librarian windows by access code, program-list commands on a program
 // given by bank and position, and the program and category pop-up menus.
-namespace ModPop {
+namespace CommandDispatch {
 
 // The access codes of AccessPRO.
 enum AccessCode : int {

@@ -1,7 +1,7 @@
-#include "programs/renwin.h"
+#include "programs/RenameDialog.h"
 
 #include "ui/CategoryLabels.h"
-#include "ui/Declaration_Module_Windows.h"
+#include "ui/WindowHelpers.h"
 #include "app/core/Declaration_Module.h"
 #include "files/core/ProgramLocations.h"
 #include "app/core/WindowRegistry.h"
@@ -17,10 +17,10 @@
 #include <QPushButton>
 
 namespace {
-QPointer<renwin> openDialog;
+QPointer<RenameDialog> openDialog;
 }
 
-renwin::renwin()
+RenameDialog::RenameDialog()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Rename "));
@@ -42,25 +42,25 @@ renwin::renwin()
     PushButton1->setGeometry(120, 70, 75, 22);
     PushButton1->setFont(arial);
     PushButton1->setAutoDefault(false);
-    connect(PushButton1, &QPushButton::clicked, this, &renwin::PushButton1_Action);
+    connect(PushButton1, &QPushButton::clicked, this, &RenameDialog::PushButton1_Action);
     PushButton2 = new QPushButton(QStringLiteral("OK"), this);
     PushButton2->setGeometry(205, 70, 75, 22);
     PushButton2->setFont(arial);
     PushButton2->setDefault(true);
-    connect(PushButton2, &QPushButton::clicked, this, &renwin::PushButton2_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &RenameDialog::PushButton2_Action);
 }
 
-void renwin::Set_Rename(const P6_program &program, int bank, int index, Location kind)
+void RenameDialog::Set_Rename(const Program &program, int bank, int index, Location kind)
 {
     if (!openDialog) {
-        openDialog = new renwin;
+        openDialog = new RenameDialog;
         CategoryMenuActions::setAction(QStringLiteral("RN"), [](int category, int, int) {
             if (openDialog)
                 openDialog->setCategory(category);
         });
     }
-    renwin *dialog = openDialog;
-    P6_program shown;
+    RenameDialog *dialog = openDialog;
+    Program shown;
     shown.CopyFrom(program);
     dialog->Typex = kind;
     dialog->BankX = bank;
@@ -72,17 +72,17 @@ void renwin::Set_Rename(const P6_program &program, int bank, int index, Location
     dialog->exec();
 }
 
-renwin *renwin::current()
+RenameDialog *RenameDialog::current()
 {
     return openDialog;
 }
 
-void renwin::PushButton1_Action()
+void RenameDialog::PushButton1_Action()
 {
     close();
 }
 
-void renwin::PushButton2_Action()
+void RenameDialog::PushButton2_Action()
 {
     const QString text = EText->text();
     const int bank = Typex == Location::Library ? ProgramLibrary::Cur_Cat : BankX;
@@ -99,7 +99,7 @@ void renwin::PushButton2_Action()
         } else if (Typex == Location::Phantom) {
             CurrentProgram::PhanList(BankX, ProgX);
         } else if (Typex == Location::Snapshot) {
-            WindowRegistry::open(QStringLiteral("SNAP.SnapList"), ProgX);
+            WindowRegistry::open(QStringLiteral("SnapshotsWindow.SnapList"), ProgX);
         } else if (Typex == Location::EditBuffer) {
             ZZZZZ::Send_Edit_Program(*program, true);
         }
@@ -107,18 +107,18 @@ void renwin::PushButton2_Action()
     close();
 }
 
-void renwin::setCategory(int category)
+void RenameDialog::setCategory(int category)
 {
     categX = CategoryLabels::show(Categ, category);
 }
 
-bool renwin::eventFilter(QObject *watched, QEvent *event)
+bool RenameDialog::eventFilter(QObject *watched, QEvent *event)
 {
     return CategoryLabels::popMenuOnPress(watched, event, Categ1, Categ, QStringLiteral("RN"))
         || QDialog::eventFilter(watched, event);
 }
 
-void renwin::keyPressEvent(QKeyEvent *event)
+void RenameDialog::keyPressEvent(QKeyEvent *event)
 {
     // No button answers Escape.
     if (event->key() == Qt::Key_Escape)

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class P6_program;
+class Program;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -14,15 +14,15 @@ class QPushButton;
 // The rename dialog: a new name and category for one program wherever it
 // lives, named by its location (ProgramLocations::Location); OK writes
 // them back there and brings the instrument or the list up to date.
-class renwin : public QDialog {
+class RenameDialog : public QDialog {
     Q_OBJECT
 public:
     using Location = ProgramLocations::Location;
 
     // Fills the dialog from the program, shows it modally and returns once it closed.
-    static void Set_Rename(const P6_program &program, int bank, int index, Location kind);
+    static void Set_Rename(const Program &program, int bank, int index, Location kind);
     // The open dialog, or nullptr.
-    static renwin *current();
+    static RenameDialog *current();
 
     // The bank manager shows a renamed library entry's text in its list's
     // selected row; it installs this when it exists.
@@ -48,5 +48,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    renwin();
+    RenameDialog();
 };

@@ -1,7 +1,7 @@
-#include "programs/writesnd.h"
+#include "programs/WriteProgramDialog.h"
 
 #include "ui/CategoryLabels.h"
-#include "ui/Declaration_Module_Windows.h"
+#include "ui/WindowHelpers.h"
 #include "ui/KeyPianoInput.h"
 #include "app/core/Declaration_Module.h"
 #include "midi/core/ProgramSenders.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-QPointer<writesnd> openDialog;
+QPointer<WriteProgramDialog> openDialog;
 
 constexpr int Width = 500;
 constexpr int MinimumHeight = 290;
@@ -49,7 +49,7 @@ QTableWidgetItem *cell(const QString &text, const QColor &colour)
 
 }
 
-writesnd::writesnd()
+WriteProgramDialog::WriteProgramDialog()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Write Program to Zevivav 6"));
@@ -67,7 +67,7 @@ writesnd::writesnd()
     Combo2->setToolTip(QStringLiteral("Select destination sound bank"));
     for (int bank = 0; bank < UserBanks; ++bank)
         Combo2->addItem(QStringLiteral("BANK U") + QString::number(bank));
-    connect(Combo2, &QComboBox::activated, this, &writesnd::Combo2_Change);
+    connect(Combo2, &QComboBox::activated, this, &WriteProgramDialog::Combo2_Change);
 
     Label3 = new QLabel(QStringLiteral("New Name:"), this);
     Label3->setGeometry(190, 8, 150, 18);
@@ -108,21 +108,21 @@ writesnd::writesnd()
     scl->setGeometry(402, 210, 85, 22);
     scl->setFont(arial);
     scl->setAutoDefault(false);
-    connect(scl, &QPushButton::clicked, this, &writesnd::scl_Action);
+    connect(scl, &QPushButton::clicked, this, &WriteProgramDialog::scl_Action);
     oks = new QPushButton(QStringLiteral("OK"), this);
     oks->setGeometry(402, 244, 86, 22);
     oks->setFont(arial);
     oks->setDefault(true);
-    connect(oks, &QPushButton::clicked, this, &writesnd::oks_Action);
+    connect(oks, &QPushButton::clicked, this, &WriteProgramDialog::oks_Action);
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void writesnd::ShowMe()
+void WriteProgramDialog::ShowMe()
 {
     if (!openDialog) {
-        openDialog = new writesnd;
+        openDialog = new WriteProgramDialog;
         CategoryMenuActions::setAction(QStringLiteral("WR"), [](int category, int, int) {
             if (openDialog)
                 openDialog->setCategory(category);
@@ -134,12 +134,12 @@ void writesnd::ShowMe()
     openDialog->activateWindow();
 }
 
-writesnd *writesnd::current()
+WriteProgramDialog *WriteProgramDialog::current()
 {
     return openDialog;
 }
 
-void writesnd::Combo2_Change()
+void WriteProgramDialog::Combo2_Change()
 {
     const int bank = Combo2->currentIndex();
     BankCombo->setRowCount(0);
@@ -153,9 +153,9 @@ void writesnd::Combo2_Change()
     BankCombo->selectRow(CurrentProgram::Cur_SPr);
 }
 
-void writesnd::Event_Activate()
+void WriteProgramDialog::Event_Activate()
 {
-    P6_program &edit = *Declaration_Module::EVL_EDIT;
+    Program &edit = *Declaration_Module::EVL_EDIT;
     sper->setText(edit.Name());
     categX = edit.Cat();
     Categ->setText(edit.Category());
@@ -166,7 +166,7 @@ void writesnd::Event_Activate()
     BankCombo->selectRow(CurrentProgram::Cur_SPr);
 }
 
-void writesnd::oks_Action()
+void WriteProgramDialog::oks_Action()
 {
     const int bank = Combo2->currentIndex();
     const QModelIndexList rows = BankCombo->selectionModel()->selectedRows();
@@ -174,7 +174,7 @@ void writesnd::oks_Action()
     // Nothing is written without a destination slot.
     if (bank < 0 || bank >= UserBanks || slot < 0 || slot >= Declaration_Module::ProgramsPerBank)
         return;
-    P6_program &edit = *Declaration_Module::EVL_EDIT;
+    Program &edit = *Declaration_Module::EVL_EDIT;
     edit.SetNameA(sper->text());
     edit.SetCat(categX);
     ZZZZZ::Send_Write_Program(edit, bank, slot);
@@ -182,30 +182,30 @@ void writesnd::oks_Action()
     close();
 }
 
-void writesnd::scl_Action()
+void WriteProgramDialog::scl_Action()
 {
     close();
 }
 
-void writesnd::setCategory(int category)
+void WriteProgramDialog::setCategory(int category)
 {
     categX = CategoryLabels::show(Categ, category);
 }
 
-void writesnd::changeEvent(QEvent *event)
+void WriteProgramDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Event_Activate();
 }
 
-bool writesnd::eventFilter(QObject *watched, QEvent *event)
+bool WriteProgramDialog::eventFilter(QObject *watched, QEvent *event)
 {
     return CategoryLabels::popMenuOnPress(watched, event, Categ11, Categ, QStringLiteral("WR"))
         || QDialog::eventFilter(watched, event);
 }
 
-void writesnd::keyPressEvent(QKeyEvent *event)
+void WriteProgramDialog::keyPressEvent(QKeyEvent *event)
 {
     if (KeyPianoInput::keyDown(event, false)) {
         event->accept();
@@ -216,7 +216,7 @@ void writesnd::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void writesnd::resizeEvent(QResizeEvent *event)
+void WriteProgramDialog::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     const int listHeight = height() - ListTop - 20;

@@ -11,13 +11,13 @@ class QTableWidget;
 // "Write Program to Zevivav 6": writes the edit buffer under a new name and
 // category into a slot of a user bank, in the bank store and on the
 // instrument. Built at each opening and destroyed when it closes.
-class writesnd : public QDialog {
+class WriteProgramDialog : public QDialog {
     Q_OBJECT
 public:
     // Opens the dialog (modal) and returns at once.
     static void ShowMe();
     // The open dialog, or nullptr.
-    static writesnd *current();
+    static WriteProgramDialog *current();
 
     int categX = 0;
 
@@ -45,5 +45,5 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    writesnd();
+    WriteProgramDialog();
 };

@@ -1,7 +1,7 @@
-#include "sequencer/DebugSeq.h"
+#include "sequencer/DataMonitorWindow.h"
 
 #include "midi/core/MIDI_Module.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "model/Zevivav_6_Module.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/model/DiagnosticFlags.h"
@@ -49,29 +49,29 @@ QTableWidget *byteList(QWidget *parent)
 }
 
 namespace {
-SingleWindow<DebugSeq> &theWindow()
+SingleWindow<DataMonitorWindow> &theWindow()
 {
-    static SingleWindow<DebugSeq> window(SingleWindow<DebugSeq>::Destroy);
+    static SingleWindow<DataMonitorWindow> window(SingleWindow<DataMonitorWindow>::Destroy);
     return window;
 }
 }
 
-DebugSeq *DebugSeq::instance()
+DataMonitorWindow *DataMonitorWindow::instance()
 {
     return SequencerWindow::shownOnCreation(theWindow());
 }
 
-DebugSeq *DebugSeq::existing()
+DataMonitorWindow *DataMonitorWindow::existing()
 {
     return theWindow().existing();
 }
 
-void DebugSeq::destroy()
+void DataMonitorWindow::destroy()
 {
     SequencerWindow::closeAndDestroy(theWindow());
 }
 
-DebugSeq::DebugSeq()
+DataMonitorWindow::DataMonitorWindow()
     : ListDS(byteList(this)),
       BevelButton1(button(this, QStringLiteral("Request"), 14)),
       BevelButton2(button(this, QStringLiteral("Sense"), 49))
@@ -80,12 +80,12 @@ DebugSeq::DebugSeq()
     setMinimumSize(64, 64);
     resize(750, 369);
     Timer1.setInterval(SensingPeriod);
-    connect(&Timer1, &QTimer::timeout, this, &DebugSeq::Timer1_Action);
-    connect(BevelButton1, &QPushButton::clicked, this, &DebugSeq::BevelButton1_Action);
-    connect(BevelButton2, &QPushButton::clicked, this, &DebugSeq::BevelButton2_Action);
+    connect(&Timer1, &QTimer::timeout, this, &DataMonitorWindow::Timer1_Action);
+    connect(BevelButton1, &QPushButton::clicked, this, &DataMonitorWindow::BevelButton1_Action);
+    connect(BevelButton2, &QPushButton::clicked, this, &DataMonitorWindow::BevelButton2_Action);
 }
 
-void DebugSeq::DispSq(const P6_program &program)
+void DataMonitorWindow::DispSq(const Program &program)
 {
     ListDS->setRowCount(0);
     ListDS->setRowCount(LastByte - FirstByte + 1);
@@ -99,17 +99,17 @@ void DebugSeq::DispSq(const P6_program &program)
     }
 }
 
-void DebugSeq::BevelButton1_Action()
+void DataMonitorWindow::BevelButton1_Action()
 {
     VEV_MIDI_Module::Dump_Reqest(EditBufferRequest, 0, 0);
 }
 
-void DebugSeq::Timer1_Action()
+void DataMonitorWindow::Timer1_Action()
 {
     VEV_MIDI_Module::Dump_Reqest(EditBufferRequest, 0, 0);
 }
 
-void DebugSeq::BevelButton2_Action()
+void DataMonitorWindow::BevelButton2_Action()
 {
     if (Timer1.isActive()) {
         Timer1.stop();
@@ -122,13 +122,13 @@ void DebugSeq::BevelButton2_Action()
     }
 }
 
-void DebugSeq::resizeEvent(QResizeEvent *event)
+void DataMonitorWindow::resizeEvent(QResizeEvent *event)
 {
     ListDS->resize(ListDS->width(), height());
     QWidget::resizeEvent(event);
 }
 
-void DebugSeq::closeEvent(QCloseEvent *event)
+void DataMonitorWindow::closeEvent(QCloseEvent *event)
 {
     Timer1.stop();
     DiagnosticFlags::ParSensing = true;

@@ -5,20 +5,20 @@
 
 template <class Window>
 class SingleWindow;
-class P6_program;
+class Program;
 class QPushButton;
 class QTableWidget;
 
 // The data monitor: bytes 398-1023 of a program beside their parameter-table
 // entries, and the edit-buffer request, once ("Request") or every second
 // while sensing is on. Destroyed when closed.
-class DebugSeq : public QWidget {
+class DataMonitorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static DebugSeq *instance();
+    static DataMonitorWindow *instance();
     // The open window, or none.
-    static DebugSeq *existing();
+    static DataMonitorWindow *existing();
     // Quit work.
     static void destroy();
 
@@ -31,7 +31,7 @@ public:
     QPushButton *const BevelButton2;
 
     // Rebuilds the list from the program and the parameter table.
-    void DispSq(const P6_program &program);
+    void DispSq(const Program &program);
 
     void BevelButton1_Action();
     void Timer1_Action();
@@ -42,6 +42,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend class SingleWindow<DebugSeq>;
-    DebugSeq();
+    friend class SingleWindow<DataMonitorWindow>;
+    DataMonitorWindow();
 };

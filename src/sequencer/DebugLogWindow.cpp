@@ -1,4 +1,4 @@
-#include "sequencer/DebugWin.h"
+#include "sequencer/DebugLogWindow.h"
 
 #include "model/Declarations.h"
 #include "sequencer/SequencerWindow.h"
@@ -46,29 +46,29 @@ QPushButton *button(QWidget *parent, const QString &caption, int top)
 }
 
 namespace {
-SingleWindow<DebugWin> &theWindow()
+SingleWindow<DebugLogWindow> &theWindow()
 {
-    static SingleWindow<DebugWin> window(SingleWindow<DebugWin>::Destroy);
+    static SingleWindow<DebugLogWindow> window(SingleWindow<DebugLogWindow>::Destroy);
     return window;
 }
 }
 
-DebugWin *DebugWin::instance()
+DebugLogWindow *DebugLogWindow::instance()
 {
     return SequencerWindow::shownOnCreation(theWindow());
 }
 
-DebugWin *DebugWin::existing()
+DebugLogWindow *DebugLogWindow::existing()
 {
     return theWindow().existing();
 }
 
-void DebugWin::destroy()
+void DebugLogWindow::destroy()
 {
     SequencerWindow::closeAndDestroy(theWindow());
 }
 
-DebugWin::DebugWin()
+DebugLogWindow::DebugLogWindow()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint),
       BevelButton1(button(this, QStringLiteral("Copy"), 22)),
@@ -82,88 +82,88 @@ DebugWin::DebugWin()
     Text1->setGeometry(13, 8, 374, 280);
     Text1->setTabChangesFocus(true);
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    connect(BevelButton1, &QPushButton::clicked, this, &DebugWin::BevelButton1_Action);
-    connect(BevelButton2, &QPushButton::clicked, this, &DebugWin::ClearD);
+    connect(BevelButton1, &QPushButton::clicked, this, &DebugLogWindow::BevelButton1_Action);
+    connect(BevelButton2, &QPushButton::clicked, this, &DebugLogWindow::ClearD);
     DiagnosticFlags::DebugWin_ON = true;
 }
 
-void DebugWin::append(const QString &text)
+void DebugLogWindow::append(const QString &text)
 {
     Text1->setPlainText(Text1->toPlainText() + text);
 }
 
-void DebugWin::Print(const QString &text)
+void DebugLogWindow::Print(const QString &text)
 {
     setWindowTitle(text);
     append(text + Declarations::NL);
 }
 
-void DebugWin::PrintI(int value)
+void DebugLogWindow::PrintI(int value)
 {
     setWindowTitle(QString::number(value));
     append(QString::number(value) + Declarations::NL);
 }
 
-void DebugWin::PrintS(const QString &text)
+void DebugLogWindow::PrintS(const QString &text)
 {
     append(text + Declarations::NL);
 }
 
-void DebugWin::PrintIL(int value)
+void DebugLogWindow::PrintIL(int value)
 {
     append(QLatin1Char(' ') + QString::number(value));
 }
 
-void DebugWin::PrintC(int a, int b, int c)
+void DebugLogWindow::PrintC(int a, int b, int c)
 {
     append(hex(a) + QLatin1Char(' ') + hex(b) + QLatin1Char(' ') + hex(c) + Declarations::NL);
 }
 
-void DebugWin::PrintX(const QByteArray &bytes)
+void DebugLogWindow::PrintX(const QByteArray &bytes)
 {
     append(listing(QString(), bytes, int(bytes.size())));
 }
 
-void DebugWin::PrintXL(const QByteArray &bytes, int n)
+void DebugLogWindow::PrintXL(const QByteArray &bytes, int n)
 {
     // Positions past the end show as 0.
     append(listing(QString(), bytes, n));
 }
 
-void DebugWin::logLine(const QString &prefix, const QByteArray &bytes)
+void DebugLogWindow::logLine(const QString &prefix, const QByteArray &bytes)
 {
     DebStr += listing(prefix, bytes, int(bytes.size()));
     Text1->setPlainText(DebStr);
 }
 
-void DebugWin::PrintXR(const QByteArray &bytes)
+void DebugLogWindow::PrintXR(const QByteArray &bytes)
 {
     logLine(QStringLiteral("REC "), bytes);
 }
 
-void DebugWin::PrintXS(const QByteArray &bytes)
+void DebugLogWindow::PrintXS(const QByteArray &bytes)
 {
     logLine(QStringLiteral("TRN "), bytes);
 }
 
-void DebugWin::ClearD()
+void DebugLogWindow::ClearD()
 {
     DebStr.clear();
     Text1->setPlainText(QString());
 }
 
-void DebugWin::BevelButton1_Action()
+void DebugLogWindow::BevelButton1_Action()
 {
     QGuiApplication::clipboard()->setText(DebStr);
 }
 
-void DebugWin::resizeEvent(QResizeEvent *event)
+void DebugLogWindow::resizeEvent(QResizeEvent *event)
 {
     Text1->resize(Text1->width(), height() - TextMargin);
     QWidget::resizeEvent(event);
 }
 
-void DebugWin::closeEvent(QCloseEvent *event)
+void DebugLogWindow::closeEvent(QCloseEvent *event)
 {
     DiagnosticFlags::DebugWin_ON = false;
     QWidget::closeEvent(event);

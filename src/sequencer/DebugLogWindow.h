@@ -12,13 +12,13 @@ class QPushButton;
 // "Debug": a text window that collects diagnostic lines, and keeps apart a
 // log of received and transmitted byte strings that its Copy button puts on
 // the clipboard. Destroyed when closed.
-class DebugWin : public QWidget {
+class DebugLogWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static DebugWin *instance();
+    static DebugLogWindow *instance();
     // The open window, or none.
-    static DebugWin *existing();
+    static DebugLogWindow *existing();
     // Quit work.
     static void destroy();
 
@@ -50,8 +50,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    friend class SingleWindow<DebugWin>;
-    DebugWin();
+    friend class SingleWindow<DebugLogWindow>;
+    DebugLogWindow();
     void append(const QString &text);
     void logLine(const QString &prefix, const QByteArray &bytes);
 };

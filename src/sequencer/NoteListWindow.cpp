@@ -1,4 +1,4 @@
-#include "sequencer/DebSeq.h"
+#include "sequencer/NoteListWindow.h"
 
 #include "app/core/Declaration_Module.h"
 #include "model/NoteNames.h"
@@ -101,29 +101,29 @@ QTableWidget *stepTable(QWidget *parent)
 }
 
 namespace {
-SingleWindow<DebSeq> &theWindow()
+SingleWindow<NoteListWindow> &theWindow()
 {
-    static SingleWindow<DebSeq> window(SingleWindow<DebSeq>::Destroy);
+    static SingleWindow<NoteListWindow> window(SingleWindow<NoteListWindow>::Destroy);
     return window;
 }
 }
 
-DebSeq *DebSeq::instance()
+NoteListWindow *NoteListWindow::instance()
 {
     return SequencerWindow::shownOnCreation(theWindow());
 }
 
-DebSeq *DebSeq::existing()
+NoteListWindow *NoteListWindow::existing()
 {
     return theWindow().existing();
 }
 
-void DebSeq::destroy()
+void NoteListWindow::destroy()
 {
     SequencerWindow::closeAndDestroy(theWindow());
 }
 
-DebSeq::DebSeq()
+NoteListWindow::NoteListWindow()
     : seq(stepTable(this)),
       NStat(text(this, QStringLiteral("Note no"), {125, 0, 223, 18}, 12, Qt::AlignLeft)),
       NoteNo(valueBox(this, {120, 20, 40, 18})),
@@ -144,23 +144,23 @@ DebSeq::DebSeq()
     }
     NoteHB->installEventFilter(this);
     NoteVelHB->installEventFilter(this);
-    connect(seq, &QTableWidget::cellClicked, this, &DebSeq::Set_Current);
-    connect(NoteVal, &QSlider::valueChanged, this, &DebSeq::NoteVal_ValueChanged);
-    connect(NoteVelVal, &QSlider::valueChanged, this, &DebSeq::NoteVelVal_ValueChanged);
+    connect(seq, &QTableWidget::cellClicked, this, &NoteListWindow::Set_Current);
+    connect(NoteVal, &QSlider::valueChanged, this, &NoteListWindow::NoteVal_ValueChanged);
+    connect(NoteVelVal, &QSlider::valueChanged, this, &NoteListWindow::NoteVelVal_ValueChanged);
     ResizeMe();
 }
 
-QString DebSeq::FlagOn(int value)
+QString NoteListWindow::FlagOn(int value)
 {
     return value >= HiBit ? QStringLiteral("X") : QStringLiteral(".");
 }
 
-void DebSeq::setCell(int row, int column, const QString &text)
+void NoteListWindow::setCell(int row, int column, const QString &text)
 {
     seq->item(row, column)->setText(text);
 }
 
-void DebSeq::Popolate()
+void NoteListWindow::Popolate()
 {
     for (int step = 0; step < Steps; ++step) {
         for (int track = 0; track < Tracks; ++track)
@@ -170,7 +170,7 @@ void DebSeq::Popolate()
     }
 }
 
-void DebSeq::Set_Note(int track, int step, int value)
+void NoteListWindow::Set_Note(int track, int step, int value)
 {
     setCell(4 * track + 1, step, NoteNames::KeyListCol(value & LowBits));
     setCell(4 * track + 2, step, FlagOn(value));
@@ -178,7 +178,7 @@ void DebSeq::Set_Note(int track, int step, int value)
         Set_Controls(Cur_Step);
 }
 
-void DebSeq::Set_Velocity(int track, int step, int value)
+void NoteListWindow::Set_Velocity(int track, int step, int value)
 {
     setCell(4 * track + 3, step, velocityText(track, value & LowBits));
     setCell(4 * track + 4, step, FlagOn(value));
@@ -186,7 +186,7 @@ void DebSeq::Set_Velocity(int track, int step, int value)
         Set_Controls(Cur_Step);
 }
 
-void DebSeq::SetParam(int byte, int value)
+void NoteListWindow::SetParam(int byte, int value)
 {
     if (!isSequencerByte(byte))
         return;
@@ -198,14 +198,14 @@ void DebSeq::SetParam(int byte, int value)
         Set_Velocity(track, offset - Steps, value);
 }
 
-void DebSeq::Set_Current(int row, int column)
+void NoteListWindow::Set_Current(int row, int column)
 {
     Cur_Step = column;
     Cur_Note = std::max(row - 1, 0) / 4;
     Set_Controls(column);
 }
 
-void DebSeq::Set_Controls(int step)
+void NoteListWindow::Set_Controls(int step)
 {
     NStat->setText(QStringLiteral("Step %1   Note %2").arg(step + 1).arg(Cur_Note + 1));
     Nogo = true;
@@ -225,7 +225,7 @@ void DebSeq::Set_Controls(int step)
     Nogo = false;
 }
 
-void DebSeq::NoteVal_ValueChanged(int value)
+void NoteListWindow::NoteVal_ValueChanged(int value)
 {
     if (Nogo || value == nNoteVal)
         return;
@@ -234,7 +234,7 @@ void DebSeq::NoteVal_ValueChanged(int value)
     SetParam(noteIndex(Cur_Note, Cur_Step), byteOf(noteIndex(Cur_Note, Cur_Step)));
 }
 
-void DebSeq::NoteVelVal_ValueChanged(int value)
+void NoteListWindow::NoteVelVal_ValueChanged(int value)
 {
     if (Nogo || value == nVelVal)
         return;
@@ -243,21 +243,21 @@ void DebSeq::NoteVelVal_ValueChanged(int value)
     SetParam(velocityIndex(Cur_Note, Cur_Step), byteOf(velocityIndex(Cur_Note, Cur_Step)));
 }
 
-void DebSeq::NoteHB_MouseDown()
+void NoteListWindow::NoteHB_MouseDown()
 {
     const int index = noteIndex(Cur_Note, Cur_Step);
     NoteListEdits::Change_Note_Number_Flag(Cur_Note, Cur_Step, byteOf(index) < HiBit, true);
     SetParam(index, byteOf(index));
 }
 
-void DebSeq::NoteVelHB_MouseDown()
+void NoteListWindow::NoteVelHB_MouseDown()
 {
     const int index = velocityIndex(Cur_Note, Cur_Step);
     NoteListEdits::Change_Note_Velocity_Flag(Cur_Note, Cur_Step, byteOf(index) < HiBit, true);
     SetParam(index, byteOf(index));
 }
 
-bool DebSeq::eventFilter(QObject *watched, QEvent *event)
+bool NoteListWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == NoteHB)
@@ -268,7 +268,7 @@ bool DebSeq::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void DebSeq::paintEvent(QPaintEvent *)
+void NoteListWindow::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     for (const QLabel *box : {NoteNo, NoteHB, NoteVel, NoteVelHB}) {
@@ -278,13 +278,13 @@ void DebSeq::paintEvent(QPaintEvent *)
     }
 }
 
-void DebSeq::resizeEvent(QResizeEvent *event)
+void NoteListWindow::resizeEvent(QResizeEvent *event)
 {
     ResizeMe();
     QWidget::resizeEvent(event);
 }
 
-void DebSeq::ResizeMe()
+void NoteListWindow::ResizeMe()
 {
     seq->resize(width() - seq->x(), seq->height());
 }

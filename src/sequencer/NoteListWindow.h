@@ -13,13 +13,13 @@ class QTableWidget;
 // of 64 steps by four rows per track (note, its hi bit, velocity, its hi
 // bit), and an editing area for one step of one track. Each edit changes
 // one byte and sends it as one NRPN. Destroyed when closed.
-class DebSeq : public QWidget {
+class NoteListWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static DebSeq *instance();
+    static NoteListWindow *instance();
     // The open window, or none.
-    static DebSeq *existing();
+    static NoteListWindow *existing();
     // Quit work.
     static void destroy();
 
@@ -61,8 +61,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    friend class SingleWindow<DebSeq>;
-    DebSeq();
+    friend class SingleWindow<NoteListWindow>;
+    NoteListWindow();
     void ResizeMe();
     void setCell(int row, int column, const QString &text);
 };

@@ -1,7 +1,7 @@
-#include "sequencer/SeqPFun.h"
+#include "sequencer/SequencerFunctionsWindow.h"
 
 #include "app/core/Declaration_Module.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
 #include "controls/SimpleLabel.h"
@@ -69,9 +69,9 @@ QLabel *heading(QWidget *parent, const QString &text, int left)
     return label;
 }
 
-HorScrollClass *rangeBar(QWidget *parent, int top)
+PictureSliderBar *rangeBar(QWidget *parent, int top)
 {
-    auto *bar = new HorScrollClass(parent);
+    auto *bar = new PictureSliderBar(parent);
     bar->setGeometry(27, top, 536, 15);
     bar->Orient = 1;
     bar->LargeChange = 2;
@@ -89,36 +89,36 @@ SimpleLabel *caption(QWidget *parent, const QRect &bounds, bool transparent)
 
 }
 
-const QString SeqPFun::NoTrackWarning = QStringLiteral("No track selected. Select tracks 1 - 6.");
+const QString SequencerFunctionsWindow::NoTrackWarning = QStringLiteral("No track selected. Select tracks 1 - 6.");
 
 namespace {
-SingleWindow<SeqPFun> &theWindow()
+SingleWindow<SequencerFunctionsWindow> &theWindow()
 {
-    static SingleWindow<SeqPFun> window(SingleWindow<SeqPFun>::Destroy);
+    static SingleWindow<SequencerFunctionsWindow> window(SingleWindow<SequencerFunctionsWindow>::Destroy);
     return window;
 }
 }
 
-SeqPFun *SeqPFun::instance()
+SequencerFunctionsWindow *SequencerFunctionsWindow::instance()
 {
     return SequencerWindow::shownOnCreation(theWindow());
 }
 
-SeqPFun *SeqPFun::existing()
+SequencerFunctionsWindow *SequencerFunctionsWindow::existing()
 {
     return theWindow().existing();
 }
 
-void SeqPFun::destroy()
+void SequencerFunctionsWindow::destroy()
 {
     SequencerWindow::closeAndDestroy(theWindow());
 }
 
-SeqPFun::SeqPFun()
+SequencerFunctionsWindow::SequencerFunctionsWindow()
     : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       List2(makeList(this, functionNames, {502, 20, 119, 200})),
       List11(makeList(this, RiffOffsets::RiffNames(), {382, 20, 108, 200})),
-      KwlOK(new KwlBut(this)),
+      KwlOK(new PanelButton(this)),
       ScrStart(rangeBar(this, 242)),
       ScrEnd(rangeBar(this, 279)),
       StartCap(caption(this, {575, 240, 46, 16}, true)),
@@ -130,33 +130,33 @@ SeqPFun::SeqPFun()
     heading(this, QStringLiteral("Functions"), 502);
     heading(this, QStringLiteral("Riffs:"), 382);
     for (int i = 0; i < int(TrE.size()); ++i) {
-        TrE[i] = new GF_CheckClass(this);
+        TrE[i] = new TransparentLedCheckBox(this);
         TrE[i]->setGeometry(27, 40 + 30 * i, 79, 13);
         TrE[i]->SetValue(model().Track_E[i]);
-        connect(TrE[i], &GF_CheckClass::Clicked, this, [this, i] { TrE_Clicked(i); });
+        connect(TrE[i], &TransparentLedCheckBox::Clicked, this, [this, i] { TrE_Clicked(i); });
     }
     KwlOK->setBounds(529, 315, 64, 18);
     KwlOK->SetMe(QString(), 9999, 202);
     KwlOK->SetCaption(QStringLiteral("OK"));
-    connect(KwlOK, &KwlBut::Changed, this, &QWidget::close);
+    connect(KwlOK, &PanelButton::Changed, this, &QWidget::close);
     Stat->hide();
     Timer1.setSingleShot(true);
     Timer1.setInterval(WarningPeriod);
-    connect(&Timer1, &QTimer::timeout, this, &SeqPFun::Timer1_Action);
-    connect(ScrStart, &HorScrollClass::Changed, this, &SeqPFun::ScrStart_Changed);
-    connect(ScrEnd, &HorScrollClass::Changed, this, &SeqPFun::ScrEnd_Changed);
+    connect(&Timer1, &QTimer::timeout, this, &SequencerFunctionsWindow::Timer1_Action);
+    connect(ScrStart, &PictureSliderBar::Changed, this, &SequencerFunctionsWindow::ScrStart_Changed);
+    connect(ScrEnd, &PictureSliderBar::Changed, this, &SequencerFunctionsWindow::ScrEnd_Changed);
     connect(List2, &QListWidget::clicked, this, [this](const QModelIndex &index) { List2_CellClick(index.row()); });
     connect(List11, &QListWidget::clicked, this, [this](const QModelIndex &index) { List11_CellClick(index.row()); });
     EditBufferUndo::SeqPFun_Win = true;
 }
 
-void SeqPFun::ShowMe(int layer)
+void SequencerFunctionsWindow::ShowMe(int layer)
 {
     Layer_ID = layer;
     ActivateMe();
 }
 
-void SeqPFun::ActivateMe()
+void SequencerFunctionsWindow::ActivateMe()
 {
     const int last = model().SequencerLen(Layer_ID, 0);
     // A sequence without steps still gives the bars a range of their own.
@@ -167,7 +167,7 @@ void SeqPFun::ActivateMe()
     SetFunRange();
 }
 
-void SeqPFun::SetFunRange()
+void SequencerFunctionsWindow::SetFunRange()
 {
     StartCap->Caption(QString::number(model().SeqFunStart + 1));
     EndCap->Caption(QString::number(model().SeqFunEnd + 1));
@@ -176,7 +176,7 @@ void SeqPFun::SetFunRange()
 }
 
 template<typename Change>
-bool SeqPFun::changeTickedTracks(const QString &label, Change change)
+bool SequencerFunctionsWindow::changeTickedTracks(const QString &label, Change change)
 {
     QList<int> ticked;
     for (int track = 0; track < 6; ++track) {
@@ -197,7 +197,7 @@ bool SeqPFun::changeTickedTracks(const QString &label, Change change)
     return true;
 }
 
-void SeqPFun::ApplyFunction(const QString &name)
+void SequencerFunctionsWindow::ApplyFunction(const QString &name)
 {
     StepSequence &seq = model();
     const int layer = Layer_ID;
@@ -238,7 +238,7 @@ void SeqPFun::ApplyFunction(const QString &name)
     Warning(changed);
 }
 
-void SeqPFun::ApplyRiff(const QString &name)
+void SequencerFunctionsWindow::ApplyRiff(const QString &name)
 {
     StepSequence &seq = model();
     const QList<int> offsets = RiffOffsets::MakeChord(name);
@@ -249,7 +249,7 @@ void SeqPFun::ApplyRiff(const QString &name)
     Warning(changed);
 }
 
-void SeqPFun::List2_CellClick(int row)
+void SequencerFunctionsWindow::List2_CellClick(int row)
 {
     List2->clearSelection();
     if (row >= 0 && row < List2->count())
@@ -257,14 +257,14 @@ void SeqPFun::List2_CellClick(int row)
     SequencerSurface::redraw();
 }
 
-void SeqPFun::List11_CellClick(int row)
+void SequencerFunctionsWindow::List11_CellClick(int row)
 {
     List2->clearSelection();
     if (row >= 0 && row < List11->count())
         ApplyRiff(List11->item(row)->text());
 }
 
-void SeqPFun::Warning(bool changed)
+void SequencerFunctionsWindow::Warning(bool changed)
 {
     if (changed)
         return;
@@ -274,26 +274,26 @@ void SeqPFun::Warning(bool changed)
     Stat->move(StatLeft, WarningTop);
 }
 
-void SeqPFun::Timer1_Action()
+void SequencerFunctionsWindow::Timer1_Action()
 {
     Stat->hide();
     Stat->Caption(QString());
     Stat->move(StatLeft, HiddenTop);
 }
 
-void SeqPFun::TrE_Clicked(int index)
+void SequencerFunctionsWindow::TrE_Clicked(int index)
 {
     model().Track_E[index] = !model().Track_E[index];
     TrE[index]->SetValue(model().Track_E[index]);
 }
 
-void SeqPFun::ScrStart_Changed()
+void SequencerFunctionsWindow::ScrStart_Changed()
 {
     model().Fun_set_Range_L(Layer_ID, ScrStart->Value);
     SetFunRange();
 }
 
-void SeqPFun::ScrEnd_Changed()
+void SequencerFunctionsWindow::ScrEnd_Changed()
 {
     // The sequence may have been shortened since the bar got its maximum.
     if (ScrEnd->Value > model().SequencerLen(Layer_ID, 0))
@@ -302,7 +302,7 @@ void SeqPFun::ScrEnd_Changed()
     SetFunRange();
 }
 
-void SeqPFun::paintEvent(QPaintEvent *)
+void SequencerFunctionsWindow::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     CurrentTrack::MakeBackGround(g, width(), height());
@@ -316,21 +316,21 @@ void SeqPFun::paintEvent(QPaintEvent *)
     g.drawText(ScrStart->x(), ScrEnd->y() - 8, QStringLiteral("To Step: "));
 }
 
-void SeqPFun::closeEvent(QCloseEvent *event)
+void SequencerFunctionsWindow::closeEvent(QCloseEvent *event)
 {
     SequencerSurface::hideRange();
     EditBufferUndo::SeqPFun_Win = false;
     QWidget::closeEvent(event);
 }
 
-void SeqPFun::changeEvent(QEvent *event)
+void SequencerFunctionsWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         SequencerSurface::hideRange();
     QWidget::changeEvent(event);
 }
 
-void SeqPFun::keyPressEvent(QKeyEvent *event)
+void SequencerFunctionsWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!KeyPianoInput::keyDown(event, true))
         QWidget::keyPressEvent(event);

@@ -7,9 +7,9 @@
 
 template <class Window>
 class SingleWindow;
-class GF_CheckClass;
-class HorScrollClass;
-class KwlBut;
+class TransparentLedCheckBox;
+class PictureSliderBar;
+class PanelButton;
 class QListWidget;
 class SimpleLabel;
 
@@ -17,14 +17,14 @@ class SimpleLabel;
 // over the step range of the sequence model, then sends the edit buffer as
 // one dump under one undo step. The ticks and the range live in the model;
 // the window is made anew at each opening and destroyed when closed.
-class SeqPFun : public QWidget {
+class SequencerFunctionsWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The open window, or a new one, shown.
-    static SeqPFun *instance();
+    static SequencerFunctionsWindow *instance();
     // The open window, or none.
-    static SeqPFun *existing();
+    static SequencerFunctionsWindow *existing();
     // Quit work.
     static void destroy();
 
@@ -33,10 +33,10 @@ public:
     int Layer_ID = 0;
     QListWidget *const List2;
     QListWidget *const List11;
-    std::array<GF_CheckClass *, 6> TrE {};
-    KwlBut *const KwlOK;
-    HorScrollClass *const ScrStart;
-    HorScrollClass *const ScrEnd;
+    std::array<TransparentLedCheckBox *, 6> TrE {};
+    PanelButton *const KwlOK;
+    PictureSliderBar *const ScrStart;
+    PictureSliderBar *const ScrEnd;
     SimpleLabel *const StartCap;
     SimpleLabel *const EndCap;
     SimpleLabel *const Stat;
@@ -62,8 +62,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    friend class SingleWindow<SeqPFun>;
-    SeqPFun();
+    friend class SingleWindow<SequencerFunctionsWindow>;
+    SequencerFunctionsWindow();
     void SetFunRange();
     // Records the undo step, runs the change on each ticked track, sends the
     // edit buffer once. False when no track is ticked; a sequence without

@@ -4,10 +4,10 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "model/EditBufferUndo.h"
-#include "sequencer/DebSeq.h"
-#include "sequencer/DebugSeq.h"
-#include "sequencer/DebugWin.h"
-#include "sequencer/SeqPFun.h"
+#include "sequencer/NoteListWindow.h"
+#include "sequencer/DataMonitorWindow.h"
+#include "sequencer/DebugLogWindow.h"
+#include "sequencer/SequencerFunctionsWindow.h"
 #include "sequencer/SequencerSurface.h"
 #include "sequencer/editor/SeqEditorSetup.h"
 #include "sequencer/editor/PolySequencerWindow.h"
@@ -25,14 +25,14 @@ void createSequenceModel()
 
 void showNoteList()
 {
-    DebSeq *window = DebSeq::instance();
+    NoteListWindow *window = NoteListWindow::instance();
     window->show();
     window->Popolate();
 }
 
 void showDataMonitor()
 {
-    DebugSeq *window = DebugSeq::instance();
+    DataMonitorWindow *window = DataMonitorWindow::instance();
     window->DispSq(*Declaration_Module::EVL_EDIT);
     window->show();
     window->raise();
@@ -41,7 +41,7 @@ void showDataMonitor()
 void closeFunctions()
 {
     // Only an open window is closed; none is made just to be closed.
-    SeqPFun *window = SeqPFun::existing();
+    SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
     if (EditBufferUndo::SeqPFun_Win && window)
         window->close();
 }
@@ -51,18 +51,18 @@ void closeFunctions()
 void install()
 {
     AppSteps::startup().createSequenceModel = createSequenceModel;
-    WindowRegistry::install(QStringLiteral("SeqPFun.ShowMe"), [](int layer) { SeqPFun::instance()->ShowMe(layer); });
-    WindowRegistry::install(QStringLiteral("SeqPFun.Close"), [](int) { closeFunctions(); });
-    WindowRegistry::install(QStringLiteral("DebSeq"), [](int) { showNoteList(); });
-    WindowRegistry::install(QStringLiteral("DebugSeq"), [](int) { showDataMonitor(); });
-    WindowRegistry::install(QStringLiteral("DebugWin"), [](int) { DebugWin::instance()->show(); });
+    WindowRegistry::install(QStringLiteral("SequencerFunctionsWindow.ShowMe"), [](int layer) { SequencerFunctionsWindow::instance()->ShowMe(layer); });
+    WindowRegistry::install(QStringLiteral("SequencerFunctionsWindow.Close"), [](int) { closeFunctions(); });
+    WindowRegistry::install(QStringLiteral("NoteListWindow"), [](int) { showNoteList(); });
+    WindowRegistry::install(QStringLiteral("DataMonitorWindow"), [](int) { showDataMonitor(); });
+    WindowRegistry::install(QStringLiteral("DebugLogWindow"), [](int) { DebugLogWindow::instance()->show(); });
     SeqEditorSetup::install();
     AppSteps::addQuitWork([] {
         PolySequencerWindow::destroy();
-        SeqPFun::destroy();
-        DebSeq::destroy();
-        DebugSeq::destroy();
-        DebugWin::destroy();
+        SequencerFunctionsWindow::destroy();
+        NoteListWindow::destroy();
+        DataMonitorWindow::destroy();
+        DebugLogWindow::destroy();
     });
 }
 

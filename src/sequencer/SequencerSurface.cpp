@@ -6,17 +6,17 @@ namespace SequencerSurface {
 
 void showRange()
 {
-    WindowRegistry::open(QStringLiteral("SeqGP.ShowSteps"));
+    WindowRegistry::open(QStringLiteral("PolySequencerWindow.ShowSteps"));
 }
 
 void redraw()
 {
-    WindowRegistry::open(QStringLiteral("SeqGP.Paint_Me"));
+    WindowRegistry::open(QStringLiteral("PolySequencerWindow.Paint_Me"));
 }
 
 void hideRange()
 {
-    WindowRegistry::open(QStringLiteral("SeqGP.HideSteps"));
+    WindowRegistry::open(QStringLiteral("PolySequencerWindow.HideSteps"));
 }
 
 }

@@ -1,9 +1,9 @@
-#include "soundtools/AddToWin.h"
+#include "soundtools/AddToLibraryWindow.h"
 
 #include "app/core/WindowRegistry.h"
 #include "files/core/ProgramLibrary.h"
 #include "ui/ControlMenus.h"
-#include "ui/Declaration_Module_Windows.h"
+#include "ui/WindowHelpers.h"
 #include "ui/SingleWindow.h"
 #include "ui/AppFont.h"
 
@@ -16,9 +16,9 @@
 
 namespace {
 
-SingleWindow<AddToWin> &theWindow()
+SingleWindow<AddToLibraryWindow> &theWindow()
 {
-    static SingleWindow<AddToWin> single(SingleWindow<AddToWin>::Destroy);
+    static SingleWindow<AddToLibraryWindow> single(SingleWindow<AddToLibraryWindow>::Destroy);
     return single;
 }
 
@@ -43,20 +43,20 @@ QPushButton *button(QWidget *parent, const QString &text, const QRect &rect)
 
 }
 
-AddToWin *AddToWin::instance()
+AddToLibraryWindow *AddToLibraryWindow::instance()
 {
     return theWindow().get();
 }
 
-AddToWin *AddToWin::current()
+AddToLibraryWindow *AddToLibraryWindow::current()
 {
     return theWindow().existing();
 }
 
-AddToWin::AddToWin() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+AddToLibraryWindow::AddToLibraryWindow() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setFixedSize(291, 110);
-    ATL.SetData(QByteArray(P6_program::Size, '\0'));
+    ATL.SetData(QByteArray(Program::Size, '\0'));
     SText = label(this, QStringLiteral("Add To Librarian:"), QRect(42, 8, 209, 20));
     EText = new QLineEdit(this);
     EText->setGeometry(42, 29, 209, 23);
@@ -68,11 +68,11 @@ AddToWin::AddToWin() : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt:
     PushButton1 = button(this, QStringLiteral("Cancel"), QRect(71, 83, 69, 22));
     PushButton2 = button(this, QStringLiteral("OK"), QRect(152, 83, 69, 22));
     PushButton2->setDefault(true);
-    connect(PushButton1, &QPushButton::clicked, this, &AddToWin::PushButton1_Action);
-    connect(PushButton2, &QPushButton::clicked, this, &AddToWin::PushButton2_Action);
+    connect(PushButton1, &QPushButton::clicked, this, &AddToLibraryWindow::PushButton1_Action);
+    connect(PushButton2, &QPushButton::clicked, this, &AddToLibraryWindow::PushButton2_Action);
 }
 
-bool AddToWin::eventFilter(QObject *watched, QEvent *event)
+bool AddToLibraryWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == Categ || watched == Categ1) && event->type() == QEvent::MouseButtonPress) {
         PopCatAP();
@@ -81,20 +81,20 @@ bool AddToWin::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
-void AddToWin::AddToLib(const P6_program &program)
+void AddToLibraryWindow::AddToLib(const Program &program)
 {
     prepare(program, QStringLiteral("Add To Librarian:"));
 }
 
-void AddToWin::AddToSnap(const P6_program &program)
+void AddToLibraryWindow::AddToSnap(const Program &program)
 {
     prepare(program, QStringLiteral("Add Program Snap Shot:"));
 }
 
-void AddToWin::prepare(const P6_program &program, const QString &heading)
+void AddToLibraryWindow::prepare(const Program &program, const QString &heading)
 {
-    ATL = P6_program();
-    ATL.SetData(program.Data.size() == P6_program::Size ? program.Data : QByteArray(P6_program::Size, '\0'));
+    ATL = Program();
+    ATL.SetData(program.Data.size() == Program::Size ? program.Data : QByteArray(Program::Size, '\0'));
     TypeX = 0;
     SText->setText(heading);
     categX = ATL.Cat();
@@ -104,13 +104,13 @@ void AddToWin::prepare(const P6_program &program, const QString &heading)
     Declaration_Module::CenterWithSize(this);
 }
 
-void AddToWin::setCategory(int category)
+void AddToLibraryWindow::setCategory(int category)
 {
     categX = category;
     Categ->setText(ProgramLibrary::CatLabel[category]);
 }
 
-void AddToWin::PopCatAP()
+void AddToLibraryWindow::PopCatAP()
 {
     QMenu menu;
     for (int category = 0; category < ProgramLibrary::ShownCategoryCount; ++category) {
@@ -122,9 +122,9 @@ void AddToWin::PopCatAP()
         setCategory(chosen->data().toInt());
 }
 
-QString AddToWin::libraryName(const QString &typed)
+QString AddToLibraryWindow::libraryName(const QString &typed)
 {
-    QString name = typed.left(P6_program::NameLength);
+    QString name = typed.left(Program::NameLength);
     for (QChar &character : name) {
         if (character.unicode() < 32 || character.unicode() > 126)
             character = QLatin1Char(ReplacementCharacter);
@@ -132,17 +132,17 @@ QString AddToWin::libraryName(const QString &typed)
     return name;
 }
 
-void AddToWin::PushButton1_Action()
+void AddToLibraryWindow::PushButton1_Action()
 {
     close();
 }
 
-void AddToWin::PushButton2_Action()
+void AddToLibraryWindow::PushButton2_Action()
 {
     ATL.SetNameA(libraryName(EText->text()));
     ATL.SetCat(categX);
     if (ProgramLibrary::AddFromOutsideBankManager(ATL, categX) && TypeX == 0
-        && !WindowRegistry::open(QStringLiteral("MBANK.SelectCurCat"), categX))
+        && !WindowRegistry::open(QStringLiteral("BankManagerWindow.SelectCurCat"), categX))
         ProgramLibrary::Libra_DisplayCat(categX);
     close();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <QDialog>
 
@@ -12,16 +12,16 @@ template <class Window> class SingleWindow;
 // "Add To Librarian:": a small floating window that adds a copy of a program
 // to the library under a name and category the user may change first. The
 // copy is taken when it opens; OK adds it, Cancel drops it.
-class AddToWin : public QDialog {
+class AddToLibraryWindow : public QDialog {
     Q_OBJECT
 public:
     // The open window, created on first use.
-    static AddToWin *instance();
+    static AddToLibraryWindow *instance();
     // The open window or nullptr.
-    static AddToWin *current();
+    static AddToLibraryWindow *current();
 
     int categX = 0;
-    P6_program ATL;
+    Program ATL;
     int TypeX = 0;
 
     QLabel *SText = nullptr;
@@ -31,8 +31,8 @@ public:
     QPushButton *PushButton1 = nullptr;
     QPushButton *PushButton2 = nullptr;
 
-    void AddToLib(const P6_program &program);
-    void AddToSnap(const P6_program &program);
+    void AddToLib(const Program &program);
+    void AddToSnap(const Program &program);
     void PopCatAP();
     void PushButton1_Action();
     void PushButton2_Action();
@@ -44,8 +44,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class SingleWindow<AddToWin>;
-    AddToWin();
-    void prepare(const P6_program &program, const QString &heading);
+    friend class SingleWindow<AddToLibraryWindow>;
+    AddToLibraryWindow();
+    void prepare(const Program &program, const QString &heading);
     void setCategory(int category);
 };

@@ -1,13 +1,13 @@
-#include "soundtools/GenFilters_cont.h"
+#include "soundtools/ExcludedParametersList.h"
 
 #include "app/core/Declaration_Module.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
-#include "programs/writesnd.h"
-#include "soundtools/AddToWin.h"
+#include "programs/WriteProgramDialog.h"
+#include "soundtools/AddToLibraryWindow.h"
 #include "ui/AppFont.h"
 
 #include <QHeaderView>
@@ -52,7 +52,7 @@ int boxTop(int box)
 
 }
 
-GenFilters_cont::GenFilters_cont(QWidget *parent) : QWidget(parent)
+ExcludedParametersList::ExcludedParametersList(QWidget *parent) : QWidget(parent)
 {
     resize(387, 555);
     buildGrid();
@@ -63,7 +63,7 @@ GenFilters_cont::GenFilters_cont(QWidget *parent) : QWidget(parent)
     fitScroller();
 }
 
-void GenFilters_cont::buildGrid()
+void ExcludedParametersList::buildGrid()
 {
     PPGrid = new QTableWidget(0, 3, this);
     PPGrid->setGeometry(GridLeft, GridTop, 194, 288);
@@ -91,20 +91,20 @@ void GenFilters_cont::buildGrid()
         "QTableWidget { background: #21333D; color: #FFFFFF; border: none; }"
         "QTableWidget::item { border-right: 1px solid #50606A; }"
         "QTableWidget::item:selected { color: #000000; }"));
-    connect(PPGrid, &QTableWidget::cellClicked, this, &GenFilters_cont::PPGrid_CellClick);
-    connect(PPGrid, &QTableWidget::itemChanged, this, &GenFilters_cont::PPGrid_CellAction);
+    connect(PPGrid, &QTableWidget::cellClicked, this, &ExcludedParametersList::PPGrid_CellClick);
+    connect(PPGrid, &QTableWidget::itemChanged, this, &ExcludedParametersList::PPGrid_CellAction);
 
-    LS = new LscrollClass(this);
+    LS = new PictureScrollBar(this);
     LS->setGeometry(358, GridTop, 16, PPGrid->height());
     LS->LargeChange = 10;
-    connect(LS, &LscrollClass::Changed, this, [this] { PPGrid->verticalScrollBar()->setValue(LS->Value); });
-    connect(PPGrid->verticalScrollBar(), &QScrollBar::valueChanged, LS, &LscrollClass::SetPosition);
+    connect(LS, &PictureScrollBar::Changed, this, [this] { PPGrid->verticalScrollBar()->setValue(LS->Value); });
+    connect(PPGrid->verticalScrollBar(), &QScrollBar::valueChanged, LS, &PictureScrollBar::SetPosition);
 }
 
-void GenFilters_cont::buildBoxes()
+void ExcludedParametersList::buildBoxes()
 {
     for (const BoxEntry &entry : Boxes) {
-        auto *box = new GF_CheckClass(this);
+        auto *box = new TransparentLedCheckBox(this);
         // As wide as the room before the list, so the longest caption fits.
         box->setGeometry(2, boxTop(entry.box), GridLeft - 4, 13);
         box->GroupType = entry.group;
@@ -113,19 +113,19 @@ void GenFilters_cont::buildBoxes()
         box->fcolor = TextColour;
         EXCLF.insert(entry.box, box);
         const int index = entry.box;
-        connect(box, &LedCheckClass::Clicked, this, [this, index, box] {
+        connect(box, &LedCheckBox::Clicked, this, [this, index, box] {
             ExcludeParameters(index, box->GroupType, box->Value);
             emit Changed();
         });
     }
 }
 
-void GenFilters_cont::buildButtons()
+void ExcludedParametersList::buildButtons()
 {
     const auto makeButton = [this](const QString &caption, const QRect &rect) {
-        auto *button = new KwlBut(this);
+        auto *button = new PanelButton(this);
         button->setGeometry(rect);
-        connect(button, &KwlBut::OpenMe, button, [button, caption] {
+        connect(button, &PanelButton::OpenMe, button, [button, caption] {
             button->SetMe(caption, ButtonCommand, ButtonStyle);
         });
         return button;
@@ -133,15 +133,15 @@ void GenFilters_cont::buildButtons()
     ResetBut = makeButton(QStringLiteral("Reset All"), QRect(25, GridTop + 396, 80, 15));
     BUT_ADD = makeButton(QStringLiteral("Add to Lib"), QRect(160, 2, 92, 16));
     BUT_WRITE = makeButton(QStringLiteral("Write"), QRect(258, 2, 92, 16));
-    connect(ResetBut, &KwlBut::Changed, this, &GenFilters_cont::ResetBut_Changed);
-    connect(BUT_ADD, &KwlBut::Changed, this, [] {
+    connect(ResetBut, &PanelButton::Changed, this, &ExcludedParametersList::ResetBut_Changed);
+    connect(BUT_ADD, &PanelButton::Changed, this, [] {
         if (Declaration_Module::EVL_EDIT)
-            AddToWin::instance()->AddToLib(*Declaration_Module::EVL_EDIT);
+            AddToLibraryWindow::instance()->AddToLib(*Declaration_Module::EVL_EDIT);
     });
-    connect(BUT_WRITE, &KwlBut::Changed, this, [] { writesnd::ShowMe(); });
+    connect(BUT_WRITE, &PanelButton::Changed, this, [] { WriteProgramDialog::ShowMe(); });
 }
 
-void GenFilters_cont::SetParGrid()
+void ExcludedParametersList::SetParGrid()
 {
     m_codeSetsGrid = true;
     for (int row = 0; row <= GEN_OBJ.GenPar_Count; ++row) {
@@ -158,13 +158,13 @@ void GenFilters_cont::SetParGrid()
     m_codeSetsGrid = false;
 }
 
-bool GenFilters_cont::isRowTicked(int row) const
+bool ExcludedParametersList::isRowTicked(int row) const
 {
     const QTableWidgetItem *check = PPGrid->item(row, CheckColumn);
     return check && check->checkState() == Qt::Checked;
 }
 
-void GenFilters_cont::setRowTicked(int row, bool on)
+void ExcludedParametersList::setRowTicked(int row, bool on)
 {
     QTableWidgetItem *check = PPGrid->item(row, CheckColumn);
     if (!check)
@@ -174,7 +174,7 @@ void GenFilters_cont::setRowTicked(int row, bool on)
     m_codeSetsGrid = false;
 }
 
-void GenFilters_cont::PPGrid_CellClick(int row, int column)
+void ExcludedParametersList::PPGrid_CellClick(int row, int column)
 {
     if (row < 0 || column == CheckColumn)
         return;
@@ -184,7 +184,7 @@ void GenFilters_cont::PPGrid_CellClick(int row, int column)
     emit Changed();
 }
 
-void GenFilters_cont::PPGrid_CellAction(QTableWidgetItem *item)
+void ExcludedParametersList::PPGrid_CellAction(QTableWidgetItem *item)
 {
     if (m_codeSetsGrid || Declarations::GONOT || item->row() < 0 || item->column() != CheckColumn)
         return;
@@ -192,7 +192,7 @@ void GenFilters_cont::PPGrid_CellAction(QTableWidgetItem *item)
     emit Changed();
 }
 
-void GenFilters_cont::ExcludeParameters(int box, int group, bool on)
+void ExcludedParametersList::ExcludeParameters(int box, int group, bool on)
 {
     GEN_OBJ.set_ButFilter(box, on);
     for (int row = 0; row <= GEN_OBJ.GenPar_Count; ++row) {
@@ -203,7 +203,7 @@ void GenFilters_cont::ExcludeParameters(int box, int group, bool on)
     }
 }
 
-void GenFilters_cont::LoadPref()
+void ExcludedParametersList::LoadPref()
 {
     for (int row = 0; row <= GEN_OBJ.GenPar_Count; ++row)
         setRowTicked(row, GEN_OBJ.isExcluded(row));
@@ -213,7 +213,7 @@ void GenFilters_cont::LoadPref()
     }
 }
 
-void GenFilters_cont::ResetBut_Changed()
+void ExcludedParametersList::ResetBut_Changed()
 {
     for (int row = 0; row < PPGrid->rowCount(); ++row) {
         GEN_OBJ.set_ParFilter(row, false);
@@ -229,7 +229,7 @@ void GenFilters_cont::ResetBut_Changed()
     emit Changed();
 }
 
-void GenFilters_cont::ResizeMe(int height)
+void ExcludedParametersList::ResizeMe(int height)
 {
     if (height < SmallestHeight)
         return;
@@ -243,7 +243,7 @@ void GenFilters_cont::ResizeMe(int height)
 
 // A view narrower than the panel narrows the list, whose names then end in "…",
 // and keeps its scroller beside it.
-void GenFilters_cont::fitWidth(int width)
+void ExcludedParametersList::fitWidth(int width)
 {
     constexpr int FullGrid = 194;
     constexpr int FixedColumns = 48;
@@ -255,7 +255,7 @@ void GenFilters_cont::fitWidth(int width)
     LS->move(GridLeft + grid + ScrollerGap, LS->y());
 }
 
-void GenFilters_cont::fitScroller()
+void ExcludedParametersList::fitScroller()
 {
     const int rows = PPGrid->rowCount();
     const int fitting = PPGrid->height() / RowHeight;
@@ -265,7 +265,7 @@ void GenFilters_cont::fitScroller()
     LS->update();
 }
 
-void GenFilters_cont::paintEvent(QPaintEvent *)
+void ExcludedParametersList::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.setPen(QColor(TextColour));

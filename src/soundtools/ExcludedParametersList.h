@@ -5,9 +5,9 @@
 #include <QMap>
 #include <QWidget>
 
-class GF_CheckClass;
-class KwlBut;
-class LscrollClass;
+class TransparentLedCheckBox;
+class PanelButton;
+class PictureScrollBar;
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -15,19 +15,19 @@ class QTableWidgetItem;
 // box each and one LED box per parameter group. A ticked row keeps the first
 // program's value in generation and morphing. The morpher and the sound
 // mutator each embed one; every change made by the user raises Changed once.
-class GenFilters_cont : public QWidget {
+class ExcludedParametersList : public QWidget {
     Q_OBJECT
 public:
-    explicit GenFilters_cont(QWidget *parent = nullptr);
+    explicit ExcludedParametersList(QWidget *parent = nullptr);
 
     SoundGenerator GEN_OBJ;
 
     QTableWidget *PPGrid = nullptr;
-    LscrollClass *LS = nullptr;
-    QMap<int, GF_CheckClass *> EXCLF;   // boxes 0-17 and 100
-    KwlBut *ResetBut = nullptr;
-    KwlBut *BUT_ADD = nullptr;
-    KwlBut *BUT_WRITE = nullptr;
+    PictureScrollBar *LS = nullptr;
+    QMap<int, TransparentLedCheckBox *> EXCLF;   // boxes 0-17 and 100
+    PanelButton *ResetBut = nullptr;
+    PanelButton *BUT_ADD = nullptr;
+    PanelButton *BUT_WRITE = nullptr;
 
     void SetParGrid();
     void ExcludeParameters(int box, int group, bool on);

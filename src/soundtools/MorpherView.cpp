@@ -1,13 +1,13 @@
-#include "soundtools/MorpherCont.h"
+#include "soundtools/MorpherView.h"
 
 #include "ui/KeyPianoInput.h"
-#include "banks/panels/KwlGridCont.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
-#include "performance/PadControl.h"
-#include "soundtools/GenFilters_cont.h"
+#include "performance/XYPad.h"
+#include "soundtools/ExcludedParametersList.h"
 #include "soundtools/ProgramListPicker.h"
-#include "ui/Declaration_Module_Windows.h"
+#include "ui/WindowHelpers.h"
 #include "ui/AppFont.h"
 
 #include <QImage>
@@ -38,9 +38,9 @@ QLabel *morphLabel(QWidget *parent, int top)
     return label;
 }
 
-LedCheckClass *resetLed(QWidget *parent, int left, const QString &help)
+LedCheckBox *resetLed(QWidget *parent, int left, const QString &help)
 {
-    auto *led = new LedCheckClass(parent);
+    auto *led = new LedCheckBox(parent);
     led->setGeometry(left, 217, 76, 12);
     led->setToolTip(help);
     led->Value = true;
@@ -49,30 +49,30 @@ LedCheckClass *resetLed(QWidget *parent, int left, const QString &help)
 
 }
 
-MorpherCont::MorpherCont(QWidget *parent) : QWidget(parent)
+MorpherView::MorpherView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Morpher"));
     resize(1000, 632);
-    GFT = new GenFilters_cont(this);
+    GFT = new ExcludedParametersList(this);
     GFT->setGeometry(629, 0, FilterPanelWidth, 620);
     m_core = std::make_unique<MorpherModel>(GFT->GEN_OBJ);
     m_graph = std::make_unique<MorphGraph>(GFT->GEN_OBJ);
-    SCR = new LscrollClass(this);
+    SCR = new PictureScrollBar(this);
     SCR->Orient = 1;
     SCR->Max = 100;
     SCR->LargeChange = 10;
     SCR->setGeometry(172, 150, 280, 16);
-    connect(SCR, &ScrollBarBase::Changed, this, &MorpherCont::SCR_Changed);
+    connect(SCR, &ScrollBarBase::Changed, this, &MorpherView::SCR_Changed);
     connect(SCR, &ScrollBarBase::GetCaption, this,
             [this](QString &text) { text = QStringLiteral("%1 %").arg(SCR->Value); });
     PickerA = new ProgramListPicker(this, ProgramListPicker::morpherA(), 12);
     PickerB = new ProgramListPicker(this, ProgramListPicker::morpherB(), 12);
-    connect(PickerA->grid(), &KwlGridCont::ValueChanged, this,
+    connect(PickerA->grid(), &ProgramListGrid::ValueChanged, this,
             [this] { SetPrograms(ResetMBut->Value ? 0 : SCR->Value); });
-    connect(PickerB->grid(), &KwlGridCont::ValueChanged, this,
+    connect(PickerB->grid(), &ProgramListGrid::ValueChanged, this,
             [this] { SetPrograms(ResetDBut->Value ? 100 : SCR->Value); });
-    connect(GFT, &GenFilters_cont::Changed, this, [this] { SetPrograms(0); });
-    PadC = new PadControl(this);
+    connect(GFT, &ExcludedParametersList::Changed, this, [this] { SetPrograms(0); });
+    PadC = new XYPad(this);
     PadC->setGeometry(221, 243, 184, 360);
     ResetMBut = resetLed(this, 145, QStringLiteral("If enabled, selecting preset will reset to 0%"));
     ResetDBut = resetLed(this, 542, QStringLiteral("If enabled, selecting preset will reset to 100%"));
@@ -81,9 +81,9 @@ MorpherCont::MorpherCont(QWidget *parent) : QWidget(parent)
     mLabelB = morphLabel(this, 214);
 }
 
-MorpherCont::~MorpherCont() = default;
+MorpherView::~MorpherView() = default;
 
-void MorpherCont::OpenMe()
+void MorpherView::OpenMe()
 {
     Loaded = true;
     m_graph->mh_InitializeMe(10, 10, 607, 130);
@@ -92,7 +92,7 @@ void MorpherCont::OpenMe()
     SetMorphPreset(StartBankA, StartRowA, StartBankB, StartRowB, StartPosition, StartPadPreset);
 }
 
-void MorpherCont::SetPrograms(int position)
+void MorpherView::SetPrograms(int position)
 {
     int bankA = 0, programA = 0, bankB = 0, programB = 0;
     if (!PickerA->selected(bankA, programA) || !PickerB->selected(bankB, programB))
@@ -109,7 +109,7 @@ void MorpherCont::SetPrograms(int position)
         replot();
 }
 
-void MorpherCont::SetMorphPreset(int bankA, int rowA, int bankB, int rowB, int position, int padPreset)
+void MorpherView::SetMorphPreset(int bankA, int rowA, int bankB, int rowB, int position, int padPreset)
 {
     PickerA->showBank(bankA, rowA);
     PickerB->showBank(bankB, rowB);
@@ -123,13 +123,13 @@ void MorpherCont::SetMorphPreset(int bankA, int rowA, int bankB, int rowB, int p
     PadC->Set_Preset(padPreset);
 }
 
-void MorpherCont::SCR_Changed()
+void MorpherView::SCR_Changed()
 {
     m_core->qSv_Change(SCR->Value);
     replot();
 }
 
-void MorpherCont::replot()
+void MorpherView::replot()
 {
     // The plot is kept by the graph; the panel draws it at its next paint.
     QImage scratch(1, 1, QImage::Format_ARGB32);
@@ -138,7 +138,7 @@ void MorpherCont::replot()
     update();
 }
 
-void MorpherCont::ResizeMe(int height)
+void MorpherView::ResizeMe(int height)
 {
     if (height < 10)
         return;
@@ -152,7 +152,7 @@ void MorpherCont::ResizeMe(int height)
     GFT->ResizeMe(height);
 }
 
-void MorpherCont::paintEvent(QPaintEvent *)
+void MorpherView::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     Declaration_Module::PaintBackground(g, width(), height());
@@ -163,11 +163,11 @@ void MorpherCont::paintEvent(QPaintEvent *)
     g.setPen(QColor(LabelColour));
     const QFont font = AppFont::make(QStringLiteral("Helvetica"), 11);
     g.setFont(font);
-    for (const LedCheckClass *led : {ResetMBut, ResetDBut})
+    for (const LedCheckBox *led : {ResetMBut, ResetDBut})
         g.drawText(led->x() + 26, led->y() + 10, QStringLiteral("Reset"));
 }
 
-void MorpherCont::keyPressEvent(QKeyEvent *event)
+void MorpherView::keyPressEvent(QKeyEvent *event)
 {
     if (!KeyPianoInput::keyDown(event, false))
         QWidget::keyPressEvent(event);

@@ -7,10 +7,10 @@
 
 #include <memory>
 
-class GenFilters_cont;
-class LedCheckClass;
-class LscrollClass;
-class PadControl;
+class ExcludedParametersList;
+class LedCheckBox;
+class PictureScrollBar;
+class XYPad;
 class ProgramListPicker;
 class QLabel;
 
@@ -18,22 +18,22 @@ class QLabel;
 // steps between them chosen on a 0-100 % bar (each new value sends one
 // edit-buffer dump), the exclusions that decide which rows take part, the
 // graph of the step shown and an XY pad.
-class MorpherCont : public QWidget {
+class MorpherView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MorpherCont(QWidget *parent = nullptr);
-    ~MorpherCont() override;
+    explicit MorpherView(QWidget *parent = nullptr);
+    ~MorpherView() override;
 
     bool Loaded = false;
 
-    GenFilters_cont *GFT = nullptr;
-    LscrollClass *SCR = nullptr;
+    ExcludedParametersList *GFT = nullptr;
+    PictureScrollBar *SCR = nullptr;
     ProgramListPicker *PickerA = nullptr;
     ProgramListPicker *PickerB = nullptr;
-    PadControl *PadC = nullptr;
-    LedCheckClass *ResetMBut = nullptr;
-    LedCheckClass *ResetDBut = nullptr;
+    XYPad *PadC = nullptr;
+    LedCheckBox *ResetMBut = nullptr;
+    LedCheckBox *ResetDBut = nullptr;
     QLabel *mLabelT = nullptr;
     QLabel *mLabelM = nullptr;
     QLabel *mLabelB = nullptr;

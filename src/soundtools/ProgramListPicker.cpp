@@ -1,7 +1,7 @@
 #include "soundtools/ProgramListPicker.h"
 
-#include "banks/panels/KwlGridCont.h"
-#include "controls/KwlBut.h"
+#include "banks/panels/ProgramListGrid.h"
+#include "controls/PanelButton.h"
 #include "files/core/ProgramLibrary.h"
 #include "soundtools/core/ProgramPickers.h"
 #include "ui/core/UserInteraction.h"
@@ -45,21 +45,21 @@ ProgramListPicker::Layout ProgramListPicker::daddy()
 ProgramListPicker::ProgramListPicker(QWidget *host, const Layout &layout, int buttons) : QObject(host)
 {
     for (int i = 0; i < buttons; ++i) {
-        auto *button = new KwlBut(host, i);
+        auto *button = new PanelButton(host, i);
         if (i < 10)
             button->setBounds(layout.lefts.value(i % 5), layout.top + (i < 5 ? 0 : 21), NarrowButton,
                               ButtonHeight);
         else
             button->setGeometry(layout.third.value(i - 10));
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &KwlBut::OpenMe, button, [button] {
+        connect(button, &PanelButton::OpenMe, button, [button] {
             button->SetMe(QString(), RaiseChanged, SilverButton);
             button->SetCaption(ProgramPickers::buttonCaption(button->Index));
         });
-        connect(button, &KwlBut::Changed, this, [this, i] { buttonClicked(i); });
+        connect(button, &PanelButton::Changed, this, [this, i] { buttonClicked(i); });
         m_buttons.append(button);
     }
-    m_grid = new KwlGridCont(PickerStyle, host);
+    m_grid = new ProgramListGrid(PickerStyle, host);
     m_grid->setGeometry(layout.grid);
     m_grid->setCaptions([grid = m_grid](int row, int column) {
         if (row < 0 || row >= grid->BN.size() || row >= grid->PR.size())
@@ -80,7 +80,7 @@ bool ProgramListPicker::selected(int &bank, int &program) const
 
 void ProgramListPicker::showBank(int bank, int row)
 {
-    Bank_Module::SlotRows rows;
+    BankListSlots::SlotRows rows;
     if (!ProgramPickers::fill(bank, rows))
         return;
     m_grid->fill(rows.BN, rows.PR);
@@ -100,7 +100,7 @@ void ProgramListPicker::buttonClicked(int index)
         if (category < 0)
             return;
     }
-    Bank_Module::SlotRows rows;
+    BankListSlots::SlotRows rows;
     if (!ProgramPickers::fill(index, rows, category))
         return;
     m_grid->fill(rows.BN, rows.PR);

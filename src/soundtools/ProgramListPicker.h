@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QRect>
 
-class KwlBut;
-class KwlGridCont;
+class PanelButton;
+class ProgramListGrid;
 class QWidget;
 
 // A program picker of the morpher or the sound mutator: bank buttons above
@@ -29,8 +29,8 @@ public:
 
     ProgramListPicker(QWidget *host, const Layout &layout, int buttons);
 
-    KwlGridCont *grid() const { return m_grid; }
-    KwlBut *button(int index) const { return m_buttons.value(index); }
+    ProgramListGrid *grid() const { return m_grid; }
+    PanelButton *button(int index) const { return m_buttons.value(index); }
     int buttonCount() const { return static_cast<int>(m_buttons.size()); }
 
     // The picked slot, or false when no row is selected.
@@ -41,6 +41,6 @@ public:
     void buttonClicked(int index);
 
 private:
-    QList<KwlBut *> m_buttons;
-    KwlGridCont *m_grid = nullptr;
+    QList<PanelButton *> m_buttons;
+    ProgramListGrid *m_grid = nullptr;
 };

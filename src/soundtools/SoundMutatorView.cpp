@@ -1,20 +1,20 @@
-#include "soundtools/SndMutCont.h"
+#include "soundtools/SoundMutatorView.h"
 
 #include "app/core/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "banks/manager/core/BankManager.h"
-#include "banks/panels/KwlGridCont.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "controls/ArrowButton.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/ScrollBars.h"
 #include "midi/core/CurrentProgram.h"
-#include "performance/PadControl.h"
-#include "soundtools/GenFilters_cont.h"
+#include "performance/XYPad.h"
+#include "soundtools/ExcludedParametersList.h"
 #include "soundtools/OffspringList.h"
 #include "soundtools/ProgramListPicker.h"
 #include "soundtools/core/ProgramPickers.h"
 #include "soundtools/core/SoundMutatorModel.h"
-#include "ui/Declaration_Module_Windows.h"
+#include "ui/WindowHelpers.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/AppFont.h"
 
@@ -36,21 +36,21 @@ constexpr int ListsBottomGap = 20;
 constexpr int ShortestHeight = 10;
 
 // A silver command button whose click is raised to the panel.
-KwlBut *panelButton(QWidget *panel, int index, const QRect &place, const QString &caption)
+PanelButton *panelButton(QWidget *panel, int index, const QRect &place, const QString &caption)
 {
-    auto *button = new KwlBut(panel, index);
+    auto *button = new PanelButton(panel, index);
     button->setBounds(place.x(), place.y(), place.width(), place.height());
     button->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(button, &KwlBut::OpenMe, button, [button, caption] {
+    QObject::connect(button, &PanelButton::OpenMe, button, [button, caption] {
         button->SetMe(QString(), RaiseChanged, SilverButton);
         button->SetCaption(caption);
     });
     return button;
 }
 
-LscrollClass *listScroller(QWidget *panel, int left)
+PictureScrollBar *listScroller(QWidget *panel, int left)
 {
-    auto *bar = new LscrollClass(panel);
+    auto *bar = new PictureScrollBar(panel);
     bar->setGeometry(left, ListTop, 16, 131);
     bar->Max = 100;
     bar->LargeChange = 10;
@@ -66,7 +66,7 @@ int entryOf(const OffspringList *list, int row)
 
 }
 
-SndMutCont::SndMutCont(QWidget *parent) : QWidget(parent)
+SoundMutatorView::SoundMutatorView(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SndMut"));
     resize(1147, 600);
@@ -74,8 +74,8 @@ SndMutCont::SndMutCont(QWidget *parent) : QWidget(parent)
                              QStringLiteral("Random")};
     const int modeLefts[] = {6, 109, 212, 315};
     for (int i = 0; i < modes.size(); ++i) {
-        KwlBut *button = panelButton(this, i, QRect(modeLefts[i], 2, 100, 18), modes.at(i));
-        connect(button, &KwlBut::Changed, this, [this, i] { Generate(i); });
+        PanelButton *button = panelButton(this, i, QRect(modeLefts[i], 2, 100, 18), modes.at(i));
+        connect(button, &PanelButton::Changed, this, [this, i] { Generate(i); });
         ButGen.append(button);
     }
     AutoA = new QCheckBox(this);
@@ -86,7 +86,7 @@ SndMutCont::SndMutCont(QWidget *parent) : QWidget(parent)
     PickerM = new ProgramListPicker(this, ProgramListPicker::mommy(), ProgramPickers::MutatorButtons);
     PickerD = new ProgramListPicker(this, ProgramListPicker::daddy(), ProgramPickers::MutatorButtons);
     for (const ProgramListPicker *picker : {PickerM, PickerD})
-        connect(picker->grid(), &KwlGridCont::ValueChanged, this,
+        connect(picker->grid(), &ProgramListGrid::ValueChanged, this,
                 [this, picker](int row) { parentPicked(picker, row); });
 
     Kids = new OffspringList(KidColour, this);
@@ -94,15 +94,15 @@ SndMutCont::SndMutCont(QWidget *parent) : QWidget(parent)
     Kids->setAcceptDrops(false);
     Kids->pressed = [] { CurrentProgram::drag_prg_count = 0; };
     Kids->dragTag = &SoundMutatorModel::dragKid;
-    connect(Kids, &OffspringList::userSelected, this, &SndMutCont::Kids_Change);
+    connect(Kids, &OffspringList::userSelected, this, &SoundMutatorView::Kids_Change);
     KidsLS = listScroller(this, 219);
-    connect(Kids, &OffspringList::wheelScrolled, KidsLS, &LscrollClass::SetPosition);
+    connect(Kids, &OffspringList::wheelScrolled, KidsLS, &PictureScrollBar::SetPosition);
 
     AButton = new ArrowButton(this);
     AButton->setGeometry(247, 318, 28, 84);
     AButton->Facing = 1;
     AButton->hide();
-    connect(AButton, &ArrowButton::Action, this, &SndMutCont::AButton_Action);
+    connect(AButton, &ArrowButton::Action, this, &SoundMutatorView::AButton_Action);
 
     TopList = new OffspringList(TopColour, this);
     TopList->setGeometry(289, ListTop, 210, 272);
@@ -111,20 +111,20 @@ SndMutCont::SndMutCont(QWidget *parent) : QWidget(parent)
     TopList->pressed = [] { CurrentProgram::drag_prg_count = 0; };
     TopList->dragTag = [this](int) { return SoundMutatorModel::dragTop(torow); };
     TopList->tagDropped = [this](const QString &tag) { TopList_DropObject(tag); };
-    connect(TopList, &OffspringList::userSelected, this, &SndMutCont::TopList_Change);
+    connect(TopList, &OffspringList::userSelected, this, &SoundMutatorView::TopList_Change);
     TopListLS = listScroller(this, 503);
-    connect(TopList, &OffspringList::wheelScrolled, TopListLS, &LscrollClass::SetPosition);
+    connect(TopList, &OffspringList::wheelScrolled, TopListLS, &PictureScrollBar::SetPosition);
     BUT_CT = panelButton(this, 0, QRect(448, 270, 49, 18), QStringLiteral("Clear"));
     BUT_CT->setToolTip(QStringLiteral("Clear Top Offspring"));
-    connect(BUT_CT, &KwlBut::Changed, this, &SndMutCont::clearTop);
+    connect(BUT_CT, &PanelButton::Changed, this, &SoundMutatorView::clearTop);
 
-    GFT = new GenFilters_cont(this);
+    GFT = new ExcludedParametersList(this);
     GFT->setGeometry(548, 0, 389, 556);
-    PadC = new PadControl(this);
+    PadC = new XYPad(this);
     PadC->setGeometry(1061, 70, 184, 370);
 }
 
-void SndMutCont::OpenMe()
+void SoundMutatorView::OpenMe()
 {
     Loaded = true;
     Win_GENE = 1;
@@ -134,7 +134,7 @@ void SndMutCont::OpenMe()
     KidsLS->LSB = Kids;
 }
 
-void SndMutCont::ResizeMe(int height)
+void SoundMutatorView::ResizeMe(int height)
 {
     if (height < ShortestHeight)
         return;
@@ -151,7 +151,7 @@ void SndMutCont::ResizeMe(int height)
         GFT->ResizeMe(exclusions);
 }
 
-void SndMutCont::Generate(int mode)
+void SoundMutatorView::Generate(int mode)
 {
     int bankM = 0, programM = 0, bankD = 0, programD = 0;
     const bool mommy = PickerM->selected(bankM, programM);
@@ -170,7 +170,7 @@ void SndMutCont::Generate(int mode)
     KidsLS->SetMax();
 }
 
-void SndMutCont::Kids_Change()
+void SoundMutatorView::Kids_Change()
 {
     const int row = Kids->selectedRow();
     if (Declarations::GONOT || row < 0)
@@ -180,9 +180,9 @@ void SndMutCont::Kids_Change()
         SoundMutatorModel::audition(MW_Kid[kdrow].get(), autoAudition());
 }
 
-void SndMutCont::parentPicked(const ProgramListPicker *picker, int row)
+void SoundMutatorView::parentPicked(const ProgramListPicker *picker, int row)
 {
-    const KwlGridCont *grid = picker->grid();
+    const ProgramListGrid *grid = picker->grid();
     if (row < 0 || row >= grid->BN.size() || row >= grid->PR.size())
         return;
     const int bank = grid->BN.at(row);
@@ -192,13 +192,13 @@ void SndMutCont::parentPicked(const ProgramListPicker *picker, int row)
     SoundMutatorModel::audition(EVL_PROG[bank][program].get(), autoAudition());
 }
 
-void SndMutCont::AddToTopOf(const P6_program &program)
+void SoundMutatorView::AddToTopOf(const Program &program)
 {
     if (SoundMutatorModel::AddToTopOf(program))
         showNewEntries();
 }
 
-void SndMutCont::showNewEntries()
+void SoundMutatorView::showNewEntries()
 {
     {
         Declarations::GonotGuard guard;
@@ -208,20 +208,20 @@ void SndMutCont::showNewEntries()
     TopListLS->SetMax();
 }
 
-void SndMutCont::AButton_Action()
+void SoundMutatorView::AButton_Action()
 {
     if (kdrow >= 0 && kdrow < static_cast<int>(MW_Kid.size()) && MW_Kid[kdrow])
         AddToTopOf(*MW_Kid[kdrow]);
 }
 
-void SndMutCont::clearTop()
+void SoundMutatorView::clearTop()
 {
     SoundMutatorModel::clearTop();
     Declarations::GonotGuard guard;
     TopList->clear();
 }
 
-void SndMutCont::TopList_Change()
+void SoundMutatorView::TopList_Change()
 {
     const int row = TopList->selectedRow();
     if (Declarations::GONOT || row < 0)
@@ -231,18 +231,18 @@ void SndMutCont::TopList_Change()
         SoundMutatorModel::audition(TopKids[torow].get(), autoAudition());
 }
 
-void SndMutCont::TopList_DropObject(const QString &tag)
+void SoundMutatorView::TopList_DropObject(const QString &tag)
 {
     if (SoundMutatorModel::dropOnTop(tag))
         showNewEntries();
 }
 
-bool SndMutCont::autoAudition() const
+bool SoundMutatorView::autoAudition() const
 {
     return AutoA->isChecked();
 }
 
-void SndMutCont::paintEvent(QPaintEvent *)
+void SoundMutatorView::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     PaintBackground(g, width(), height());
@@ -259,7 +259,7 @@ void SndMutCont::paintEvent(QPaintEvent *)
     g.drawText(AutoA->x() + 23, AutoA->y() + 12, QStringLiteral("Auto Audition"));
 }
 
-void SndMutCont::keyPressEvent(QKeyEvent *event)
+void SoundMutatorView::keyPressEvent(QKeyEvent *event)
 {
     if (!KeyPianoInput::keyDown(event, false))
         QWidget::keyPressEvent(event);

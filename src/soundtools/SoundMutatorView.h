@@ -4,12 +4,12 @@
 #include <QWidget>
 
 class ArrowButton;
-class GenFilters_cont;
-class KwlBut;
-class LscrollClass;
+class ExcludedParametersList;
+class PanelButton;
+class PictureScrollBar;
 class OffspringList;
-class P6_program;
-class PadControl;
+class Program;
+class XYPad;
 class ProgramListPicker;
 class QCheckBox;
 
@@ -18,33 +18,33 @@ class QCheckBox;
 // parent) auditioned on selection while Auto Audition is ticked, kept kids
 // in the Top Offspring list, the exclusions that decide which rows are bred
 // and an XY pad.
-class SndMutCont : public QWidget {
+class SoundMutatorView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SndMutCont(QWidget *parent = nullptr);
+    explicit SoundMutatorView(QWidget *parent = nullptr);
 
     bool Loaded = false;
     int kdrow = 0;
     int torow = 0;
 
-    QList<KwlBut *> ButGen;
+    QList<PanelButton *> ButGen;
     QCheckBox *AutoA = nullptr;
     ProgramListPicker *PickerM = nullptr; // BUT_M above PrGM
     ProgramListPicker *PickerD = nullptr; // BUT_D above PrGD
     OffspringList *Kids = nullptr;
-    LscrollClass *KidsLS = nullptr;
+    PictureScrollBar *KidsLS = nullptr;
     ArrowButton *AButton = nullptr;
     OffspringList *TopList = nullptr;
-    LscrollClass *TopListLS = nullptr;
-    KwlBut *BUT_CT = nullptr;
-    GenFilters_cont *GFT = nullptr;
-    PadControl *PadC = nullptr;
+    PictureScrollBar *TopListLS = nullptr;
+    PanelButton *BUT_CT = nullptr;
+    ExcludedParametersList *GFT = nullptr;
+    XYPad *PadC = nullptr;
 
     void OpenMe();
     void ResizeMe(int height);
     void Generate(int mode);
-    void AddToTopOf(const P6_program &program);
+    void AddToTopOf(const Program &program);
     // "Clear": the list and its numbering start again.
     void clearTop();
     void AButton_Action();

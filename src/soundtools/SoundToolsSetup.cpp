@@ -1,10 +1,10 @@
 #include "soundtools/SoundToolsSetup.h"
 
 #include "app/core/AppSteps.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "generator/core/SoundGenerator.h"
-#include "soundtools/MorpherCont.h"
-#include "soundtools/SndMutCont.h"
+#include "soundtools/MorpherView.h"
+#include "soundtools/SoundMutatorView.h"
 #include "soundtools/ToolSettings.h"
 
 namespace SoundToolsSetup {
@@ -12,9 +12,9 @@ namespace SoundToolsSetup {
 void install()
 {
     AppSteps::addQuitWork([] {
-        if (!EditX::exists())
+        if (!MainWindow::exists())
             return;
-        const EditX *window = EditX::instance();
+        const MainWindow *window = MainWindow::instance();
         ToolSettings::save(*window->SndMut->GFT, *window->SndMut->PadC, SoundGenerator::SoundGenChannel);
         ToolSettings::save(*window->Morpher->GFT, *window->Morpher->PadC, SoundGenerator::SoundMorphChannel);
     });

@@ -1,11 +1,11 @@
 #include "soundtools/ToolSettings.h"
 
-#include "performance/PadControl.h"
-#include "soundtools/GenFilters_cont.h"
+#include "performance/XYPad.h"
+#include "soundtools/ExcludedParametersList.h"
 
 namespace ToolSettings {
 
-void loadOnce(GenFilters_cont &exclusions, PadControl &pad, int channel)
+void loadOnce(ExcludedParametersList &exclusions, XYPad &pad, int channel)
 {
     SoundGenerator &settings = exclusions.GEN_OBJ;
     if (settings.loadSettingsOnce(channel)) {
@@ -14,7 +14,7 @@ void loadOnce(GenFilters_cont &exclusions, PadControl &pad, int channel)
     }
 }
 
-void save(GenFilters_cont &exclusions, const PadControl &pad, int channel)
+void save(ExcludedParametersList &exclusions, const XYPad &pad, int channel)
 {
     SoundGenerator &settings = exclusions.GEN_OBJ;
     if (!settings.Pref_Loaded)

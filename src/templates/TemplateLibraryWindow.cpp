@@ -1,9 +1,9 @@
-#include "templates/TemplateLibWin.h"
+#include "templates/TemplateLibraryWindow.h"
 
 #include "banks/panels/GridSettings.h"
-#include "banks/panels/KwlGridCont.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "controls/ControlText.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "files/Files_Module.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
@@ -28,13 +28,13 @@ constexpr QRgb LabelColour = 0xFFFFFF;
 
 using Family = TemplateLibrary::Family;
 
-std::array<QPointer<TemplateLibWin>, 3> &windows()
+std::array<QPointer<TemplateLibraryWindow>, 3> &windows()
 {
-    static std::array<QPointer<TemplateLibWin>, 3> all;
+    static std::array<QPointer<TemplateLibraryWindow>, 3> all;
     return all;
 }
 
-QPointer<TemplateLibWin> &slot(Family family)
+QPointer<TemplateLibraryWindow> &slot(Family family)
 {
     return windows()[static_cast<std::size_t>(family)];
 }
@@ -67,9 +67,9 @@ int checkBoxLeft(Family family)
     return 333;
 }
 
-KwlBut *button(QWidget *parent, const QString &caption, QRect bounds, const QString &helpTag)
+PanelButton *button(QWidget *parent, const QString &caption, QRect bounds, const QString &helpTag)
 {
-    auto *but = new KwlBut(parent);
+    auto *but = new PanelButton(parent);
     but->setBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
     but->SetMe(caption, ButtonCommand, ButtonStyle);
     but->setToolTip(helpTag);
@@ -78,20 +78,20 @@ KwlBut *button(QWidget *parent, const QString &caption, QRect bounds, const QStr
 
 }
 
-TemplateLibWin *TemplateLibWin::instance(Family family)
+TemplateLibraryWindow *TemplateLibraryWindow::instance(Family family)
 {
-    QPointer<TemplateLibWin> &window = slot(family);
+    QPointer<TemplateLibraryWindow> &window = slot(family);
     if (!window)
-        window = new TemplateLibWin(family);
+        window = new TemplateLibraryWindow(family);
     return window;
 }
 
-TemplateLibWin *TemplateLibWin::existing(Family family)
+TemplateLibraryWindow *TemplateLibraryWindow::existing(Family family)
 {
     return slot(family).data();
 }
 
-TemplateLibWin::TemplateLibWin(Family family)
+TemplateLibraryWindow::TemplateLibraryWindow(Family family)
     : QWidget(nullptr, windowKind(family))
     , m_library(family)
 {
@@ -104,7 +104,7 @@ TemplateLibWin::TemplateLibWin(Family family)
     ButLoad = button(this, QStringLiteral("LOAD FROM..."), {6, 2, 78, 18}, QStringLiteral("Load to Templates"));
     ButSave = button(this, QStringLiteral("SAVE"), {246, 2, 78, 18}, QStringLiteral("Save Templates"));
     ButEdit = button(this, QStringLiteral("EDIT"), {166, 2, 78, 18}, QString());
-    Grid = new KwlGridCont(gridSettings(family), this);
+    Grid = new ProgramListGrid(gridSettings(family), this);
     Grid->setGeometry(6, 32, 321, 244);
     Grid->hide();
     ButSend = button(this, QStringLiteral("SEND"), {339, 258, 63, 18}, QString());
@@ -121,19 +121,19 @@ TemplateLibWin::TemplateLibWin(Family family)
         ButEdit->AddMenuItem(row, false);
 
     Grid->setCaptions([this](int row, int column) { return m_library.caption(row, column); });
-    connect(ButAdd, &KwlBut::Changed, this, &TemplateLibWin::ButAdd_Changed);
-    connect(ButLoad, &KwlBut::PopMenu, this, &TemplateLibWin::ButLoad_PopMenu);
-    connect(ButSave, &KwlBut::Changed, this, &TemplateLibWin::ButSave_Changed);
-    connect(ButEdit, &KwlBut::PopMenu, this, &TemplateLibWin::ButEdit_PopMenu);
-    connect(ButSend, &KwlBut::Changed, this, &TemplateLibWin::ButSend_Changed);
-    connect(CheckAuto, &QCheckBox::toggled, this, &TemplateLibWin::CheckAuto_Action);
-    connect(Grid, &KwlGridCont::ValueChanged, this, &TemplateLibWin::Grid_ValueChanged);
+    connect(ButAdd, &PanelButton::Changed, this, &TemplateLibraryWindow::ButAdd_Changed);
+    connect(ButLoad, &PanelButton::PopMenu, this, &TemplateLibraryWindow::ButLoad_PopMenu);
+    connect(ButSave, &PanelButton::Changed, this, &TemplateLibraryWindow::ButSave_Changed);
+    connect(ButEdit, &PanelButton::PopMenu, this, &TemplateLibraryWindow::ButEdit_PopMenu);
+    connect(ButSend, &PanelButton::Changed, this, &TemplateLibraryWindow::ButSend_Changed);
+    connect(CheckAuto, &QCheckBox::toggled, this, &TemplateLibraryWindow::CheckAuto_Action);
+    connect(Grid, &ProgramListGrid::ValueChanged, this, &TemplateLibraryWindow::Grid_ValueChanged);
 
     m_library.loadAutomaticFile();
     refreshGrid();
 }
 
-void TemplateLibWin::refreshGrid()
+void TemplateLibraryWindow::refreshGrid()
 {
     const int count = m_library.count();
     Grid->setRows(count);
@@ -141,13 +141,13 @@ void TemplateLibWin::refreshGrid()
     Grid->update();
 }
 
-void TemplateLibWin::ButAdd_Changed()
+void TemplateLibraryWindow::ButAdd_Changed()
 {
     m_library.addEditBuffer();
     refreshGrid();
 }
 
-void TemplateLibWin::ButLoad_PopMenu(int row)
+void TemplateLibraryWindow::ButLoad_PopMenu(int row)
 {
     if (row == TemplateLibrary::FromFileRow)
         Files_Module::F_LOAD(m_library.fileTypeCode(), QString(), 0);
@@ -156,12 +156,12 @@ void TemplateLibWin::ButLoad_PopMenu(int row)
     refreshGrid();
 }
 
-void TemplateLibWin::ButSave_Changed()
+void TemplateLibraryWindow::ButSave_Changed()
 {
     Files_Module::F_SAVE(m_library.fileTypeCode(), QString());
 }
 
-void TemplateLibWin::ButEdit_PopMenu(int row)
+void TemplateLibraryWindow::ButEdit_PopMenu(int row)
 {
     switch (row) {
     case TemplateLibrary::CopyRow:
@@ -184,30 +184,30 @@ void TemplateLibWin::ButEdit_PopMenu(int row)
     refreshGrid();
 }
 
-void TemplateLibWin::applySelected()
+void TemplateLibraryWindow::applySelected()
 {
     if (!Grid->isHidden())
         m_library.apply(Grid->Row());
 }
 
-void TemplateLibWin::ButSend_Changed()
+void TemplateLibraryWindow::ButSend_Changed()
 {
     applySelected();
 }
 
-void TemplateLibWin::CheckAuto_Action(bool ticked)
+void TemplateLibraryWindow::CheckAuto_Action(bool ticked)
 {
     AutoSend = ticked;
     ButSend->setVisible(!AutoSend);
 }
 
-void TemplateLibWin::Grid_ValueChanged(int)
+void TemplateLibraryWindow::Grid_ValueChanged(int)
 {
     if (AutoSend)
         applySelected();
 }
 
-void TemplateLibWin::ResizeMe()
+void TemplateLibraryWindow::ResizeMe()
 {
     const int rowHeight = Grid->settings().RowHeight;
     const int rows = (height() - Grid->y()) / rowHeight;
@@ -217,7 +217,7 @@ void TemplateLibWin::ResizeMe()
     ButSend->move(ButSend->x(), Grid->y() + Grid->height() - ButSend->height());
 }
 
-void TemplateLibWin::resizeEvent(QResizeEvent *event)
+void TemplateLibraryWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     // The first show reports the size the window was built with, which has
@@ -226,7 +226,7 @@ void TemplateLibWin::resizeEvent(QResizeEvent *event)
         ResizeMe();
 }
 
-void TemplateLibWin::paintEvent(QPaintEvent *)
+void TemplateLibraryWindow::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     const QPixmap &band = Resources::grayBack();
@@ -240,7 +240,7 @@ void TemplateLibWin::paintEvent(QPaintEvent *)
                       QStringLiteral("Auto Send"));
 }
 
-void TemplateLibWin::keyPressEvent(QKeyEvent *event)
+void TemplateLibraryWindow::keyPressEvent(QKeyEvent *event)
 {
     if (KeyPianoInput::keyDown(event, true))
         event->accept();
@@ -248,7 +248,7 @@ void TemplateLibWin::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-bool TemplateLibWin::event(QEvent *event)
+bool TemplateLibraryWindow::event(QEvent *event)
 {
     // No control keeps the keyboard: typed keys play the instrument.
     if (event->type() == QEvent::WindowActivate)

@@ -4,8 +4,8 @@
 
 #include <QWidget>
 
-class KwlBut;
-class KwlGridCont;
+class PanelButton;
+class ProgramListGrid;
 class QCheckBox;
 
 // The template library window: "Filter Templates", "Arp Templates" or
@@ -13,25 +13,25 @@ class QCheckBox;
 // It adds the edit buffer, loads banks and template files, saves the list,
 // copies, pastes, deletes and clears templates, and applies the selected
 // template on SEND or at once on selection ("Auto Send"). Closing it hides it.
-class TemplateLibWin : public QWidget {
+class TemplateLibraryWindow : public QWidget {
     Q_OBJECT
 
 public:
     using Family = TemplateLibrary::Family;
 
     // The family's window, built (and its automatic file read) on first use.
-    static TemplateLibWin *instance(Family family);
+    static TemplateLibraryWindow *instance(Family family);
     // The family's window, or nullptr when it was not built in this run.
-    static TemplateLibWin *existing(Family family);
+    static TemplateLibraryWindow *existing(Family family);
 
     TemplateLibrary &library() { return m_library; }
 
-    KwlBut *ButAdd = nullptr;
-    KwlBut *ButLoad = nullptr;
-    KwlBut *ButSave = nullptr;
-    KwlBut *ButEdit = nullptr;
-    KwlGridCont *Grid = nullptr;
-    KwlBut *ButSend = nullptr;
+    PanelButton *ButAdd = nullptr;
+    PanelButton *ButLoad = nullptr;
+    PanelButton *ButSave = nullptr;
+    PanelButton *ButEdit = nullptr;
+    ProgramListGrid *Grid = nullptr;
+    PanelButton *ButSend = nullptr;
     QCheckBox *CheckAuto = nullptr;
     bool AutoSend = false;
 
@@ -54,7 +54,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    explicit TemplateLibWin(Family family);
+    explicit TemplateLibraryWindow(Family family);
     void applySelected();
 
     TemplateLibrary m_library;

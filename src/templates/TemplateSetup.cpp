@@ -3,7 +3,7 @@
 #include "app/core/AppSteps.h"
 #include "app/core/WindowRegistry.h"
 #include "files/core/FileEvents.h"
-#include "templates/TemplateLibWin.h"
+#include "templates/TemplateLibraryWindow.h"
 
 #include <QObject>
 
@@ -13,7 +13,7 @@ namespace TemplateSetup {
 
 namespace {
 
-using Family = TemplateLibWin::Family;
+using Family = TemplateLibraryWindow::Family;
 
 std::unique_ptr<QObject> connections;
 
@@ -30,7 +30,7 @@ constexpr struct {
 // file as it was.
 void closeAtQuit(Family family)
 {
-    TemplateLibWin *window = TemplateLibWin::existing(family);
+    TemplateLibraryWindow *window = TemplateLibraryWindow::existing(family);
     if (!window)
         return;
     window->library().saveAutomaticFile();
@@ -44,7 +44,7 @@ void install()
     for (const auto &entry : Windows) {
         const Family family = entry.family;
         WindowRegistry::install(QString::fromLatin1(entry.name), [family](int) {
-            TemplateLibWin *window = TemplateLibWin::instance(family);
+            TemplateLibraryWindow *window = TemplateLibraryWindow::instance(family);
             window->show();
             window->raise();
             window->activateWindow();
@@ -54,7 +54,7 @@ void install()
 
     connections = std::make_unique<QObject>();
     QObject::connect(&FileEvents::instance(), &FileEvents::templatesAdded, connections.get(), [](int family) {
-        if (TemplateLibWin *window = TemplateLibWin::existing(static_cast<Family>(family)))
+        if (TemplateLibraryWindow *window = TemplateLibraryWindow::existing(static_cast<Family>(family)))
             window->refreshGrid();
     });
 }

@@ -1,4 +1,4 @@
-#include "transfer/M_REC.h"
+#include "transfer/BankReceiveWindow.h"
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
@@ -18,7 +18,7 @@ using namespace TransferJobs;
 
 namespace {
 
-QPointer<M_REC> openInstance;
+QPointer<BankReceiveWindow> openInstance;
 
 constexpr int ProgressMaximumAtStart = 101;
 
@@ -48,22 +48,22 @@ ReceivedDump judgeDump(int bank, int program)
 
 }
 
-M_REC *M_REC::instance()
+BankReceiveWindow *BankReceiveWindow::instance()
 {
     if (!openInstance || openInstance->closed())
-        openInstance = new M_REC;
+        openInstance = new BankReceiveWindow;
     return openInstance;
 }
 
-void M_REC::ShowMe(int job)
+void BankReceiveWindow::ShowMe(int job)
 {
-    M_REC *window = instance();
+    BankReceiveWindow *window = instance();
     window->SetJob(job);
     if (servedJob(job))
         window->runModal();
 }
 
-M_REC::M_REC()
+BankReceiveWindow::BankReceiveWindow()
     : TransferWindow(windowLayout), HScroll1(speedSlider), SSPanel1(speedCaption), receive(sendRequest),
       ticker(receive)
 {
@@ -72,15 +72,15 @@ M_REC::M_REC()
     setBackgroundRole(QPalette::Base);
     PBar->setMaximum(128);
 
-    connect(StartCom, &QPushButton::clicked, this, &M_REC::StartCom_Action);
-    connect(HScroll1, &QSlider::valueChanged, this, &M_REC::HScroll1_ValueChanged);
+    connect(StartCom, &QPushButton::clicked, this, &BankReceiveWindow::StartCom_Action);
+    connect(HScroll1, &QSlider::valueChanged, this, &BankReceiveWindow::HScroll1_ValueChanged);
     // The question opens after the tick that found the request unanswered.
-    connect(&receive, &BankReceiveJob::questionDue, this, &M_REC::TimerREC_Action, Qt::QueuedConnection);
+    connect(&receive, &BankReceiveJob::questionDue, this, &BankReceiveWindow::TimerREC_Action, Qt::QueuedConnection);
 
     MidiEvents &events = MidiEvents::instance();
     connect(&events, &MidiEvents::receiveProgress, PBar, &QProgressBar::setValue);
     connect(&events, &MidiEvents::receiveStatus, Stat, &QLabel::setText);
-    connect(&events, &MidiEvents::receiveRequest, this, &M_REC::Fire_Req);
+    connect(&events, &MidiEvents::receiveRequest, this, &BankReceiveWindow::Fire_Req);
     connect(&events, &MidiEvents::receiveFinished, this, &QWidget::close);
     // The instrument answers again after it was gone or silent.
     connect(&events, &MidiEvents::onlineChanged, this, [this](bool online) {
@@ -90,7 +90,7 @@ M_REC::M_REC()
     TransferJobs::judgeReceivedDump = judgeDump;
 }
 
-void M_REC::SetJob(int job)
+void BankReceiveWindow::SetJob(int job)
 {
     MIDI_Module::Receive_TYPE = job;
     if (userBankJob(job))
@@ -101,7 +101,7 @@ void M_REC::SetJob(int job)
         SType->setText(QStringLiteral("Receive Program Factory F") + QString::number(job - 1));
 }
 
-void M_REC::Event_Activate()
+void BankReceiveWindow::Event_Activate()
 {
     if (Declaration_Module::TimeIntRP < 1)
         Declaration_Module::TimeIntRP = 1;
@@ -115,7 +115,7 @@ void M_REC::Event_Activate()
 }
 
 // Every job the window serves follows the slider, the factory banks too.
-void M_REC::HScroll1_ValueChanged(int value)
+void BankReceiveWindow::HScroll1_ValueChanged(int value)
 {
     if (!servedJob(MIDI_Module::Receive_TYPE))
         return;
@@ -123,7 +123,7 @@ void M_REC::HScroll1_ValueChanged(int value)
     receive.setPause(applySpeed(value));
 }
 
-void M_REC::StartCom_Action()
+void BankReceiveWindow::StartCom_Action()
 {
     Stat->setText(QStringLiteral("Check MIDI Communication"));
     CurrentProgram::Receive_ON = true;
@@ -143,12 +143,12 @@ void M_REC::StartCom_Action()
     receive.start({VEV_MIDI_Module::ProgramRequest, bank, 0}, ticker.now());
 }
 
-void M_REC::Fire_Req(int type, int bank, int program)
+void BankReceiveWindow::Fire_Req(int type, int bank, int program)
 {
     receive.handOver({type, bank, program}, ticker.now());
 }
 
-void M_REC::TimerREC_Action()
+void BankReceiveWindow::TimerREC_Action()
 {
     if (receive.state() != BankReceiveJob::State::Asking)
         return;
@@ -165,7 +165,7 @@ void M_REC::TimerREC_Action()
     receive.answer(Declaration_Module::OKSelect == 1, ticker.now());
 }
 
-void M_REC::Event_Close()
+void BankReceiveWindow::Event_Close()
 {
     receive.stop();
     CurrentProgram::Receive_ON = false;

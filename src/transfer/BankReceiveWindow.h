@@ -8,12 +8,12 @@
 // by program. The program dump handler stores each reply and hands the next
 // request over; the receive job sends it after the pause and guards it with
 // the watchdog, whose question this window asks.
-class M_REC : public TransferWindow {
+class BankReceiveWindow : public TransferWindow {
     Q_OBJECT
 
 public:
     // The window, created when none exists.
-    static M_REC *instance();
+    static BankReceiveWindow *instance();
     // Sets the job and shows the window modally; returns once it has closed.
     static void ShowMe(int job);
 
@@ -36,5 +36,5 @@ protected:
     void Event_Close() override;
 
 private:
-    M_REC();
+    BankReceiveWindow();
 };

@@ -1,4 +1,4 @@
-#include "transfer/M_TRN.h"
+#include "transfer/BankTransmitWindow.h"
 
 #include "app/core/Declaration_Module.h"
 #include "files/core/FileFormats.h"
@@ -16,7 +16,7 @@ using namespace TransferJobs;
 
 namespace {
 
-QPointer<M_TRN> openInstance;
+QPointer<BankTransmitWindow> openInstance;
 
 constexpr int UserBanks = 5;
 
@@ -34,33 +34,33 @@ const TransferWindow::Layout windowLayout {
 
 }
 
-M_TRN *M_TRN::instance()
+BankTransmitWindow *BankTransmitWindow::instance()
 {
     if (!openInstance || openInstance->closed())
-        openInstance = new M_TRN;
+        openInstance = new BankTransmitWindow;
     return openInstance;
 }
 
-void M_TRN::ShowMe()
+void BankTransmitWindow::ShowMe()
 {
     instance()->runModal();
 }
 
-M_TRN::M_TRN()
+BankTransmitWindow::BankTransmitWindow()
     : TransferWindow(windowLayout), HSms(speedSlider), SSms(speedCaption), transmit(MIDI_Module::Send_sysex),
       m_ticker(transmit)
 {
     PBar->setMaximum(100);
 
-    connect(StartCom, &QPushButton::clicked, this, &M_TRN::StartCom_Click);
-    connect(HSms, &QSlider::valueChanged, this, &M_TRN::HSms_ValueChanged);
+    connect(StartCom, &QPushButton::clicked, this, &BankTransmitWindow::StartCom_Click);
+    connect(HSms, &QSlider::valueChanged, this, &BankTransmitWindow::HSms_ValueChanged);
     connect(&transmit, &BankTransmitJob::statusChanged, Stat, &QLabel::setText);
     connect(&transmit, &BankTransmitJob::progressChanged, PBar, &QProgressBar::setValue);
     connect(&transmit, &BankTransmitJob::ended, StartCom, [this] { StartCom->setEnabled(true); });
     connect(&transmit, &BankTransmitJob::closeDue, this, &QWidget::close);
 }
 
-void M_TRN::Event_Activate()
+void BankTransmitWindow::Event_Activate()
 {
     HSms->setVisible(true);
     SSms->setVisible(true);
@@ -81,7 +81,7 @@ void M_TRN::Event_Activate()
 }
 
 // Every job the window serves follows the slider, the factory banks too.
-void M_TRN::HSms_ValueChanged(int value)
+void BankTransmitWindow::HSms_ValueChanged(int value)
 {
     if (!servedJob(MIDI_Module::Receive_TYPE))
         return;
@@ -89,7 +89,7 @@ void M_TRN::HSms_ValueChanged(int value)
     transmit.setPeriod(applySpeed(value));
 }
 
-void M_TRN::StartCom_Click()
+void BankTransmitWindow::StartCom_Click()
 {
     const int job = MIDI_Module::Receive_TYPE;
     if (!servedJob(job))
@@ -99,7 +99,7 @@ void M_TRN::StartCom_Click()
     transmit.start(job, m_ticker.now());
 }
 
-void M_TRN::Event_Close()
+void BankTransmitWindow::Event_Close()
 {
     transmit.stop();
     for (int bank = 0; bank < UserBanks; ++bank)

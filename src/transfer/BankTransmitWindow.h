@@ -7,12 +7,12 @@
 // The bank transmit window: shows the transmit job, which sends the transmit
 // queue one program dump per period and copies each staged program into the
 // bank store as its dump goes out. It closes itself 300 ms after the last dump.
-class M_TRN : public TransferWindow {
+class BankTransmitWindow : public TransferWindow {
     Q_OBJECT
 
 public:
     // The window, created when none exists.
-    static M_TRN *instance();
+    static BankTransmitWindow *instance();
     // Shows the window modally; returns once it has closed.
     static void ShowMe();
 
@@ -28,7 +28,7 @@ protected:
     void Event_Close() override;
 
 private:
-    M_TRN();
+    BankTransmitWindow();
 
     TransferTicker m_ticker;
 };

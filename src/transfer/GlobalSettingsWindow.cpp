@@ -1,4 +1,4 @@
-#include "transfer/GlbX4.h"
+#include "transfer/GlobalSettingsWindow.h"
 
 #include "app/core/Declaration_Module.h"
 #include "controls/ControlText.h"
@@ -23,7 +23,7 @@ using AppFont::systemFont;
 
 namespace {
 
-QPointer<GlbX4> openInstance;
+QPointer<GlobalSettingsWindow> openInstance;
 
 constexpr int TransposeIndex = 0;
 constexpr int FineTuneIndex = 1;
@@ -63,21 +63,21 @@ const Row popUpRows[] = {
 
 }
 
-GlbX4 *GlbX4::instance()
+GlobalSettingsWindow *GlobalSettingsWindow::instance()
 {
     if (!openInstance || openInstance->m_closed) {
-        openInstance = new GlbX4;
+        openInstance = new GlobalSettingsWindow;
         openInstance->show();
     }
     return openInstance;
 }
 
-GlbX4 *GlbX4::openWindow()
+GlobalSettingsWindow *GlobalSettingsWindow::openWindow()
 {
     return openInstance && !openInstance->m_closed ? openInstance.data() : nullptr;
 }
 
-GlbX4::GlbX4()
+GlobalSettingsWindow::GlobalSettingsWindow()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Global Settings"));
@@ -183,14 +183,14 @@ GlbX4::GlbX4()
     Event_Open();
 }
 
-void GlbX4::Event_Open()
+void GlobalSettingsWindow::Event_Open()
 {
     Declaration_Module::Win_Main = 1;
     GlobalParameters::setView([this](int index, int value) { ShowValue(index, value); });
     GlobalParameters::Display_Main();
 }
 
-void GlbX4::ShowValue(int index, int value)
+void GlobalSettingsWindow::ShowValue(int index, int value)
 {
     if (index == TransposeIndex || index == FineTuneIndex) {
         const bool transpose = index == TransposeIndex;
@@ -208,7 +208,7 @@ void GlbX4::ShowValue(int index, int value)
     popUp->setCurrentIndex(value >= 0 && value < popUp->count() ? value : -1);
 }
 
-void GlbX4::sliderMoved(int index, int value)
+void GlobalSettingsWindow::sliderMoved(int index, int value)
 {
     if (Declarations::GONOT)
         return;
@@ -218,7 +218,7 @@ void GlbX4::sliderMoved(int index, int value)
     GlobalParameters::MAIN_Parameter(GlobalParameters::parameter(index).nrpn, value);
 }
 
-void GlbX4::popUpChanged(int index, int row)
+void GlobalSettingsWindow::popUpChanged(int index, int row)
 {
     if (Declarations::GONOT || row < 0)
         return;
@@ -228,33 +228,33 @@ void GlbX4::popUpChanged(int index, int row)
         GlobalParameters::MAIN_Parameter(GlobalParameters::parameter(index).nrpn, row);
 }
 
-void GlbX4::boxClicked(int index, bool checked)
+void GlobalSettingsWindow::boxClicked(int index, bool checked)
 {
     if (Declarations::GONOT)
         return;
     GlobalParameters::MAIN_Parameter(GlobalParameters::parameter(index).nrpn, checked ? 1 : 0);
 }
 
-void GlbX4::Event_Activate()
+void GlobalSettingsWindow::Event_Activate()
 {
     setFocus();
     VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::GlobalRequest, 0, 0);
 }
 
-bool GlbX4::event(QEvent *event)
+bool GlobalSettingsWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && !m_closed)
         Event_Activate();
     return QDialog::event(event);
 }
 
-void GlbX4::keyPressEvent(QKeyEvent *event)
+void GlobalSettingsWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!KeyPianoInput::keyDown(event, false))
         QDialog::keyPressEvent(event);
 }
 
-void GlbX4::done(int result)
+void GlobalSettingsWindow::done(int result)
 {
     if (!m_closed) {
         m_closed = true;
@@ -263,7 +263,7 @@ void GlbX4::done(int result)
     QDialog::done(result);
 }
 
-void GlbX4::Event_Close()
+void GlobalSettingsWindow::Event_Close()
 {
     Declaration_Module::Win_Main = 0;
     GlobalParameters::setView({});

@@ -13,14 +13,14 @@ class QSlider;
 // The "Global Settings" window: one control for each of the instrument's
 // eighteen global parameters. It asks for the global dump every time it
 // becomes active; what the controls send and show is GlobalParameters's.
-class GlbX4 : public QDialog {
+class GlobalSettingsWindow : public QDialog {
     Q_OBJECT
 
 public:
     // The open window, or a new one, shown at once.
-    static GlbX4 *instance();
+    static GlobalSettingsWindow *instance();
     // The window when it is open, else null; never creates it.
-    static GlbX4 *openWindow();
+    static GlobalSettingsWindow *openWindow();
 
     QSlider *gTranspose = nullptr;
     QLabel *gTranspose_cap = nullptr;
@@ -53,7 +53,7 @@ protected:
     void done(int result) override;
 
 private:
-    GlbX4();
+    GlobalSettingsWindow();
     void Event_Open();
     void Event_Activate();
     void Event_Close();

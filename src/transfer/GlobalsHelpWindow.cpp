@@ -1,4 +1,4 @@
-#include "transfer/Global_Setup.h"
+#include "transfer/GlobalsHelpWindow.h"
 
 #include "app/core/ResourceFile.h"
 #include "controls/ControlText.h"
@@ -18,13 +18,13 @@ constexpr int FieldTop = 27;
 
 }
 
-Global_Setup *Global_Setup::instance()
+GlobalsHelpWindow *GlobalsHelpWindow::instance()
 {
-    static SingleWindow<Global_Setup> window(SingleWindow<Global_Setup>::Destroy);
+    static SingleWindow<GlobalsHelpWindow> window(SingleWindow<GlobalsHelpWindow>::Destroy);
     return window.get();
 }
 
-Global_Setup::Global_Setup()
+GlobalsHelpWindow::GlobalsHelpWindow()
 {
     setWindowTitle(QStringLiteral("Zevivav~6 Global Settings"));
     setMinimumSize(64, 64);
@@ -45,7 +45,7 @@ Global_Setup::Global_Setup()
 }
 
 // The field fills the window below the label.
-void Global_Setup::resizeEvent(QResizeEvent *event)
+void GlobalsHelpWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (EditField1)

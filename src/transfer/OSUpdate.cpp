@@ -34,7 +34,7 @@ QLabel *text(const QString &content, QWidget *parent, const QRect &place)
 
 }
 
-ADOSUP::ADOSUP()
+OSUpdateChooser::OSUpdateChooser()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Zevivav 6 OS Update"));
@@ -43,27 +43,27 @@ ADOSUP::ADOSUP()
     setFixedSize(399, 111);
     PushBut = button(QStringLiteral("OS Update From File..."), this, {32, 39, 211, 20});
     PushButton1 = button(QStringLiteral("Cancel"), this, {264, 38, 75, 20});
-    connect(PushBut, &QPushButton::clicked, this, &ADOSUP::PushBut_Action);
+    connect(PushBut, &QPushButton::clicked, this, &OSUpdateChooser::PushBut_Action);
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
 }
 
-QByteArray ADOSUP::OpenUpdate()
+QByteArray OSUpdateChooser::OpenUpdate()
 {
     Files_Module::F_LOAD(Files_Module::RawSysexData, QString(), 0);
     return Files_Module::FILEMANData;
 }
 
-void ADOSUP::PushBut_Action()
+void OSUpdateChooser::PushBut_Action()
 {
     const QByteArray bytes = OpenUpdate();
     if (bytes.isEmpty())
         return;
     MIDI_Module::SYSEXSTR = bytes;
-    M_UP::ShowMe();
+    OSUpdateWindow::ShowMe();
     close();
 }
 
-M_UP::M_UP() : updateJob(MIDI_Module::Send_sysex), m_ticker(updateJob)
+OSUpdateWindow::OSUpdateWindow() : updateJob(MIDI_Module::Send_sysex), m_ticker(updateJob)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
@@ -83,28 +83,28 @@ M_UP::M_UP() : updateJob(MIDI_Module::Send_sysex), m_ticker(updateJob)
     updateJob.setWaits(WaitMilliseconds, CloseMilliseconds);
 
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
-    connect(StartCom, &QPushButton::clicked, this, &M_UP::StartCom_Action);
+    connect(StartCom, &QPushButton::clicked, this, &OSUpdateWindow::StartCom_Action);
     connect(&updateJob, &OSUpdateJob::sent, Stat, [this] {
         Stat->setText(QStringLiteral("OS sent. DO NOT TURN OFF POWER while Zevivav~6 updates."));
     });
-    connect(&updateJob, &OSUpdateJob::refused, this, &M_UP::refused);
+    connect(&updateJob, &OSUpdateJob::refused, this, &OSUpdateWindow::refused);
     connect(&updateJob, &OSUpdateJob::closeDue, this, [this] {
         m_locked = false;
         close();
     });
 }
 
-void M_UP::ShowMe()
+void OSUpdateWindow::ShowMe()
 {
     if (MIDI_Module::SYSEXSTR.isEmpty()) {
         ZZZZZ::MOKBox(QStringLiteral("Nothing loaded..."), false, true, false);
         return;
     }
-    auto *window = new M_UP;
+    auto *window = new OSUpdateWindow;
     window->exec();
 }
 
-void M_UP::StartCom_Action()
+void OSUpdateWindow::StartCom_Action()
 {
     m_locked = true;
     StartCom->setEnabled(false);
@@ -113,7 +113,7 @@ void M_UP::StartCom_Action()
     updateJob.start(MIDI_Module::SYSEXSTR, m_ticker.now());
 }
 
-void M_UP::refused()
+void OSUpdateWindow::refused()
 {
     Stat->setText(QStringLiteral("OS not sent! The MIDI output did not take it."));
     PushButton1->setText(QStringLiteral("Close"));
@@ -122,7 +122,7 @@ void M_UP::refused()
 }
 
 // Once started, the update runs to its end: Escape and the close box do nothing.
-void M_UP::reject()
+void OSUpdateWindow::reject()
 {
     if (!m_locked)
         QDialog::reject();
@@ -132,7 +132,7 @@ namespace FileFormats {
 
 void OSUPDATER()
 {
-    auto *chooser = new ADOSUP;
+    auto *chooser = new OSUpdateChooser;
     chooser->exec();
 }
 

@@ -14,11 +14,11 @@ class QPushButton;
 // waits while the instrument updates itself.
 
 // The chooser.
-class ADOSUP : public QDialog {
+class OSUpdateChooser : public QDialog {
     Q_OBJECT
 
 public:
-    ADOSUP();
+    OSUpdateChooser();
 
     QPushButton *PushBut = nullptr;
     QPushButton *PushButton1 = nullptr;
@@ -31,7 +31,7 @@ public:
 // The sending window shows the update job: the file goes out message by
 // message, paced, then the window waits while the instrument updates and
 // closes itself.
-class M_UP : public QDialog {
+class OSUpdateWindow : public QDialog {
     Q_OBJECT
 
 public:
@@ -39,7 +39,7 @@ public:
     static inline int WaitMilliseconds = 30000;
     static inline int CloseMilliseconds = 10000;
 
-    M_UP();
+    OSUpdateWindow();
 
     // Shows the window modally with the bytes of MIDI_Module::SYSEXSTR;
     // with none it says "Nothing loaded..." and shows nothing.

@@ -2,13 +2,13 @@
 
 #include "app/core/WindowRegistry.h"
 #include "files/core/FileEvents.h"
-#include "midi/MIDI_IO.h"
+#include "midi/MidiSetupWindow.h"
 #include "midi/core/MidiEvents.h"
-#include "transfer/GlbX4.h"
-#include "transfer/Global_Setup.h"
-#include "transfer/M_REC.h"
+#include "transfer/GlobalSettingsWindow.h"
+#include "transfer/GlobalsHelpWindow.h"
+#include "transfer/BankReceiveWindow.h"
 #include "transfer/OSUpdate.h"
-#include "transfer/Window_Menus.h"
+#include "transfer/TransmitCommands.h"
 #include "transfer/core/GlobalParameters.h"
 
 #include <QComboBox>
@@ -24,31 +24,31 @@ std::unique_ptr<QObject> connections;
 
 void install()
 {
-    WindowRegistry::install(QStringLiteral("M_REC.ShowMe"), [](int job) { M_REC::ShowMe(job); });
-    WindowRegistry::install(QStringLiteral("Window_Menus.Menu_Transmit_Bank"),
-                            [](int bank) { Window_Menus::Menu_Transmit_Bank(bank); });
-    WindowRegistry::install(QStringLiteral("Window_Menus.Menu_Transmit_All_user"),
-                            [](int) { Window_Menus::Menu_Transmit_All_user(); });
-    WindowRegistry::install(QStringLiteral("Window_Menus.Menu_Transmit_All_Factory_Banks_Categorized"),
-                            [](int) { Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized(); });
-    WindowRegistry::install(QStringLiteral("GlbX4"), [](int) {
-        GlbX4 *window = GlbX4::instance();
+    WindowRegistry::install(QStringLiteral("BankReceiveWindow.ShowMe"), [](int job) { BankReceiveWindow::ShowMe(job); });
+    WindowRegistry::install(QStringLiteral("TransmitCommands.Menu_Transmit_Bank"),
+                            [](int bank) { TransmitCommands::Menu_Transmit_Bank(bank); });
+    WindowRegistry::install(QStringLiteral("TransmitCommands.Menu_Transmit_All_user"),
+                            [](int) { TransmitCommands::Menu_Transmit_All_user(); });
+    WindowRegistry::install(QStringLiteral("TransmitCommands.Menu_Transmit_All_Factory_Banks_Categorized"),
+                            [](int) { TransmitCommands::Menu_Transmit_All_Factory_Banks_Categorized(); });
+    WindowRegistry::install(QStringLiteral("GlobalSettingsWindow"), [](int) {
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         window->raise();
         window->activateWindow();
     });
-    WindowRegistry::install(QStringLiteral("Global_Setup"), [](int) {
-        Global_Setup *window = Global_Setup::instance();
+    WindowRegistry::install(QStringLiteral("GlobalsHelpWindow"), [](int) {
+        GlobalsHelpWindow *window = GlobalsHelpWindow::instance();
         window->show();
         window->raise();
     });
-    WindowRegistry::install(QStringLiteral("VEV_FileL_Module.OSUPDATER"), [](int) { FileFormats::OSUPDATER(); });
+    WindowRegistry::install(QStringLiteral("FileFormats.OSUPDATER"), [](int) { FileFormats::OSUPDATER(); });
 
     // The MIDI Setup window's channel pop-up and its help button.
-    MIDI_IO::SetMidiChan = GlobalParameters::SetMidiChan;
-    MIDI_IO::ShowGlobalSetup = [] { WindowRegistry::open(QStringLiteral("Global_Setup")); };
+    MidiSetupWindow::SetMidiChan = GlobalParameters::SetMidiChan;
+    MidiSetupWindow::ShowGlobalSetup = [] { WindowRegistry::open(QStringLiteral("GlobalsHelpWindow")); };
     GlobalParameters::setSetupChannelView([](int row) {
-        if (MIDI_IO::exists())
-            MIDI_IO::get()->qSc->setCurrentIndex(row <= 16 ? row : -1);
+        if (MidiSetupWindow::exists())
+            MidiSetupWindow::get()->qSc->setCurrentIndex(row <= 16 ? row : -1);
     });
 
     connections = std::make_unique<QObject>();
@@ -57,7 +57,7 @@ void install()
     QObject::connect(&events, &MidiEvents::globalDumpReceived, context, &GlobalParameters::Main_Dump);
     QObject::connect(&events, &MidiEvents::globalParameterReceived, context, &GlobalParameters::MAIN_Parameter);
     QObject::connect(&FileEvents::instance(), &FileEvents::transmitAllUserRequested, context,
-                     &Window_Menus::Menu_Transmit_All_user);
+                     &TransmitCommands::Menu_Transmit_All_user);
 }
 
 }

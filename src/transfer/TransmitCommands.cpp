@@ -1,17 +1,17 @@
-#include "transfer/Window_Menus.h"
+#include "transfer/TransmitCommands.h"
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
-#include "banks/manager/MBANK.h"
+#include "banks/manager/BankManagerWindow.h"
 #include "files/core/FileFormats.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/TransferJobs.h"
-#include "transfer/M_TRN.h"
+#include "transfer/BankTransmitWindow.h"
 #include "transfer/core/TransmitQueue.h"
 #include "ui/MessageBox.h"
 #include "ui/core/UserInteraction.h"
 
-namespace Window_Menus {
+namespace TransmitCommands {
 
 namespace {
 
@@ -45,7 +45,7 @@ QString range(int bank, const QString &separator)
 void stageFromStore(int bank)
 {
     for (int program = 0; program < ProgramsPerBank; ++program) {
-        auto staged = std::make_shared<P6_program>();
+        auto staged = std::make_shared<Program>();
         if (const ProgramRef &stored = EVL_PROG[bank][program])
             staged->CopyFrom(*stored);
         BCK_PROG[bank][program] = staged;
@@ -86,7 +86,7 @@ void Menu_Transmit_All_user()
     for (int bank = 0; bank < UserBanks; ++bank)
         stageFromStore(bank);
     if (queueBanks(0, UserBanks - 1))
-        M_TRN::ShowMe();
+        BankTransmitWindow::ShowMe();
     for (int bank = 0; bank < UserBanks; ++bank)
         FileFormats::UpdateBanks(bank);
 }
@@ -102,7 +102,7 @@ void Menu_Transmit_Bank(int bank)
     if (!queueBanks(bank, bank))
         return;
     MIDI_Module::Receive_TYPE = bank + 1;
-    M_TRN::ShowMe();
+    BankTransmitWindow::ShowMe();
     FileFormats::UpdateBanks(bank);
 }
 
@@ -122,7 +122,7 @@ void Menu_Transmit_Bank_FactoryToUser(int source, int destination)
     if (!queueBanks(destination, destination))
         return;
     MIDI_Module::Receive_TYPE = destination + 1;
-    M_TRN::ShowMe();
+    BankTransmitWindow::ShowMe();
 }
 
 void Menu_Transmit_All_Factory_Banks_Categorized()
@@ -141,7 +141,7 @@ void Menu_Transmit_All_Factory_Banks_Categorized()
         for (int k = 0; k < UserBanks; ++k)
             FileFormats::Load_Synth_Bank_Data(BCK_PROG, FirstFactoryBank + k, builtInBank(body, k));
         if (queueBanks(FirstFactoryBank, lastFactoryBank))
-            M_TRN::ShowMe();
+            BankTransmitWindow::ShowMe();
     }
     for (int bank = FirstFactoryBank; bank <= lastFactoryBank; ++bank)
         FileFormats::UpdateBanks(bank);

@@ -6,7 +6,7 @@
 
 // The transmit commands of the menus and the bank manager: each stages its
 // programs, queues their dumps, sets the job and shows the transmit window.
-namespace Window_Menus {
+namespace TransmitCommands {
 
 // Sets the bank manager's BlockMe, so that its next activation keeps its
 // lists; the bank manager installs it. Called only while it is open.

@@ -2,9 +2,9 @@
 
 #include "ui/AppLook.h"
 
-#include "ui/Declaration_Module_Windows.h"
+#include "ui/WindowHelpers.h"
 #include "files/core/ProgramLibrary.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -27,7 +27,7 @@ void setUp(QLabel *caption, QLabel *category, QObject *filter)
 
 int show(QLabel *category, int index)
 {
-    const int shown = index >= 0 && index < P6_program::CategoryCount ? index : 0;
+    const int shown = index >= 0 && index < Program::CategoryCount ? index : 0;
     category->setText(ProgramLibrary::CatLabel[shown]);
     return shown;
 }

@@ -24,7 +24,7 @@ void DialogInteraction::tellPlatform(const QString &text)
 
 UserInteraction::Answer DialogInteraction::ask(const QString &text, Buttons buttons)
 {
-    QPointer<MesQ> box = new MesQ;
+    QPointer<QuestionBox> box = new QuestionBox;
     box->Label->setText(text);
     box->FitText();
     box->cmdOK[Cancel]->setVisible(buttons.cancel);

@@ -2,7 +2,7 @@
 
 #include "ui/core/UserInteraction.h"
 
-// The real dialogs behind UserInteraction: the system's own box (MesQ), the
+// The real dialogs behind UserInteraction: the system's own box (QuestionBox), the
 // platform's message boxes, the file dialogs and blocking pop-up menus.
 class DialogInteraction : public UserInteraction {
 public:

@@ -1,7 +1,7 @@
 #include "ui/KeyPianoInput.h"
 
 #include "midi/core/KeyboardPlaying.h"
-#include "ui/StatWin.h"
+#include "ui/KeyPianoStatusPopup.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -59,7 +59,7 @@ bool keyDown(const QKeyEvent *event, bool allowCommand)
 
 void install()
 {
-    KeyboardPlaying::setStatusHook(StatWin::ShowStatus);
+    KeyboardPlaying::setStatusHook(KeyPianoStatusPopup::ShowStatus);
     KeyboardPlaying::setCommandKeyQuery(
         [] { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); });
     if (watcher || !qApp)

@@ -1,4 +1,4 @@
-#include "ui/StatWin.h"
+#include "ui/KeyPianoStatusPopup.h"
 
 #include "ui/KeyPianoInput.h"
 #include "ui/AppFont.h"
@@ -11,11 +11,11 @@
 #include <QTimer>
 
 namespace {
-QPointer<StatWin> openWindow;
+QPointer<KeyPianoStatusPopup> openWindow;
 constexpr int CloseAfterMs = 1000;
 }
 
-StatWin::StatWin()
+KeyPianoStatusPopup::KeyPianoStatusPopup()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -37,46 +37,46 @@ StatWin::StatWin()
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(CloseAfterMs);
-    connect(Timer1, &QTimer::timeout, this, &StatWin::Timer1_Action);
+    connect(Timer1, &QTimer::timeout, this, &KeyPianoStatusPopup::Timer1_Action);
     Timer1->start();
 
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
 }
 
-StatWin *StatWin::get()
+KeyPianoStatusPopup *KeyPianoStatusPopup::get()
 {
     if (!openWindow)
-        openWindow = new StatWin;
+        openWindow = new KeyPianoStatusPopup;
     return openWindow;
 }
 
-StatWin *StatWin::current()
+KeyPianoStatusPopup *KeyPianoStatusPopup::current()
 {
     return openWindow;
 }
 
-void StatWin::ShowStatus(const QString &text)
+void KeyPianoStatusPopup::ShowStatus(const QString &text)
 {
-    StatWin *window = get();
+    KeyPianoStatusPopup *window = get();
     window->Stat->setText(text);
     window->Timer1->start();
     window->show();
 }
 
-void StatWin::Timer1_Action()
+void KeyPianoStatusPopup::Timer1_Action()
 {
     close();
 }
 
-void StatWin::changeEvent(QEvent *event)
+void KeyPianoStatusPopup::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         setFocus();
 }
 
-void StatWin::keyPressEvent(QKeyEvent *event)
+void KeyPianoStatusPopup::keyPressEvent(QKeyEvent *event)
 {
     if (KeyPianoInput::keyDown(event, false))
         event->accept();

@@ -8,13 +8,13 @@ class QTimer;
 // The small status pop-up of the computer-keyboard piano ("Octave 1",
 // "Note Velocity: 100"). It closes itself one second after the last text
 // and is made again, centred, by the next one.
-class StatWin : public QWidget {
+class KeyPianoStatusPopup : public QWidget {
     Q_OBJECT
 public:
     // The open pop-up, created centred when there is none.
-    static StatWin *get();
+    static KeyPianoStatusPopup *get();
     // The open pop-up, or nullptr.
-    static StatWin *current();
+    static KeyPianoStatusPopup *current();
     // Puts the text into the pop-up, restarts its countdown and shows it.
     static void ShowStatus(const QString &text);
 
@@ -28,5 +28,5 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    StatWin();
+    KeyPianoStatusPopup();
 };

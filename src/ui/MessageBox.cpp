@@ -27,7 +27,7 @@ constexpr std::array<int, 3> ButtonLefts = {43, 217, 130};
 
 }
 
-MesQ::MesQ()
+QuestionBox::QuestionBox()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Zevivav 6 Tonecraft"));
@@ -57,13 +57,13 @@ MesQ::MesQ()
     Label->setFont(AppFont::systemFont(12));
 }
 
-void MesQ::cmdOK_Action(int index)
+void QuestionBox::cmdOK_Action(int index)
 {
     Declaration_Module::OKSelect = index;
     accept();
 }
 
-void MesQ::FitText()
+void QuestionBox::FitText()
 {
     // A word too long for a line (a path) widens the box; more lines make it taller.
     const int widest = std::max(TextWidth, screen()->availableGeometry().width() - ScreenMargin);
@@ -77,13 +77,13 @@ void MesQ::FitText()
     setFixedSize(BoxWidth + grownWidth, BoxHeight + grownHeight);
 }
 
-void MesQ::ShowMe()
+void QuestionBox::ShowMe()
 {
     setFocus();
     exec();
 }
 
-void MesQ::keyPressEvent(QKeyEvent *event)
+void QuestionBox::keyPressEvent(QKeyEvent *event)
 {
     // There is no cancel button: Escape answers nothing.
     if (event->key() == Qt::Key_Escape) {
@@ -93,7 +93,7 @@ void MesQ::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void MesQ::reject()
+void QuestionBox::reject()
 {
     // Only a button press closes the box.
 }

@@ -10,10 +10,10 @@ class QPushButton;
 // The system's own question box: a text and up to three buttons, Cancel (0),
 // OK (1) and No (2). The pressed button's index is left in
 // Declaration_Module::OKSelect.
-class MesQ : public QDialog {
+class QuestionBox : public QDialog {
     Q_OBJECT
 public:
-    MesQ();
+    QuestionBox();
 
     QLabel *Label = nullptr;
     std::array<QPushButton *, 3> cmdOK {};

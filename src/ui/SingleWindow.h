@@ -9,11 +9,11 @@
 // hides it (Hide: the same window comes back, with its state) or destroys it
 // (Destroy: the next use builds a new one). Keep one per window class, as a
 // function-level static of its accessor, the window's constructor private
-// with `friend class SingleWindow<Global_Setup>;`:
+// with `friend class SingleWindow<GlobalsHelpWindow>;`:
 //
-//     Global_Setup *Global_Setup::instance()
+//     GlobalsHelpWindow *GlobalsHelpWindow::instance()
 //     {
-//         static SingleWindow<Global_Setup> window(SingleWindow<Global_Setup>::Destroy);
+//         static SingleWindow<GlobalsHelpWindow> window(SingleWindow<GlobalsHelpWindow>::Destroy);
 //         return window.get();
 //     }
 //

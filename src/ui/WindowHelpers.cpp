@@ -1,4 +1,4 @@
-#include "ui/Declaration_Module_Windows.h"
+#include "ui/WindowHelpers.h"
 
 #include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"

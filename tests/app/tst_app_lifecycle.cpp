@@ -1,12 +1,12 @@
-#include "app/App.h"
-#include "app/Intr.h"
-#include "app/MenuBarApp.h"
+#include "app/Application.h"
+#include "app/SplashWindow.h"
+#include "app/ApplicationMenuBar.h"
 #include "app/ModuleSetup.h"
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Pref_Module.h"
+#include "app/core/EditorPreferences.h"
 #include "app/core/TextResources.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "files/core/FileMessages.h"
 #include "files/core/ProgramLibrary.h"
 #include "files/core/FileFormats.h"
@@ -96,7 +96,7 @@ private slots:
             QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), Resources::BasicProgram_P6());
             QCOMPARE(KeyboardPlaying::MIDIVolume, 100);
             QCOMPARE(KeyboardPlaying::octave, 36);
-            QCOMPARE(Pref_Module::Pref_Control[0], 1);
+            QCOMPARE(EditorPreferences::Pref_Control[0], 1);
             QCOMPARE(MIDI_Module::Receive_TYPE, -1);
             QVERIFY(Declaration_Module::LIVEEDIT);
             QVERIFY(Declarations::QHEAD.isEmpty());
@@ -147,7 +147,7 @@ private slots:
         prompts.onYesNo = [&dialogs](const QString &text) { return dialogs.askYesNo(text); };
         QStringList asked;
         QTimer answer;
-        connect(&answer, &QTimer::timeout, App::get(), [&] {
+        connect(&answer, &QTimer::timeout, Application::get(), [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box)
                 return;
@@ -159,26 +159,26 @@ private slots:
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
             box->button(QMessageBox::Yes)->click();
         });
-        QPointer<Intr> splashAtHandOver;
-        QPointer<EditX> mainWindow;
+        QPointer<SplashWindow> splashAtHandOver;
+        QPointer<MainWindow> mainWindow;
         QTimer watch;
-        connect(&watch, &QTimer::timeout, App::get(), [&] {
-            if (!EditX::exists() || !EditX::instance()->isVisible())
+        connect(&watch, &QTimer::timeout, Application::get(), [&] {
+            if (!MainWindow::exists() || !MainWindow::instance()->isVisible())
                 return;
             watch.stop();
             order << QStringLiteral("main window");
-            splashAtHandOver = Intr::get();
-            mainWindow = EditX::instance();
+            splashAtHandOver = SplashWindow::get();
+            mainWindow = MainWindow::instance();
             QVERIFY(mainWindow->isVisible());
             // Quit through the close box once the splash has gone.
-            QTimer::singleShot(400, App::get(), [&] {
+            QTimer::singleShot(400, Application::get(), [&] {
                 answer.start(20);
                 mainWindow->close();
             });
         });
         watch.start(20);
 
-        QCOMPARE(App::get()->run(), 0);
+        QCOMPARE(Application::get()->run(), 0);
         MidiWire::setOutput({});
 
         QCOMPARE(order,
@@ -241,7 +241,7 @@ private slots:
                                   "ParametersSequencerOnOff" })
             menuBarApp()->findChild<QAction *>(QString::fromLatin1(name))->trigger();
         QCOMPARE(ran, (QStringList { "undo", "redo", "sequencer", "arp", "sequencer on/off" }));
-        QVERIFY(!App::get()->handleCommand(QStringLiteral("FileQuit")));
+        QVERIFY(!Application::get()->handleCommand(QStringLiteral("FileQuit")));
     }
 
     void anUnusableApplicationFolderIsReportedAtStart()
@@ -250,13 +250,13 @@ private slots:
         QStringList told;
         ExpectedPrompts prompts;
         prompts.onTell = [&told](const QString &text) { told << text; };
-        App::get()->GetSystemFolders();
+        Application::get()->GetSystemFolders();
         QVERIFY(told.isEmpty());
         TestEnvironment::writeBytes(home.path() + QStringLiteral("/file"), "x");
         qputenv("ZEVIVAV6_HOME", (home.path() + QStringLiteral("/file/zevivav6")).toLocal8Bit());
-        App::get()->GetSystemFolders();
+        Application::get()->GetSystemFolders();
         qputenv("ZEVIVAV6_HOME", home.path().toLocal8Bit());
-        App::get()->GetSystemFolders();
+        Application::get()->GetSystemFolders();
         QCOMPARE(told.size(), 1);
         QVERIFY2(told[0].contains(QStringLiteral("/file/zevivav6")), qPrintable(told[0]));
     }
@@ -270,7 +270,7 @@ private slots:
             throw std::runtime_error("broken handler");
         });
         QTRY_VERIFY(reached);
-        QVERIFY(App::get()->Event_UnhandledException(std::make_exception_ptr(std::runtime_error("x"))));
+        QVERIFY(Application::get()->Event_UnhandledException(std::make_exception_ptr(std::runtime_error("x"))));
     }
 
     void doubleClick_data()
@@ -288,7 +288,7 @@ private slots:
     {
         QFETCH(int, secondX);
         QFETCH(int, ticksApart);
-        App &app = *App::get();
+        Application &app = *Application::get();
         app.is_DoubleClickAt(-500, -500, 0); // forget earlier clicks
         QVERIFY(!app.is_DoubleClickAt(100, 50, 1000));
         QTEST(app.is_DoubleClickAt(secondX, 50, 1000 + ticksApart), "isDouble");
@@ -296,7 +296,7 @@ private slots:
 
     void thirdQuickClickStartsANewPair()
     {
-        App &app = *App::get();
+        Application &app = *Application::get();
         QVERIFY(!app.is_DoubleClickAt(10, 10, 5000));
         QVERIFY(app.is_DoubleClickAt(10, 10, 5005));
         QVERIFY(!app.is_DoubleClickAt(10, 10, 5010));
@@ -306,7 +306,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    App app(argc, argv);
+    Application app(argc, argv);
     // The same owners as the application's own start.
     installModules();
     AppLifecycleTest test;

@@ -1,9 +1,9 @@
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "files/core/FileFormats.h"
 #include "generator/core/SoundGenerator.h"
-#include "soundtools/GenFilters_cont.h"
-#include "soundtools/MorpherCont.h"
-#include "soundtools/SndMutCont.h"
+#include "soundtools/ExcludedParametersList.h"
+#include "soundtools/MorpherView.h"
+#include "soundtools/SoundMutatorView.h"
 #include "support/ExpectedPrompts.h"
 #include "support/FileTestState.h"
 #include "support/FreshState.h"
@@ -45,7 +45,7 @@ private slots:
         ExpectedPrompts prompts;
         prompts.onTell = [](const QString &) {}; // a machine without MIDI says so
         prompts.expectYesNo(QStringLiteral("Are you sure you want to exit?"), true);
-        const int code = UserRun::startUseAndQuit([&](EditX &window) {
+        const int code = UserRun::startUseAndQuit([&](MainWindow &window) {
             for (const char *item : {"FileZoz208BankManagerLibrarian", "FilePhantomBanks", "FileSequencerTemplates",
                                      "FileArpTemplates", "FileFilterTemplates", "OptionsXYPad", "OptionsMorpher",
                                      "OptionsProgramGenetics"})
@@ -56,7 +56,7 @@ private slots:
             window.Morpher->GFT->GEN_OBJ.set_ParFilter(7, true);
         });
         QCOMPARE(code, 0);
-        QVERIFY(!EditX::exists());
+        QVERIFY(!MainWindow::exists());
 
         QCOMPARE(QFile(folder + QStringLiteral("vi6d_user.dat")).size(), 512026);
         QCOMPARE(QFile(folder + QStringLiteral("z6a_factory.dat")).size(), 512026);

@@ -38,7 +38,7 @@ private slots:
         QStringList told;
         prompts.onTell = [&told](const QString &text) { told << text; };
         prompts.expectYesNo(QStringLiteral("Are you sure you want to exit?"), true);
-        const int code = UserRun::startUseAndQuit([](EditX &window) {
+        const int code = UserRun::startUseAndQuit([](MainWindow &window) {
             UserRun::chooseMenuItem(window, QStringLiteral("FileZoz208BankManagerLibrarian"));
             UserRun::chooseMenuItem(window, QStringLiteral("FileFilterTemplates"));
         });

@@ -1,6 +1,6 @@
 #include "app/core/AppFolders.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Pref_Module.h"
+#include "app/core/EditorPreferences.h"
 #include "app/core/PreferenceFiles.h"
 #include "app/core/SettingsText.h"
 #include "files/core/CategoryNames.h"
@@ -57,9 +57,9 @@ void resetToStartupValues()
     KeyboardPlaying::MIDI_CH = 0;
     KeyboardPlaying::MIDIVolume = 100;
     ProgramLibrary::CatLabel.fill(QString());
-    Pref_Module::Pref_Control.fill(0);
-    Pref_Module::Pref_Control[0] = 1;
-    Pref_Module::PrefColor.fill(QString());
+    EditorPreferences::Pref_Control.fill(0);
+    EditorPreferences::Pref_Control[0] = 1;
+    EditorPreferences::PrefColor.fill(QString());
 }
 
 // A full main settings file: reserved texts, ports 1-3, names "Cat k",
@@ -229,12 +229,12 @@ private slots:
     void preferenceFileRoundTrip()
     {
         writeFile(prefPath(), QStringList { "a", "", "c", "", "", "f", "-1", "2", "1", "44" });
-        Pref_Module::ReadWritePref(QStringLiteral("R"));
-        QCOMPARE(Pref_Module::Pref_Control[0], -1);
-        QCOMPARE(Pref_Module::Pref_Control[1], 2);
-        QCOMPARE(Pref_Module::Pref_Control[3], 44);
-        QCOMPARE(Pref_Module::Pref_Control[4], 0);
-        Pref_Module::ReadWritePref(QStringLiteral("W"));
+        EditorPreferences::ReadWritePref(QStringLiteral("R"));
+        QCOMPARE(EditorPreferences::Pref_Control[0], -1);
+        QCOMPARE(EditorPreferences::Pref_Control[1], 2);
+        QCOMPARE(EditorPreferences::Pref_Control[3], 44);
+        QCOMPARE(EditorPreferences::Pref_Control[4], 0);
+        EditorPreferences::ReadWritePref(QStringLiteral("W"));
         QStringList expected { "a", "", "c", "", "", "f", "-1", "2", "1", "44" };
         while (expected.size() < 27)
             expected << QStringLiteral("0");
@@ -262,25 +262,25 @@ private slots:
         QFETCH(QString, drag);
         QFETCH(QString, song);
         writeFile(prefPath(), QStringList { "", "", "", "", "", "", wheel, drag, song, "2147483647" });
-        Pref_Module::ReadWritePref(QStringLiteral("R"));
-        QTEST(Pref_Module::Pref_Control[0], "wheelStep");
-        QTEST(Pref_Module::Pref_Control[1], "dragMode");
-        QTEST(Pref_Module::Pref_Control[2], "songMode");
+        EditorPreferences::ReadWritePref(QStringLiteral("R"));
+        QTEST(EditorPreferences::Pref_Control[0], "wheelStep");
+        QTEST(EditorPreferences::Pref_Control[1], "dragMode");
+        QTEST(EditorPreferences::Pref_Control[2], "songMode");
         // Slots the window does not show are only kept.
-        QCOMPARE(Pref_Module::Pref_Control[3], 2147483647);
+        QCOMPARE(EditorPreferences::Pref_Control[3], 2147483647);
     }
 
     void shortPreferenceFileTurnsTheWheelOff()
     {
         writeFile(prefPath(), QStringList { "" });
-        Pref_Module::ReadWritePref(QStringLiteral("R"));
-        QCOMPARE(Pref_Module::Pref_Control[0], 0);
+        EditorPreferences::ReadWritePref(QStringLiteral("R"));
+        QCOMPARE(EditorPreferences::Pref_Control[0], 0);
     }
 
     void missingPreferenceFileKeepsTheWheelStep()
     {
-        Pref_Module::ReadWritePref(QStringLiteral("R"));
-        QCOMPARE(Pref_Module::Pref_Control[0], 1);
+        EditorPreferences::ReadWritePref(QStringLiteral("R"));
+        QCOMPARE(EditorPreferences::Pref_Control[0], 1);
     }
 
     void soundToolFiles()
@@ -343,7 +343,7 @@ private slots:
             else if (name == "kwlvevp6.ini")
                 Declaration_Module::ReadWriteMIDI(mode);
             else
-                Pref_Module::ReadWritePref(mode);
+                EditorPreferences::ReadWritePref(mode);
             return QByteArray();
         };
         QCOMPARE(readAndWrite(false), QByteArray());
@@ -352,7 +352,7 @@ private slots:
         QVERIFY2(messages.told[0].contains(QDir::toNativeSeparators(path + ".bak")), qPrintable(messages.told[0]));
         QCOMPARE(KeyboardPlaying::MIDIVolume, 100);
         QCOMPARE(MIDI_Module::MIDI_IN_NUMBER, 0);
-        QCOMPARE(Pref_Module::Pref_Control[0], 1);
+        QCOMPARE(EditorPreferences::Pref_Control[0], 1);
         const QFileInfo aside(path + ".bak");
         QCOMPARE(aside.isFile(), damage != "pipe");
         if (damage != "pipe")
@@ -378,15 +378,15 @@ private slots:
         const bool root = geteuid() == 0;
         if (root && seteuid(65534) != 0)
             QFAIL("cannot read as nobody");
-        Pref_Module::ReadWritePref(QStringLiteral("R"));
+        EditorPreferences::ReadWritePref(QStringLiteral("R"));
         if (root)
             QCOMPARE(seteuid(0), 0);
         QCOMPARE(messages.told.size(), 1);
         QVERIFY2(messages.told[0].contains("will not be overwritten"), qPrintable(messages.told[0]));
-        QCOMPARE(Pref_Module::Pref_Control[0], 1);
+        QCOMPARE(EditorPreferences::Pref_Control[0], 1);
 
-        Pref_Module::ReadWritePref(QStringLiteral("W"));
-        Pref_Module::ReadWritePref(QStringLiteral("R"));
+        EditorPreferences::ReadWritePref(QStringLiteral("W"));
+        EditorPreferences::ReadWritePref(QStringLiteral("R"));
         QCOMPARE(messages.told.size(), 1);
         QCOMPARE(TestEnvironment::fileBytes(prefPath()), kept);
     }

@@ -1,4 +1,4 @@
-#include "app/Intr.h"
+#include "app/SplashWindow.h"
 #include "app/ShapedSplash.h"
 #include "app/SplashArt.h"
 #include "app/core/ResourceFile.h"
@@ -148,7 +148,7 @@ private slots:
     {
         const QImage stored = SplashArt::shapedPicture();
         QVERIFY(!stored.isNull());
-        QPointer<Intr> splash = Intr::get();
+        QPointer<SplashWindow> splash = SplashWindow::get();
         splash->Timer3->stop();
         splash->TimerCr->stop();
         QVERIFY(splash->transparent);

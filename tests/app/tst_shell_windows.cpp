@@ -1,11 +1,11 @@
-#include "app/About.h"
-#include "app/Intr.h"
+#include "app/AboutWindow.h"
+#include "app/SplashWindow.h"
 #include "app/SplashArt.h"
-#include "app/PrefWin.h"
+#include "app/PreferencesWindow.h"
 #include "app/core/AppFolders.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Pref_Module.h"
-#include "editor/EditX.h"
+#include "app/core/EditorPreferences.h"
+#include "editor/MainWindow.h"
 #include "editor/EditorSetup.h"
 #include "model/Declarations.h"
 #include "support/BrowserDouble.h"
@@ -58,9 +58,9 @@ private slots:
         Declaration_Module::OKSelect = -1;
         bool answered = false;
         QTimer::singleShot(0, this, [&] {
-            auto *shown = qobject_cast<MesQ *>(QApplication::activeModalWidget());
+            auto *shown = qobject_cast<QuestionBox *>(QApplication::activeModalWidget());
             QVERIFY(shown);
-            MesQ &box = *shown;
+            QuestionBox &box = *shown;
             answered = true;
             box.cmdOK[press]->click();
             QCOMPARE(box.windowTitle(), QStringLiteral("Zevivav 6 Tonecraft"));
@@ -105,9 +105,9 @@ private slots:
         int shown = 0;
         int ticksAtHandOver = -1;
         bool openAndClosingAtHandOver = false;
-        QPointer<Intr> splash = Intr::get();
+        QPointer<SplashWindow> splash = SplashWindow::get();
         connect(splash->Timer3, &QTimer::timeout, this, [&] {
-            if (EditX::exists() && EditX::instance()->isVisible() && shown == 0) {
+            if (MainWindow::exists() && MainWindow::instance()->isVisible() && shown == 0) {
                 ++shown;
                 ticksAtHandOver = splash->g3;
                 // Six 400 ms ticks, kept to time; the splash stays 150 ms over the main
@@ -125,7 +125,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shown, 1, 5000);
         QCOMPARE(ticksAtHandOver, 6);
         QVERIFY(openAndClosingAtHandOver);
-        QVERIFY(EditX::instance()->isVisible());
+        QVERIFY(MainWindow::instance()->isVisible());
         if (splash) {
             QVERIFY(!splash->Timer3->isActive());
             QVERIFY(!splash->TimerCr->isActive());
@@ -136,7 +136,7 @@ private slots:
 
     void splashCreditsScrollWithoutWrapping()
     {
-        QPointer<Intr> splash = Intr::get();
+        QPointer<SplashWindow> splash = SplashWindow::get();
         splash->Timer3->stop();
         splash->TimerCr->stop();
         const float start = splash->CR;
@@ -162,7 +162,7 @@ private slots:
     {
         QFETCH(int, lines);
         QFETCH(int, ticks);
-        QPointer<About> about = About::get();
+        QPointer<AboutWindow> about = AboutWindow::get();
         about->TimerCr->stop();
         about->NSS = Declaration_Module::GetCredits().mid(0, lines);
         about->CR = 0;
@@ -179,11 +179,11 @@ private slots:
     {
         const QImage picture = SplashArt::picture().toImage();
         QVERIFY(!picture.isNull());
-        QPointer<About> about = About::get();
+        QPointer<AboutWindow> about = AboutWindow::get();
         about->TimerCr->stop();
         about->TimerCr_Action();
         const QImage shown = about->grab().toImage();
-        const QPoint top = About::Credlab.topLeft() + QPoint(80, 0);
+        const QPoint top = AboutWindow::Credlab.topLeft() + QPoint(80, 0);
         for (const QPoint &at : {QPoint(100, 100), QPoint(600, 150), QPoint(300, 250), QPoint(735, 200), top})
             QCOMPARE(shown.pixel(at) & 0xFFFFFF, picture.pixel(at) & 0xFFFFFF);
         about->close();
@@ -193,37 +193,37 @@ private slots:
     void aboutLinkOpensOnPressAndOKCloses()
     {
         BrowserDouble browser;
-        QPointer<About> about = About::get();
-        QCOMPARE(About::get(), about.data());
+        QPointer<AboutWindow> about = AboutWindow::get();
+        QCOMPARE(AboutWindow::get(), about.data());
         about->show();
-        QCOMPARE(about->URLCAP->text(), About::supportAddress().toString());
-        QVERIFY(About::supportAddress().scheme() == QStringLiteral("https"));
+        QCOMPARE(about->URLCAP->text(), AboutWindow::supportAddress().toString());
+        QVERIFY(AboutWindow::supportAddress().scheme() == QStringLiteral("https"));
         QTest::mousePress(about->URLCAP, Qt::LeftButton);
-        QCOMPARE(browser.opened, QList<QUrl> { About::supportAddress() });
+        QCOMPARE(browser.opened, QList<QUrl> { AboutWindow::supportAddress() });
         QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(300, 100));
         QVERIFY(about->isVisible());
         QTest::mouseClick(about->KwlBut1, Qt::LeftButton);
         QTRY_VERIFY(!about);
-        QVERIFY(About::get()->CR == 0); // a fresh window starts at the top
-        About::get()->close();
+        QVERIFY(AboutWindow::get()->CR == 0); // a fresh window starts at the top
+        AboutWindow::get()->close();
     }
 
     void preferencesTakeEffectAtOnceAndAreWrittenOnClose()
     {
         TestEnvironment::TemporaryHome home;
         Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
-        Pref_Module::Pref_Control.fill(0);
-        Pref_Module::Pref_Control[0] = 1;
-        QPointer<PrefWin> window = PrefWin::get();
+        EditorPreferences::Pref_Control.fill(0);
+        EditorPreferences::Pref_Control[0] = 1;
+        QPointer<PreferencesWindow> window = PreferencesWindow::get();
         window->show();
         window->Event_Activate();
         QCOMPARE(window->ECcom[0]->currentText(), QStringLiteral("Scroll Down to Increase values"));
         QCOMPARE(window->ECcom[1]->currentText(), QStringLiteral("Circular motion"));
 
         window->ECcom[0]->setCurrentIndex(1);
-        QCOMPARE(Pref_Module::Pref_Control[0], -1);
+        QCOMPARE(EditorPreferences::Pref_Control[0], -1);
         window->ECcom[1]->setCurrentIndex(1);
-        QCOMPARE(Pref_Module::Pref_Control[1], 1);
+        QCOMPARE(EditorPreferences::Pref_Control[1], 1);
 
         QTest::mouseClick(window->PushButton1, Qt::LeftButton);
         QTRY_VERIFY(!window);
@@ -239,13 +239,13 @@ private slots:
 
     void storedWheelStepOtherThanOneBecomesMinusOneOnActivation()
     {
-        Pref_Module::Pref_Control[0] = 5;
-        Pref_Module::Pref_Control[1] = 3;
-        QPointer<PrefWin> window = PrefWin::get();
+        EditorPreferences::Pref_Control[0] = 5;
+        EditorPreferences::Pref_Control[1] = 3;
+        QPointer<PreferencesWindow> window = PreferencesWindow::get();
         window->Event_Activate();
         QCOMPARE(window->ECcom[0]->currentText(), QStringLiteral("Scroll Up to Increase values"));
-        QCOMPARE(Pref_Module::Pref_Control[0], -1);
-        QCOMPARE(Pref_Module::Pref_Control[1], 3); // nothing to show: left as it was
+        QCOMPARE(EditorPreferences::Pref_Control[0], -1);
+        QCOMPARE(EditorPreferences::Pref_Control[1], 3); // nothing to show: left as it was
         window->close();
     }
 };

@@ -1,10 +1,10 @@
 // Whole runs, started and quit as the user does, in an application folder
 // that holds files the user put there.
-#include "app/App.h"
-#include "app/Intr.h"
+#include "app/Application.h"
+#include "app/SplashWindow.h"
 #include "app/ModuleSetup.h"
 #include "app/core/TextResources.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "files/core/FileFormats.h"
 #include "support/ExpectedPrompts.h"
 #include "support/FreshState.h"
@@ -38,22 +38,22 @@ bool startAndQuit(int patienceMs)
 {
     bool shown = false;
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, App::get(), [&] {
-        if (!EditX::exists() || !EditX::instance()->isVisible())
+    QObject::connect(&watch, &QTimer::timeout, Application::get(), [&] {
+        if (!MainWindow::exists() || !MainWindow::instance()->isVisible())
             return;
         watch.stop();
         shown = true;
-        QTimer::singleShot(0, App::get(), [] { EditX::instance()->close(); });
+        QTimer::singleShot(0, Application::get(), [] { MainWindow::instance()->close(); });
     });
     watch.start(20);
     QTimer patience;
     patience.setSingleShot(true);
-    QObject::connect(&patience, &QTimer::timeout, App::get(), [] { QCoreApplication::exit(1); });
+    QObject::connect(&patience, &QTimer::timeout, Application::get(), [] { QCoreApplication::exit(1); });
     patience.start(patienceMs);
-    App::get()->run();
+    Application::get()->run();
     // The closed splash goes now, so that the next run makes a new one.
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Intr *>(window))
+        if (qobject_cast<SplashWindow *>(window))
             delete window;
     }
     return shown;
@@ -125,7 +125,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    App app(argc, argv);
+    Application app(argc, argv);
     installModules();
     StartWithTheUsersFilesTest test;
     return QTest::qExec(&test, argc, argv);

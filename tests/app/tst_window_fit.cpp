@@ -3,25 +3,25 @@
 // and each text stands out from the colour behind it.
 #include "app/ModuleSetup.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/KwlBut.h"
-#include "editor/EditX.h"
-#include "editor/MenuEdit.h"
+#include "controls/PanelButton.h"
+#include "editor/MainWindow.h"
+#include "editor/MainMenuBar.h"
 #include "editor/P6_FunctionsModule.h"
 #include "files/core/FileFormats.h"
-#include "midi/MIDI_IO.h"
-#include "programs/renwin.h"
-#include "sequencer/SeqPFun.h"
-#include "soundtools/AddToWin.h"
-#include "soundtools/GenFilters_cont.h"
-#include "soundtools/SndMutCont.h"
+#include "midi/MidiSetupWindow.h"
+#include "programs/RenameDialog.h"
+#include "sequencer/SequencerFunctionsWindow.h"
+#include "soundtools/AddToLibraryWindow.h"
+#include "soundtools/ExcludedParametersList.h"
+#include "soundtools/SoundMutatorView.h"
 #include "support/FactoryDumps.h"
 #include "files/core/CategoryNames.h"
 #include "support/SequencerTestState.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 #include "ui/ElidedPopUp.h"
-#include "performance/SplitW.h"
-#include "performance/VPiano.h"
+#include "performance/SplitPointWindow.h"
+#include "performance/ZEvediWindow.h"
 #include "transfer/OSUpdate.h"
 #include "ui/MessageBox.h"
 #include "support/PaintRecorder.h"
@@ -223,15 +223,15 @@ QWidget *shownWindow(const QString &windowClass)
 Opener menuItem(const char *name)
 {
     return [name] {
-        EditX::instance()->show();
-        MenuEdit::choose(QString::fromLatin1(name));
+        MainWindow::instance()->show();
+        MainMenuBar::choose(QString::fromLatin1(name));
     };
 }
 
 Opener registered(const char *name)
 {
     return [name] {
-        EditX::instance()->show();
+        MainWindow::instance()->show();
         WindowRegistry::open(QString::fromLatin1(name));
     };
 }
@@ -271,58 +271,58 @@ class WindowFitTest : public QObject {
     {
         QTest::addColumn<QString>("windowClass");
         QTest::addColumn<Opener>("open");
-        QTest::newRow("main window, program banks") << "EditX" << menuItem("FileProgramBanks");
-        QTest::newRow("main window, oscillators") << "EditX" << menuItem("ParametersOscillators");
-        QTest::newRow("program genetics") << "EditX" << menuItem("OptionsProgramGenetics");
-        QTest::newRow("morpher") << "EditX" << menuItem("OptionsMorpher");
-        QTest::newRow("bank manager") << "MBANK" << menuItem("FileZoz208BankManagerLibrarian");
-        QTest::newRow("phantom banks") << "PhanSnd" << menuItem("FilePhantomBanks");
-        QTest::newRow("preferences") << "PrefWin" << menuItem("FilePreferences");
-        QTest::newRow("write program") << "writesnd" << menuItem("EditWriteProgram");
-        QTest::newRow("MIDI setup") << "MIDI_IO" << Opener([] {
-            MIDI_IO::get()->show();
+        QTest::newRow("main window, program banks") << "MainWindow" << menuItem("FileProgramBanks");
+        QTest::newRow("main window, oscillators") << "MainWindow" << menuItem("ParametersOscillators");
+        QTest::newRow("program genetics") << "MainWindow" << menuItem("OptionsProgramGenetics");
+        QTest::newRow("morpher") << "MainWindow" << menuItem("OptionsMorpher");
+        QTest::newRow("bank manager") << "BankManagerWindow" << menuItem("FileZoz208BankManagerLibrarian");
+        QTest::newRow("phantom banks") << "PhantomBanksWindow" << menuItem("FilePhantomBanks");
+        QTest::newRow("preferences") << "PreferencesWindow" << menuItem("FilePreferences");
+        QTest::newRow("write program") << "WriteProgramDialog" << menuItem("EditWriteProgram");
+        QTest::newRow("MIDI setup") << "MidiSetupWindow" << Opener([] {
+            MidiSetupWindow::get()->show();
         });
-        QTest::newRow("global settings") << "GlbX4" << menuItem("mueMainSet");
-        QTest::newRow("bank receive") << "M_REC" << menuItem("ReceiveBankProgramBankU1");
+        QTest::newRow("global settings") << "GlobalSettingsWindow" << menuItem("mueMainSet");
+        QTest::newRow("bank receive") << "BankReceiveWindow" << menuItem("ReceiveBankProgramBankU1");
         QTest::newRow("poly sequencer") << "PolySequencerWindow" << menuItem("ParametersSequencerA");
         // With a riff chosen: the selected row must stay readable.
-        QTest::newRow("sequencer functions") << "SeqPFun" << Opener([] {
-            registered("SeqPFun.ShowMe")();
-            QListWidget *riffs = SeqPFun::existing()->List11;
+        QTest::newRow("sequencer functions") << "SequencerFunctionsWindow" << Opener([] {
+            registered("SequencerFunctionsWindow.ShowMe")();
+            QListWidget *riffs = SequencerFunctionsWindow::existing()->List11;
             QTest::mouseClick(riffs->viewport(), Qt::LeftButton, {}, riffs->visualItemRect(riffs->item(0)).center());
         });
-        QTest::newRow("sequencer note list") << "DebSeq" << registered("DebSeq");
-        QTest::newRow("sequencer data monitor") << "DebugSeq" << menuItem("Debug_Seq_Data");
-        QTest::newRow("debug window") << "DebugWin" << menuItem("Debug_Window");
-        QTest::newRow("arpeggiator") << "ArpEdit" << registered("ArpEdit");
-        QTest::newRow("snapshots") << "SNAP" << menuItem("SnapShotViewSnapShots");
-        QTest::newRow("sequencer templates") << "TemplateLibWin" << menuItem("FileSequencerTemplates");
-        QTest::newRow("arpeggiator templates") << "TemplateLibWin" << menuItem("FileArpTemplates");
-        QTest::newRow("filter templates") << "TemplateLibWin" << menuItem("FileFilterTemplates");
-        QTest::newRow("patch maker") << "PatchMaker" << menuItem("SoundGeneratorsPatchMaker");
-        QTest::newRow("Z-Evedi") << "VPiano" << menuItem("OptionsVPiano");
-        QTest::newRow("X-Y pad") << "MousePad" << menuItem("OptionsXYPad");
-        QTest::newRow("about") << "About" << menuItem("AppleAbout");
-        QTest::newRow("add to librarian") << "AddToWin" << Opener([] {
-            MenuEdit::choose(QStringLiteral("OptionsProgramGenetics"));
-            QTest::mouseClick(EditX::instance()->SndMut->GFT->BUT_ADD, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::newRow("sequencer note list") << "NoteListWindow" << registered("NoteListWindow");
+        QTest::newRow("sequencer data monitor") << "DataMonitorWindow" << menuItem("Debug_Seq_Data");
+        QTest::newRow("debug window") << "DebugLogWindow" << menuItem("Debug_Window");
+        QTest::newRow("arpeggiator") << "ArpEditorWindow" << registered("ArpEditorWindow");
+        QTest::newRow("snapshots") << "SnapshotsWindow" << menuItem("SnapShotViewSnapShots");
+        QTest::newRow("sequencer templates") << "TemplateLibraryWindow" << menuItem("FileSequencerTemplates");
+        QTest::newRow("arpeggiator templates") << "TemplateLibraryWindow" << menuItem("FileArpTemplates");
+        QTest::newRow("filter templates") << "TemplateLibraryWindow" << menuItem("FileFilterTemplates");
+        QTest::newRow("patch maker") << "PatchMakerWindow" << menuItem("SoundGeneratorsPatchMaker");
+        QTest::newRow("Z-Evedi") << "ZEvediWindow" << menuItem("OptionsVPiano");
+        QTest::newRow("X-Y pad") << "XYPadWindow" << menuItem("OptionsXYPad");
+        QTest::newRow("about") << "AboutWindow" << menuItem("AppleAbout");
+        QTest::newRow("add to librarian") << "AddToLibraryWindow" << Opener([] {
+            MainMenuBar::choose(QStringLiteral("OptionsProgramGenetics"));
+            QTest::mouseClick(MainWindow::instance()->SndMut->GFT->BUT_ADD, Qt::LeftButton, {}, QPoint(5, 5));
         });
-        QTest::newRow("rename program") << "renwin" << menuItem("EditRenameProgram");
-        QTest::newRow("split point") << "SplitW" << Opener([] {
-            SplitW::instance()->ShowMe(0);
+        QTest::newRow("rename program") << "RenameDialog" << menuItem("EditRenameProgram");
+        QTest::newRow("split point") << "SplitPointWindow" << Opener([] {
+            SplitPointWindow::instance()->ShowMe(0);
         });
-        QTest::newRow("bank loader") << "PstLoader" << Opener([] {
+        QTest::newRow("bank loader") << "BankLoaderWindow" << Opener([] {
             QFile file(TestEnvironment::fixturePath(FactoryDumps::FileName));
             if (file.open(QIODevice::ReadOnly))
                 FileFormats::LoadSysexFileToBanks(file.readAll());
         });
-        QTest::newRow("globals help") << "Global_Setup" << Opener([] {
-            MIDI_IO::get()->show();
-            MIDI_IO::get()->Gtt1->click();
+        QTest::newRow("globals help") << "GlobalsHelpWindow" << Opener([] {
+            MidiSetupWindow::get()->show();
+            MidiSetupWindow::get()->Gtt1->click();
         });
-        QTest::newRow("OS update chooser") << "ADOSUP" << registered("VEV_FileL_Module.OSUPDATER");
+        QTest::newRow("OS update chooser") << "OSUpdateChooser" << registered("FileFormats.OSUPDATER");
         // With a small update file chosen in the chooser.
-        QTest::newRow("OS update sending") << "M_UP" << Opener([] {
+        QTest::newRow("OS update sending") << "OSUpdateWindow" << Opener([] {
             QTemporaryDir folder;
             QFile file(folder.filePath(QStringLiteral("update.syx")));
             if (file.open(QIODevice::WriteOnly))
@@ -330,24 +330,24 @@ class WindowFitTest : public QObject {
             file.close();
             ExpectedPrompts prompts;
             prompts.expectFile(file.fileName());
-            through("ADOSUP", [](QWidget *chooser) { qobject_cast<ADOSUP *>(chooser)->PushBut->click(); },
-                    registered("VEV_FileL_Module.OSUPDATER"))();
+            through("OSUpdateChooser", [](QWidget *chooser) { qobject_cast<OSUpdateChooser *>(chooser)->PushBut->click(); },
+                    registered("FileFormats.OSUPDATER"))();
         });
-        QTest::newRow("bank transmit") << "M_TRN" << Opener([] {
+        QTest::newRow("bank transmit") << "BankTransmitWindow" << Opener([] {
             ExpectedPrompts prompts;
             prompts.expectYesNo(QStringLiteral("This will replace Bank U"), true);
             menuItem("TransmitBankProgramBankU1")();
         });
-        QTest::newRow("question box") << "MesQ" << menuItem("TransmitBankAllFactoryBanksCategorized");
-        QTest::newRow("keyboard status") << "StatWin" << Opener([] {
-            EditX::instance()->show();
+        QTest::newRow("question box") << "QuestionBox" << menuItem("TransmitBankAllFactoryBanksCategorized");
+        QTest::newRow("keyboard status") << "KeyPianoStatusPopup" << Opener([] {
+            MainWindow::instance()->show();
             // Down and up again: the velocity stays as it was.
-            QTest::keyClick(EditX::instance(), Qt::Key_U);
-            QTest::keyClick(EditX::instance(), Qt::Key_I);
+            QTest::keyClick(MainWindow::instance(), Qt::Key_U);
+            QTest::keyClick(MainWindow::instance(), Qt::Key_I);
         });
-        QTest::newRow("transparency") << "TransWin" << Opener([] {
+        QTest::newRow("transparency") << "TransparencyPopup" << Opener([] {
             menuItem("OptionsVPiano")();
-            QTest::mouseClick(VPiano::existing()->CTrans, Qt::LeftButton, {}, QPoint(3, 3));
+            QTest::mouseClick(ZEvediWindow::existing()->CTrans, Qt::LeftButton, {}, QPoint(3, 3));
         });
     }
 
@@ -356,7 +356,7 @@ class WindowFitTest : public QObject {
         QFETCH(QString, windowClass);
         QFETCH(Opener, open);
         // The bank loader opens on the shared file of real programs.
-        if (windowClass == QLatin1String("PstLoader")) {
+        if (windowClass == QLatin1String("BankLoaderWindow")) {
             ZV_REQUIRE_FIXTURE(path, FactoryDumps::FileName);
         }
         WindowsState state;
@@ -372,7 +372,7 @@ class WindowFitTest : public QObject {
             modal = QString::fromLatin1(shown->metaObject()->className());
             modalFindings = examine(shown);
             // The question box ignores a close: its Cancel answers it.
-            if (auto *box = qobject_cast<MesQ *>(shown))
+            if (auto *box = qobject_cast<QuestionBox *>(shown))
                 box->cmdOK[0]->click();
             else
                 shown->close();
@@ -391,7 +391,7 @@ class WindowFitTest : public QObject {
         verify(window->windowTitle(), examine(window));
         // Closing the main window would quit.
         for (QWidget *other : QApplication::topLevelWidgets()) {
-            if (qobject_cast<EditX *>(other))
+            if (qobject_cast<MainWindow *>(other))
                 other->hide();
             else
                 other->close();

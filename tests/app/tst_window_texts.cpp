@@ -3,16 +3,16 @@
 #include "ui/DialogInteraction.h"
 #include "ui/ElidedPopUp.h"
 #include "ui/MessageBox.h"
-#include "app/PrefWin.h"
+#include "app/PreferencesWindow.h"
 #include "app/core/Declaration_Module.h"
-#include "programs/renwin.h"
-#include "programs/writesnd.h"
-#include "midi/MIDI_IO.h"
+#include "programs/RenameDialog.h"
+#include "programs/WriteProgramDialog.h"
+#include "midi/MidiSetupWindow.h"
 #include "support/MenusTestState.h"
 #include "support/WidgetTestMain.h"
-#include "transfer/GlbX4.h"
-#include "transfer/M_REC.h"
-#include "transfer/M_TRN.h"
+#include "transfer/GlobalSettingsWindow.h"
+#include "transfer/BankReceiveWindow.h"
+#include "transfer/BankTransmitWindow.h"
 #include "transfer/OSUpdate.h"
 
 #include <QApplication>
@@ -112,29 +112,29 @@ private slots:
     void textsFitTheirControls_data()
     {
         QTest::addColumn<CutTexts>("cutTextsOf");
-        QTest::newRow("global settings") << CutTexts([] { return cutTextsShown(GlbX4::instance()); });
+        QTest::newRow("global settings") << CutTexts([] { return cutTextsShown(GlobalSettingsWindow::instance()); });
         QTest::newRow("bank receive") << CutTexts([] {
-            M_REC *window = M_REC::instance();
+            BankReceiveWindow *window = BankReceiveWindow::instance();
             window->SetJob(6);
             return cutTextsShown(window);
         });
-        QTest::newRow("bank transmit") << CutTexts([] { return cutTextsShown(M_TRN::instance()); });
-        QTest::newRow("OS file chooser") << CutTexts([] { return cutTextsShown(new ADOSUP); });
-        QTest::newRow("OS update") << CutTexts([] { return cutTextsShown(new M_UP); });
-        QTest::newRow("MIDI setup") << CutTexts([] { return cutTextsShown(MIDI_IO::get()); });
-        QTest::newRow("preferences") << CutTexts([] { return cutTextsShown(PrefWin::get()); });
+        QTest::newRow("bank transmit") << CutTexts([] { return cutTextsShown(BankTransmitWindow::instance()); });
+        QTest::newRow("OS file chooser") << CutTexts([] { return cutTextsShown(new OSUpdateChooser); });
+        QTest::newRow("OS update") << CutTexts([] { return cutTextsShown(new OSUpdateWindow); });
+        QTest::newRow("MIDI setup") << CutTexts([] { return cutTextsShown(MidiSetupWindow::get()); });
+        QTest::newRow("preferences") << CutTexts([] { return cutTextsShown(PreferencesWindow::get()); });
         QTest::newRow("write program") << CutTexts([] {
-            writesnd::ShowMe();
-            return cutTextsShown(writesnd::current());
+            WriteProgramDialog::ShowMe();
+            return cutTextsShown(WriteProgramDialog::current());
         });
         QTest::newRow("rename") << CutTexts([] {
             // The rename dialog runs modally: it is measured and closed from within.
             QStringList cut;
-            QTimer::singleShot(0, [&cut] { cut = cutTextsShown(renwin::current()); });
-            renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
+            QTimer::singleShot(0, [&cut] { cut = cutTextsShown(RenameDialog::current()); });
+            RenameDialog::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
             return cut;
         });
-        QTest::newRow("message box") << CutTexts([] { return cutTextsShown(new MesQ); });
+        QTest::newRow("message box") << CutTexts([] { return cutTextsShown(new QuestionBox); });
         // The box grows with long texts: a damaged file's message with its
         // paths, and a four-line save failure.
         QTest::newRow("message box, long texts") << CutTexts([] {
@@ -143,7 +143,7 @@ private slots:
             // The real box runs modally: it is measured and answered from within.
             const auto measureAndAnswer = [&cut] {
                 QTimer::singleShot(0, [&cut] {
-                    auto *box = qobject_cast<MesQ *>(QApplication::activeModalWidget());
+                    auto *box = qobject_cast<QuestionBox *>(QApplication::activeModalWidget());
                     QVERIFY(box);
                     cut << cutTextsShown(box);
                     box->cmdOK_Action(1);

@@ -2,7 +2,7 @@
 #include "arp/core/ArpPattern.h"
 #include "arp/core/ArpSteps.h"
 #include "midi/core/ParameterChange.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "support/SequencerTestState.h"
 
 #include <QSignalSpy>

@@ -1,14 +1,14 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "arp/ArpCap.h"
-#include "arp/ArpEdit.h"
-#include "arp/ArpNotes.h"
+#include "arp/ArpCaptionStrip.h"
+#include "arp/ArpEditorWindow.h"
+#include "arp/ArpNoteRuler.h"
 #include "arp/ArpSetup.h"
-#include "arp/ArpSurf.h"
-#include "arp/ArpVel.h"
+#include "arp/ArpNoteGrid.h"
+#include "arp/ArpVelocityStrip.h"
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
-#include "editor/EditACon.h"
+#include "editor/VoiceView.h"
 #include "model/ParameterControl.h"
 #include "model/Zevivav_6_Module.h"
 #include "support/SequencerTestState.h"
@@ -45,13 +45,13 @@ void setSteps(int note, int velocity)
 }
 
 // Middle of a slider's thumb, and a pointer position that drags it to a value.
-QPoint thumbCentre(const LscrollClass *bar)
+QPoint thumbCentre(const PictureScrollBar *bar)
 {
     const int along = bar->CalculateTop() + 21;
     return bar->Orient == 0 ? QPoint(8, along) : QPoint(along, 8);
 }
 
-QPoint dragPoint(const LscrollClass *bar, int value)
+QPoint dragPoint(const PictureScrollBar *bar, int value)
 {
     const int along = static_cast<int>(value * static_cast<double>(bar->ratio())) + 21 + 16 + 1;
     return bar->Orient == 0 ? QPoint(8, along) : QPoint(along, 8);
@@ -65,22 +65,22 @@ class ArpWindowTest : public QObject {
 private:
     std::unique_ptr<SequencerTestState> state;
 
-    ArpEdit *openEditor()
+    ArpEditorWindow *openEditor()
     {
-        WindowRegistry::open(QStringLiteral("ArpEdit"));
-        ArpEdit *window = ArpEdit::existing();
+        WindowRegistry::open(QStringLiteral("ArpEditorWindow"));
+        ArpEditorWindow *window = ArpEditorWindow::existing();
         state->sent.clear();
         return window;
     }
 
     void closeEditor()
     {
-        if (ArpEdit *window = ArpEdit::existing())
+        if (ArpEditorWindow *window = ArpEditorWindow::existing())
             window->close();
-        QTRY_VERIFY(!ArpEdit::existing());
+        QTRY_VERIFY(!ArpEditorWindow::existing());
     }
 
-    void dragThumb(LscrollClass *bar, int value)
+    void dragThumb(PictureScrollBar *bar, int value)
     {
         mouse(bar, QEvent::Enter, {});
         mouse(bar, QEvent::MouseButtonPress, thumbCentre(bar));
@@ -108,7 +108,7 @@ private slots:
 
     void theVoicePanelsCompactControlsOpenAndCloseTheEditor()
     {
-        EditACon panel(nullptr);
+        VoiceView panel(nullptr);
         QVERIFY(panel.Arp_Surf->EditOn);
         QVERIFY(panel.Arp_Vel->EditOn);
         QVERIFY(panel.Arp_Surf->isHidden());
@@ -118,7 +118,7 @@ private slots:
         const QByteArray before = Declaration_Module::EVL_EDIT->Data;
 
         click(panel.Arp_Vel, {5, 5});
-        ArpEdit *window = ArpEdit::existing();
+        ArpEditorWindow *window = ArpEditorWindow::existing();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(Declaration_Module::ArpEdit_ON);
@@ -127,9 +127,9 @@ private slots:
 
         click(panel.Arp_Surf, {5, 5});
         QVERIFY(!Declaration_Module::ArpEdit_ON);
-        QTRY_VERIFY(!ArpEdit::existing());
+        QTRY_VERIFY(!ArpEditorWindow::existing());
         click(panel.Arp_Surf, {5, 5});
-        QVERIFY(ArpEdit::existing());
+        QVERIFY(ArpEditorWindow::existing());
         QVERIFY(Declaration_Module::ArpEdit_ON);
         // The compact controls change no step.
         QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
@@ -153,7 +153,7 @@ private slots:
         QFETCH(int, offset);
         setSteps(others, 100);
         Declaration_Module::EVL_EDIT->setByte(306 + 7, lowest);
-        ArpEdit *window = openEditor();
+        ArpEditorWindow *window = openEditor();
         QCOMPARE(window->Arp_Surf->Offset, offset);
         QCOMPARE(window->Arp_Note->Offset, offset);
         QCOMPARE(window->Scroller->Value, 92 - offset);
@@ -195,10 +195,10 @@ private slots:
         // Lowest note 36: the grid shows 36-71.
         setSteps(48, 100);
         Declaration_Module::EVL_EDIT->setByte(306 + 20, 36);
-        ArpEdit *window = openEditor();
+        ArpEditorWindow *window = openEditor();
         QCOMPARE(window->Arp_Surf->Offset, 36);
         const QPoint at(step * 23 + 10, y);
-        ArpCap *captions = control == QLatin1String("velocity") ? window->Arp_Cap : window->Arp_NoteNum;
+        ArpCaptionStrip *captions = control == QLatin1String("velocity") ? window->Arp_Cap : window->Arp_NoteNum;
         if (control == QLatin1String("grid"))
             click(window->Arp_Surf, at);
         else if (control == QLatin1String("notes"))
@@ -238,7 +238,7 @@ private slots:
         const auto middle = [](int step) { return 23 * step + 11; };
         setSteps(48, 100);
         Declaration_Module::EVL_EDIT->setByte(306 + 20, 36);
-        ArpEdit *window = openEditor();
+        ArpEditorWindow *window = openEditor();
         QCOMPARE(window->Arp_Surf->Offset, 36);
         QCOMPARE(colour(window->Arp_Surf, middle(0), rowMiddle(36, 48)), lit);
         QCOMPARE(colour(window->Arp_Surf, middle(0), rowMiddle(36, 50)), dark);
@@ -261,7 +261,7 @@ private slots:
 
     void aDragSweepsVelocitiesAcrossSteps()
     {
-        ArpEdit *window = openEditor();
+        ArpEditorWindow *window = openEditor();
         mouse(window->Arp_Vel, QEvent::MouseButtonPress, {5, 37});
         mouse(window->Arp_Vel, QEvent::MouseMove, {30, -20});
         mouse(window->Arp_Vel, QEvent::MouseMove, {800, 200});
@@ -273,7 +273,7 @@ private slots:
     void theMajorChordSendsThirtyTwoNotes()
     {
         Declaration_Module::EVL_EDIT->setByte(306, 60);
-        ArpEdit *window = openEditor();
+        ArpEditorWindow *window = openEditor();
         QCOMPARE(window->List1->count(), 9);
         QCOMPARE(window->List1->item(1)->text(), QStringLiteral("Major"));
         const QRect row = window->List1->visualItemRect(window->List1->item(1));
@@ -293,7 +293,7 @@ private slots:
     void transposingByDraggingTheThumb()
     {
         Declaration_Module::EVL_EDIT->setByte(306 + 4, 120);
-        ArpEdit *window = openEditor();
+        ArpEditorWindow *window = openEditor();
         dragThumb(window->Adj_note, 62);
         QCOMPARE(window->Arp_Surf->Value[0], 72);
         QCOMPARE(window->Arp_Surf->Value[4], 128);
@@ -316,7 +316,7 @@ private slots:
             Declaration_Module::EVL_EDIT->setByte(306 + step, 40 + step);
             Declaration_Module::EVL_EDIT->setByte(338 + step, 80 + step);
         }
-        ArpEdit *window = openEditor();
+        ArpEditorWindow *window = openEditor();
         dragThumb(window->Adj_pos, 3);
         mouse(window->Adj_pos, QEvent::MouseButtonRelease, dragPoint(window->Adj_pos, 3));
         Nrpns expected;
@@ -347,8 +347,8 @@ private slots:
         QFETCH(int, byte);
         QFETCH(int, value);
         Declaration_Module::EVL_EDIT->setByte(306 + 1, 61);
-        ArpEdit *window = openEditor();
-        LscrollClass *bar = QList<LscrollClass *>{window->Adj_pos, window->Adj_note, window->Adj_Vel}[which];
+        ArpEditorWindow *window = openEditor();
+        PictureScrollBar *bar = QList<PictureScrollBar *>{window->Adj_pos, window->Adj_note, window->Adj_Vel}[which];
         const int neutral = bar->Value;
         const int along = lowEnd ? 4 : bar->length() - 4;
         click(bar, bar->Orient == 0 ? QPoint(8, along) : QPoint(along, 8));
@@ -361,7 +361,7 @@ private slots:
     void anIncomingArpSwitchRedrawsItsObjectWithoutEcho()
     {
         Declaration_Module::EVL_EDIT->setByte(91, 0);
-        ArpEdit *window = openEditor();
+        ArpEditorWindow *window = openEditor();
         QVERIFY(window->CntNo.contains(91));
         window->Par_SetValue(91, 0);
         const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(91);
@@ -383,7 +383,7 @@ private slots:
     void theWindowsParameterObjectsSendTheirOwnNrpn()
     {
         Declaration_Module::EVL_EDIT->setByte(91, 0);
-        ArpEdit *window = openEditor();
+        ArpEditorWindow *window = openEditor();
         window->Par_SetValue(91, 0);
         const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(91);
         // The rectangle's border is outside the object.
@@ -397,7 +397,7 @@ private slots:
 
     void showingAnotherProgramReloadsTheSteps()
     {
-        ArpEdit *window = openEditor();
+        ArpEditorWindow *window = openEditor();
         setSteps(70, 20);
         Declaration_Module::EVL_EDIT->setByte(306 + 9, 50);
         Declaration_Module::EVL_EDIT->Display_Sound();
@@ -410,11 +410,11 @@ private slots:
 
     void closingDestroysAndReopeningStartsAfresh()
     {
-        ArpEdit *window = openEditor();
+        ArpEditorWindow *window = openEditor();
         dragThumb(window->Adj_note, 55);
         window->close();
         QVERIFY(!Declaration_Module::ArpEdit_ON);
-        QTRY_VERIFY(!ArpEdit::existing());
+        QTRY_VERIFY(!ArpEditorWindow::existing());
         QVERIFY(state->sent.isEmpty());
         // Nothing the preview showed was stored.
         QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(306), 60);
@@ -426,9 +426,9 @@ private slots:
         QCOMPARE(window->Arp_Surf->Value[0], 60);
         // An arpeggiator change while closed reaches no window.
         window->close();
-        QTRY_VERIFY(!ArpEdit::existing());
+        QTRY_VERIFY(!ArpEditorWindow::existing());
         Declaration_Module::EVL_EDIT->SetParamChange(91, 1);
-        QVERIFY(!ArpEdit::existing());
+        QVERIFY(!ArpEditorWindow::existing());
     }
 };
 

@@ -1,7 +1,7 @@
 #include "files/core/CategoryNames.h"
 #include "app/core/Declaration_Module.h"
-#include "banks/core/Bank_Module.h"
-#include "banks/panels/KwlGridCont.h"
+#include "banks/core/BankListSlots.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "files/core/ProgramLibrary.h"
 #include "support/ExpectedPrompts.h"
 
@@ -14,7 +14,7 @@ void freshStore()
 {
     for (int bank = 0; bank < Declaration_Module::BankRows; ++bank) {
         for (int program = 0; program < Declaration_Module::ProgramsPerBank; ++program) {
-            auto p = std::make_shared<P6_program>();
+            auto p = std::make_shared<Program>();
             QByteArray data(1024, 0);
             data[0] = char((bank * 100 + program) % 128);
             p->SetData(data);
@@ -23,10 +23,10 @@ void freshStore()
     }
     for (auto &kid : Declaration_Module::MW_Kid)
         kid.reset();
-    Bank_Module::reset();
+    BankListSlots::reset();
 }
 
-P6_program &slot(int bank, int program)
+Program &slot(int bank, int program)
 {
     return *Declaration_Module::EVL_PROG[bank][program];
 }
@@ -52,7 +52,7 @@ private slots:
 
 void BankFillsTest::fills()
 {
-    auto bank = Bank_Module::Populate_Bank(3);
+    auto bank = BankListSlots::Populate_Bank(3);
     QCOMPARE(bank.PR.size(), 100);
     QCOMPARE(bank.BN, QList<int>(100, 3));
     QCOMPARE(bank.PR.at(57), 57);
@@ -62,24 +62,24 @@ void BankFillsTest::fills()
     slot(5, 7).Data[106] = 5;
     slot(10, 1).Data[106] = 5;
     slot(2, 2).Data[106] = 40;
-    const auto five = Bank_Module::Populate_Cat(5);
+    const auto five = BankListSlots::Populate_Cat(5);
     QCOMPARE(five.BN, (QList<int>{0, 3, 5}));
     QCOMPARE(five.PR, (QList<int>{12, 45, 7}));
-    QVERIFY(Bank_Module::Populate_Cat(26).PR.isEmpty());
-    QVERIFY(Bank_Module::Populate_Cat(0).PR.contains(2));
+    QVERIFY(BankListSlots::Populate_Cat(26).PR.isEmpty());
+    QVERIFY(BankListSlots::Populate_Cat(0).PR.contains(2));
     QCOMPARE(int(slot(2, 2).Data[106]), 0);
 
     slot(4, 99).Data[91] = 1;
-    const auto arp = Bank_Module::Populate_Arp();
+    const auto arp = BankListSlots::Populate_Arp();
     QCOMPARE(arp.BN, QList<int>{4});
     QCOMPARE(arp.PR, QList<int>{99});
 
-    Bank_Module::SlotRows kids;
-    QVERIFY(!Bank_Module::Populate_FromKids(kids));
+    BankListSlots::SlotRows kids;
+    QVERIFY(!BankListSlots::Populate_FromKids(kids));
     QVERIFY(kids.PR.isEmpty());
 
     // A fill leaves the grid with no selection at the top.
-    KwlGridCont grid(0);
+    ProgramListGrid grid(0);
     grid.resize(260, 399);
     grid.SetPosition(40);
     grid.ListIndex(40);
@@ -115,18 +115,18 @@ void BankFillsTest::exchange()
 
     const QByteArray fromA = a >= 0 ? slot(a, p).Data : QByteArray();
     const QByteArray fromB = b >= 0 ? slot(b, q).Data : QByteArray();
-    Bank_Module::EXCH_ENA = true;
+    BankListSlots::EXCH_ENA = true;
     QList<Write> written;
-    Bank_Module::Exchange_SetSource_A(a, p);
-    Bank_Module::Exchange_SetSource_B(b, q);
-    const bool done = Bank_Module::Exchange_Execute([&](const P6_program &prg, int bank, int number) {
+    BankListSlots::Exchange_SetSource_A(a, p);
+    BankListSlots::Exchange_SetSource_B(b, q);
+    const bool done = BankListSlots::Exchange_Execute([&](const Program &prg, int bank, int number) {
         written.append({prg.Data.at(0), bank, number});
     });
     QCOMPARE(written.size(), writes);
     QCOMPARE(done, writes > 0);
     if (!done) {
         // Nothing was written; a drop on the own slot lifts the guard.
-        QCOMPARE(Bank_Module::EXCH_ENA, a < 0 || b < 0);
+        QCOMPARE(BankListSlots::EXCH_ENA, a < 0 || b < 0);
         return;
     }
     QCOMPARE(written.at(0).bank, b);
@@ -137,9 +137,9 @@ void BankFillsTest::exchange()
     QCOMPARE(written.at(1).first, fromB.at(0));
     QCOMPARE(slot(b, q).Data, fromA);
     QCOMPARE(slot(a, p).Data, fromB);
-    QVERIFY(Bank_Module::EXCH_ENA);
-    QCOMPARE(Bank_Module::Exch_Bn_A, -1);
-    QCOMPARE(Bank_Module::Exch_Pr_B, -1);
+    QVERIFY(BankListSlots::EXCH_ENA);
+    QCOMPARE(BankListSlots::Exch_Bn_A, -1);
+    QCOMPARE(BankListSlots::Exch_Pr_B, -1);
 }
 
 void BankFillsTest::categoryMenu()
@@ -156,8 +156,8 @@ void BankFillsTest::categoryMenu()
     QStringList names;
     for (int i = 0; i < CategoryNames::ListedCount; ++i)
         names << ProgramLibrary::CatLabel[i];
-    Bank_Module::SlotRows rows;
-    QVERIFY(Bank_Module::Populate_Cat_Menu(names, QPoint(10, 10), rows));
+    BankListSlots::SlotRows rows;
+    QVERIFY(BankListSlots::Populate_Cat_Menu(names, QPoint(10, 10), rows));
     QCOMPARE(offered, names);
     QCOMPARE(rows.BN, (QList<int>{2, 7}));
     QCOMPARE(rows.PR, (QList<int>{40, 3}));
@@ -165,7 +165,7 @@ void BankFillsTest::categoryMenu()
     // A dismissed menu leaves the rows as they were.
     prompts.onMenu = {};
     prompts.expectMenu(QString());
-    QVERIFY(!Bank_Module::Populate_Cat_Menu(names, QPoint(10, 10), rows));
+    QVERIFY(!BankListSlots::Populate_Cat_Menu(names, QPoint(10, 10), rows));
     QCOMPARE(rows.PR, (QList<int>{40, 3}));
 }
 

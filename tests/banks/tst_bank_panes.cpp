@@ -65,12 +65,12 @@ void BankPanesTest::captions()
     CategoryNames::storeDefaults();
     for (int bank = 0; bank < 10; ++bank) {
         for (int program = 0; program < 100; ++program) {
-            auto p = std::make_shared<P6_program>();
-            p->SetData(QByteArray(P6_program::Size, 0));
+            auto p = std::make_shared<Program>();
+            p->SetData(QByteArray(Program::Size, 0));
             Declaration_Module::EVL_PROG[bank][program] = p;
         }
     }
-    P6_program &p = *Declaration_Module::EVL_PROG[3][7];
+    Program &p = *Declaration_Module::EVL_PROG[3][7];
     p.SetNameA(QStringLiteral("Glass Choir"));
     p.Data[106] = 3;
     using BankPanes::ArpMark;

@@ -3,18 +3,18 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "banks/core/Bank_Module.h"
-#include "banks/panels/BankLista_cont.h"
+#include "banks/core/BankListSlots.h"
+#include "banks/panels/BankListsPanel.h"
 #include "banks/panels/BankViewSetup.h"
-#include "banks/panels/CatBankCont.h"
-#include "banks/panels/KwlGridCont.h"
-#include "banks/panels/PRBK_cont.h"
-#include "controls/KwlBut.h"
+#include "banks/panels/CategoryBrowserPanel.h"
+#include "banks/panels/ProgramListGrid.h"
+#include "banks/panels/BankView.h"
+#include "controls/PanelButton.h"
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "editor/EditorSetup.h"
-#include "editor/MenuEdit.h"
+#include "editor/MainMenuBar.h"
 #include "editor/P6_FunctionsModule.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/core/CategoryNames.h"
@@ -39,17 +39,17 @@ namespace {
 
 constexpr int RowHeight = 46;
 
-EditX *window()
+MainWindow *window()
 {
-    return EditX::instance();
+    return MainWindow::instance();
 }
 
-PRBK_cont *panel()
+BankView *panel()
 {
     return window()->PRBK;
 }
 
-KwlGridCont *bankGrid(int bank)
+ProgramListGrid *bankGrid(int bank)
 {
     return panel()->BankHolder->PBGrid(bank);
 }
@@ -80,7 +80,7 @@ bool dragAndDrop(QWidget *target, QPoint at, QMimeData *data, Qt::DropAction act
     return accepted;
 }
 
-void dropProgram(KwlGridCont *grid, int row)
+void dropProgram(ProgramListGrid *grid, int row)
 {
     std::unique_ptr<QMimeData> data(DragData::make(DragData::ProgramTag));
     dragAndDrop(grid, rowPoint(row - grid->TopIndex()), data.get(), Qt::MoveAction);
@@ -130,12 +130,12 @@ private slots:
     {
         for (int bank = 0; bank < Declaration_Module::BankRows; ++bank) {
             for (int program = 0; program < Declaration_Module::ProgramsPerBank; ++program) {
-                auto p = std::make_shared<P6_program>();
+                auto p = std::make_shared<Program>();
                 p->Data = MidiTestBench::programData(bank * 100 + program);
                 Declaration_Module::EVL_PROG[bank][program] = p;
             }
         }
-        Bank_Module::reset();
+        BankListSlots::reset();
         Declaration_Module::COPY_PROG_COUNT = 0;
         window()->setSize(1024, 746);
         P6_FunctionsModule::OrganizeEdit(2);
@@ -174,7 +174,7 @@ private slots:
 
     void buttonsAndScrollerSlideThePane()
     {
-        BankLista_cont *holder = panel()->BankHolder;
+        BankListsPanel *holder = panel()->BankHolder;
         QCOMPARE(holder->width(), 2609);
         for (int bank = 0; bank < 10; ++bank)
             QCOMPARE(bankGrid(bank)->geometry(), QRect(240 * bank, 20, 230, 594));
@@ -209,12 +209,12 @@ private slots:
     void librarianAndPhantomOpenTheirWindows()
     {
         QStringList opened;
-        WindowRegistry::install(QStringLiteral("MBANK"), [&opened](int) { opened << QStringLiteral("MBANK"); });
-        WindowRegistry::install(QStringLiteral("PhanSnd"), [&opened](int) { opened << QStringLiteral("PhanSnd"); });
+        WindowRegistry::install(QStringLiteral("BankManagerWindow"), [&opened](int) { opened << QStringLiteral("BankManagerWindow"); });
+        WindowRegistry::install(QStringLiteral("PhantomBanksWindow"), [&opened](int) { opened << QStringLiteral("PhantomBanksWindow"); });
         QTest::mouseClick(panel()->BUT_LB, Qt::LeftButton);
         QTest::mouseClick(panel()->BUT_PH, Qt::LeftButton);
         WindowRegistry::clear();
-        QCOMPARE(opened, (QStringList{QStringLiteral("MBANK"), QStringLiteral("PhanSnd")}));
+        QCOMPARE(opened, (QStringList{QStringLiteral("BankManagerWindow"), QStringLiteral("PhantomBanksWindow")}));
         QVERIFY(panel()->BankHolder->isVisible());
     }
 
@@ -254,7 +254,7 @@ private slots:
 
     void doubleClickShowsTheVoiceView()
     {
-        KwlGridCont *grid = bankGrid(2);
+        ProgramListGrid *grid = bankGrid(2);
         const QPoint at = rowPoint(4);
         const QPoint global = grid->mapToGlobal(at);
         QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -320,13 +320,13 @@ private slots:
         QCOMPARE(dumps.size(), 2);
         QVERIFY(isDumpTo(dumps.at(0), 3, 17));
         QVERIFY(isDumpTo(dumps.at(1), 0, 5));
-        QVERIFY(Bank_Module::EXCH_ENA);
+        QVERIFY(BankListSlots::EXCH_ENA);
         QVERIFY(panel()->BankHolder->TimerEX->isActive());
         QVERIFY(panel()->BankHolder->TimerEX->isSingleShot());
         QCOMPARE(panel()->BankHolder->TimerEX->interval(), 500);
         panel()->BankHolder->TimerEX->stop();
         panel()->BankHolder->TimerEX_Action();
-        QVERIFY(!Bank_Module::EXCH_ENA);
+        QVERIFY(!BankListSlots::EXCH_ENA);
 
         // Dropped on its own slot: nothing is written.
         bench.sent.clear();
@@ -361,7 +361,7 @@ private slots:
         const QByteArray saved = Declaration_Module::EVL_PROG[2][50]->Data;
         Declaration_Module::EVL_PROG[2][50]->Data = MidiTestBench::programData(7);
 
-        BankLista_cont *holder = panel()->BankHolder;
+        BankListsPanel *holder = panel()->BankHolder;
         // On a grid: refused by the grid and not taken by the pane.
         QVERIFY(!dropFile(bankGrid(2), QPoint(40, 40), path));
         QVERIFY(!dropFile(holder, QPoint(490, 100), path));
@@ -382,16 +382,16 @@ private slots:
     {
         {
             // Before any button: an empty list.
-            CatBankCont fresh;
+            CategoryBrowserPanel fresh;
             fresh.show();
             QCOMPARE(fresh.PrGD->Rows(), 0);
             QCOMPARE(fresh.Stat->text(), QStringLiteral("-"));
             QCOMPARE(fresh.ButB(7)->Caption, QStringLiteral("F - 7"));
             QCOMPARE(fresh.ButC(25)->Caption, ProgramLibrary::CatLabel[25]);
             QCOMPARE(fresh.ButC(25)->geometry(), QRect(376, 327, 86, 18));
-            QCOMPARE(fresh.findChildren<KwlBut *>().size(), 26 + 8);
+            QCOMPARE(fresh.findChildren<PanelButton *>().size(), 26 + 8);
         }
-        CatBankCont *browser = panel()->CatBank;
+        CategoryBrowserPanel *browser = panel()->CatBank;
         QTest::mouseClick(panel()->BUT_CT, Qt::LeftButton);
 
         for (int bank = 0; bank < 10; ++bank)
@@ -434,7 +434,7 @@ private slots:
     void programCommandsNeedASelection()
     {
         QFETCH(QString, command);
-        auto clip = std::make_shared<P6_program>();
+        auto clip = std::make_shared<Program>();
         clip->Data = MidiTestBench::programData(4242);
         Declaration_Module::COPY_PRG.resize(1);
         Declaration_Module::COPY_PRG[0] = clip;
@@ -442,19 +442,19 @@ private slots:
         // The current program from elsewhere names a slot nobody sees.
         CurrentProgram::Cur_SBn = 2;
         CurrentProgram::Cur_SPr = 30;
-        MenuEdit::choose(command);
+        MainMenuBar::choose(command);
         QVERIFY(sent().isEmpty());
 
         // A selection in a list scrolled out of sight does not count.
         bankGrid(8)->ListIndex(3);
-        MenuEdit::choose(command);
+        MainMenuBar::choose(command);
         QVERIFY(sent().isEmpty());
 
         bankGrid(8)->ListIndex(-1);
         bankGrid(3)->ListIndex(17);
         if (command == QStringLiteral("EditPasteProgram"))
             bench.prompts.expectAsk(QStringLiteral("317"), UserInteraction::OK);
-        MenuEdit::choose(command);
+        MainMenuBar::choose(command);
         QCOMPARE(sent().size(), 1);
         QVERIFY(isDumpTo(sent().first(), 3, 17));
     }
@@ -472,13 +472,13 @@ private slots:
         QFETCH(int, answer);
         const QByteArray was205 = Declaration_Module::EVL_PROG[2][5]->Data;
         QTest::mouseClick(bankGrid(0), Qt::LeftButton, {}, rowPoint(0));
-        MenuEdit::choose(QStringLiteral("EditCopyProgram"));
+        MainMenuBar::choose(QStringLiteral("EditCopyProgram"));
         QTest::mouseClick(bankGrid(2), Qt::LeftButton, {}, rowPoint(5));
         bench.sent.clear();
         bench.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + Declarations::NL + QStringLiteral("205")
                                     + Declarations::NL + QStringLiteral(" in the Bank?"),
                                 UserInteraction::Answer(answer));
-        MenuEdit::choose(QStringLiteral("EditPasteProgram"));
+        MainMenuBar::choose(QStringLiteral("EditPasteProgram"));
         if (answer == UserInteraction::OK) {
             QCOMPARE(sent().size(), 1);
             QVERIFY(isDumpTo(sent().first(), 2, 5));
@@ -491,12 +491,12 @@ private slots:
 
     void copyTakesTheSelectedSlot()
     {
-        MenuEdit::choose(QStringLiteral("EditCopyProgram"));
+        MainMenuBar::choose(QStringLiteral("EditCopyProgram"));
         QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 0);
         QTest::mouseClick(panel()->BUT_CT, Qt::LeftButton);
         QTest::mouseClick(panel()->CatBank->ButB(6), Qt::LeftButton);
         panel()->CatBank->PrGD->ListIndex(33);
-        MenuEdit::choose(QStringLiteral("EditCopyProgram"));
+        MainMenuBar::choose(QStringLiteral("EditCopyProgram"));
         QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
         QCOMPARE(Declaration_Module::COPY_PRG[0]->Data, Declaration_Module::EVL_PROG[6][33]->Data);
     }

@@ -1,5 +1,5 @@
 #include "banks/core/ListGridModel.h"
-#include "banks/panels/KwlGridCont.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "ui/DragData.h"
 
 #include <QMimeData>
@@ -20,9 +20,9 @@ ListGridModel bankList()
 }
 
 // Records the program drags a grid would start instead of running one.
-class RecordingGrid : public KwlGridCont {
+class RecordingGrid : public ProgramListGrid {
 public:
-    using KwlGridCont::KwlGridCont;
+    using ProgramListGrid::ProgramListGrid;
     QStringList started;
 
 protected:
@@ -226,10 +226,10 @@ void ProgramGridTest::findColumn()
 
 void ProgramGridTest::pressesOnRows()
 {
-    KwlGridCont grid(0);
+    ProgramListGrid grid(0);
     grid.resize(260, 399);
-    QSignalSpy changed(&grid, &KwlGridCont::ValueChanged);
-    QSignalSpy pop(&grid, &KwlGridCont::Pop);
+    QSignalSpy changed(&grid, &ProgramListGrid::ValueChanged);
+    QSignalSpy pop(&grid, &ProgramListGrid::Pop);
 
     QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(100, 3 * 46 + 10));
     QCOMPARE(grid.Row(), 3);
@@ -263,21 +263,21 @@ void ProgramGridTest::pressesOnRows()
 
 void ProgramGridTest::contextAndDoubleClick()
 {
-    KwlGridCont bank(0);
+    ProgramListGrid bank(0);
     bank.resize(260, 399);
-    QSignalSpy menu(&bank, &KwlGridCont::Pop_Menu);
+    QSignalSpy menu(&bank, &ProgramListGrid::Pop_Menu);
     QTest::mouseClick(&bank, Qt::RightButton, {}, QPoint(200, 10));
     QCOMPARE(menu.count(), 1);
     QCOMPARE(menu.first().at(1).toInt(), 2);
     QCOMPARE(bank.Row(), -1);
 
-    KwlGridCont compact(1);
+    ProgramListGrid compact(1);
     compact.resize(200, 300);
     QTest::mouseClick(&compact, Qt::RightButton, {}, QPoint(20, 30));
     QCOMPARE(compact.Row(), 1);
 
-    QSignalSpy changed(&bank, &KwlGridCont::ValueChanged);
-    QSignalSpy doubled(&bank, &KwlGridCont::mouse_DoubleClick);
+    QSignalSpy changed(&bank, &ProgramListGrid::ValueChanged);
+    QSignalSpy doubled(&bank, &ProgramListGrid::mouse_DoubleClick);
     QTest::mouseClick(&bank, Qt::LeftButton, {}, QPoint(20, 10));
     QTest::mouseDClick(&bank, Qt::LeftButton, {}, QPoint(20, 10));
     QCOMPARE(doubled.count(), 1);
@@ -287,7 +287,7 @@ void ProgramGridTest::contextAndDoubleClick()
 
 void ProgramGridTest::captionsAskedForShownRows()
 {
-    KwlGridCont grid(0);
+    ProgramListGrid grid(0);
     grid.resize(260, 399);
     QSet<int> rows;
     grid.setCaptions([&](int row, int column) {
@@ -307,7 +307,7 @@ void ProgramGridTest::programDragsAndDrops()
     RecordingGrid from(0);
     from.index = 0;
     from.resize(260, 399);
-    QSignalSpy first(&from, &KwlGridCont::exchangeSourceA);
+    QSignalSpy first(&from, &ProgramListGrid::exchangeSourceA);
 
     // A plain click names the selected slot at the release.
     QTest::mouseClick(&from, Qt::LeftButton, {}, QPoint(20, 4 * 46 + 5));
@@ -324,12 +324,12 @@ void ProgramGridTest::programDragsAndDrops()
     QCOMPARE(first.count(), 1);
     QCOMPARE(first.last(), (QList<QVariant>{0, 5}));
 
-    KwlGridCont to(0);
+    ProgramListGrid to(0);
     to.index = 3;
     to.resize(260, 399);
     QVERIFY(to.acceptDrops());
-    QSignalSpy second(&to, &KwlGridCont::exchangeSourceB);
-    QSignalSpy dropped(&to, &KwlGridCont::exchangeDropped);
+    QSignalSpy second(&to, &ProgramListGrid::exchangeSourceB);
+    QSignalSpy dropped(&to, &ProgramListGrid::exchangeDropped);
 
     QMimeData program;
     program.setData(DragData::MimeType, "Program");
@@ -354,15 +354,15 @@ void ProgramGridTest::programDragsAndDrops()
     }
     QCOMPARE(dropped.count(), 1);
 
-    KwlGridCont compact(1);
+    ProgramListGrid compact(1);
     QVERIFY(!compact.acceptDrops());
 }
 
 void ProgramGridTest::keysMoveSelection()
 {
-    KwlGridCont grid(0);
+    ProgramListGrid grid(0);
     grid.resize(260, 399);
-    QSignalSpy changed(&grid, &KwlGridCont::ValueChanged);
+    QSignalSpy changed(&grid, &ProgramListGrid::ValueChanged);
     QTest::keyClick(&grid, Qt::Key_Down);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first().first().toInt(), 0);
@@ -380,12 +380,12 @@ void ProgramGridTest::keysMoveSelection()
 
 void ProgramGridTest::templatePresetsShareTheClass()
 {
-    KwlGridCont seq(GridSettings::seqTemplates());
+    ProgramListGrid seq(GridSettings::seqTemplates());
     seq.resize(321, 244);
     seq.setRows(12);
     QVERIFY(!seq.acceptDrops());
     QCOMPARE(seq.model().downScroll, ListGridModel::DownScroll::RowBelowView);
-    QSignalSpy changed(&seq, &KwlGridCont::ValueChanged);
+    QSignalSpy changed(&seq, &ProgramListGrid::ValueChanged);
     // A double click on a template list is two selections.
     QTest::mouseClick(&seq, Qt::LeftButton, {}, QPoint(20, 50));
     QTest::mouseDClick(&seq, Qt::LeftButton, {}, QPoint(20, 50));
@@ -395,7 +395,7 @@ void ProgramGridTest::templatePresetsShareTheClass()
     QVERIFY(!GridSettings::seqTemplates().dimmedColumns[3]);
 
     // A style without a preset keeps the looks it had.
-    KwlGridCont grid(0);
+    ProgramListGrid grid(0);
     grid.Set_Style(2);
     QCOMPARE(grid.Style(), 2);
     QCOMPARE(grid.settings().RowHeight, 46);

@@ -6,14 +6,14 @@
 #include "app/core/Declaration_Module.h"
 #include "controls/ArrowButton.h"
 #include "ui/ControlMenus.h"
-#include "controls/EnvClass.h"
-#include "controls/GroupPrgClass.h"
-#include "controls/KwlBut.h"
+#include "controls/EnvelopeGraph.h"
+#include "controls/ProgramChooser.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
-#include "controls/PM_lock_Class.h"
+#include "controls/LockSwitch.h"
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
-#include "controls/Single_Class.h"
+#include "controls/SingleParameterControl.h"
 #include "model/ParameterControl.h"
 #include "model/EditBufferUndo.h"
 
@@ -139,7 +139,7 @@ private slots:
     // The thumb stands at the leading edge the geometry gives (116 for 25 of 100).
     void scrollBarDrawsItsThumbAtItsPlace()
     {
-        LscrollClass bar;
+        PictureScrollBar bar;
         bar.resize(16, 474);
         bar.Max = 100;
         bar.SetPosition(25);
@@ -163,7 +163,7 @@ private slots:
 
     void scrollBarGeometry()
     {
-        LscrollClass bar;
+        PictureScrollBar bar;
         bar.resize(16, 474);
         bar.Max = 100;
         bar.Value = 25;
@@ -183,7 +183,7 @@ private slots:
 
     void sliderBarGeometryAndSilentPositions()
     {
-        HorScrollClass bar;
+        PictureSliderBar bar;
         bar.Orient = 1;
         bar.resize(492, 15);
         bar.Max = 100;
@@ -216,7 +216,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, max);
-        for (ScrollBarBase *bar : std::initializer_list<ScrollBarBase *> {new LscrollClass, new HorScrollClass}) {
+        for (ScrollBarBase *bar : std::initializer_list<ScrollBarBase *> {new PictureScrollBar, new PictureSliderBar}) {
             std::unique_ptr<ScrollBarBase> owner(bar);
             bar->Orient = orient;
             bar->resize(width, height);
@@ -229,7 +229,7 @@ private slots:
 
     void scrollBarClicksAndWheel()
     {
-        LscrollClass bar;
+        PictureScrollBar bar;
         bar.resize(16, 474);
         bar.LargeChange = 12;
         bar.Value = 50;
@@ -243,7 +243,7 @@ private slots:
         bar.SetPosition(-5);
         QCOMPARE(bar.Value, 0);
         QCOMPARE(changed.size(), 3);
-        LscrollClass horizontal;
+        PictureScrollBar horizontal;
         horizontal.Orient = 1;
         horizontal.resize(280, 16);
         horizontal.Value = 50;
@@ -273,10 +273,10 @@ private slots:
         QFETCH(int, delta);
         QFETCH(QString, label);
         QFETCH(int, events);
-        GroupPrgClass picker;
+        ProgramChooser picker;
         picker.gBank = bank;
         picker.gProg = program;
-        QSignalSpy changed(&picker, &GroupPrgClass::Changed);
+        QSignalSpy changed(&picker, &ProgramChooser::Changed);
         picker.Increment(delta);
         QCOMPARE(picker.get_BankProg(), label);
         QCOMPARE(changed.size(), events);
@@ -284,9 +284,9 @@ private slots:
 
     void pickerWheelAndMenu()
     {
-        GroupPrgClass picker;
+        ProgramChooser picker;
         picker.resize(240, 22);
-        QSignalSpy changed(&picker, &GroupPrgClass::Changed);
+        QSignalSpy changed(&picker, &ProgramChooser::Changed);
         QVERIFY(picker.Event_MouseWheel(220, 5, 0, 1));
         QCOMPARE(picker.get_LayerName(), QStringLiteral("B"));
         QCOMPARE(picker.get_BankProg(), QStringLiteral("U0 000"));
@@ -345,30 +345,30 @@ private slots:
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(bool, click);
-        KwlBut changing;
+        PanelButton changing;
         changing.resize(78, 15);
         changing.SetMe(QStringLiteral("OK"), 9999, 202);
-        QSignalSpy spy(&changing, &KwlBut::Changed);
+        QSignalSpy spy(&changing, &PanelButton::Changed);
         QVERIFY(changing.Event_MouseDown(x, y));
         QVERIFY(changing.Down);
         changing.Event_MouseUp(x, y);
         QCOMPARE(spy.size(), click ? 1 : 0);
 
         QList<int> commands;
-        KwlBut::setDispatcher([&](int index, int command, int, int) { commands << index << command; });
-        KwlBut command(nullptr, 2);
+        PanelButton::setDispatcher([&](int index, int command, int, int) { commands << index << command; });
+        PanelButton command(nullptr, 2);
         command.resize(78, 15);
         command.SetMe(QStringLiteral("VOICE"), 1000, 201);
         command.Event_MouseDown(x, y);
         command.Event_MouseUp(x, y);
-        KwlBut::setDispatcher({});
+        PanelButton::setDispatcher({});
         const QList<int> expected = click ? QList<int>({2, 1000}) : QList<int>();
         QCOMPARE(commands, expected);
     }
 
     void menuButtonReportsThePosition()
     {
-        KwlBut button;
+        PanelButton button;
         button.AddMenuItem(QStringLiteral("Load"), true);
         button.AddMenuItem(QStringLiteral("-"), false);
         button.AddMenuItem(QStringLiteral("Save"), false);
@@ -378,7 +378,7 @@ private slots:
                 ticks << (item->isSeparator() ? QStringLiteral("-") : QString::number(item->isChecked()));
             return menu.actions().at(2);
         });
-        QSignalSpy pop(&button, &KwlBut::PopMenu);
+        QSignalSpy pop(&button, &PanelButton::PopMenu);
         QVERIFY(!button.Event_MouseDown(3, 3));
         prompts.onMenu = {};
         QCOMPARE(pop.size(), 1);
@@ -389,7 +389,7 @@ private slots:
 
     void buttonFacePixels()
     {
-        KwlBut toggle;
+        PanelButton toggle;
         toggle.resize(28, 14);
         toggle.SetMe(QStringLiteral("1"), 9999, 77);
         toggle.SetValue(true, 0x2D8CBA, 0xFFFFFF);
@@ -400,11 +400,11 @@ private slots:
 
     void ledCheckBoxes()
     {
-        LedCheckClass box;
+        LedCheckBox box;
         box.resize(146, 13);
         box.show();
         QCOMPARE(box.height(), 12);
-        QSignalSpy clicked(&box, &LedCheckClass::Clicked);
+        QSignalSpy clicked(&box, &LedCheckBox::Clicked);
         box.Event_MouseDown(100, 5);
         QVERIFY(box.Value);
         QCOMPARE(clicked.size(), 1);
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(clicked.size(), 1);
         QCOMPARE(pixel(box.grab(), 8, 6), pixel(Resources::LED_Ch0(), 8, 6));
 
-        LedCheckClassLb labelled;
+        CaptionedLedCheckBox labelled;
         labelled.resize(120, 16);
         labelled.Caption = QStringLiteral("Play Notes");
         labelled.tSize = 10;
@@ -425,7 +425,7 @@ private slots:
 
     void lockToggles()
     {
-        PM_lock_Class lock;
+        LockSwitch lock;
         lock.resize(12, 12);
         QVERIFY(!lock.Event_MouseDown(3, 3));
         QVERIFY(lock.ON());
@@ -437,10 +437,10 @@ private slots:
 
     void singleHostDragsLikeThePanelKnob()
     {
-        Single_Class host;
+        SingleParameterControl host;
         host.resize(80, 90);
         host.InitializeMe(7, 4, QStringLiteral("OSC 1"), 0, 20, 65, 65, 0, 127, 3, 0, 2);
-        QSignalSpy changed(&host, &Single_Class::Changed);
+        QSignalSpy changed(&host, &SingleParameterControl::Changed);
         QVERIFY(host.Event_MouseDown(30, 40));
         for (int step = 1; step <= 10; ++step)
             host.Event_MouseDrag(30, 40 - step);
@@ -466,7 +466,7 @@ private slots:
     {
         QFETCH(int, first);
         QFETCH(int, nrpn);
-        EnvClass graph;
+        EnvelopeGraph graph;
         graph.resize(218, 80);
         graph.Initialize(10, 10, 200, 58, 3, true, true);
         graph.InitializePar(first, first + 2, first + 4, first + 6);
@@ -491,7 +491,7 @@ private slots:
 
     void lowEnvelopeDrawsNoGrid()
     {
-        EnvClass graph;
+        EnvelopeGraph graph;
         graph.resize(60, 8);
         graph.Initialize(0, 0, 60, 8, 3, false, true);
         graph.PaintMe();

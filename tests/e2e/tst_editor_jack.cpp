@@ -1,15 +1,15 @@
 #include "app/core/Declaration_Module.h"
-#include "app/core/Pref_Module.h"
-#include "banks/panels/BankLista_cont.h"
-#include "banks/panels/KwlGridCont.h"
-#include "banks/panels/PRBK_cont.h"
+#include "app/core/EditorPreferences.h"
+#include "banks/panels/BankListsPanel.h"
+#include "banks/panels/ProgramListGrid.h"
+#include "banks/panels/BankView.h"
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
+#include "editor/VoiceView.h"
+#include "editor/MainWindow.h"
 #include "editor/EditorSetup.h"
-#include "editor/Group_Class.h"
-#include "editor/OLEDClass.h"
+#include "editor/ParameterGroupPanel.h"
+#include "editor/InstrumentDisplay.h"
 #include "editor/P6_FunctionsModule.h"
 #include "editor/TopFrame.h"
 #include "editor/core/P6_FunctionsModule.h"
@@ -26,8 +26,8 @@
 #include "model/UndoHistory.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/EditBufferUndo.h"
-#include "soundtools/GenFilters_cont.h"
-#include "soundtools/MorpherCont.h"
+#include "soundtools/ExcludedParametersList.h"
+#include "soundtools/MorpherView.h"
 #include "support/EndToEndSession.h"
 #include "support/FactoryDumps.h"
 #include "support/MouseInput.h"
@@ -100,7 +100,7 @@ private:
     EmulatorProcess &emulator = session.emulator;
     QList<QByteArray> &received = session.received;
 
-    Group_Class *mixer() { return EditX::instance()->EdP->ParGroupA(MixerGroup); }
+    ParameterGroupPanel *mixer() { return MainWindow::instance()->EdP->ParGroupA(MixerGroup); }
 
     // Sends an NRPN and waits until the edit buffer has it, so that
     // everything the instrument sent before has been handled too.
@@ -117,13 +117,13 @@ private slots:
         ZV_REQUIRE_JACK();
         QVERIFY2(session.start(), session.failure());
         EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
-        Pref_Module::Pref_Control[1] = 1; // vertical drags: one step per pixel
+        EditorPreferences::Pref_Control[1] = 1; // vertical drags: one step per pixel
         ParameterPicture::install();
         EditorSetup::install();
         prompts.onYesNo = [](const QString &) { return false; };
         QVERIFY2(session.connect(MIDI_Module::SysexFilter, MIDI_Module::Poll), session.failure());
 
-        EditX *window = EditX::instance();
+        MainWindow *window = MainWindow::instance();
         window->setSize(1074, 746);
         P6_FunctionsModule::OrganizeEdit(2);
         // The activation's request is answered before anything is dragged.
@@ -205,7 +205,7 @@ private slots:
         }
         QCOMPARE(session.bench->messages, QStringList());
         for (QWidget *window : QApplication::topLevelWidgets())
-            QVERIFY2(window == EditX::instance() || !window->isVisible(), qPrintable(window->windowTitle()));
+            QVERIFY2(window == MainWindow::instance() || !window->isVisible(), qPrintable(window->windowTitle()));
     }
 
     void afterAnUnterminatedSysexTheNextNrpnAndDumpAreTaken()
@@ -235,7 +235,7 @@ private slots:
     // whose dump comes back into the edit buffer and the display.
     void bankRowClickShowsTheInstrumentsProgram()
     {
-        P6_program written;
+        Program written;
         written.Data = MidiTestBench::programData(8);
         written.SetNameA(QStringLiteral("Jack Choir"));
         ZZZZZ::Send_Write_Program(written, 1, 3);
@@ -243,10 +243,10 @@ private slots:
         // The editor's own copy differs: only the instrument's reply shows the name.
         Declaration_Module::EVL_PROG[1][3]->SetNameA(QStringLiteral("Store Copy"));
 
-        EditX *window = EditX::instance();
+        MainWindow *window = MainWindow::instance();
         P6_FunctionsModule::OrganizeEdit(1);
         window->PRBK->BUT_UB_Changed();
-        KwlGridCont *grid = window->PRBK->BankHolder->PBGrid(1);
+        ProgramListGrid *grid = window->PRBK->BankHolder->PBGrid(1);
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(50, 3 * 46 + 10));
         QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("recv F0 01 2D 05 01 03 F7"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(window->DSPL->OLED->CurSndT, QStringLiteral("Jack Choir"), 5000);
@@ -266,11 +266,11 @@ private slots:
         // The programs the view picks when it first opens.
         Declaration_Module::EVL_PROG[4][50]->Data = SysexPacking::UnPackData(dumps[450]);
         Declaration_Module::EVL_PROG[4][93]->Data = SysexPacking::UnPackData(dumps[493]);
-        MorpherCont *morpher = EditX::instance()->Morpher;
+        MorpherView *morpher = MainWindow::instance()->Morpher;
         QVERIFY(!morpher->Loaded);
         P6_FunctionsModule::OrganizeEdit(3);
         QVERIFY(morpher->isVisible());
-        LscrollClass *bar = morpher->SCR;
+        PictureScrollBar *bar = morpher->SCR;
         QCOMPARE(bar->Value, 41);
 
         // The step computed apart from the view, from the same two programs.

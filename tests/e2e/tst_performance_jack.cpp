@@ -3,10 +3,10 @@
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "model/Zevivav_6_Module.h"
-#include "performance/GrandPiano_Class.h"
-#include "performance/PadControl.h"
+#include "performance/LargeKeyboard.h"
+#include "performance/XYPad.h"
 #include "performance/PerformanceSetup.h"
-#include "performance/VPiano.h"
+#include "performance/ZEvediWindow.h"
 #include "support/EndToEndSession.h"
 #include "support/WidgetTestMain.h"
 
@@ -54,14 +54,14 @@ private slots:
 
     void cleanupTestCase()
     {
-        delete VPiano::existing();
+        delete ZEvediWindow::existing();
         KeyboardPlaying::VPiano_Win = false;
         session.stop();
     }
 
     void padDragArrivesAsTheParameterNrpn()
     {
-        PadControl pad;
+        XYPad pad;
         pad.Set_Preset(2); // A-X: "Osc 1 Level", byte 7, NRPN 2
         const QByteArray before = channelLines(emulator.log());
         MouseInput::send(pad.pad(), QEvent::MouseButtonPress, QPoint(0, 170), Qt::LeftButton);
@@ -74,7 +74,7 @@ private slots:
 
     void zEvediKeysPlayAndLight()
     {
-        VPiano *piano = VPiano::instance();
+        ZEvediWindow *piano = ZEvediWindow::instance();
         const QByteArray before = channelLines(emulator.log());
         const QPoint key24(PianoKeys::keyLeft(24) + 5, 80);
         MouseInput::send(piano->GrandP, QEvent::MouseButtonPress, key24, Qt::LeftButton);

@@ -1,7 +1,7 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "banks/panels/KwlGridCont.h"
-#include "controls/KwlBut.h"
+#include "banks/panels/ProgramListGrid.h"
+#include "controls/PanelButton.h"
 #include "midi/core/MIDI_Module.h"
 #include "model/UndoHistory.h"
 #include "model/Zevivav_6_Module.h"
@@ -9,7 +9,7 @@
 #include "support/EndToEndSession.h"
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
-#include "templates/TemplateLibWin.h"
+#include "templates/TemplateLibraryWindow.h"
 #include "templates/TemplateSetup.h"
 
 #include <QTest>
@@ -17,7 +17,7 @@
 #include <memory>
 
 using Declaration_Module::EVL_EDIT;
-using Family = TemplateLibWin::Family;
+using Family = TemplateLibraryWindow::Family;
 
 namespace {
 
@@ -47,13 +47,13 @@ private:
     // the instrument, then selects the template and presses SEND.
     void addThenSend(Family family, const QByteArray &made, const QByteArray &loaded)
     {
-        TemplateLibWin *window = TemplateLibWin::instance(family);
+        TemplateLibraryWindow *window = TemplateLibraryWindow::instance(family);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         EVL_EDIT->Data = made;
         click(window->ButAdd);
         const int row = window->library().count() - 1;
-        P6_program other;
+        Program other;
         other.Data = loaded;
         EVL_EDIT->Send_Edit_Program(other, true);
         QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(loaded), 10000);
@@ -76,7 +76,7 @@ private slots:
     void cleanupTestCase()
     {
         for (Family f : {Family::Filter, Family::Arp, Family::Sequencer})
-            delete TemplateLibWin::existing(f);
+            delete TemplateLibraryWindow::existing(f);
         session.stop();
     }
 
@@ -97,7 +97,7 @@ private slots:
     void arpTemplateReachesTheInstrument()
     {
         QByteArray made = MidiTestBench::programData(31);
-        made[P6_program::ArpOnByte] = 1;
+        made[Program::ArpOnByte] = 1;
         const QByteArray loaded = MidiTestBench::programData(32);
         addThenSend(Family::Arp, made, loaded);
         QByteArray expected = loaded;

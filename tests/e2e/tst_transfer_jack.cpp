@@ -1,11 +1,11 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/manager/BankManagerSetup.h"
-#include "banks/manager/MBANK.h"
+#include "banks/manager/BankManagerWindow.h"
 #include "banks/manager/ManagerList.h"
 #include "banks/manager/core/BankManager.h"
-#include "controls/KwlBut.h"
-#include "files/File_Manager.h"
+#include "controls/PanelButton.h"
+#include "files/FileOperations.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
@@ -17,12 +17,12 @@
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/EndToEndSession.h"
 #include "support/WidgetTestMain.h"
-#include "transfer/GlbX4.h"
-#include "transfer/M_REC.h"
-#include "transfer/M_TRN.h"
+#include "transfer/GlobalSettingsWindow.h"
+#include "transfer/BankReceiveWindow.h"
+#include "transfer/BankTransmitWindow.h"
 #include "transfer/OSUpdate.h"
 #include "transfer/TransferSetup.h"
-#include "transfer/Window_Menus.h"
+#include "transfer/TransmitCommands.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -83,7 +83,7 @@ private:
 
     void pressStartSoon()
     {
-        QTimer::singleShot(0, [] { M_REC::instance()->StartCom->click(); });
+        QTimer::singleShot(0, [] { BankReceiveWindow::instance()->StartCom->click(); });
         hangGuard.start(120000);
     }
 
@@ -135,8 +135,8 @@ private slots:
             return UserInteraction::OK;
         };
         session.bench->prompts.onYesNo = [](const QString &) { return true; };
-        M_UP::WaitMilliseconds = 500;
-        M_UP::CloseMilliseconds = 200;
+        OSUpdateWindow::WaitMilliseconds = 500;
+        OSUpdateWindow::CloseMilliseconds = 200;
     }
 
     void init()
@@ -163,7 +163,7 @@ private slots:
         const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
                                                  [&lastStatus](const QString &text) { lastStatus = text; });
         pressStartSoon();
-        M_REC::ShowMe(6);
+        BankReceiveWindow::ShowMe(6);
         QObject::disconnect(connection);
 
         QCOMPARE(lastStatus, QStringLiteral("Bank F5 Received."));
@@ -172,7 +172,7 @@ private slots:
             QCOMPARE(EVL_PROG[5][program]->Data, instrumentProgram(5, program));
         const QString path = session.home.path() + QStringLiteral("/F5.p6_b");
         session.bench->prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
-        QVERIFY(File_Manager::Save_Single_Bank_As(5, QStringLiteral("F5")));
+        QVERIFY(FileOperations::Save_Single_Bank_As(5, QStringLiteral("F5")));
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), programDumps.join());
@@ -184,7 +184,7 @@ private slots:
         session.instrumentCommand("lose 0 40");
         const qsizetype from = mark();
         pressStartSoon();
-        M_REC::ShowMe(1);
+        BankReceiveWindow::ShowMe(1);
         for (int program = 0; program < 100; ++program)
             QCOMPARE(EVL_PROG[0][program]->Data, instrumentProgram(0, program));
         // Each question was answered OK and asked for the same program again:
@@ -209,10 +209,10 @@ private slots:
         const qsizetype from = mark();
         const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveProgress, [](int value) {
             if (value == 30)
-                M_REC::instance()->close();
+                BankReceiveWindow::instance()->close();
         });
         pressStartSoon();
-        M_REC::ShowMe(3);
+        BankReceiveWindow::ShowMe(3);
         QObject::disconnect(connection);
         // Nothing was asked after the close.
         settle();
@@ -232,7 +232,7 @@ private slots:
         const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
                                                  [&statuses](const QString &text) { statuses << text; });
         pressStartSoon();
-        M_REC::ShowMe(11);
+        BankReceiveWindow::ShowMe(11);
         QObject::disconnect(connection);
         QTRY_VERIFY_WITH_TIMEOUT(requestsSince(from).size() >= 500, 30000);
         // On a loaded machine the 1200 ms watchdog may ask for a late
@@ -257,7 +257,7 @@ private slots:
         int interval = 0;
         QString endStatus;
         QTimer::singleShot(0, [&] {
-            M_TRN *window = M_TRN::instance();
+            BankTransmitWindow *window = BankTransmitWindow::instance();
             window->HSms->setValue(50);
             interval = window->transmit.period();
             // The fastest pace: a JACK period that gathers more dumps than a
@@ -268,7 +268,7 @@ private slots:
             window->StartCom->click();
         });
         hangGuard.start(120000);
-        Window_Menus::Menu_Transmit_Bank(0);
+        TransmitCommands::Menu_Transmit_Bank(0);
         QCOMPARE(interval, 501);
         QCOMPARE(endStatus, QStringLiteral("Program Bank U:0 Sent!"));
         settle();
@@ -285,7 +285,7 @@ private slots:
         bool dumpShown = false;
         const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::globalDumpReceived,
                                                  [&dumpShown] { dumpShown = true; });
-        GlbX4 *window = GlbX4::instance();
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         // Its activation asks for the dump; another window may still hold the focus.
         window->activateWindow();
         QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(hexBytes("F0 01 2D 0E F7")), 20000);
@@ -328,15 +328,15 @@ private slots:
         const qsizetype from = mark();
         QTimer::singleShot(0, [] {
             for (QWidget *widget : QApplication::topLevelWidgets())
-                if (auto *chooser = qobject_cast<ADOSUP *>(widget); chooser && chooser->isVisible())
+                if (auto *chooser = qobject_cast<OSUpdateChooser *>(widget); chooser && chooser->isVisible())
                     chooser->PushBut->click();
         });
         QTimer::singleShot(0, [] {
             const auto sender = [] {
                 for (QWidget *widget : QApplication::topLevelWidgets())
-                    if (auto *window = qobject_cast<M_UP *>(widget); window && window->isVisible())
+                    if (auto *window = qobject_cast<OSUpdateWindow *>(widget); window && window->isVisible())
                         return window;
-                return static_cast<M_UP *>(nullptr);
+                return static_cast<OSUpdateWindow *>(nullptr);
             };
             QTRY_VERIFY_WITH_TIMEOUT(sender(), 10000);
             sender()->StartCom->click();
@@ -350,15 +350,15 @@ private slots:
     void bankManagerReceivesAndTransmitsTheShownBank()
     {
         BankManagerSetup::install();
-        QVERIFY(WindowRegistry::open(QStringLiteral("MBANK")));
-        MBANK *window = MBANK::instance();
+        QVERIFY(WindowRegistry::open(QStringLiteral("BankManagerWindow")));
+        BankManagerWindow *window = BankManagerWindow::instance();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::mouseClick(window->ButB[2], Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(BankManager::instance().Cur_Bank, 2);
         pressStartSoon();
         QTest::mouseClick(window->PushBB.at(3), Qt::LeftButton, {}, QPoint(5, 5));
         for (int program = 0; program < 100; ++program) {
-            P6_program expected;
+            Program expected;
             expected.Data = instrumentProgram(2, program);
             QCOMPARE(EVL_PROG[2][program]->Name(), expected.Name());
             QCOMPARE(window->PrGrid->cellText(program, 1), expected.Name());
@@ -368,7 +368,7 @@ private slots:
             EVL_PROG[2][program]->Data = MidiTestBench::programData(8200 + program);
         const qsizetype from = mark();
         QTimer::singleShot(0, [] {
-            M_TRN *transmit = M_TRN::instance();
+            BankTransmitWindow *transmit = BankTransmitWindow::instance();
             transmit->HSms->setValue(5);
             transmit->StartCom->click();
         });
@@ -403,7 +403,7 @@ private slots:
         QObject::connect(&gone, &QTimer::timeout, [&sawItGone] { sawItGone = sawItGone || MidiPorts::InstrumentGone(); });
         gone.start(50);
         pressStartSoon();
-        M_REC::ShowMe(5);
+        BankReceiveWindow::ShowMe(5);
         QObject::disconnect(connection);
         QVERIFY(sawItGone);
         QVERIFY(!MidiPorts::InstrumentGone());

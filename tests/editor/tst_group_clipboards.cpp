@@ -60,7 +60,7 @@ private slots:
         const QByteArray second = EVL_EDIT->Data;
         QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
         EVL_EDIT->Paste_Group(group, true, true);
-        for (int byte = 0; byte < P6_program::Size; ++byte)
+        for (int byte = 0; byte < Program::Size; ++byte)
             QCOMPARE(EVL_EDIT->Data[byte], bytes.contains(byte) ? first[byte] : second[byte]);
         QCOMPARE(shown.count(), 1);
         QCOMPARE(EditorState::sent().size(), 1);
@@ -91,7 +91,7 @@ private slots:
         }
         // Effect A's on/off has no partner in B: it keeps its value.
         QCOMPARE(EVL_EDIT->Data[46], target[46]);
-        for (int byte = 0; byte < P6_program::Size; ++byte)
+        for (int byte = 0; byte < Program::Size; ++byte)
             if (!P6_FunctionsModule::groupBytes(to).contains(byte))
                 QCOMPARE(EVL_EDIT->Data[byte], target[byte]);
     }

@@ -6,21 +6,21 @@
 
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
-#include "app/core/Pref_Module.h"
-#include "banks/panels/PRBK_cont.h"
-#include "controls/EnvClass.h"
-#include "controls/KwlBut.h"
+#include "app/core/EditorPreferences.h"
+#include "banks/panels/BankView.h"
+#include "controls/EnvelopeGraph.h"
+#include "controls/PanelButton.h"
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
-#include "editor/EditACon.h"
-#include "editor/EditX.h"
+#include "editor/VoiceView.h"
+#include "editor/MainWindow.h"
 #include "editor/EditorSetup.h"
-#include "editor/Group_Class.h"
-#include "editor/OLEDClass.h"
+#include "editor/ParameterGroupPanel.h"
+#include "editor/InstrumentDisplay.h"
 #include "editor/P6_FunctionsModule.h"
-#include "editor/ParBar.h"
+#include "editor/PageTabs.h"
 #include "editor/TopFrame.h"
-#include "editor/Wood_Class.h"
+#include "editor/SidePanel.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/MIDI_Module.h"
@@ -29,7 +29,7 @@
 #include "midi/core/SequencerSwitch.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Zevivav_6_Module.h"
-#include "programs/renwin.h"
+#include "programs/RenameDialog.h"
 #include "ui/ControlMenus.h"
 
 #include <QFile>
@@ -47,12 +47,12 @@ namespace {
 
 QRect inContent(const QWidget *widget)
 {
-    return QRect(widget->mapTo(EditX::instance()->Content, QPoint(0, 0)), widget->size());
+    return QRect(widget->mapTo(MainWindow::instance()->Content, QPoint(0, 0)), widget->size());
 }
 
-EditX *window()
+MainWindow *window()
 {
-    return EditX::instance();
+    return MainWindow::instance();
 }
 
 // Lays the window out at a size and shows the voice view afresh.
@@ -65,7 +65,7 @@ void voiceViewAt(int width, int height)
 
 }
 
-class MainWindow : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
     // Menus and questions of the whole run; each test says how they are answered.
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(inContent(window()->WoodR), QRect(1041, 0, 33, 746));
         QCOMPARE(inContent(window()->DSPL), QRect(37, 0, 1003, 100));
         QCOMPARE(inContent(window()->DSPL->OLED), QRect(97, 10, 240, 62));
-        const ParBar *tabs = window()->DSPL->ParamBar;
+        const PageTabs *tabs = window()->DSPL->ParamBar;
         QCOMPARE(inContent(tabs->BUTB), QRect(99, 80, 78, 15));
         QCOMPARE(inContent(tabs->BUT0), QRect(178, 80, 78, 15));
         QCOMPARE(inContent(tabs->BUT5), QRect(257, 80, 78, 15));
@@ -131,7 +131,7 @@ private slots:
         QFETCH(int, group);
         QFETCH(QRect, place);
         voiceViewAt(1074, 746);
-        const Group_Class *panel = window()->EdP->ParGroupA(group);
+        const ParameterGroupPanel *panel = window()->EdP->ParGroupA(group);
         QVERIFY(panel->isVisible);
         QCOMPARE(inContent(panel), place);
     }
@@ -175,7 +175,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(QList<int>, shown);
         voiceViewAt(1074, 746);
-        EditACon *voice = window()->EdP;
+        VoiceView *voice = window()->EdP;
         voice->setBounds(voice->x(), voice->y(), width, 700);
         voice->ArrangeVoice(0);
         for (int group = 1; group <= 16; ++group)
@@ -226,7 +226,7 @@ private slots:
                 offered << action->text();
             return menu.actions().value(0);
         });
-        Group_Class *oscillator = window()->EdP->ParGroupA(1);
+        ParameterGroupPanel *oscillator = window()->EdP->ParGroupA(1);
         QTest::mouseClick(oscillator, Qt::LeftButton, {}, QPoint(39, 24));
         QCOMPARE(offered.value(0), QStringLiteral("Copy OSCILLATOR 1"));
         QCOMPARE(offered.value(1), QStringLiteral("Paste OSCILLATOR 1"));
@@ -253,7 +253,7 @@ private slots:
             ++menus;
             return nullptr;
         });
-        Group_Class *effect = window()->EdP->ParGroupA(6);
+        ParameterGroupPanel *effect = window()->EdP->ParGroupA(6);
         const int before = EVL_EDIT->byteAt(46);
         QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(menus, 1);
@@ -283,16 +283,16 @@ private slots:
         QFETCH(int, change);
         voiceViewAt(1074, 746);
         constexpr int FrequencyByte = 0; // OSC 1 FREQUENCY
-        Pref_Module::Pref_Control[0] = step;
+        EditorPreferences::Pref_Control[0] = step;
         EVL_EDIT->SetParamChange(FrequencyByte, 30);
         EditorState::sent().clear();
         const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(FrequencyByte);
         const QPointF at(entry.Left + entry.Width / 2, entry.Top + entry.Height / 2);
-        Group_Class *oscillator = window()->EdP->ParGroupA(1);
+        ParameterGroupPanel *oscillator = window()->EdP->ParGroupA(1);
         QWheelEvent wheel(at, oscillator->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(oscillator, &wheel);
-        Pref_Module::Pref_Control[0] = 1;
+        EditorPreferences::Pref_Control[0] = 1;
         QCOMPARE(EVL_EDIT->byteAt(FrequencyByte), 30 + change);
         QCOMPARE(EditorState::sent().size(), 4);
         QCOMPARE(uchar(EditorState::sent().last()[2]), uchar(30 + change));
@@ -317,7 +317,7 @@ private slots:
         CurrentProgram::Cur_SBn = 3;
         CurrentProgram::Cur_SPr = 7;
         EVL_EDIT->Display_Sound();
-        const OLEDClass *display = window()->DSPL->OLED;
+        const InstrumentDisplay *display = window()->DSPL->OLED;
         QCOMPARE(display->CurSndT, QStringLiteral("Warm Pad"));
         QCOMPARE(display->CurSndC, ProgramLibrary::CatLabel[24]);
         QCOMPARE(display->CurSndN, QStringLiteral("307"));
@@ -332,7 +332,7 @@ private slots:
         EVL_EDIT->SetNameA(QStringLiteral("Warm Pad"));
         QString shownName;
         QTimer::singleShot(0, [&shownName] {
-            renwin *dialog = renwin::current();
+            RenameDialog *dialog = RenameDialog::current();
             QVERIFY(dialog);
             shownName = dialog->EText->text();
             dialog->PushButton1_Action();
@@ -364,7 +364,7 @@ private slots:
     // instrument shows on the switch and is not sent back; key 9 toggles it.
     void sequencerSwitchSendsAndFollowsTheInstrument()
     {
-        SeqSwitchClass *seqSwitch = window()->DSPL->SeqSwitch;
+        SequencerSwitchButton *seqSwitch = window()->DSPL->SeqSwitch;
         Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, false);
         const QImage off = seqSwitch->grab().toImage();
         QTest::mouseClick(seqSwitch, Qt::LeftButton);
@@ -396,9 +396,9 @@ private slots:
     // any other file is ignored, whatever its size.
     void droppedFileMustHoldOneProgram_data()
     {
-        QByteArray program(P6_program::Size, '\0');
+        QByteArray program(Program::Size, '\0');
         program[7] = char(77);
-        P6_program source;
+        Program source;
         source.SetData(program);
         const QByteArray editDump = ZZZZZ::Format_P6_program_Edit(source);
         const QByteArray programDump = ZZZZZ::Format_P6_program(source, 2, 5);
@@ -432,7 +432,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         }
-        EVL_EDIT->Data = QByteArray(P6_program::Size, '\0');
+        EVL_EDIT->Data = QByteArray(Program::Size, '\0');
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
         QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -455,7 +455,7 @@ private slots:
         const QByteArray before = EVL_EDIT->Data;
         QVERIFY(!window()->close());
         QCOMPARE(asked, QStringLiteral("Are you sure you want to exit?"));
-        QVERIFY(EditX::exists());
+        QVERIFY(MainWindow::exists());
         QVERIFY(window()->isVisible());
         QCOMPARE(P6_FunctionsModule::Display_Type, 2);
         QCOMPARE(inContent(window()->EdP), QRect(33, 100, 1005, 700));
@@ -479,10 +479,10 @@ private slots:
 
         QVERIFY(!window()->close());
         QCOMPARE(asked, QStringList({QStringLiteral("first"), QStringLiteral("veto")}));
-        QVERIFY(EditX::exists());
+        QVERIFY(MainWindow::exists());
         QVERIFY(window()->isVisible());
     }
 };
 
-ZV_WIDGET_TEST_MAIN(MainWindow)
+ZV_WIDGET_TEST_MAIN(MainWindowTest)
 #include "tst_main_window.moc"

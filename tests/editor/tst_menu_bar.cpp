@@ -1,13 +1,13 @@
 // The main window's menu bar: the whole tree as built, and how a chosen item
 // reaches the window's command and then the application's.
-#include "app/App.h"
+#include "app/Application.h"
 #include "app/ShellSetup.h"
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "editor/EditorSetup.h"
 #include "editor/MenuCommands.h"
-#include "editor/MenuEdit.h"
+#include "editor/MainMenuBar.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "model/EditBufferUndo.h"
 #include "support/ExpectedPrompts.h"
@@ -161,7 +161,7 @@ private slots:
     void treeIsTheTable()
     {
         QMenuBar bar;
-        MenuEdit::build(&bar);
+        MainMenuBar::build(&bar);
         QStringList lines;
         QList<QKeySequence> built;
         for (const QAction *action : bar.actions()) {
@@ -206,24 +206,24 @@ private slots:
         // The window's commands and the application's Undo come back when it ends.
         const auto restore = qScopeGuard([savedCommands = AppSteps::commands()] {
             AppSteps::commands() = savedCommands;
-            MenuEdit::clearHandlers();
+            MainMenuBar::clearHandlers();
             MenuCommands::AddMenuHandlers();
         });
-        MenuEdit::clearHandlers();
+        MainMenuBar::clearHandlers();
         QStringList calls;
-        MenuEdit::addHandler(QStringLiteral("editundo"), [&] {
+        MainMenuBar::addHandler(QStringLiteral("editundo"), [&] {
             calls << QStringLiteral("window");
             return false;
         });
         AppSteps_undoRecorder(calls);
-        MenuEdit::choose(QStringLiteral("EditUndo"));
+        MainMenuBar::choose(QStringLiteral("EditUndo"));
         QCOMPARE(calls, (QStringList{QStringLiteral("window"), QStringLiteral("application")}));
         calls.clear();
-        MenuEdit::addHandler(QStringLiteral("EditUndo"), [&] {
+        MainMenuBar::addHandler(QStringLiteral("EditUndo"), [&] {
             calls << QStringLiteral("window");
             return true;
         });
-        MenuEdit::choose(QStringLiteral("EditUndo"));
+        MainMenuBar::choose(QStringLiteral("EditUndo"));
         QCOMPARE(calls, QStringList{QStringLiteral("window")});
     }
 
@@ -231,24 +231,24 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("receive U-0") << "ReceiveBankProgramBankU1" << "M_REC.ShowMe:1";
-        QTest::newRow("receive all") << "ReceiveBankAllBanks" << "M_REC.ShowMe:11";
-        QTest::newRow("receive F-5") << "ReceiveBankProgramBankF1" << "M_REC.ShowMe:6";
-        QTest::newRow("receive F-9") << "ReceiveBankProgramBankF5" << "M_REC.ShowMe:10";
-        QTest::newRow("transmit U-3") << "TransmitBankProgramBankU4" << "Window_Menus.Menu_Transmit_Bank:3";
-        QTest::newRow("transmit F-5") << "TransmitBankProgramBankF5" << "Window_Menus.Menu_Transmit_Bank:5";
-        QTest::newRow("transmit all") << "TransmitBankAllBanks" << "Window_Menus.Menu_Transmit_All_user:0";
-        QTest::newRow("global settings") << "mueMainSet" << "GlbX4:0";
-        QTest::newRow("bank manager") << "FileZoz208BankManagerLibrarian" << "MBANK:0";
-        QTest::newRow("phantom banks") << "FilePhantomBanks" << "PhanSnd:0";
-        QTest::newRow("snapshots") << "SnapShotViewSnapShots" << "SNAP:0";
+        QTest::newRow("receive U-0") << "ReceiveBankProgramBankU1" << "BankReceiveWindow.ShowMe:1";
+        QTest::newRow("receive all") << "ReceiveBankAllBanks" << "BankReceiveWindow.ShowMe:11";
+        QTest::newRow("receive F-5") << "ReceiveBankProgramBankF1" << "BankReceiveWindow.ShowMe:6";
+        QTest::newRow("receive F-9") << "ReceiveBankProgramBankF5" << "BankReceiveWindow.ShowMe:10";
+        QTest::newRow("transmit U-3") << "TransmitBankProgramBankU4" << "TransmitCommands.Menu_Transmit_Bank:3";
+        QTest::newRow("transmit F-5") << "TransmitBankProgramBankF5" << "TransmitCommands.Menu_Transmit_Bank:5";
+        QTest::newRow("transmit all") << "TransmitBankAllBanks" << "TransmitCommands.Menu_Transmit_All_user:0";
+        QTest::newRow("global settings") << "mueMainSet" << "GlobalSettingsWindow:0";
+        QTest::newRow("bank manager") << "FileZoz208BankManagerLibrarian" << "BankManagerWindow:0";
+        QTest::newRow("phantom banks") << "FilePhantomBanks" << "PhantomBanksWindow:0";
+        QTest::newRow("snapshots") << "SnapShotViewSnapShots" << "SnapshotsWindow:0";
         QTest::newRow("sequencer templates") << "FileSequencerTemplates" << "Seq_Lib_Win:0";
         QTest::newRow("arp templates") << "FileArpTemplates" << "Arp_Lib_Win:0";
         QTest::newRow("filter templates") << "FileFilterTemplates" << "Flt_Lib_Win:0";
-        QTest::newRow("patch maker") << "SoundGeneratorsPatchMaker" << "PatchMaker.ShowMe:0";
-        QTest::newRow("sequencer") << "ParametersSequencerA" << "SeqGP.ShowMe:0";
-        QTest::newRow("piano first time") << "OptionsVPiano" << "VPiano:1";
-        QTest::newRow("pad first time") << "OptionsXYPad" << "MousePad:1";
+        QTest::newRow("patch maker") << "SoundGeneratorsPatchMaker" << "PatchMakerWindow.ShowMe:0";
+        QTest::newRow("sequencer") << "ParametersSequencerA" << "PolySequencerWindow.ShowMe:0";
+        QTest::newRow("piano first time") << "OptionsVPiano" << "ZEvediWindow:1";
+        QTest::newRow("pad first time") << "OptionsXYPad" << "XYPadWindow:1";
     }
 
     void commandsReachTheirWindows()
@@ -257,11 +257,11 @@ private slots:
         QFETCH(QString, opened);
         MenusTestState state;
         for (const char *name :
-             {"M_REC.ShowMe", "Window_Menus.Menu_Transmit_Bank", "Window_Menus.Menu_Transmit_All_user", "GlbX4",
-              "MBANK", "PhanSnd", "SNAP", "Seq_Lib_Win", "Arp_Lib_Win", "Flt_Lib_Win", "PatchMaker.ShowMe",
-              "SeqGP.ShowMe", "VPiano", "MousePad"})
+             {"BankReceiveWindow.ShowMe", "TransmitCommands.Menu_Transmit_Bank", "TransmitCommands.Menu_Transmit_All_user", "GlobalSettingsWindow",
+              "BankManagerWindow", "PhantomBanksWindow", "SnapshotsWindow", "Seq_Lib_Win", "Arp_Lib_Win", "Flt_Lib_Win", "PatchMakerWindow.ShowMe",
+              "PolySequencerWindow.ShowMe", "ZEvediWindow", "XYPadWindow"})
             state.recordOpener(QString::fromLatin1(name));
-        EditX::instance()->MenuEdit->findChild<QAction *>(item)->trigger();
+        MainWindow::instance()->MainMenuBar->findChild<QAction *>(item)->trigger();
         QCOMPARE(state.opened, QStringList{opened});
     }
 
@@ -278,7 +278,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(bool, goesOn);
         MenusTestState state;
-        state.recordOpener(QStringLiteral("Window_Menus.Menu_Transmit_All_Factory_Banks_Categorized"));
+        state.recordOpener(QStringLiteral("TransmitCommands.Menu_Transmit_All_Factory_Banks_Categorized"));
         QString asked;
         bool noShown = true;
         state.prompts.onAsk = [&](const QString &text, UserInteraction::Buttons buttons) {
@@ -286,7 +286,7 @@ private slots:
             noShown = buttons.no;
             return static_cast<UserInteraction::Answer>(button);
         };
-        MenuEdit::choose(QStringLiteral("TransmitBankAllFactoryBanksCategorized"));
+        MainMenuBar::choose(QStringLiteral("TransmitBankAllFactoryBanksCategorized"));
         QVERIFY(!noShown);
         QCOMPARE(asked, QStringLiteral("Factory Programs 500 to 999 will be replaced with categorized factory programs."));
         QCOMPARE(state.opened.size(), goesOn ? 1 : 0);
@@ -295,11 +295,11 @@ private slots:
     void undoCaptionsFollowTheHistoryAndUndoActsOnce()
     {
         MenusTestState state;
-        EditX *window = EditX::instance();
-        MenuEdit::followUndoCaptions(window->MenuEdit);
-        QAction *undo = MenuEdit::item(window->MenuEdit, QStringLiteral("EditUndo"));
-        QAction *redo = MenuEdit::item(window->MenuEdit, QStringLiteral("EditRedo"));
-        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        MainWindow *window = MainWindow::instance();
+        MainMenuBar::followUndoCaptions(window->MainMenuBar);
+        QAction *undo = MainMenuBar::item(window->MainMenuBar, QStringLiteral("EditUndo"));
+        QAction *redo = MainMenuBar::item(window->MainMenuBar, QStringLiteral("EditRedo"));
+        Program &edit = *Declaration_Module::EVL_EDIT;
         EditBufferUndo::UNDO_PARAM->Add_Param(10);
         edit.setByte(10, 1);
         EditBufferUndo::UNDO_PARAM->Add_Param(11);
@@ -312,22 +312,22 @@ private slots:
         EditBufferUndo::UNDO_PARAM->ResetTotal();
         QCOMPARE(undo->text(), QStringLiteral("Can't Undo "));
         QCOMPARE(redo->text(), QStringLiteral("Can't Redo "));
-        QCOMPARE(window->MenuEdit->findChild<QMenu *>(QStringLiteral("EditMenu"))->actions().size(), 15);
+        QCOMPARE(window->MainMenuBar->findChild<QMenu *>(QStringLiteral("EditMenu"))->actions().size(), 15);
     }
 
     void initializeProgramCanBeUndone()
     {
         MenusTestState state;
-        EditX *window = EditX::instance();
-        MenuEdit::followUndoCaptions(window->MenuEdit);
-        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        MainWindow *window = MainWindow::instance();
+        MainMenuBar::followUndoCaptions(window->MainMenuBar);
+        Program &edit = *Declaration_Module::EVL_EDIT;
         edit.SetData(MenusTestState::programData(4));
         edit.SetCat(3);
         const QByteArray before = edit.Data;
         EditBufferUndo::UNDO_PARAM->ResetTotal();
-        MenuEdit::item(window->MenuEdit, QStringLiteral("EditInitializeProgram"))->trigger();
+        MainMenuBar::item(window->MainMenuBar, QStringLiteral("EditInitializeProgram"))->trigger();
         QVERIFY(edit.Data != before);
-        QAction *undo = MenuEdit::item(window->MenuEdit, QStringLiteral("EditUndo"));
+        QAction *undo = MainMenuBar::item(window->MainMenuBar, QStringLiteral("EditUndo"));
         QCOMPARE(undo->text(), QStringLiteral("Undo Initialize Program"));
         undo->trigger();
         QCOMPARE(edit.Data, before);
@@ -335,25 +335,25 @@ private slots:
 
     void fullScreenTwiceGivesTheBarBack()
     {
-        EditX *window = EditX::instance();
-        MenuEdit::choose(QStringLiteral("DisplayFullScreen"));
+        MainWindow *window = MainWindow::instance();
+        MainMenuBar::choose(QStringLiteral("DisplayFullScreen"));
         QVERIFY(window->isFullScreen());
         QVERIFY(!window->menuBar()->isVisible());
 
         // The menu shortcuts work without the bar.
         QStringList chosen;
-        MenuEdit::addHandler(QStringLiteral("FileProgramBanks"), [&chosen] {
+        MainMenuBar::addHandler(QStringLiteral("FileProgramBanks"), [&chosen] {
             chosen << QStringLiteral("banks");
             return true;
         });
         QApplication::setActiveWindow(window);
         QTRY_VERIFY(window->isActiveWindow());
         QTest::keySequence(window, MenuShortcut(QStringLiteral("Cmd+B")));
-        MenuEdit::clearHandlers();
+        MainMenuBar::clearHandlers();
         MenuCommands::AddMenuHandlers();
         QCOMPARE(chosen, QStringList{QStringLiteral("banks")});
 
-        MenuEdit::choose(QStringLiteral("DisplayFullScreen"));
+        MainMenuBar::choose(QStringLiteral("DisplayFullScreen"));
         QVERIFY(!window->isFullScreen());
         QVERIFY(window->menuBar()->isVisible());
     }
@@ -370,7 +370,7 @@ void MenuBarTest::AppSteps_undoRecorder(QStringList &calls)
 
 int main(int argc, char *argv[])
 {
-    App app(argc, argv);
+    Application app(argc, argv);
     KeyboardPlaying::installAppCommands();
     EditorSetup::install();
     ShellSetup::install();

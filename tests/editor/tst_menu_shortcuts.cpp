@@ -1,13 +1,13 @@
 // The main menu's shortcuts typed in other windows: a window without a menu
 // bar of its own takes them as the main window does; a window with its own
 // bar keeps its own shortcuts while it is active.
-#include "app/App.h"
+#include "app/Application.h"
 #include "app/ModuleSetup.h"
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "editor/MenuCommands.h"
-#include "editor/MenuEdit.h"
+#include "editor/MainMenuBar.h"
 #include "model/EditBufferUndo.h"
 #include "support/MidiTestBench.h"
 #include "ui/MenuShortcut.h"
@@ -30,11 +30,11 @@ class ChoiceRecorder {
 public:
     ChoiceRecorder()
     {
-        for (const MenuEdit::Entry &entry : MenuEdit::table()) {
-            if (entry.kind != MenuEdit::Kind::Item)
+        for (const MainMenuBar::Entry &entry : MainMenuBar::table()) {
+            if (entry.kind != MainMenuBar::Kind::Item)
                 continue;
             const QString name = QString::fromLatin1(entry.name);
-            MenuEdit::addHandler(name, [this, name] {
+            MainMenuBar::addHandler(name, [this, name] {
                 chosen << name;
                 return true;
             });
@@ -42,7 +42,7 @@ public:
     }
     ~ChoiceRecorder()
     {
-        MenuEdit::clearHandlers();
+        MainMenuBar::clearHandlers();
         MenuCommands::AddMenuHandlers();
     }
     ChoiceRecorder(const ChoiceRecorder &) = delete;
@@ -64,7 +64,7 @@ QList<QWidget *> shownWindows()
 QWidget *openThroughMainMenu(const QString &item)
 {
     const QList<QWidget *> before = shownWindows();
-    MenuEdit::item(EditX::instance()->MenuEdit, item)->trigger();
+    MainMenuBar::item(MainWindow::instance()->MainMenuBar, item)->trigger();
     for (QWidget *window : shownWindows())
         if (!before.contains(window))
             return window;
@@ -97,13 +97,13 @@ private slots:
         bench = std::make_unique<MidiTestBench>();
         bench->prompts.onFile = [](const UserInteraction::FileRequest &) { return QString(); };
         AppSteps::run(AppSteps::startup().createSequenceModel);
-        EditX::instance()->show();
+        MainWindow::instance()->show();
     }
 
     void cleanup()
     {
         for (QWidget *window : shownWindows())
-            if (window != EditX::instance())
+            if (window != MainWindow::instance())
                 window->close();
         bench.reset();
     }
@@ -153,7 +153,7 @@ private slots:
 
     void undoTypedInThePolySequencerUndoesTheLastEdit()
     {
-        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *Declaration_Module::EVL_EDIT;
         const int first = edit.byteAt(10);
         const int second = edit.byteAt(11);
         EditBufferUndo::UNDO_PARAM->Add_Param(10);
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(manager);
         QVERIFY(activate(manager));
         ChoiceRecorder recorder;
-        QVERIFY(activate(EditX::instance()));
+        QVERIFY(activate(MainWindow::instance()));
         type(QStringLiteral("Cmd+S"));
         QCOMPARE(recorder.chosen, QStringList{QStringLiteral("ProgramSaveSingleProgram")});
     }
@@ -247,7 +247,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    App app(argc, argv);
+    Application app(argc, argv);
     installModules();
     MenuShortcutsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -4,7 +4,7 @@
 #include "support/WidgetTestMain.h"
 
 #include "ui/Pictures.h"
-#include "editor/EditACon.h"
+#include "editor/VoiceView.h"
 #include "editor/StatusLabel.h"
 #include "model/Zevivav_6_Module.h"
 
@@ -65,7 +65,7 @@ private slots:
     void voicePanelLabelsStayHidden()
     {
         QWidget host;
-        EditACon voice(&host);
+        VoiceView voice(&host);
         QCOMPARE(voice.StatT->geometry(), QRect(-33, 429, 21, 32));
         QCOMPARE(voice.StatR->geometry(), QRect(-33, 384, 26, 33));
         QVERIFY(voice.StatT->isHidden());

@@ -75,8 +75,8 @@ int listed(int list)
 QList<QByteArray> records(const QByteArray &body)
 {
     QList<QByteArray> list;
-    for (qsizetype at = 0; at < body.size(); at += P6_program::Size)
-        list << body.mid(at, P6_program::Size);
+    for (qsizetype at = 0; at < body.size(); at += Program::Size)
+        list << body.mid(at, Program::Size);
     std::sort(list.begin(), list.end());
     return list;
 }
@@ -124,7 +124,7 @@ private slots:
         if (damage == QLatin1String("end tag cut"))
             bytes.chop(file.end.size());
         else if (damage == QLatin1String("cut in the middle"))
-            bytes.truncate(file.start.size() + P6_program::Size + 500);
+            bytes.truncate(file.start.size() + Program::Size + 500);
         else if (damage == QLatin1String("start tag flipped"))
             bytes[0] = static_cast<char>(bytes.at(0) ^ 0x20);
         else if (damage == QLatin1String("one byte too long"))

@@ -206,7 +206,7 @@ private slots:
 
         std::array<QList<QByteArray>, 26> expected;
         for (const QByteArray &dump : FactoryDumps::read(path)) {
-            P6_program program;
+            Program program;
             QVERIFY(program.SetData(SysexPacking::UnPackData(dump)));
             expected[program.Cat()] << program.GetData();
         }

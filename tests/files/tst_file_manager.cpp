@@ -5,7 +5,7 @@
 #include "app/core/Declaration_Module.h"
 #include "files/core/TemplateLists.h"
 #include "support/ExpectedPrompts.h"
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 #include "files/Files_Module.h"
 #include "files/core/FileEvents.h"
 #include "files/core/ProgramLibrary.h"
@@ -184,11 +184,11 @@ private slots:
         QFETCH(int, size);
         TestEnvironment::TemporaryHome home;
         Chooser chooser(home.path() + "/" + name);
-        P6_program program;
+        Program program;
         program.SetData(programData(3, 3));
-        QVERIFY(File_Manager::Save_Single_Program_As(program));
+        QVERIFY(FileOperations::Save_Single_Program_As(program));
         const QString path = home.path() + "/" + file;
-        QCOMPARE(File_Manager::FILEMAN_FileName, path);
+        QCOMPARE(FileOperations::FILEMAN_FileName, path);
         const QByteArray written = fileBytes(path);
         QCOMPARE(written.size(), size);
         QCOMPARE(FileFormats::PickSingleProgram(written), program.GetData());
@@ -201,10 +201,10 @@ private slots:
     void aProgramNameWithASlashIsNotSuggested()
     {
         Chooser chooser{QString()};
-        P6_program program;
+        Program program;
         program.SetData(programData(3, 3));
         program.SetNameA(" A/B ");
-        QVERIFY(!File_Manager::Save_Single_Program_As(program));
+        QVERIFY(!FileOperations::Save_Single_Program_As(program));
         QCOMPARE(chooser.requests[0].suggestedName, QString());
     }
 
@@ -222,10 +222,10 @@ private slots:
         {
             Chooser chooser(home.path() + "/wrong");
             chooser.prompts().expectTell(QStringLiteral("This file holds no Zevivav 6 program"));
-            QVERIFY(!File_Manager::Load_RAM_Program_As());
+            QVERIFY(!FileOperations::Load_RAM_Program_As());
         }
         Chooser chooser(home.path() + "/p.syx");
-        QVERIFY(File_Manager::Load_RAM_Program_As());
+        QVERIFY(FileOperations::Load_RAM_Program_As());
         MidiWire::setOutput({});
         QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), programData(5, 5));
         QCOMPARE(sent, QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(programData(5, 5))});
@@ -237,7 +237,7 @@ private slots:
         TestEnvironment::TemporaryHome home;
         const QString path = home.path() + "/bank.p6_b";
         Chooser chooser(path);
-        QVERIFY(File_Manager::Save_Single_Bank_As(3, "Bank"));
+        QVERIFY(FileOperations::Save_Single_Bank_As(3, "Bank"));
         const QByteArray saved = fileBytes(path);
         QCOMPARE(saved.size(), 117800);
         QCOMPARE(saved.mid(1178 * 99, 6), QByteArray::fromHex("F0012D020363"));
@@ -246,17 +246,17 @@ private slots:
         const QByteArray first = EVL_PROG[3][0]->GetData();
         for (const ProgramRef &program : EVL_PROG[3])
             program->SetData(programData(77, 7));
-        QVERIFY(File_Manager::Load_Single_Bank_As(3));
+        QVERIFY(FileOperations::Load_Single_Bank_As(3));
         QCOMPARE(EVL_PROG[3][0]->GetData(), first);
         QVERIFY(QFile::remove(path));
-        QVERIFY(File_Manager::Save_Single_Bank_As(3, "Bank"));
+        QVERIFY(FileOperations::Save_Single_Bank_As(3, "Bank"));
         QCOMPARE(fileBytes(path), saved);
 
         QByteArray file = bankFile(400);
         file.replace(1178 * 4, 1178, ZZZZZ::Format_P6_program_Edit(programData(0, 0)) + "xx");
         writeBytes(path, file);
         const QByteArray kept = EVL_PROG[8][4]->GetData();
-        QVERIFY(File_Manager::Load_Single_Bank_As(8));
+        QVERIFY(FileOperations::Load_Single_Bank_As(8));
         QCOMPARE(EVL_PROG[8][0]->GetData(), programData(400, 1));
         QCOMPARE(EVL_PROG[8][99]->GetData(), programData(499, 1));
         QCOMPARE(EVL_PROG[8][4]->GetData(), kept);
@@ -268,12 +268,12 @@ private slots:
     {
         TestEnvironment::TemporaryHome home;
         Chooser chooser(home.path() + "/Basic Bank");
-        QVERIFY(File_Manager::Save_Single_Bank_As(3, "Bank"));
+        QVERIFY(FileOperations::Save_Single_Bank_As(3, "Bank"));
         QCOMPARE(fileBytes(home.path() + "/Basic Bank.p6_b").size(), 117800);
-        P6_program program;
+        Program program;
         program.SetData(programData(1, 3));
         ProgramLibrary::Libra_AddItem(program, 3);
-        QVERIFY(File_Manager::Save_Library_As(QString()));
+        QVERIFY(FileOperations::Save_Library_As(QString()));
         QCOMPARE(fileBytes(home.path() + "/Basic Bank.p6_l").size(), 26 + 1024);
         QVERIFY(!QFile::exists(home.path() + "/Basic Bank"));
     }
@@ -296,7 +296,7 @@ private slots:
         const QByteArray kept = EVL_PROG[2][0]->GetData();
         Chooser chooser(path);
         chooser.prompts().expectTell(QStringLiteral("This file is not a Zevivav 6 program bank of 100 programs"));
-        QVERIFY(!File_Manager::Load_Single_Bank_As(2));
+        QVERIFY(!FileOperations::Load_Single_Bank_As(2));
         QCOMPARE(EVL_PROG[2][0]->GetData(), kept);
     }
 
@@ -326,7 +326,7 @@ private slots:
         const QByteArray kept = EVL_PROG[2][0]->GetData();
         const QByteArray edit = Declaration_Module::EVL_EDIT->GetData();
         Chooser chooser(path);
-        QVERIFY(!(bank ? File_Manager::Load_Single_Bank_As(2) : File_Manager::Load_RAM_Program_As()));
+        QVERIFY(!(bank ? FileOperations::Load_Single_Bank_As(2) : FileOperations::Load_RAM_Program_As()));
         QCOMPARE(messages.told, QStringList{message + "\n" + path});
         QCOMPARE(EVL_PROG[2][0]->GetData(), kept);
         QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), edit);
@@ -338,15 +338,15 @@ private slots:
         FileTestState::Messages messages;
         {
             Chooser cancel{QString()};
-            QVERIFY(!File_Manager::Load_RAM_Program_As());
-            QVERIFY(!File_Manager::Load_Single_Bank_As(2));
+            QVERIFY(!FileOperations::Load_RAM_Program_As());
+            QVERIFY(!FileOperations::Load_Single_Bank_As(2));
         }
         QVERIFY(messages.told.isEmpty());
         // Larger than any bank file: one message, and the file is not read.
         const QString path = home.path() + "/huge.p6_b";
         writeBytes(path, bankFile(0).repeated(10));
         Chooser chooser(path);
-        QVERIFY(!File_Manager::Load_Single_Bank_As(2));
+        QVERIFY(!FileOperations::Load_Single_Bank_As(2));
         QCOMPARE(messages.told.size(), 1);
         QVERIFY(messages.told[0].contains("larger than any file of its kind"));
     }
@@ -354,9 +354,9 @@ private slots:
     void anIncompleteBankIsRefused()
     {
         FileTestState::Messages messages;
-        EVL_PROG[1][50] = std::make_shared<P6_program>();
+        EVL_PROG[1][50] = std::make_shared<Program>();
         Chooser chooser("/somewhere/bank.p6_b");
-        QVERIFY(!File_Manager::Save_Single_Bank_As(1, QString()));
+        QVERIFY(!FileOperations::Save_Single_Bank_As(1, QString()));
         QCOMPARE(messages.told, QStringList{"Program Bank not complete!"});
         QVERIFY(chooser.requests.isEmpty());
     }
@@ -367,22 +367,22 @@ private slots:
         FileTestState::Messages messages(1);
         const QString path = home.path() + "/lib.p6_l";
         Chooser chooser(path);
-        QVERIFY(!File_Manager::Save_Library_As(QString()));
+        QVERIFY(!FileOperations::Save_Library_As(QString()));
         QCOMPARE(messages.told, QStringList{"Nothing to save."});
         QVERIFY(chooser.requests.isEmpty());
 
-        P6_program program;
+        Program program;
         program.SetData(programData(1, 3));
         ProgramLibrary::Libra_AddItem(program, 3);
-        QVERIFY(File_Manager::Save_Library_As(QString()));
+        QVERIFY(FileOperations::Save_Library_As(QString()));
         QCOMPARE(chooser.requests[0].title, QStringLiteral("Save Zevivav 6 Program Library"));
         QCOMPARE(fileBytes(path).size(), 26 + 1024);
 
-        QVERIFY(File_Manager::Load_Library_Import_As());
+        QVERIFY(FileOperations::Load_Library_Import_As());
         QCOMPARE(ProgramLibrary::LIB_SIZE[3], 2);
         QCOMPARE(chooser.requests[1].nameFilters.size(), 4);
 
-        File_Manager::InstallLibrarySave();
+        FileOperations::InstallLibrarySave();
         ProgramLibrary::Libra_NewLibrary();
         ProgramLibrary::setSaveLibraryHook({});
         QCOMPARE(ProgramLibrary::LIB_SIZE[3], 0);
@@ -397,9 +397,9 @@ private slots:
         Chooser chooser(path);
         writeBytes(path, "previous content");
         WholeFile::failWritesAfter(512);
-        P6_program program;
+        Program program;
         program.SetData(programData(1, 1));
-        const bool saved = File_Manager::Save_Single_Program_As(program);
+        const bool saved = FileOperations::Save_Single_Program_As(program);
         WholeFile::failWritesAfter(-1);
         QVERIFY(!saved);
         QCOMPARE(fileBytes(path), QByteArray("previous content"));
@@ -412,7 +412,7 @@ private slots:
         FileTestState::Messages messages(1);
         const auto drop = [&](const QString &name, const QByteArray &bytes, const QString &kind, int bank) {
             writeBytes(home.path() + "/" + name, bytes);
-            File_Manager::Drop_File(home.path() + "/" + name, kind, bank);
+            FileOperations::Drop_File(home.path() + "/" + name, kind, bank);
         };
         drop("p.p6_p", programData(8, 8), "ProgEdit", 0);
         QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), programData(8, 8));

@@ -19,9 +19,9 @@ using FileTestState::programData;
 
 namespace {
 
-P6_program programOf(const QByteArray &data)
+Program programOf(const QByteArray &data)
 {
-    P6_program program;
+    Program program;
     program.SetData(data);
     return program;
 }
@@ -68,7 +68,7 @@ private slots:
         QSignalSpy shown(&FileEvents::instance(), &FileEvents::libraryCategoryShown);
         QSignalSpy counted(&FileEvents::instance(), &FileEvents::libraryCountChanged);
         QVERIFY(Libra_AddItem(programOf(programData(1, 9)), 4));
-        QCOMPARE(at(4, 0).at(P6_program::CategoryByte), char(4));
+        QCOMPARE(at(4, 0).at(Program::CategoryByte), char(4));
         QCOMPARE(shown.size(), 0);
         QCOMPARE(counted.size(), 1);
         QCOMPARE(CounterText(4), QStringLiteral("(1)"));
@@ -76,7 +76,7 @@ private slots:
         Libra_AddCurrent();
         QCOMPARE(shown.size(), 1);
         QCOMPARE(LIB_SIZE[Cur_Cat], 1);
-        QVERIFY(!Libra_AddItem(P6_program(), 0));
+        QVERIFY(!Libra_AddItem(Program(), 0));
     }
 
     void theReaderPlacesRecordsByTheirCategoryByte()
@@ -112,7 +112,7 @@ private slots:
     void bodiesAreCutIntoWholeRecords()
     {
         QByteArray named = programData(1, 1);
-        named.replace(P6_program::NameByte, 13, LibraryEnd);
+        named.replace(Program::NameByte, 13, LibraryEnd);
         QVERIFY(Load_Library_File(libraryFile({programData(2, 1), named, programData(3, 1)})));
         QCOMPARE(LIB_SIZE[1], 1);
 

@@ -1,7 +1,7 @@
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
 
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
@@ -33,7 +33,7 @@ private slots:
         PHANP[0][7]->SetData(FileTestState::programData(7, 3));
         PhantomBankChg[0] = true;
         prompts.expectFile(path);
-        QVERIFY(File_Manager::Save_Phantom_Bank_As(0, QString()));
+        QVERIFY(FileOperations::Save_Phantom_Bank_As(0, QString()));
         QCOMPARE(QFileInfo(path).size(), BankFileBytes);
         QCOMPARE(BankPaths[0], path);
         QCOMPARE(PhantomPath, path);
@@ -44,7 +44,7 @@ private slots:
     {
         ExpectedPrompts prompts;
         prompts.expectTell(QStringLiteral("Nothing to save."));
-        QVERIFY(!File_Manager::Save_Phantom_Bank_As(0, QString()));
+        QVERIFY(!FileOperations::Save_Phantom_Bank_As(0, QString()));
     }
 
     void loadRefusesAShortFile()
@@ -58,14 +58,14 @@ private slots:
         PHANP[0][3]->SetData(FileTestState::programData(500, 2));
         prompts.expectFile(path);
         prompts.expectTell(QStringLiteral("99 of the 100 programs"));
-        QVERIFY(!File_Manager::Load_Bank_Phantom_As(0, QString()));
+        QVERIFY(!FileOperations::Load_Bank_Phantom_As(0, QString()));
         QCOMPARE(PHANP[0][3]->GetData(), FileTestState::programData(500, 2));
         QVERIFY(BankPaths[0].isEmpty());
 
         bytes += ZZZZZ::Format_P6_program(FileTestState::programData(99, 1), 0, 99);
         TestEnvironment::writeBytes(path, bytes);
         prompts.expectFile(path);
-        QVERIFY(File_Manager::Load_Bank_Phantom_As(0, QString()));
+        QVERIFY(FileOperations::Load_Bank_Phantom_As(0, QString()));
         QCOMPARE(PHANP[0][3]->GetData(), FileTestState::programData(3, 1));
         QCOMPARE(BankPaths[0], path);
     }

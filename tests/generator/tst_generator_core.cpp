@@ -2,7 +2,7 @@
 #include "generator/core/SoundGenerator.h"
 #include "generator/core/GeneratorChooser.h"
 #include "generator/core/MorphStepStore.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "model/Zevivav_6_Module.h"
 #include "support/TestEnvironment.h"
 
@@ -32,14 +32,14 @@ int wideRow(const SoundGenerator &engine)
 
 QByteArray filled(int value)
 {
-    return QByteArray(P6_program::Size, char(value));
+    return QByteArray(Program::Size, char(value));
 }
 
 // Every byte in its parameter's range, differing between the two parents where it can.
 QByteArray parentBytes(bool low)
 {
-    QByteArray data(P6_program::Size, '\0');
-    for (int byte = 0; byte < P6_program::Size; ++byte) {
+    QByteArray data(Program::Size, '\0');
+    for (int byte = 0; byte < Program::Size; ++byte) {
         const auto &entry = ParV(byte);
         data[byte] = char(low ? entry.Min : entry.Max);
     }
@@ -57,7 +57,7 @@ QSet<int> untouchedBytes()
     QSet<int> bytes{32, 33, 34, 47, 60, 88, 127};
     for (int byte = 93; byte <= 106; ++byte)
         bytes.insert(byte);
-    for (int byte = 128; byte < P6_program::Size; ++byte)
+    for (int byte = 128; byte < Program::Size; ++byte)
         bytes.insert(byte);
     return bytes;
 }
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(named.size(), 107);
         const QSet<int> untouched = untouchedBytes();
         QVERIFY(!named.intersects(untouched));
-        QCOMPARE(named.size() + untouched.size(), P6_program::Size);
+        QCOMPARE(named.size() + untouched.size(), Program::Size);
     }
 
     void morphKind_data()
@@ -173,8 +173,8 @@ private slots:
     {
         SoundGenerator engine;
         const int byte = engine.GenPar_Inx[wideRow(engine)];
-        auto a = std::make_shared<P6_program>();
-        auto b = std::make_shared<P6_program>();
+        auto a = std::make_shared<Program>();
+        auto b = std::make_shared<Program>();
         a->Data = filled(0);
         b->Data = filled(0);
         b->setByte(byte, 99);
@@ -230,10 +230,10 @@ private slots:
         engine.set_ParFilter(excluded, true);
         engine.Morph_Function();
         QCOMPARE(MorphStepStore::Morphers[0]->Data, engine.MOM_D12.Data);
-        const P6_program &last = *MorphStepStore::Morphers[100];
+        const Program &last = *MorphStepStore::Morphers[100];
         for (int row = 0; row <= engine.GenPar_Count; ++row) {
             const int byte = engine.GenPar_Inx[row];
-            const P6_program &source = row == excluded ? engine.MOM_D12 : engine.DAD_D12;
+            const Program &source = row == excluded ? engine.MOM_D12 : engine.DAD_D12;
             QCOMPARE(last.byteAt(byte), source.byteAt(byte));
         }
         for (int byte : untouchedBytes())

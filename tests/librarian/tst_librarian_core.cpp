@@ -47,7 +47,7 @@ private slots:
     void snapshotsAreIndependentCopies()
     {
         QSignalSpy added(&FileEvents::instance(), &FileEvents::snapshotAdded);
-        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *Declaration_Module::EVL_EDIT;
         const QByteArray taken = edit.Data;
         SnapshotList::AddSnapShot(edit);
         SnapshotList::AddSnapShot(edit);
@@ -72,7 +72,7 @@ private slots:
 
     void entriesWithoutAWholeProgramAreNotUsed()
     {
-        P6_program broken;
+        Program broken;
         broken.Data = QByteArray(100, 'x');
         SnapshotList::AddSnapShot(broken);
         QCOMPARE(SnapshotList::SnapPrgCount, 1);

@@ -1,19 +1,19 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/panels/GridHeading.h"
-#include "banks/panels/KwlGridCont.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "files/core/SnapshotList.h"
 #include "files/core/FileFormats.h"
 #include "librarian/LibrarianSetup.h"
-#include "librarian/PstLoader.h"
-#include "librarian/SNAP.h"
+#include "librarian/BankLoaderWindow.h"
+#include "librarian/SnapshotsWindow.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/FactoryDumps.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
-#include "transfer/M_TRN.h"
+#include "transfer/BankTransmitWindow.h"
 #include "ui/SystemBeep.h"
 
 #include <QLabel>
@@ -43,14 +43,14 @@ int notesOff(const QList<QByteArray> &sent)
     return count;
 }
 
-SNAP *openSnapshots()
+SnapshotsWindow *openSnapshots()
 {
-    WindowRegistry::open(QStringLiteral("SNAP"));
-    return SNAP::current();
+    WindowRegistry::open(QStringLiteral("SnapshotsWindow"));
+    return SnapshotsWindow::current();
 }
 
 // The point of a cell of the snapshot grid.
-QPoint cell(const SNAP *window, int row, int column)
+QPoint cell(const SnapshotsWindow *window, int row, int column)
 {
     const GridSettings &s = window->SnGrid->settings();
     int left = 0;
@@ -99,23 +99,23 @@ private slots:
 
     void cleanup()
     {
-        SNAP::destroy();
+        SnapshotsWindow::destroy();
         Declaration_Module::Win_Open_SN = 0;
-        if (PstLoader *loader = PstLoader::current())
+        if (BankLoaderWindow *loader = BankLoaderWindow::current())
             delete loader;
     }
 
     void snapshotsTakenBeforeOpeningAreListed()
     {
         MidiTestBench bench;
-        WindowRegistry::open(QStringLiteral("SNAP.SnapList"), 0); // no window yet: nothing happens
-        QVERIFY(!SNAP::current());
+        WindowRegistry::open(QStringLiteral("SnapshotsWindow.SnapList"), 0); // no window yet: nothing happens
+        QVERIFY(!SnapshotsWindow::current());
         SnapshotList::AddSnapShot(*EVL_EDIT);
         SnapshotList::AddSnapShot(*EVL_EDIT);
         QCOMPARE(beeps, 2);
-        QVERIFY(!SNAP::current());
+        QVERIFY(!SnapshotsWindow::current());
 
-        SNAP *window = openSnapshots();
+        SnapshotsWindow *window = openSnapshots();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Snapshots"));
         QCOMPARE(window->SnGrid->Rows(), 2);
@@ -130,7 +130,7 @@ private slots:
 
         // From now on every snapshot also gets its row, even while hidden.
         window->close();
-        QVERIFY(SNAP::current());
+        QVERIFY(SnapshotsWindow::current());
         SnapshotList::AddSnapShot(*EVL_PROG[3][3]);
         QCOMPARE(window->SnGrid->Rows(), 3);
         QCOMPARE(window->cellText(2, 1), EVL_PROG[3][3]->Name());
@@ -143,7 +143,7 @@ private slots:
         MidiTestBench bench;
         SnapshotList::AddSnapShot(*EVL_PROG[1][1]);
         SnapshotList::AddSnapShot(*EVL_PROG[2][2]);
-        SNAP *window = openSnapshots();
+        SnapshotsWindow *window = openSnapshots();
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("snaps.p6_l"));
 
@@ -180,7 +180,7 @@ private slots:
         MidiTestBench bench;
         for (int k = 0; k < 3; ++k)
             SnapshotList::AddSnapShot(*EVL_PROG[0][k]);
-        SNAP *window = openSnapshots();
+        SnapshotsWindow *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
 
@@ -211,7 +211,7 @@ private slots:
         MidiTestBench bench;
         SnapshotList::AddSnapShot(*EVL_PROG[0][0]);
         SnapshotList::AddSnapShot(*EVL_PROG[0][1]);
-        SNAP *window = openSnapshots();
+        SnapshotsWindow *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         bench.prompts.expectMenu(QString()); // dismissed: nothing changes
@@ -229,7 +229,7 @@ private slots:
         bench.prompts.onMenu = nullptr;
 
         int shown = 0;
-        SNAP::showMainWindow = [&shown] { ++shown; };
+        SnapshotsWindow::showMainWindow = [&shown] { ++shown; };
         bench.sent.clear();
         window->PushEdit->click();
         QCOMPARE(EVL_EDIT->Data, SnapshotList::SnapPrg[1]->Data);
@@ -242,7 +242,7 @@ private slots:
     {
         MidiTestBench bench;
         SnapshotList::AddSnapShot(*EVL_PROG[0][5]);
-        SNAP *window = openSnapshots();
+        SnapshotsWindow *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QStringList rows;
@@ -285,7 +285,7 @@ private slots:
         QFETCH(QString, name);
         MidiTestBench bench;
         SnapshotList::AddSnapShot(*EVL_PROG[0][0]);
-        SNAP *window = openSnapshots();
+        SnapshotsWindow *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 0, 1));
@@ -301,7 +301,7 @@ private slots:
     void resizingKeepsTheWidth()
     {
         MidiTestBench bench;
-        SNAP *window = openSnapshots();
+        SnapshotsWindow *window = openSnapshots();
         QCOMPARE(window->width(), 387);
         window->resize(387, 500);
         QCOMPARE(window->SnGrid->width(), 371);
@@ -319,7 +319,7 @@ private slots:
         const QByteArray file = loaderFile({dumpAt(dumps[0], 2, 3), dumpAt(dumps[1], 2, 10), editDump,
                                             dumpAt(dumps[2], 8, 0), dumpAt(dumps[3], 11, 0)});
         FileFormats::LoadSysexFileToBanks(file);
-        PstLoader *loader = PstLoader::current();
+        BankLoaderWindow *loader = BankLoaderWindow::current();
         QVERIFY(loader);
         QVERIFY(loader->isVisible());
         QCOMPARE(loader->windowTitle(), QStringLiteral("Bank Loader"));
@@ -349,12 +349,12 @@ private slots:
         const QList<QByteArray> dumps = FactoryDumps::read(path);
         QVERIFY(!dumps.isEmpty());
         MidiTestBench bench;
-        const auto widths = [](const PstLoader *loader) {
+        const auto widths = [](const BankLoaderWindow *loader) {
             const GridSettings &s = loader->LDbank->settings();
             return QList<int>{s.ColWidth[0], s.ColWidth[1], s.ColWidth[2]};
         };
         FileFormats::LoadSysexFileToBanks(loaderFile({dumpAt(dumps[0], 1, 0)}));
-        PstLoader *loader = PstLoader::current();
+        BankLoaderWindow *loader = BankLoaderWindow::current();
         QVERIFY(loader);
         QCOMPARE(widths(loader), QList<int>({70, 160, 150}));
         loader->PushL[1]->click();
@@ -371,11 +371,11 @@ private slots:
         QVERIFY(!dumps.isEmpty());
         TransferBench bench;
         FileFormats::LoadSysexFileToBanks(loaderFile({dumpAt(dumps[40], 2, 3), dumpAt(dumps[41], 2, 10)}));
-        PstLoader *loader = PstLoader::current();
+        BankLoaderWindow *loader = BankLoaderWindow::current();
         QVERIFY(loader);
         loader->PushL[2]->click();
         const QByteArray storeBefore = EVL_PROG[1][4]->Data;
-        QTimer::singleShot(0, [] { M_TRN::instance()->StartCom->click(); });
+        QTimer::singleShot(0, [] { BankTransmitWindow::instance()->StartCom->click(); });
         loader->PushA[1]->click();
 
         QCOMPARE(bench.sent, QList<QByteArray>({dumpAt(dumps[40], 1, 3), dumpAt(dumps[41], 1, 10)}));
@@ -392,11 +392,11 @@ private slots:
         outside[4] = 12;
         bench.prompts.expectTell(QStringLiteral("No Zevivav 6 Programs Data found in this file!"));
         FileFormats::LoadSysexFileToBanks(outside);
-        QTRY_VERIFY(!PstLoader::current());
+        QTRY_VERIFY(!BankLoaderWindow::current());
 
         bench.prompts.expectTell(QStringLiteral("Programs Data found in this file!"));
         FileFormats::LoadSysexFileToBanks(QByteArray("F0 garbage without an end"));
-        QVERIFY(!PstLoader::current());
+        QVERIFY(!BankLoaderWindow::current());
     }
 };
 

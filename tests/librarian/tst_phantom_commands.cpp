@@ -24,7 +24,7 @@ constexpr int Missing = -2;
 
 ProgramRef program(int seed)
 {
-    auto made = std::make_shared<P6_program>();
+    auto made = std::make_shared<Program>();
     if (seed != Empty)
         made->SetData(FileTestState::programData(seed, seed % 26));
     return made;
@@ -37,7 +37,7 @@ QByteArray dataOf(int seed)
 
 QByteArray initData()
 {
-    P6_program init;
+    Program init;
     init.INITIALIZE();
     return init.GetData();
 }

@@ -145,7 +145,7 @@ private slots:
 
     void saveFillsEmptySlots()
     {
-        if (Resources::BasicProgram_P6().size() != P6_program::Size)
+        if (Resources::BasicProgram_P6().size() != Program::Size)
             QSKIP("init program not available");
         FileTestState::Messages messages;
         showFirst(QString());
@@ -203,7 +203,7 @@ private slots:
         QFETCH(bool, fileChanged);
         QFETCH(QString, told);
         QFETCH(int, messagesInFile);
-        if (Resources::BasicProgram_P6().size() != P6_program::Size)
+        if (Resources::BasicProgram_P6().size() != Program::Size)
             QSKIP("init program not available");
         const QString file = path(QStringLiteral("zero.syx"));
         const QByteArray stored = bankFile(10, messagesInFile);
@@ -306,7 +306,7 @@ private slots:
         QVERIFY(PhantomBankChg[0]);
         // An empty clipboard entry gives an empty slot, no crash.
         PhantomProg = 0;
-        PasteFromCurrent({std::make_shared<P6_program>(), nullptr}, 2);
+        PasteFromCurrent({std::make_shared<Program>(), nullptr}, 2);
         QVERIFY(!PHANP[0][0]->OK());
     }
 
@@ -353,7 +353,7 @@ private slots:
 
         TransmitQueue::Q_BANK_Q.clear();
         MIDI_Module::Receive_TYPE = 0;
-        PHANP[0][37] = std::make_shared<P6_program>();
+        PHANP[0][37] = std::make_shared<Program>();
         QVERIFY(!DumpPhantomBank(2, 0));
         QVERIFY(TransmitQueue::Q_BANK_Q.isEmpty());
         QCOMPARE(MIDI_Module::Receive_TYPE, 0);

@@ -6,12 +6,12 @@
 #include "support/WidgetTestMain.h"
 
 #include "app/core/Declaration_Module.h"
-#include "librarian/phantom/PhanBar.h"
+#include "librarian/phantom/PhantomMenuBar.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/MidiWire.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Declarations.h"
-#include "transfer/M_TRN.h"
+#include "transfer/BankTransmitWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +32,7 @@ namespace {
 
 ProgramRef program(int seed)
 {
-    auto made = std::make_shared<P6_program>();
+    auto made = std::make_shared<Program>();
     made->SetData(FileTestState::programData(seed, seed % 26));
     return made;
 }
@@ -82,10 +82,10 @@ QByteArray bankFileOf(int seed)
     return bytes;
 }
 
-M_TRN *shownTransmitWindow()
+BankTransmitWindow *shownTransmitWindow()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<M_TRN *>(widget); window && window->isVisible())
+        if (auto *window = qobject_cast<BankTransmitWindow *>(widget); window && window->isVisible())
             return window;
     return nullptr;
 }
@@ -101,7 +101,7 @@ class PhantomMenuTest : public QObject {
 
     static void choose(const QString &name, int index = -1)
     {
-        QAction *item = PhanBar::instance()->item(name, index);
+        QAction *item = PhantomMenuBar::instance()->item(name, index);
         QVERIFY2(item, qPrintable(name));
         item->trigger();
     }
@@ -127,7 +127,7 @@ private slots:
         Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
         PhantomBanks::reset();
         ChangePhanBank(0);
-        PhanBar::instance()->selectedSlots = nullptr;
+        PhantomMenuBar::instance()->selectedSlots = nullptr;
     }
 
     void menus_data()
@@ -160,8 +160,8 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(QStringList, entries);
-        PhanBar *bar = PhanBar::instance();
-        QCOMPARE(PhanBar::instance(), bar);
+        PhantomMenuBar *bar = PhantomMenuBar::instance();
+        QCOMPARE(PhantomMenuBar::instance(), bar);
         if (menu.isEmpty()) {
             QStringList titles;
             for (const QAction *action : bar->actions())
@@ -177,12 +177,12 @@ private slots:
     // A bar built without its window is not carried into a fresh state.
     void freshStateBuildsANewBar()
     {
-        QPointer<PhanBar> bar = PhanBar::instance();
+        QPointer<PhantomMenuBar> bar = PhantomMenuBar::instance();
         bar->selectedSlots = [] { return QList<int>{4}; };
         FreshState::reset();
         QVERIFY(bar.isNull());
-        QVERIFY(PhanBar::instance());
-        QVERIFY(!PhanBar::instance()->selectedSlots);
+        QVERIFY(PhantomMenuBar::instance());
+        QVERIFY(!PhantomMenuBar::instance()->selectedSlots);
     }
 
     void dumpToF7RunsTheTransmitWindow()
@@ -193,7 +193,7 @@ private slots:
         fillShownBank();
         QString title;
         QTimer::singleShot(0, [&title] {
-            M_TRN *window = M_TRN::instance();
+            BankTransmitWindow *window = BankTransmitWindow::instance();
             QTRY_VERIFY(window->SType->text() != QStringLiteral(":"));
             title = window->SType->text();
             window->StartCom->click();
@@ -215,12 +215,12 @@ private slots:
         PhantomBanks::reset();
         ChangePhanBank(0);
         fillShownBank();
-        PHANP[0][37] = std::make_shared<P6_program>();
+        PHANP[0][37] = std::make_shared<Program>();
         bench.prompts.expectTell(QStringLiteral("S38"));
         bool opened = false;
         QObject context;
         QTimer::singleShot(0, &context, [&opened] {
-            if (M_TRN *window = shownTransmitWindow()) {
+            if (BankTransmitWindow *window = shownTransmitWindow()) {
                 opened = true;
                 window->close();
             }
@@ -262,13 +262,13 @@ private slots:
             prompts.expectTell(told);
         PHANP[0][0] = program(1);
         PhantomProg = current;
-        PhanBar::instance()->selectedSlots = [] { return QList<int>{0}; };
+        PhantomMenuBar::instance()->selectedSlots = [] { return QList<int>{0}; };
         choose(QStringLiteral("EditCopyX"));
         QCOMPARE(Declaration_Module::COPY_PROG_COUNT, current == 0 ? 1 : 0);
-        PhanBar *bar = PhanBar::instance();
-        QSignalSpy changed(bar, &PhanBar::bankContentsChanged);
-        QSignalSpy renamed(bar, &PhanBar::renameRequested);
-        QSignalSpy closed(bar, &PhanBar::closeRequested);
+        PhantomMenuBar *bar = PhantomMenuBar::instance();
+        QSignalSpy changed(bar, &PhantomMenuBar::bankContentsChanged);
+        QSignalSpy renamed(bar, &PhantomMenuBar::renameRequested);
+        QSignalSpy closed(bar, &PhantomMenuBar::closeRequested);
 
         choose(item);
         QCOMPARE(changed.size(), changes);
@@ -313,7 +313,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("from-u2.syx"));
         prompts.expectFile(cancel ? QString() : file);
-        QSignalSpy changed(PhanBar::instance(), &PhanBar::bankContentsChanged);
+        QSignalSpy changed(PhantomMenuBar::instance(), &PhantomMenuBar::bankContentsChanged);
         choose(QStringLiteral("LoadFromProgramBank"), 2);
 
         QCOMPARE(changed.size(), 1);
@@ -383,7 +383,7 @@ private slots:
         const QString shown = showChangedBank();
         prompts.expectAsk(QStringLiteral("Save changes in the bank shown"), UserInteraction::No);
         prompts.expectFile(QString());
-        QSignalSpy changed(PhanBar::instance(), &PhanBar::bankContentsChanged);
+        QSignalSpy changed(PhantomMenuBar::instance(), &PhantomMenuBar::bankContentsChanged);
         choose(QStringLiteral("LoadFromProgramBank"), 3);
 
         QCOMPARE(PHANP[0][5]->GetData(), program(555)->GetData());

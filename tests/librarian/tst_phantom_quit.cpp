@@ -8,10 +8,10 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "controls/ParameterPicture.h"
-#include "controls/KwlBut.h"
-#include "editor/EditX.h"
+#include "controls/PanelButton.h"
+#include "editor/MainWindow.h"
 #include "editor/EditorSetup.h"
-#include "librarian/phantom/PhanSnd.h"
+#include "librarian/phantom/PhantomBanksWindow.h"
 #include "librarian/phantom/PhantomSetup.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
@@ -63,7 +63,7 @@ private slots:
     {
         AppSteps::runQuitWork();
         AppSteps::clearQuitChecks();
-        PhanSnd::destroy();
+        PhantomBanksWindow::destroy();
         PhantomBanks::reset();
         WindowRegistry::clear();
         PhantomSetup::install();
@@ -100,7 +100,7 @@ private slots:
         QFETCH(int, quitAnyway);
         QFETCH(bool, quits);
         ExpectedPrompts asked;
-        EditX *main = EditX::instance();
+        MainWindow *main = MainWindow::instance();
         main->show();
 
         const QString file = path(QStringLiteral("banks/half.syx"));
@@ -110,8 +110,8 @@ private slots:
             writeBytes(BankListFile(), (file + QLatin1Char('\n')).toUtf8());
             asked.expectTell(QStringLiteral("holds 50 of the 100 programs"));
         }
-        WindowRegistry::open(QStringLiteral("PhanSnd"));
-        PhanSnd *window = PhanSnd::current();
+        WindowRegistry::open(QStringLiteral("PhantomBanksWindow"));
+        PhantomBanksWindow *window = PhantomBanksWindow::current();
         QVERIFY(window);
         window->LPrGrid_CellClick(0, 0, false);
         window->ButAdd->Clicked();

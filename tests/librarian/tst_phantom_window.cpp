@@ -10,20 +10,20 @@
 #include "model/Declarations.h"
 #include "app/core/TextResources.h"
 #include "app/core/WindowRegistry.h"
-#include "banks/core/Bank_Module.h"
-#include "banks/panels/KwlGridCont.h"
+#include "banks/core/BankListSlots.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "files/core/FileFormats.h"
-#include "controls/KwlBut.h"
-#include "librarian/phantom/PhanBar.h"
-#include "librarian/phantom/PhanSnd.h"
+#include "controls/PanelButton.h"
+#include "librarian/phantom/PhantomMenuBar.h"
+#include "librarian/phantom/PhantomBanksWindow.h"
 #include "librarian/phantom/PhantomSetup.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/CurrentProgram.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
-#include "programs/renwin.h"
+#include "programs/RenameDialog.h"
 #include "soundtools/OffspringList.h"
 #include "soundtools/ProgramListPicker.h"
-#include "soundtools/SndMutCont.h"
+#include "soundtools/SoundMutatorView.h"
 #include "ui/ControlMenus.h"
 #include "ui/DragData.h"
 
@@ -61,7 +61,7 @@ QByteArray stored(int seed)
 }
 
 // The point of a cell of one of the window's grids (first row at the top).
-QPoint cell(const KwlGridCont *grid, int row, int column)
+QPoint cell(const ProgramListGrid *grid, int row, int column)
 {
     int left = 0;
     for (int c = 0; c < column; ++c)
@@ -83,10 +83,10 @@ void writeBankList(const QStringList &paths)
     writeBytes(BankListFile(), (paths.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
-PhanSnd *openWindow()
+PhantomBanksWindow *openWindow()
 {
-    WindowRegistry::open(QStringLiteral("PhanSnd"));
-    PhanSnd *window = PhanSnd::current();
+    WindowRegistry::open(QStringLiteral("PhantomBanksWindow"));
+    PhantomBanksWindow *window = PhantomBanksWindow::current();
     if (window)
         (void)QTest::qWaitForWindowExposed(window);
     return window;
@@ -103,7 +103,7 @@ class PhantomWindowTest : public QObject {
     QString path(const QString &name) const { return m_dir.filePath(name); }
 
     // Banks 0 and 1 from their files, bank 0 shown.
-    PhanSnd *openTwoBanks()
+    PhantomBanksWindow *openTwoBanks()
     {
         writeBytes(path(QStringLiteral("zero.syx")), bankFile(10));
         writeBytes(path(QStringLiteral("one.syx")), bankFile(300));
@@ -129,17 +129,17 @@ private slots:
 
     void cleanup()
     {
-        PhanSnd::destroy();
+        PhantomBanksWindow::destroy();
         AppSteps::runQuitWork(); // no window: writes nothing
         AppSteps::clearQuitChecks();
-        Bank_Module::reset();
+        BankListSlots::reset();
         Declarations::GONOT = false;
     }
 
     void opensOnBankZeroAndHidesOnClose()
     {
         MidiTestBench bench;
-        PhanSnd *window = openTwoBanks();
+        PhantomBanksWindow *window = openTwoBanks();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Phantom Program Banks"));
         QCOMPARE(window->size(), QSize(460, 384));
@@ -159,7 +159,7 @@ private slots:
         QCOMPARE(window->ButAdd->Caption, QStringLiteral("ADD CURRENT PROGRAM"));
         QCOMPARE(window->ButEdit->Caption, QStringLiteral("EDIT"));
 
-        QCOMPARE(window->layout()->menuBar(), PhanBar::instance());
+        QCOMPARE(window->layout()->menuBar(), PhantomMenuBar::instance());
 
         // The lists follow the window's size; the bank list keeps its height.
         const auto bottomMargin = [window] {
@@ -182,7 +182,7 @@ private slots:
         window->close();
         QVERIFY(window->isHidden());
         QCOMPARE(openWindow(), window);
-        PhanBar::instance()->item(QStringLiteral("FileClose"))->trigger();
+        PhantomMenuBar::instance()->item(QStringLiteral("FileClose"))->trigger();
         QVERIFY(window->isHidden());
         QCOMPARE(openWindow(), window);
         QCOMPARE(window->pathList->Row(), 1);
@@ -206,10 +206,10 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, shown);
         QFETCH(bool, written);
-        if (Resources::BasicProgram_P6().size() != P6_program::Size)
+        if (Resources::BasicProgram_P6().size() != Program::Size)
             QSKIP("init program not available");
         MidiTestBench bench;
-        PhanSnd *window = openTwoBanks();
+        PhantomBanksWindow *window = openTwoBanks();
         const QByteArray before = fileBytes(path(QStringLiteral("zero.syx")));
         QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 5, 0));
         window->ButAdd->Clicked(); // the edit buffer into slot 5
@@ -240,12 +240,12 @@ private slots:
     {
         MidiTestBench bench;
         Declaration_Module::LIVEEDIT = true;
-        PhanSnd *window = openTwoBanks();
+        PhantomBanksWindow *window = openTwoBanks();
         qint64 now = 50000;
         window->setClock([&now] { return now; });
 
         // An empty slot becomes current and sends nothing.
-        PHANP[0][2] = std::make_shared<P6_program>();
+        PHANP[0][2] = std::make_shared<Program>();
         QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 2, 3));
         QCOMPARE(PhantomProg, 2);
         QVERIFY(bench.sent.isEmpty());
@@ -275,7 +275,7 @@ private slots:
     void categoryCellAndContextMenu()
     {
         MidiTestBench bench;
-        PhanSnd *window = openTwoBanks();
+        PhantomBanksWindow *window = openTwoBanks();
         bench.prompts.expectMenu(QString()); // dismissed: nothing changes
         QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 2, 2));
         QVERIFY(!ShownBankChanged());
@@ -293,7 +293,7 @@ private slots:
             rows = ControlMenus::rowTexts(menu);
             return ControlMenus::rowActions(menu).last();
         });
-        PHANP[0][11] = std::make_shared<P6_program>();
+        PHANP[0][11] = std::make_shared<Program>();
         QTest::mouseClick(window->LPrGrid, Qt::RightButton, {}, cell(window->LPrGrid, 11, 1));
         QCOMPARE(PhantomProg, 11);
         QCOMPARE(window->LPrGrid->Row(), selected);
@@ -306,7 +306,7 @@ private slots:
     void renameInPlace()
     {
         MidiTestBench bench;
-        PhanSnd *window = openTwoBanks();
+        PhantomBanksWindow *window = openTwoBanks();
         // What the platform sends for a double click: a click, then the double click.
         const auto doubleClick = [window](int row) {
             const QPoint at = cell(window->LPrGrid, row, 1);
@@ -315,7 +315,7 @@ private slots:
                               Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(window->LPrGrid, &twice);
         };
-        PHANP[0][3] = std::make_shared<P6_program>();
+        PHANP[0][3] = std::make_shared<Program>();
         doubleClick(3);
         QVERIFY(window->NameEditor->isHidden());
 
@@ -349,7 +349,7 @@ private slots:
         QFETCH(bool, contextual);
         QFETCH(bool, ok);
         MidiTestBench bench;
-        PhanSnd *window = openTwoBanks();
+        PhantomBanksWindow *window = openTwoBanks();
         const QByteArray before = PHANP[0][8]->GetData();
         const QString name = PHANP[0][8]->Name().trimmed();
         const QString category = PHANP[0][8]->Category();
@@ -360,7 +360,7 @@ private slots:
         QTimer answer;
         answer.setInterval(0);
         connect(&answer, &QTimer::timeout, this, [&] {
-            renwin *dialog = renwin::current();
+            RenameDialog *dialog = RenameDialog::current();
             if (!dialog || !dialog->isVisible())
                 return;
             answer.stop();
@@ -384,7 +384,7 @@ private slots:
             QTest::mouseClick(window->LPrGrid, Qt::RightButton, {}, cell(window->LPrGrid, 8, 1));
         } else {
             window->LPrGrid_CellClick(8, 0, false);
-            PhanBar::instance()->item(QStringLiteral("EditRename"))->trigger();
+            PhantomMenuBar::instance()->item(QStringLiteral("EditRename"))->trigger();
         }
         answer.stop();
 
@@ -416,11 +416,11 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(bool, taken);
         MidiTestBench bench;
-        PhanSnd *window = openTwoBanks();
-        PHANP[0][21] = std::make_shared<P6_program>();
+        PhantomBanksWindow *window = openTwoBanks();
+        PHANP[0][21] = std::make_shared<Program>();
         window->LPrGrid_CellClick(20, 0, false);
         bench.sent.clear();
-        Bank_Module::Exchange_SetSource_A(3, 10);
+        BankListSlots::Exchange_SetSource_A(3, 10);
         Declaration_Module::Win_GENE = 1;
         QVERIFY(CurrentProgram::DragProgram(Declaration_Module::EVL_PROG[3][10].get()));
 
@@ -451,7 +451,7 @@ private slots:
     {
         QFETCH(bool, kept);
         MidiTestBench bench;
-        SndMutCont panel;
+        SoundMutatorView panel;
         panel.show();
         panel.OpenMe();
         panel.AutoA->setChecked(false);
@@ -469,7 +469,7 @@ private slots:
         MouseInput::send(list->viewport(), QEvent::MouseButtonPress, row, Qt::LeftButton);
         MouseInput::send(list->viewport(), QEvent::MouseButtonRelease, row, Qt::NoButton);
 
-        PhanSnd *window = openTwoBanks();
+        PhantomBanksWindow *window = openTwoBanks();
         window->LPrGrid_CellClick(20, 0, false);
         bench.sent.clear();
         std::unique_ptr<QMimeData> data(list->dragData());
@@ -498,12 +498,12 @@ private slots:
     void editButton()
     {
         MidiTestBench bench;
-        PhanSnd *window = openTwoBanks();
+        PhantomBanksWindow *window = openTwoBanks();
         int shown = 0;
-        PhanSnd::showMainWindow = [&shown] { ++shown; };
-        const auto restore = qScopeGuard([] { PhanSnd::showMainWindow = nullptr; });
+        PhantomBanksWindow::showMainWindow = [&shown] { ++shown; };
+        const auto restore = qScopeGuard([] { PhantomBanksWindow::showMainWindow = nullptr; });
 
-        PHANP[0][9] = std::make_shared<P6_program>();
+        PHANP[0][9] = std::make_shared<Program>();
         window->LPrGrid_CellClick(9, 0, false);
         window->ButEdit->Clicked();
         QVERIFY(bench.sent.isEmpty());
@@ -535,7 +535,7 @@ private slots:
         writeBytes(path(QStringLiteral("zero.syx")), bankFile(10));
         writeBytes(path(QStringLiteral("two.syx")), bankFile(500));
         writeBankList({path(QStringLiteral("zero.syx"))});
-        PhanSnd *window = openWindow();
+        PhantomBanksWindow *window = openWindow();
         // Row 2 gets a file, row 1 stays without one.
         LogPhantomPath(path(QStringLiteral("two.syx")), 2);
         LogPhantomPath(path(QStringLiteral("ninety-nine.syx")), 99);
@@ -547,12 +547,12 @@ private slots:
         QCOMPARE(AppSteps::mayQuit(), quits);
         QCOMPARE(fileBytes(BankListFile()), listBefore);
         if (!quits) {
-            QVERIFY(PhanSnd::current());
+            QVERIFY(PhantomBanksWindow::current());
             QVERIFY(ShownBankChanged());
             return;
         }
         AppSteps::runQuitWork();
-        QVERIFY(!PhanSnd::current());
+        QVERIFY(!PhantomBanksWindow::current());
         const QString expected = path(QStringLiteral("zero.syx")) + QLatin1Char('\n') + path(QStringLiteral("two.syx"))
             + QLatin1Char('\n') + path(QStringLiteral("ninety-nine.syx")) + QLatin1Char('\n');
         QCOMPARE(QString::fromUtf8(fileBytes(BankListFile())), expected);

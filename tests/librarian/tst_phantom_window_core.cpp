@@ -4,7 +4,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
-#include "banks/core/Bank_Module.h"
+#include "banks/core/BankListSlots.h"
 #include "files/core/FileFormats.h"
 #include "librarian/phantom/core/PhantomDrops.h"
 #include "librarian/phantom/core/PhantomRows.h"
@@ -61,7 +61,7 @@ private slots:
     {
         FileTestState::reset();
         reset();
-        Bank_Module::reset();
+        BankListSlots::reset();
     }
 
     void quitAsksAboutTheShownBank_data()
@@ -91,7 +91,7 @@ private slots:
         QFETCH(bool, mayQuit);
         QFETCH(bool, written);
         QFETCH(QString, told);
-        if (Resources::BasicProgram_P6().size() != P6_program::Size)
+        if (Resources::BasicProgram_P6().size() != Program::Size)
             QSKIP("init program not available");
         const QString file = path(QStringLiteral("shown.syx"));
         writeBytes(file, bankFile(10));
@@ -153,7 +153,7 @@ private slots:
         QFETCH(int, taken);
         showFirst(QString());
         PhantomProg = 20;
-        Bank_Module::Exchange_SetSource_A(gridBank, 10);
+        BankListSlots::Exchange_SetSource_A(gridBank, 10);
         Declaration_Module::Win_GENE = mutatorOpened ? 1 : 0;
         if (bufferHoldsProgram)
             QVERIFY(CurrentProgram::DragProgram(program(900).get()));

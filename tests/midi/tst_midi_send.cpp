@@ -117,7 +117,7 @@ void MidiSendTest::writeProgramOutsideTheBanksDoesNothing()
 {
     MidiTestBench bench;
     const QByteArray before = MidiTestBench::bankStoreSnapshot();
-    P6_program program;
+    Program program;
     program.Data = MidiTestBench::programData(7);
     ZZZZZ::Send_Write_Program(program, 10, 0);
     ZZZZZ::Send_Write_Program(program, 0, 100);
@@ -130,7 +130,7 @@ void MidiSendTest::writeProgramStoresACopyAndSendsTheDump()
 {
     MidiTestBench bench;
     QSignalSpy slotChanges(&MidiEvents::instance(), &MidiEvents::bankSlotChanged);
-    P6_program program;
+    Program program;
     program.Data = MidiTestBench::programData(4242);
 
     ZZZZZ::Send_Write_Program(program, 3, 42);
@@ -148,7 +148,7 @@ void MidiSendTest::writeProgramStoresACopyAndSendsTheDump()
 void MidiSendTest::editProgramWithUpdateReplacesTheEditBuffer()
 {
     MidiTestBench bench;
-    P6_program program;
+    Program program;
     program.Data = MidiTestBench::programData(5);
 
     ZZZZZ::Send_Edit_Program(program, false);

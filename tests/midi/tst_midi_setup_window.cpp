@@ -1,4 +1,4 @@
-#include "midi/MIDI_IO.h"
+#include "midi/MidiSetupWindow.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"
@@ -48,7 +48,7 @@ private:
     int polls = 0;
     QList<int> channels;
 
-    MIDI_IO *window() { return MIDI_IO::get(); }
+    MidiSetupWindow *window() { return MidiSetupWindow::get(); }
 
 private slots:
     void init()
@@ -69,15 +69,15 @@ private slots:
         ClockOn = false;
         KeyboardPlaying::MIDI_CH = 0;
         MidiPorts::setPoll([this] { ++polls; });
-        MIDI_IO::SetMidiChan = [this](int row) { channels.append(row); };
+        MidiSetupWindow::SetMidiChan = [this](int row) { channels.append(row); };
         MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
         MidiPorts::SearchForIF()->stop();
     }
 
     void cleanup()
     {
-        if (MIDI_IO::exists())
-            delete MIDI_IO::get();
+        if (MidiSetupWindow::exists())
+            delete MidiSetupWindow::get();
         MidiPorts::KillMIDI();
         bus.reset();
         home.reset();
@@ -85,7 +85,7 @@ private slots:
 
     void showsTheTextsOfTheLayout()
     {
-        MIDI_IO *w = window();
+        MidiSetupWindow *w = window();
         QVERIFY(!w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("MIDI Setup"));
         QCOMPARE(w->size(), QSize(589, 317));
@@ -115,7 +115,7 @@ private slots:
 
     void channelRowsShowTheChannelInUse()
     {
-        MIDI_IO *w = window();
+        MidiSetupWindow *w = window();
         QCOMPARE(w->qSc->count(), 17);
         QCOMPARE(w->qSc->itemText(0), QStringLiteral("All Channels"));
         QCOMPARE(w->qSc->itemText(1), QStringLiteral("Channel 1"));
@@ -128,7 +128,7 @@ private slots:
 
     void pagesShowTheirOwnControls()
     {
-        MIDI_IO *w = window();
+        MidiSetupWindow *w = window();
         w->show();
         QVERIFY(w->cbi->isVisible());
         QVERIFY(!w->cbk->isVisible());
@@ -142,7 +142,7 @@ private slots:
 
     void activationListsThePortsAndPolls()
     {
-        MIDI_IO *w = window();
+        MidiSetupWindow *w = window();
         w->Event_Activate();
         QCOMPARE(polls, 1);
         QCOMPARE(w->cbi->topLevelItemCount(), 2);
@@ -157,7 +157,7 @@ private slots:
 
     void saysWhichUnitIsUsedWhenTheSearchFoundSeveral()
     {
-        MIDI_IO *w = window();
+        MidiSetupWindow *w = window();
         w->show();
         w->Event_Activate();
         QVERIFY(w->UnitNote->text().isEmpty());
@@ -185,7 +185,7 @@ private slots:
 
     void choosingAnOutputOpensItAtOnce()
     {
-        MIDI_IO *w = window();
+        MidiSetupWindow *w = window();
         w->Event_Activate();
         polls = 0;
         choose(w->Cbo, 0);
@@ -198,7 +198,7 @@ private slots:
 
     void keyboardAndInstrumentInputCannotShareAPort()
     {
-        MIDI_IO *w = window();
+        MidiSetupWindow *w = window();
         w->Event_Activate();
         w->TabPanel1->setCurrentIndex(1);
         choose(w->cbi, 0);
@@ -221,7 +221,7 @@ private slots:
 
     void tickingTheKeyboardBoxWithoutPortsUnticksIt()
     {
-        MIDI_IO *w = window();
+        MidiSetupWindow *w = window();
         w->cbi->clearSelection();
         w->cbk->clearSelection();
         w->ChKbd->click();
@@ -230,7 +230,7 @@ private slots:
 
     void switchesTakeEffectAtOnce()
     {
-        MIDI_IO *w = window();
+        MidiSetupWindow *w = window();
         w->MIDIClock1->click();
         QVERIFY(ClockOn);
         w->SysChk->setChecked(true);
@@ -253,7 +253,7 @@ private slots:
     void pollAndOkConnectTheHighlightedPortsWhenTheyReturn()
     {
         QFETCH(bool, ok);
-        MIDI_IO *w = window();
+        MidiSetupWindow *w = window();
         w->show();
         w->Event_Activate();
         QVERIFY(w->Cbo->topLevelItem(1)->isSelected());
@@ -269,14 +269,14 @@ private slots:
 
     void okHidesAndCloseReallyCloses()
     {
-        MIDI_IO *w = window();
+        MidiSetupWindow *w = window();
         w->show();
         w->Welcl->click();
         QVERIFY(!w->isVisible());
-        QVERIFY(MIDI_IO::exists());
+        QVERIFY(MidiSetupWindow::exists());
         w->show();
         w->close();
-        QTRY_VERIFY(!MIDI_IO::exists());
+        QTRY_VERIFY(!MidiSetupWindow::exists());
         QVERIFY(!window()->isVisible()); // the getter makes a new, hidden one
     }
 };

@@ -80,8 +80,8 @@ void ReceiveRobustnessTest::malformedInputLeavesTheStoresAlone()
     QCOMPARE(MidiTestBench::bankStoreSnapshot().size(), store.size());
     for (int bank = 0; bank < 10; ++bank)
         for (int program = 0; program < ProgramsPerBank; ++program)
-            QCOMPARE(EVL_PROG[bank][program]->Data.size(), P6_program::Size);
-    QCOMPARE(EVL_EDIT->Data.size(), P6_program::Size);
+            QCOMPARE(EVL_PROG[bank][program]->Data.size(), Program::Size);
+    QCOMPARE(EVL_EDIT->Data.size(), Program::Size);
     if (editBufferKept) {
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), store);
         QCOMPARE(EVL_EDIT->Data, edit);

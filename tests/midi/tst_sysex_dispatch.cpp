@@ -1,5 +1,5 @@
 #include "app/core/Declaration_Module.h"
-#include "banks/core/Bank_Module.h"
+#include "banks/core/BankListSlots.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/CurrentProgram.h"
@@ -237,7 +237,7 @@ void SysexDispatchTest::messagesOfAnotherMakerOrFamilyAreIgnored()
     QSignalSpy status(&MidiEvents::instance(), &MidiEvents::setupStatusChanged);
     QSignalSpy lamp(&MidiEvents::instance(), &MidiEvents::onlineChanged);
     const QByteArray edit = EVL_EDIT->Data;
-    Bank_Module::EXCH_ENA = true;
+    BankListSlots::EXCH_ENA = true;
 
     MIDI_Module::SysexFilter(message);
     QCoreApplication::processEvents();
@@ -246,18 +246,18 @@ void SysexDispatchTest::messagesOfAnotherMakerOrFamilyAreIgnored()
     QVERIFY(lamp.isEmpty());
     QVERIFY(bench.messages.isEmpty());
     QCOMPARE(EVL_EDIT->Data, edit);
-    QVERIFY(Bank_Module::EXCH_ENA); // left for the instrument's own answer
+    QVERIFY(BankListSlots::EXCH_ENA); // left for the instrument's own answer
 }
 
 void SysexDispatchTest::exchangeEchoIsSwallowedOnce()
 {
     MidiTestBench bench;
-    Bank_Module::EXCH_ENA = true;
+    BankListSlots::EXCH_ENA = true;
     const QByteArray dump = ZZZZZ::Format_P6_program_Edit(MidiTestBench::programData(8));
     const QByteArray before = EVL_EDIT->Data;
     MIDI_Module::SysexFilter(dump);
     QCOMPARE(EVL_EDIT->Data, before);
-    QVERIFY(!Bank_Module::EXCH_ENA);
+    QVERIFY(!BankListSlots::EXCH_ENA);
     MIDI_Module::SysexFilter(dump);
     QCOMPARE(EVL_EDIT->Data, MidiTestBench::programData(8));
 }

@@ -1,7 +1,7 @@
 #include "midi/protocol/VEV_MIDI_Module.h"
 #include "midi/protocol/SysexPacking.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "support/FactoryDumps.h"
 #include "support/TestEnvironment.h"
 
@@ -47,7 +47,7 @@ private slots:
         QFETCH(int, bank);
         QFETCH(int, program);
         QFETCH(QByteArray, start);
-        P6_program source;
+        Program source;
         source.Data = sampleData();
 
         const QByteArray dump = ZZZZZ::Format_P6_program(source, bank, program);
@@ -61,7 +61,7 @@ private slots:
 
     void editBufferDump()
     {
-        P6_program source;
+        Program source;
         source.Data = sampleData();
 
         const QByteArray dump = ZZZZZ::Format_P6_program_Edit(source);

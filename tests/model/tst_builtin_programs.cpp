@@ -1,5 +1,5 @@
 #include "app/core/TextResources.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <QSet>
@@ -14,7 +14,7 @@ constexpr int SetSize = 512026;
 
 QByteArray defaultProgram(int index)
 {
-    return Resources::vi6d_user().mid(OpeningTag.size() + index * P6_program::Size, P6_program::Size);
+    return Resources::vi6d_user().mid(OpeningTag.size() + index * Program::Size, Program::Size);
 }
 
 int byteOf(const QByteArray &program, int index)
@@ -38,14 +38,14 @@ private slots:
         QCOMPARE(set.size(), SetSize);
         QVERIFY(set.startsWith(OpeningTag));
         QVERIFY(set.endsWith(ClosingTag));
-        QCOMPARE(OpeningTag.size() + ProgramCount * P6_program::Size + ClosingTag.size(), SetSize);
+        QCOMPARE(OpeningTag.size() + ProgramCount * Program::Size + ClosingTag.size(), SetSize);
     }
 
     void initProgramIsOneWholeProgram()
     {
         const QByteArray init = Resources::BasicProgram_P6();
-        QCOMPARE(init.size(), P6_program::Size);
-        P6_program program;
+        QCOMPARE(init.size(), Program::Size);
+        Program program;
         QVERIFY(program.SetData(init));
         QCOMPARE(program.Name(), QStringLiteral("Basic Program       "));
         QCOMPARE(program.Cat(), 0);
@@ -68,23 +68,23 @@ private slots:
     void everyProgramIsValid()
     {
         QFETCH(QByteArray, program);
-        QCOMPARE(program.size(), P6_program::Size);
+        QCOMPARE(program.size(), Program::Size);
 
-        for (int byte = 0; byte < P6_program::CategoryByte; ++byte) {
+        for (int byte = 0; byte < Program::CategoryByte; ++byte) {
             const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
             const int value = byteOf(program, byte);
             if (value < entry.Min || value > entry.Max)
                 QFAIL(qPrintable(QStringLiteral("byte %1 (%2) is %3, outside %4-%5")
                                      .arg(byte).arg(entry.Caption).arg(value).arg(entry.Min).arg(entry.Max)));
         }
-        QVERIFY(byteOf(program, P6_program::CategoryByte) < P6_program::CategoryCount);
-        for (int k = 0; k < P6_program::NameLength; ++k) {
-            const int character = byteOf(program, P6_program::NameByte + k);
+        QVERIFY(byteOf(program, Program::CategoryByte) < Program::CategoryCount);
+        for (int k = 0; k < Program::NameLength; ++k) {
+            const int character = byteOf(program, Program::NameByte + k);
             QVERIFY2(character >= 32 && character <= 126, "name characters are printable");
         }
-        QVERIFY2(program[P6_program::NameByte] != ' ', "names start with a letter");
+        QVERIFY2(program[Program::NameByte] != ' ', "names start with a letter");
         QCOMPARE(byteOf(program, 127), 0);
-        for (int byte = 896; byte < P6_program::Size; ++byte)
+        for (int byte = 896; byte < Program::Size; ++byte)
             QCOMPARE(byteOf(program, byte), 0);
     }
 
@@ -130,13 +130,13 @@ private slots:
         QSet<int> categories;
         for (int index = 0; index < ProgramCount; ++index) {
             const QByteArray program = defaultProgram(index);
-            names.insert(program.mid(P6_program::NameByte, P6_program::NameLength));
-            voices.insert(program.left(P6_program::CategoryByte));
-            categories.insert(byteOf(program, P6_program::CategoryByte));
+            names.insert(program.mid(Program::NameByte, Program::NameLength));
+            voices.insert(program.left(Program::CategoryByte));
+            categories.insert(byteOf(program, Program::CategoryByte));
         }
         QCOMPARE(names.size(), ProgramCount);
         QCOMPARE(voices.size(), ProgramCount);
-        QCOMPARE(categories.size(), P6_program::CategoryCount - 1); // all but "- Not Assigned -"
+        QCOMPARE(categories.size(), Program::CategoryCount - 1); // all but "- Not Assigned -"
         QVERIFY(!categories.contains(0));
     }
 };

@@ -1,22 +1,22 @@
 #include "core/CoreHooks.h"
 #include "files/core/ProgramLibrary.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <QTest>
 
 namespace {
 
-P6_program blankProgram()
+Program blankProgram()
 {
-    P6_program program;
-    program.SetData(QByteArray(P6_program::Size, '\0'));
+    Program program;
+    program.SetData(QByteArray(Program::Size, '\0'));
     return program;
 }
 
-P6_program programWithByte(int byte, int value)
+Program programWithByte(int byte, int value)
 {
-    P6_program program = blankProgram();
+    Program program = blankProgram();
     program.setByte(byte, value);
     return program;
 }
@@ -36,7 +36,7 @@ private slots:
 
     void nameIsTwentyBytesWithTrailingBlanks()
     {
-        P6_program program = blankProgram();
+        Program program = blankProgram();
         program.SetNameA(QStringLiteral("PAD"));
         QCOMPARE(program.Name(), QStringLiteral("PAD") + QString(17, QLatin1Char(' ')));
         QCOMPARE(program.byteAt(126), 32);
@@ -60,20 +60,20 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, stored);
-        P6_program program = blankProgram();
+        Program program = blankProgram();
         program.SetNameA(text);
         QCOMPARE(program.Name(), stored);
-        QCOMPARE(program.Data.size(), P6_program::Size);
+        QCOMPARE(program.Data.size(), Program::Size);
     }
 
     void categoryOutOfRangeIsRepairedToZero()
     {
-        P6_program program = programWithByte(P6_program::CategoryByte, 200);
+        Program program = programWithByte(Program::CategoryByte, 200);
         QCOMPARE(program.Cat(), 0);
-        QCOMPARE(program.byteAt(P6_program::CategoryByte), 0);
-        program.setByte(P6_program::CategoryByte, 200);
+        QCOMPARE(program.byteAt(Program::CategoryByte), 0);
+        program.setByte(Program::CategoryByte, 200);
         QCOMPARE(program.Category(), QStringLiteral("- Not Assigned -"));
-        QCOMPARE(program.byteAt(P6_program::CategoryByte), 0);
+        QCOMPARE(program.byteAt(Program::CategoryByte), 0);
     }
 
     void setCatKeepsOnlyValidCategories_data()
@@ -91,24 +91,24 @@ private slots:
     {
         QFETCH(int, given);
         QFETCH(int, stored);
-        P6_program program = programWithByte(P6_program::CategoryByte, 7);
+        Program program = programWithByte(Program::CategoryByte, 7);
         program.SetCat(given);
-        QCOMPARE(program.byteAt(P6_program::CategoryByte), stored);
+        QCOMPARE(program.byteAt(Program::CategoryByte), stored);
     }
 
     void categoryNamesTheLabel()
     {
-        P6_program program = blankProgram();
+        Program program = blankProgram();
         program.SetCat(12);
         QCOMPARE(program.Category(), QStringLiteral("Brass"));
     }
 
     void okOnlyForWholePrograms()
     {
-        P6_program fresh;
+        Program fresh;
         QVERIFY(!fresh.OK());
         QVERIFY(fresh.Data.isEmpty());
-        P6_program shortProgram;
+        Program shortProgram;
         shortProgram.Data = QByteArray(1023, '\0');
         QVERIFY(!shortProgram.OK());
         QVERIFY(blankProgram().OK());
@@ -126,16 +126,16 @@ private slots:
     void setDataRefusesAnythingButAWholeProgram()
     {
         QFETCH(int, length);
-        P6_program program = programWithByte(5, 77);
+        Program program = programWithByte(5, 77);
         QVERIFY(!program.SetData(QByteArray(length, '\x11')));
-        QCOMPARE(program.Data.size(), P6_program::Size);
+        QCOMPARE(program.Data.size(), Program::Size);
         QCOMPARE(program.byteAt(5), 77);
     }
 
     void setDataTakesACopy()
     {
-        QByteArray buffer(P6_program::Size, '\0');
-        P6_program program;
+        QByteArray buffer(Program::Size, '\0');
+        Program program;
         QVERIFY(program.SetData(buffer));
         buffer[3] = 9;
         QCOMPARE(program.byteAt(3), 0);
@@ -143,10 +143,10 @@ private slots:
 
     void copiesNeverShareTheirBytes()
     {
-        P6_program source = programWithByte(10, 40);
+        Program source = programWithByte(10, 40);
         source.setByte(127, 5);  // unused bytes travel with the program
         source.setByte(1000, 6);
-        P6_program copy;
+        Program copy;
         copy.CopyFrom(source);
         QCOMPARE(copy.Data, source.Data);
         source.setByte(10, 41);
@@ -161,19 +161,19 @@ private slots:
 
     void arpeggiatorAndSequencerSwitch()
     {
-        P6_program program = blankProgram();
+        Program program = blankProgram();
         program.TurnOn_Arp();
         QVERIFY(program.Arp_ON());
-        QCOMPARE(program.byteAt(P6_program::ArpOnByte), 1);
+        QCOMPARE(program.byteAt(Program::ArpOnByte), 1);
         program.TurnOn_Seq();
         QVERIFY(!program.Arp_ON());
-        QCOMPARE(program.byteAt(P6_program::ArpOnByte), 0);
+        QCOMPARE(program.byteAt(Program::ArpOnByte), 0);
     }
 
     void unisonFollowsByte84()
     {
-        QVERIFY(!programWithByte(P6_program::UnisonByte, 0).is_Unison());
-        QVERIFY(programWithByte(P6_program::UnisonByte, 1).is_Unison());
+        QVERIFY(!programWithByte(Program::UnisonByte, 0).is_Unison());
+        QVERIFY(programWithByte(Program::UnisonByte, 1).is_Unison());
     }
 
     void statusTexts_data()
@@ -197,7 +197,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, which);
         QFETCH(QString, text);
-        const P6_program program = programWithByte(byte, value);
+        const Program program = programWithByte(byte, value);
         const QString shown = which == "Arp_Tempo"      ? program.Arp_Tempo()
                               : which == "Arp_Mode"     ? program.Arp_Mode()
                               : which == "Arp_ClockDiv" ? program.Arp_ClockDiv()
@@ -222,7 +222,7 @@ private slots:
     {
         QFETCH(int, division);
         QFETCH(int, clocks);
-        P6_program program = programWithByte(P6_program::ClockDivisionByte, division);
+        Program program = programWithByte(Program::ClockDivisionByte, division);
         QCOMPARE(program.getClockDivider(), clocks);
         QCOMPARE(program.getClockDivider_px(), clocks);
     }
@@ -230,29 +230,29 @@ private slots:
     void clockDividerPxReportsOnlyAChangedDivision()
     {
         int calls = 0;
-        P6_program::clockDivisionChanged = [&calls] { ++calls; };
-        P6_program program = programWithByte(P6_program::ClockDivisionByte, 0);
+        Program::clockDivisionChanged = [&calls] { ++calls; };
+        Program program = programWithByte(Program::ClockDivisionByte, 0);
         program.getClockDivider_px();
         QCOMPARE(calls, 0);
-        program.setByte(P6_program::ClockDivisionByte, 3);
+        program.setByte(Program::ClockDivisionByte, 3);
         QCOMPARE(program.getClockDivider_px(), 12);
         QCOMPARE(calls, 1);
         QCOMPARE(program.mClockDev_A, 3);
         program.getClockDivider_px();
         QCOMPARE(calls, 1);
         // getClockDivider neither reports nor remembers.
-        program.setByte(P6_program::ClockDivisionByte, 9);
+        program.setByte(Program::ClockDivisionByte, 9);
         program.getClockDivider();
         QCOMPARE(program.mClockDev_A, 3);
         QCOMPARE(calls, 1);
-        P6_program::clockDivisionChanged = nullptr;
+        Program::clockDivisionChanged = nullptr;
         program.getClockDivider_px(); // without a listener it only remembers
         QCOMPARE(program.mClockDev_A, 9);
     }
 
     void shortBufferIsToleratedByEveryOperation()
     {
-        P6_program program;
+        Program program;
         program.Data = QByteArray(50, '\0');
         program.SetNameA(QStringLiteral("Nothing to write"));
         program.SetCat(4);
@@ -266,12 +266,12 @@ private slots:
 
     void initializeLoadsTheInitProgram()
     {
-        P6_program program = programWithByte(0, 3);
+        Program program = programWithByte(0, 3);
         program.INITIALIZE();
         QVERIFY(program.OK());
         QCOMPARE(program.Name(), QStringLiteral("Basic Program       "));
         QCOMPARE(program.Cat(), 0);
-        P6_program other;
+        Program other;
         other.INITIALIZE();
         program.setByte(0, 59);
         QVERIFY(other.byteAt(0) != 59); // each program has its own copy

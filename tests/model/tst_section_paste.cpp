@@ -24,12 +24,12 @@ QList<QPair<int, int>> nrpns(const QList<QByteArray> &sent)
 // The bytes of the high pass and the low pass filter, in byte order.
 const QList<int> FilterBytes = {19, 20, 21, 22, 23, 24, 25, 26, 29, 30};
 
-P6_program programFrom(int seed)
+Program programFrom(int seed)
 {
-    P6_program program;
+    Program program;
     program.Data = MenusTestState::programData(seed);
     // Values inside every parameter's range, so that none is clamped.
-    for (int byte = 0; byte < P6_program::Size; ++byte)
+    for (int byte = 0; byte < Program::Size; ++byte)
         program.setByte(byte, Zevivav_6_Module::ParV(byte).Min);
     program.setByte(91, 0);
     return program;
@@ -47,8 +47,8 @@ private slots:
     void filterPasteTakesTheTwoFiltersOnly()
     {
         MenusTestState state;
-        P6_program source = programFrom(5);
-        for (int byte = 0; byte < P6_program::Size; ++byte)
+        Program source = programFrom(5);
+        for (int byte = 0; byte < Program::Size; ++byte)
             source.setByte(byte, Zevivav_6_Module::ParV(byte).Max);
         const QByteArray before = Declaration_Module::EVL_EDIT->Data;
         Declaration_Module::EVL_EDIT->Paste_Filter(source, false, false, false);
@@ -60,7 +60,7 @@ private slots:
             expected << qMakePair(Zevivav_6_Module::ParV(byte).NRPN, source.byteAt(byte));
         }
         QCOMPARE(nrpns(state.sent), expected);
-        for (int byte = 0; byte < P6_program::Size; ++byte) {
+        for (int byte = 0; byte < Program::Size; ++byte) {
             const int wanted = FilterBytes.contains(byte) ? source.byteAt(byte) : quint8(before[byte]);
             QVERIFY2(Declaration_Module::EVL_EDIT->byteAt(byte) == wanted, qPrintable(QString::number(byte)));
         }
@@ -86,7 +86,7 @@ private slots:
     void arpCopyAndPaste()
     {
         MenusTestState state;
-        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *Declaration_Module::EVL_EDIT;
         edit.setByte(281, 2);
         edit.setByte(282, 3);
         edit.setByte(283, 1);
@@ -111,7 +111,7 @@ private slots:
     void arpTemplatePasteSwitchesTheSequencerOff()
     {
         MenusTestState state;
-        P6_program source = programFrom(3);
+        Program source = programFrom(3);
         source.setByte(91, 0);
         Declaration_Module::EVL_EDIT->SequencerState = 1;
         Declaration_Module::EVL_EDIT->Paste_Arpegio(source, true, false, false);
@@ -125,7 +125,7 @@ private slots:
     void sequencerCopyAndPaste()
     {
         MenusTestState state;
-        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *Declaration_Module::EVL_EDIT;
         const QByteArray copied = edit.Data;
         edit.Copy_Sequencer_Data();
         edit.Data = MenusTestState::programData(555);
@@ -140,9 +140,9 @@ private slots:
     void initializeVoiceKeepsNameCategoryAndSequencer()
     {
         MenusTestState state;
-        P6_program init;
+        Program init;
         init.INITIALIZE();
-        P6_program program;
+        Program program;
         program.Data = MenusTestState::programData(9);
         const QByteArray before = program.Data;
         program.Initialize_Voice();
@@ -158,7 +158,7 @@ private slots:
     void wholeProgramSends()
     {
         MenusTestState state;
-        P6_program program;
+        Program program;
         program.Data = MenusTestState::programData(3);
         const QByteArray dump = program.Format_Program_ROM(3, 42);
         QCOMPARE(dump.size(), 1178);

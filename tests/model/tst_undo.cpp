@@ -7,7 +7,7 @@
 
 namespace {
 
-P6_program &edit() { return *Declaration_Module::EVL_EDIT; }
+Program &edit() { return *Declaration_Module::EVL_EDIT; }
 
 // What a control does: record, then change the edit buffer.
 void turn(int byte, int value)
@@ -45,8 +45,8 @@ private slots:
     void init()
     {
         EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
-        Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
-        edit().SetData(QByteArray(P6_program::Size, '\0'));
+        Declaration_Module::EVL_EDIT = std::make_shared<Program>();
+        edit().SetData(QByteArray(Program::Size, '\0'));
     }
 
     void startsEmpty()

@@ -2,11 +2,11 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/manager/BankManagerSetup.h"
-#include "banks/manager/MBANK.h"
+#include "banks/manager/BankManagerWindow.h"
 #include "banks/manager/ManagerList.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "files/core/ProgramLibrary.h"
-#include "patchmaker/PatchMaker.h"
+#include "patchmaker/PatchMakerWindow.h"
 #include "patchmaker/PatchMakerSetup.h"
 #include "support/LibraryFileState.h"
 #include "support/MidiTestBench.h"
@@ -43,7 +43,7 @@ private slots:
 
     void cleanup()
     {
-        delete PatchMaker::current();
+        delete PatchMakerWindow::current();
         AppSteps::runQuitWork();
         start.reset();
     }
@@ -61,25 +61,25 @@ private slots:
         QFETCH(Manager, manager);
         MidiTestBench bench;
         if (manager != Manager::NotOpened) {
-            QVERIFY(WindowRegistry::open(QStringLiteral("MBANK")));
-            MBANK::instance()->SelectCurCat(manager == Manager::Hidden ? 2 : Chosen);
+            QVERIFY(WindowRegistry::open(QStringLiteral("BankManagerWindow")));
+            BankManagerWindow::instance()->SelectCurCat(manager == Manager::Hidden ? 2 : Chosen);
             if (manager == Manager::Hidden)
-                MBANK::instance()->hide();
+                BankManagerWindow::instance()->hide();
         }
         const bool shown = manager == Manager::ShownOnTheCopysCategory;
 
-        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *Declaration_Module::EVL_EDIT;
         edit.SetNameA(QStringLiteral("Patched Strings"));
         edit.SetCat(Chosen);
         const QByteArray copy = edit.Data;
-        WindowRegistry::open(QStringLiteral("PatchMaker.ShowMe"));
-        PatchMaker *window = PatchMaker::current();
+        WindowRegistry::open(QStringLiteral("PatchMakerWindow.ShowMe"));
+        PatchMakerWindow *window = PatchMakerWindow::current();
         QVERIFY(window);
         QTest::mouseClick(window->ButF[2], Qt::LeftButton, {}, QPoint(5, 5));
 
         QCOMPARE(LIB_SIZE[Chosen], 4);
         QCOMPARE(LIB_PRG[Chosen][3]->Data, copy);
-        MBANK *bankManager = MBANK::existing();
+        BankManagerWindow *bankManager = BankManagerWindow::existing();
         QVERIFY(bankManager);
         QCOMPARE(bankManager->isVisible(), shown);
         if (shown) {

@@ -107,11 +107,11 @@ private slots:
         MidiTestBench bench;
         PatchMakerModel model;
         const QByteArray before = EVL_EDIT->Data;
-        const P6_program &source = *EVL_PROG[2][15];
+        const Program &source = *EVL_PROG[2][15];
 
         model.GroupPrgA_Changed(PatchMakerModel::VoiceSelector, 2, 15, 0, 0);
 
-        for (int i = 0; i < P6_program::Size; ++i) {
+        for (int i = 0; i < Program::Size; ++i) {
             const bool kept = i >= 106 && i <= 126;
             QCOMPARE(EVL_EDIT->byteAt(i), kept ? static_cast<unsigned char>(before[i]) : source.byteAt(i));
         }
@@ -227,7 +227,7 @@ private slots:
     void addToLibraryAddsACopyUnderItsCategory()
     {
         MidiTestBench bench;
-        EVL_EDIT->setByte(P6_program::CategoryByte, 7);
+        EVL_EDIT->setByte(Program::CategoryByte, 7);
         PatchMakerModel model;
         model.addToLibrary();
         model.addToLibrary();

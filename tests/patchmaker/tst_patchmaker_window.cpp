@@ -1,13 +1,13 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/GroupPrgClass.h"
-#include "controls/KwlBut.h"
-#include "controls/PM_lock_Class.h"
-#include "controls/Single_Class.h"
-#include "editor/OLEDClass.h"
+#include "controls/ProgramChooser.h"
+#include "controls/PanelButton.h"
+#include "controls/LockSwitch.h"
+#include "controls/SingleParameterControl.h"
+#include "editor/InstrumentDisplay.h"
 #include "model/UndoHistory.h"
 #include "model/EditBufferUndo.h"
-#include "patchmaker/PatchMaker.h"
+#include "patchmaker/PatchMakerWindow.h"
 #include "patchmaker/PatchMakerSetup.h"
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
@@ -37,12 +37,12 @@ QStringList labelTexts(const QWidget &window)
     return texts;
 }
 
-PatchMaker *openWindow()
+PatchMakerWindow *openWindow()
 {
     WindowRegistry::clear();
     PatchMakerSetup::install();
-    WindowRegistry::open(QStringLiteral("PatchMaker.ShowMe"));
-    PatchMaker *window = PatchMaker::current();
+    WindowRegistry::open(QStringLiteral("PatchMakerWindow.ShowMe"));
+    PatchMakerWindow *window = PatchMakerWindow::current();
     if (window && !QTest::qWaitForWindowExposed(window))
         return nullptr;
     return window;
@@ -66,14 +66,14 @@ private slots:
     void init() { EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>(); }
     void cleanup()
     {
-        if (PatchMaker *window = PatchMaker::current())
+        if (PatchMakerWindow *window = PatchMakerWindow::current())
             delete window;
     }
 
     void opensWithItsControls()
     {
         MidiTestBench bench;
-        PatchMaker *window = openWindow();
+        PatchMakerWindow *window = openWindow();
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Patch Maker"));
         QCOMPARE(window->size(), QSize(719, 446));
@@ -103,7 +103,7 @@ private slots:
     void aPickSendsOnceAfterTheDelay()
     {
         MidiTestBench bench;
-        PatchMaker *window = openWindow();
+        PatchMakerWindow *window = openWindow();
         QVERIFY(window);
         const QByteArray before = EVL_EDIT->Data;
         window->GroupPrgA[1]->SelectItem(0, 5);
@@ -120,9 +120,9 @@ private slots:
     void wheelStepsInOneBurstGiveOneDumpOfTheLast()
     {
         MidiTestBench bench;
-        PatchMaker *window = openWindow();
+        PatchMakerWindow *window = openWindow();
         QVERIFY(window);
-        GroupPrgClass *selector = window->GroupPrgA[2];
+        ProgramChooser *selector = window->GroupPrgA[2];
         wheel(selector, 20, 1);
         wheel(selector, 20, 1);
         wheel(selector, 20, 1);
@@ -138,7 +138,7 @@ private slots:
     void voicePickMovesEverySelector()
     {
         MidiTestBench bench;
-        PatchMaker *window = openWindow();
+        PatchMakerWindow *window = openWindow();
         QVERIFY(window);
         window->GroupPrgA[0]->SelectItem(2, 15);
         for (int k = 1; k < PatchMakerModel::SelectorCount; ++k) {
@@ -152,7 +152,7 @@ private slots:
     void hoverShowsAndClearsTheStatus()
     {
         MidiTestBench bench;
-        PatchMaker *window = openWindow();
+        PatchMakerWindow *window = openWindow();
         QVERIFY(window);
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(window->GroupPrgA[3], &enter);
@@ -165,7 +165,7 @@ private slots:
     void locksReachTheSend()
     {
         MidiTestBench bench;
-        PatchMaker *window = openWindow();
+        PatchMakerWindow *window = openWindow();
         QVERIFY(window);
         QTest::mouseClick(window->ARPX_L, Qt::LeftButton, {}, QPoint(5, 5));
         QVERIFY(window->ARPX_L->ON());
@@ -178,14 +178,14 @@ private slots:
     void closeDestroysAndTheNextOpeningIsFresh()
     {
         MidiTestBench bench;
-        QPointer<PatchMaker> window = openWindow();
+        QPointer<PatchMakerWindow> window = openWindow();
         QVERIFY(window);
         window->GroupPrgA[4]->SelectItem(3, 3);
         QTest::mouseClick(window->ButF[0], Qt::LeftButton, {}, QPoint(5, 5));
         QTRY_VERIFY(!window);
         // The pick made just before closing is not lost.
         QCOMPARE(editDumps(bench.sent), 1);
-        PatchMaker *next = openWindow();
+        PatchMakerWindow *next = openWindow();
         QVERIFY(next);
         QCOMPARE(next->GroupPrgA[4]->get_BankProg(), QStringLiteral("U0 000"));
         QVERIFY(!next->ARPX_L->ON());

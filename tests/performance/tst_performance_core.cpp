@@ -19,7 +19,7 @@
 
 namespace {
 
-using Change = GrandPianoKeys::Change;
+using Change = LargeKeyboardKeys::Change;
 
 constexpr int Osc1LevelRow = 11; // byte 7, 0-127, NRPN 2
 constexpr int Osc2LevelRow = 12; // byte 8, 0-127, NRPN 7
@@ -481,7 +481,7 @@ private slots:
         QFETCH(QList<int>, xs);
         QFETCH(QList<int>, pressed);
         QFETCH(QList<int>, released);
-        GrandPianoKeys keys;
+        LargeKeyboardKeys keys;
         keys.DragMe = true;
         QList<Change> changes;
         QVERIFY(keys.mouseDown(xs.first(), 80, 744, false, changes));
@@ -500,7 +500,7 @@ private slots:
 
     void pressesTheKeyboardDoesNotTake()
     {
-        GrandPianoKeys keys;
+        LargeKeyboardKeys keys;
         QList<Change> changes;
         QVERIFY(!keys.mouseDown(10, 96, 744, false, changes));
         QVERIFY(!keys.mouseDown(10, 10, 744, true, changes));
@@ -516,7 +516,7 @@ private slots:
 
     void keysLitByTheHostAreReleasedByTheMouseUp()
     {
-        GrandPianoKeys keys;
+        LargeKeyboardKeys keys;
         QList<Change> changes;
         keys.PaintKeyDN(40);
         keys.PaintKeyDN(200); // outside the keyboard: nothing
@@ -539,7 +539,7 @@ private slots:
 
     void smallKeyboardProtocol()
     {
-        GrandPianoClKeys keys;
+        SmallKeyboardKeys keys;
         QCOMPARE(keys.mouseMove(3, 40), std::nullopt); // key 0 is the key shown at creation
         QCOMPARE(keys.mouseMove(20, 40), std::optional<int>(4));
         QCOMPARE(keys.mouseMove(21, 40), std::nullopt);

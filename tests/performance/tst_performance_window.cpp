@@ -5,19 +5,19 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/PreferenceFiles.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "model/Declarations.h"
-#include "performance/GrandPiano_Cl.h"
-#include "performance/GrandPiano_Class.h"
-#include "performance/MousePad.h"
-#include "performance/PadControl.h"
-#include "performance/ParameterP.h"
+#include "performance/SmallKeyboard.h"
+#include "performance/LargeKeyboard.h"
+#include "performance/XYPadWindow.h"
+#include "performance/XYPad.h"
+#include "performance/PerformanceWheel.h"
 #include "performance/PerformanceSetup.h"
-#include "performance/SplitW.h"
-#include "performance/TransWin.h"
-#include "performance/VPiano.h"
+#include "performance/SplitPointWindow.h"
+#include "performance/TransparencyPopup.h"
+#include "performance/ZEvediWindow.h"
 #include "performance/core/MousePadFile.h"
 #include "support/ControlsFixture.h"
 #include "support/MidiTestBench.h"
@@ -93,7 +93,7 @@ QString padFile(const TestEnvironment::TemporaryHome &)
 void quitPadWindow()
 {
     AppSteps::runQuitWork();
-    QVERIFY(!MousePad::existing());
+    QVERIFY(!XYPadWindow::existing());
     Declaration_Module::MousePad_ON = false;
 }
 
@@ -131,7 +131,7 @@ private slots:
     void cleanup()
     {
         AppSteps::runQuitWork();
-        if (TransWin *popUp = TransWin::instance())
+        if (TransparencyPopup *popUp = TransparencyPopup::instance())
             popUp->hide();
         Declaration_Module::MousePad_ON = false;
         Declaration_Module::Win_split = 0;
@@ -144,7 +144,7 @@ private slots:
 
     void padDragSendsTheChangedAxis()
     {
-        PadControl pad;
+        XYPad pad;
         pad.Set_Preset(2); // X: bytes 7 and 8, Y: byte 9
         QCOMPARE(pad.presetsButton()->Caption, QStringLiteral("Oscillator Mix"));
         QCOMPARE(pad.assignButton(PadModel::XA)->Caption, QStringLiteral("Osc 1 Level"));
@@ -157,7 +157,7 @@ private slots:
         bench->sent.clear();
         drag(pad.pad(), QPoint(85, 0));
         QCOMPARE(bench->sent, nrpn(27, 127));
-        QSignalSpy up(&pad, &PadControl::Event_Pad_Mouse_Up);
+        QSignalSpy up(&pad, &XYPad::Event_Pad_Mouse_Up);
         release(pad.pad(), QPoint(85, 0));
         QCOMPARE(up.size(), 1);
         QCOMPARE(pad.model().Pad_X, 85);
@@ -166,7 +166,7 @@ private slots:
 
     void timedResetRunsTheTimerForTheGesture()
     {
-        PadControl pad;
+        XYPad pad;
         qint64 now = 0;
         pad.setClock([&now] { return now; });
         pad.resetButton()->Value = true;
@@ -185,8 +185,8 @@ private slots:
 
     void assignmentsFromTheMenuAndTheWheel()
     {
-        PadControl pad;
-        KwlBut *button = pad.assignButton(PadModel::XA);
+        XYPad pad;
+        PanelButton *button = pad.assignButton(PadModel::XA);
         bench->prompts.expectMenu(QString());
         click(button, QPoint(5, 5));
         QCOMPARE(button->Tag, 3);
@@ -222,14 +222,14 @@ private slots:
     void padWindowKeepsItsPresetBetweenRuns()
     {
         TestEnvironment::TemporaryHome home;
-        QVERIFY(WindowRegistry::open(QStringLiteral("MousePad"), 1));
-        MousePad *window = MousePad::existing();
+        QVERIFY(WindowRegistry::open(QStringLiteral("XYPadWindow"), 1));
+        XYPadWindow *window = XYPadWindow::existing();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(Declaration_Module::MousePad_ON);
         QCOMPARE(window->windowTitle(), QStringLiteral("X-Y Pad"));
         QCOMPARE(window->size(), QSize(204, 368));
-        PadControl *pad = window->PadC;
+        XYPad *pad = window->PadC;
         QCOMPARE(pad->presetsButton()->Caption, QStringLiteral("Osc 1 Shaping"));
         QCOMPARE(menuRows(bench->prompts, pad->presetsButton()).size(), 10);
         pad->Set_Preset(3);
@@ -238,8 +238,8 @@ private slots:
         // Closing hides; the opener shows the same window again.
         window->close();
         QVERIFY(window->isHidden());
-        QVERIFY(WindowRegistry::open(QStringLiteral("MousePad"), 0));
-        QCOMPARE(MousePad::existing(), window);
+        QVERIFY(WindowRegistry::open(QStringLiteral("XYPadWindow"), 0));
+        QCOMPARE(XYPadWindow::existing(), window);
         QVERIFY(window->isVisible());
         QVERIFY(!QFile::exists(padFile(home)));
 
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(saved.mid(90, 2), QByteArray("\x00\x28", 2));
 
         PerformanceSetup::install();
-        window = MousePad::instance();
+        window = XYPadWindow::instance();
         pad = window->PadC;
         QCOMPARE(pad->presetsButton()->Tag, 10);
         QCOMPARE(pad->presetsButton()->Caption, QStringLiteral("LP Cutoff / Resonance"));
@@ -277,7 +277,7 @@ private slots:
         QByteArray content(size, '\0');
         content.replace(0, 4, "Kept");
         PreferenceFiles::Preference_File_Save_Bin(MousePadFile::fileName(), content);
-        PadControl *pad = MousePad::instance()->PadC;
+        XYPad *pad = XYPadWindow::instance()->PadC;
         QCOMPARE(pad->presetsButton()->Caption, shown);
         quitPadWindow();
         QCOMPARE(TestEnvironment::fileBytes(padFile(home)).size(), 100);
@@ -295,15 +295,15 @@ private slots:
 
     void zEvediPlaysItsKeys()
     {
-        QVERIFY(WindowRegistry::open(QStringLiteral("VPiano"), 1));
-        VPiano *piano = VPiano::existing();
+        QVERIFY(WindowRegistry::open(QStringLiteral("ZEvediWindow"), 1));
+        ZEvediWindow *piano = ZEvediWindow::existing();
         QVERIFY(piano);
         QVERIFY(KeyboardPlaying::VPiano_Win);
         QCOMPARE(piano->windowTitle(), QStringLiteral("Z-Evedi"));
         QCOMPARE(piano->LabOct->text(), QStringLiteral(" Oct + 3"));
         QCOMPARE(piano->MIDIbox->text(), QStringLiteral("Chn. 1"));
         QCOMPARE(piano->LabVol->text(), QStringLiteral("Vel.100"));
-        GrandPiano_Class *keys = piano->GrandP;
+        LargeKeyboard *keys = piano->GrandP;
         QCOMPARE(keys->width(), 744);
         press(keys, keyPoint(24));
         QCOMPARE(bench->sent, QList<QByteArray>{hexBytes("90 3C 64")});
@@ -323,8 +323,8 @@ private slots:
 
     void zEvediWheels()
     {
-        VPiano *piano = VPiano::instance();
-        ParameterP *pitch = piano->WheelC11;
+        ZEvediWindow *piano = ZEvediWindow::instance();
+        PerformanceWheel *pitch = piano->WheelC11;
         QCOMPARE(pitch->Value(), 64);
         press(pitch, QPoint(5, 40));
         drag(pitch, QPoint(5, 0));
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(piano->GrandP->statusText(), QStringLiteral("Pitch: 127"));
 
         bench->sent.clear();
-        ParameterP *modulation = piano->ModC11;
+        PerformanceWheel *modulation = piano->ModC11;
         press(modulation, QPoint(5, 40));
         drag(modulation, QPoint(5, 10));
         release(modulation, QPoint(5, 10));
@@ -346,7 +346,7 @@ private slots:
 
     void zEvediLabelsEditThroughTheSlider()
     {
-        VPiano *piano = VPiano::instance();
+        ZEvediWindow *piano = ZEvediWindow::instance();
         piano->show();
         KeyboardPlaying::MIDI_CH = 4;
         click(piano->MIDIbox, QPoint(3, 3));
@@ -380,10 +380,10 @@ private slots:
     {
         // Before the Z-Evedi exists nothing makes it.
         MidiTestBench::receive({hexBytes("90 3C 64")});
-        QVERIFY(!VPiano::existing());
+        QVERIFY(!ZEvediWindow::existing());
 
-        VPiano *piano = VPiano::instance();
-        GrandPianoKeys &keys = piano->GrandP->keys();
+        ZEvediWindow *piano = ZEvediWindow::instance();
+        LargeKeyboardKeys &keys = piano->GrandP->keys();
         MidiTestBench::receive({hexBytes("90 3C 64")});
         QVERIFY(keys.KON[24]);
         MidiTestBench::receive({hexBytes("91 3E 64")}); // another channel
@@ -406,10 +406,10 @@ private slots:
 
     void transparencyIsKeptPerCaller()
     {
-        VPiano *piano = VPiano::instance();
+        ZEvediWindow *piano = ZEvediWindow::instance();
         QVERIFY(piano->CTrans->isVisibleTo(piano));
         press(piano->CTrans, QPoint(5, 5));
-        TransWin *popUp = TransWin::instance();
+        TransparencyPopup *popUp = TransparencyPopup::instance();
         QVERIFY(popUp->isVisible());
         QCOMPARE(popUp->slider()->value(), 100);
         QCOMPARE(popUp->label()->text(), QStringLiteral("100 %"));
@@ -431,10 +431,10 @@ private slots:
 
     void splitPointSendsAndClosesOnTheSecondRelease()
     {
-        SplitW *window = SplitW::instance();
+        SplitPointWindow *window = SplitPointWindow::instance();
         QCOMPARE(Declaration_Module::Win_split, 1);
         window->ShowMe(3);
-        GrandPiano_Cl *keys = window->GrandPiano_Cl1;
+        SmallKeyboard *keys = window->GrandPiano_Cl1;
         hover(keys, QPoint(5 * 63 + 8, 10));
         QCOMPARE(keys->shownName(), QStringLiteral("C#5"));
         const QPoint key60(5 * 63 + 3, 40);
@@ -446,15 +446,15 @@ private slots:
         click(keys, key60 + QPoint(1, 0));
         QCOMPARE(bench->sent.mid(16), nrpn(287, 60));
         QCOMPARE(Declaration_Module::Win_split, 0);
-        QTRY_VERIFY(!SplitW::existing());
+        QTRY_VERIFY(!SplitPointWindow::existing());
     }
 
     void splitPointClosesWhenTheEditorAsks()
     {
-        SplitW::instance()->ShowMe(0);
-        QVERIFY(WindowRegistry::open(QStringLiteral("SplitW.Close")));
+        SplitPointWindow::instance()->ShowMe(0);
+        QVERIFY(WindowRegistry::open(QStringLiteral("SplitPointWindow.Close")));
         QCOMPARE(Declaration_Module::Win_split, 0);
-        QTRY_VERIFY(!SplitW::existing());
+        QTRY_VERIFY(!SplitPointWindow::existing());
     }
 };
 

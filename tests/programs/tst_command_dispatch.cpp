@@ -2,12 +2,12 @@
 #include "support/ExpectedPrompts.h"
 #include "editor/EditorSetup.h"
 #include "ui/AppLook.h"
-#include "ui/Declaration_Module_Windows.h"
-#include "programs/ModPop.h"
+#include "ui/WindowHelpers.h"
+#include "programs/CommandDispatch.h"
 #include "ui/ControlMenus.h"
-#include "programs/writesnd.h"
+#include "programs/WriteProgramDialog.h"
 #include "app/core/Declaration_Module.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/CurrentProgram.h"
@@ -41,7 +41,7 @@ void showContextMenu(const QString &name, int bank, int position, int tag)
         }
         return chosen;
     });
-    ModPop::ProgBankMenu(name, bank, position);
+    CommandDispatch::ProgBankMenu(name, bank, position);
 }
 
 QStringList texts()
@@ -91,7 +91,7 @@ private slots:
     {
         MenusTestState state;
         for (int position = 0; position < 3; ++position)
-            ModPop::ProgramListMenu(1, 4, position);
+            CommandDispatch::ProgramListMenu(1, 4, position);
         QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 3);
         state.prompts.expectAsk(QStringLiteral("Write/Replace Programs: ") + Declarations::NL
                                     + QStringLiteral("298  . . . 299") + Declarations::NL + QStringLiteral(" in the Bank?"),
@@ -108,7 +108,7 @@ private slots:
     void pasteCancelledWritesNothing()
     {
         MenusTestState state;
-        ModPop::ProgramListMenu(1, 4, 0);
+        CommandDispatch::ProgramListMenu(1, 4, 0);
         const QByteArray before = MenusTestState::bankStoreSnapshot();
         state.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + Declarations::NL + QStringLiteral("217"),
                                 UserInteraction::Cancel);
@@ -120,11 +120,11 @@ private slots:
     void staleClipboardNeverPastes()
     {
         MenusTestState state;
-        ModPop::ProgramListMenu(1, 3, 3);
+        CommandDispatch::ProgramListMenu(1, 3, 3);
         Declaration_Module::COPY_PROG_COUNT = 0;
         const QByteArray before = MenusTestState::bankStoreSnapshot();
-        ModPop::ProgramListMenu(3, 0, 0);
-        ModPop::ProgramListMenu(4, 0, 0);
+        CommandDispatch::ProgramListMenu(3, 0, 0);
+        CommandDispatch::ProgramListMenu(4, 0, 0);
         showContextMenu(QStringLiteral("X"), 0, 0, 0);
         QCOMPARE(texts().at(2), QStringLiteral("Paste Program"));
         QVERIFY(state.sent.isEmpty());
@@ -134,10 +134,10 @@ private slots:
     void pasteIntoCurrentSlotSendsTheEditBuffer()
     {
         MenusTestState state;
-        ModPop::ProgramListMenu(2, 0, 0); // the edit buffer
+        CommandDispatch::ProgramListMenu(2, 0, 0); // the edit buffer
         CurrentProgram::Cur_SBn = 3;
         CurrentProgram::Cur_SPr = 7;
-        ModPop::ProgramListMenu(3, 0, 0);
+        CommandDispatch::ProgramListMenu(3, 0, 0);
         QCOMPARE(Declaration_Module::EVL_PROG[3][7]->Data, MenusTestState::programData(1000));
         QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(MenusTestState::programData(1000))});
     }
@@ -145,10 +145,10 @@ private slots:
     void initialiseSlotAndEditBuffer()
     {
         MenusTestState state;
-        P6_program init;
+        Program init;
         init.INITIALIZE();
-        ModPop::ProgramListMenu(7, 4, 12);
-        ModPop::ProgramListMenu(8, 0, 0);
+        CommandDispatch::ProgramListMenu(7, 4, 12);
+        CommandDispatch::ProgramListMenu(8, 0, 0);
         QCOMPARE(state.sent, (QList<QByteArray>{ZZZZZ::Format_P6_program(init, 4, 12), ZZZZZ::Format_P6_program_Edit(init)}));
         QCOMPARE(Declaration_Module::EVL_EDIT->Data, init.Data);
     }
@@ -160,10 +160,10 @@ private slots:
         state.prompts.chooseFromMenu([](QMenu &menu) -> QAction * {
             return menu.actions().size() == 26 ? menu.actions().at(24) : nullptr;
         });
-        QCOMPARE(ModPop::SetCategory(), 24);
+        QCOMPARE(CommandDispatch::SetCategory(), 24);
         QCOMPARE(Declaration_Module::BaseMenu->actions().at(24)->text(), QStringLiteral("Pads"));
         state.prompts.chooseFromMenu([](QMenu &) -> QAction * { return nullptr; });
-        QCOMPARE(ModPop::SetCategory(), -1);
+        QCOMPARE(CommandDispatch::SetCategory(), -1);
     }
 
     void commandNumbers_data()
@@ -171,14 +171,14 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QString>("opened");
         QTest::newRow("104 write") << 104 << "";
-        QTest::newRow("106 global") << 106 << "GlbX4:0";
-        QTest::newRow("200 piano") << 200 << "VPiano:1";
+        QTest::newRow("106 global") << 106 << "GlobalSettingsWindow:0";
+        QTest::newRow("200 piano") << 200 << "ZEvediWindow:1";
         QTest::newRow("501 nothing") << 501 << "";
         QTest::newRow("502 nothing") << 502 << "";
         QTest::newRow("506 nothing") << 506 << "";
-        QTest::newRow("508 phantom") << 508 << "PhanSnd:0";
-        QTest::newRow("991 sequencer") << 991 << "SeqGP.ShowMe:0";
-        QTest::newRow("5030 note list") << 5030 << "DebSeq:0";
+        QTest::newRow("508 phantom") << 508 << "PhantomBanksWindow:0";
+        QTest::newRow("991 sequencer") << 991 << "PolySequencerWindow.ShowMe:0";
+        QTest::newRow("5030 note list") << 5030 << "NoteListWindow:0";
         QTest::newRow("999 nothing") << 999 << "";
         QTest::newRow("1021 nothing") << 1021 << "";
     }
@@ -188,20 +188,20 @@ private slots:
         QFETCH(int, command);
         QFETCH(QString, opened);
         MenusTestState state;
-        for (const char *name : {"GlbX4", "VPiano", "MBANK", "SNAP", "PhanSnd", "SeqGP.ShowMe", "DebSeq"})
+        for (const char *name : {"GlobalSettingsWindow", "ZEvediWindow", "BankManagerWindow", "SnapshotsWindow", "PhantomBanksWindow", "PolySequencerWindow.ShowMe", "NoteListWindow"})
             state.recordOpener(QString::fromLatin1(name));
         ParameterChange::SendCommandMessage(0, command, 0, 0);
         QCOMPARE(state.opened, opened.isEmpty() ? QStringList() : QStringList{opened});
-        QCOMPARE(writesnd::current() != nullptr, command == 104);
-        if (writesnd::current())
-            writesnd::current()->scl_Action();
-        QTRY_VERIFY(writesnd::current() == nullptr);
+        QCOMPARE(WriteProgramDialog::current() != nullptr, command == 104);
+        if (WriteProgramDialog::current())
+            WriteProgramDialog::current()->scl_Action();
+        QTRY_VERIFY(WriteProgramDialog::current() == nullptr);
     }
 
     void viewCommands()
     {
         MenusTestState state;
-        EditX::instance();
+        MainWindow::instance();
         ParameterChange::SendCommandMessage(0, 99, 0, 0);
         QCOMPARE(P6_FunctionsModule::Display_Type, 1);
         ParameterChange::SendCommandMessage(0, 1020, 0, 0);
@@ -219,7 +219,7 @@ private slots:
         MenusTestState state;
         ParameterChange::SendCommandMessage(0, 70, 0, 0);
         ParameterChange::SendCommandMessage(0, 71, 0, 0);
-        ModPop::EditorsListMenu(QStringLiteral("Controls"));
+        CommandDispatch::EditorsListMenu(QStringLiteral("Controls"));
         QCOMPARE(state.sent, (QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(MenusTestState::programData(1000)),
                                                 hexBytes("F0 01 2D 06 F7")}));
     }

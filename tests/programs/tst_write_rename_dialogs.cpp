@@ -1,9 +1,9 @@
 // The write dialog and the rename dialog: what they store and what they send.
-#include "ui/Declaration_Module_Windows.h"
+#include "ui/WindowHelpers.h"
 #include "app/core/Declaration_Module.h"
 #include "files/core/ProgramLocations.h"
-#include "programs/renwin.h"
-#include "programs/writesnd.h"
+#include "programs/RenameDialog.h"
+#include "programs/WriteProgramDialog.h"
 #include "midi/core/CurrentProgram.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/EditBufferUndo.h"
@@ -23,13 +23,13 @@ void rename(const ProgramRef &program, int bank, int index, const QString &code,
             int category = -1)
 {
     QTimer::singleShot(0, [name, ok, category] {
-        renwin *dialog = renwin::current();
+        RenameDialog *dialog = RenameDialog::current();
         dialog->EText->setText(name);
         if (category >= 0)
             CategoryMenuActions::apply(QStringLiteral("RN"), category, 0, 0);
         ok ? dialog->PushButton2_Action() : dialog->PushButton1_Action();
     });
-    renwin::Set_Rename(*program, bank, index, *ProgramLocations::location(code));
+    RenameDialog::Set_Rename(*program, bank, index, *ProgramLocations::location(code));
 }
 
 }
@@ -44,8 +44,8 @@ private slots:
         CurrentProgram::Cur_SBn = 2;
         CurrentProgram::Cur_SPr = 37;
         EditBufferUndo::UNDO_PARAM->Add_Param(5);
-        writesnd::ShowMe();
-        writesnd *dialog = writesnd::current();
+        WriteProgramDialog::ShowMe();
+        WriteProgramDialog *dialog = WriteProgramDialog::current();
         QCOMPARE(dialog->Combo2->currentText(), QStringLiteral("BANK U2"));
         QCOMPARE(dialog->BankCombo->item(dialog->BankCombo->currentRow(), 0)->text(), QStringLiteral("237"));
         QCOMPARE(dialog->sper->text(), Declaration_Module::EVL_EDIT->Name());
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(dialog->Categ->text(), libraryCategoryLabel(7));
         dialog->oks_Action();
 
-        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *Declaration_Module::EVL_EDIT;
         QCOMPARE(edit.Name(), QStringLiteral("A name longer than t"));
         QCOMPARE(edit.Cat(), 7);
         QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program(edit, 0, 37)});
@@ -68,33 +68,33 @@ private slots:
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
         QCOMPARE(CurrentProgram::Cur_SBn, 2);
         QCOMPARE(CurrentProgram::Cur_SPr, 37);
-        QTRY_VERIFY(writesnd::current() == nullptr);
+        QTRY_VERIFY(WriteProgramDialog::current() == nullptr);
     }
 
     void writeNeedsASlot()
     {
         MenusTestState state;
-        writesnd::ShowMe();
-        writesnd *dialog = writesnd::current();
+        WriteProgramDialog::ShowMe();
+        WriteProgramDialog *dialog = WriteProgramDialog::current();
         const QByteArray before = Declaration_Module::EVL_EDIT->Data;
         dialog->sper->setText(QStringLiteral("Changed"));
         dialog->BankCombo->clearSelection();
         dialog->oks_Action();
         QVERIFY(state.sent.isEmpty());
         QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
-        QVERIFY(writesnd::current());
+        QVERIFY(WriteProgramDialog::current());
         dialog->scl_Action();
-        QTRY_VERIFY(writesnd::current() == nullptr);
+        QTRY_VERIFY(WriteProgramDialog::current() == nullptr);
     }
 
     void factoryBankOffersTheFirstUserBank()
     {
         MenusTestState state;
         CurrentProgram::Cur_SBn = 7;
-        writesnd::ShowMe();
-        QCOMPARE(writesnd::current()->Combo2->currentIndex(), 0);
-        writesnd::current()->scl_Action();
-        QTRY_VERIFY(writesnd::current() == nullptr);
+        WriteProgramDialog::ShowMe();
+        QCOMPARE(WriteProgramDialog::current()->Combo2->currentIndex(), 0);
+        WriteProgramDialog::current()->scl_Action();
+        QTRY_VERIFY(WriteProgramDialog::current() == nullptr);
         QVERIFY(state.sent.isEmpty());
     }
 
@@ -120,7 +120,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QString, dump);
         MenusTestState state;
-        auto elsewhere = std::make_shared<P6_program>();
+        auto elsewhere = std::make_shared<Program>();
         elsewhere->Data = MenusTestState::programData(77);
         for (const char *other : {"LL", "PH", "SN"})
             ProgramLocations::install(*ProgramLocations::location(QString::fromLatin1(other)),
@@ -146,11 +146,11 @@ private slots:
         program->SetNameA(QStringLiteral(" Bell"));
         const QByteArray before = program->Data;
         QTimer::singleShot(0, [] {
-            QCOMPARE(renwin::current()->EText->text(), QStringLiteral("Bell"));
-            QVERIFY(renwin::current()->Categ->isVisibleTo(renwin::current()));
-            renwin::current()->PushButton1_Action();
+            QCOMPARE(RenameDialog::current()->EText->text(), QStringLiteral("Bell"));
+            QVERIFY(RenameDialog::current()->Categ->isVisibleTo(RenameDialog::current()));
+            RenameDialog::current()->PushButton1_Action();
         });
-        renwin::Set_Rename(*program, 1, 1, ProgramLocations::Location::BankStore);
+        RenameDialog::Set_Rename(*program, 1, 1, ProgramLocations::Location::BankStore);
         QCOMPARE(program->Data, before);
         QVERIFY(state.sent.isEmpty());
         rename(program, 1, 1, QStringLiteral("BN"), QString(), true);

@@ -1,8 +1,8 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "editor/MenuCommands.h"
-#include "editor/MenuEdit.h"
-#include "sequencer/DebugSeq.h"
+#include "editor/MainMenuBar.h"
+#include "sequencer/DataMonitorWindow.h"
 #include "sequencer/SequencerSetup.h"
 #include "sequencer/model/DiagnosticFlags.h"
 #include "support/SequencerTestState.h"
@@ -28,17 +28,17 @@ private slots:
     {
         state = std::make_unique<SequencerTestState>();
         WindowRegistry::clear();
-        MenuEdit::clearHandlers();
+        MainMenuBar::clearHandlers();
         SequencerSetup::install();
         MenuCommands::AddMenuHandlers();
     }
 
     void cleanup()
     {
-        QPointer<DebugSeq> window = DebugSeq::instance();
+        QPointer<DataMonitorWindow> window = DataMonitorWindow::instance();
         window->close();
         QTRY_VERIFY(!window);
-        MenuEdit::clearHandlers();
+        MainMenuBar::clearHandlers();
         WindowRegistry::clear();
         state.reset();
     }
@@ -46,8 +46,8 @@ private slots:
     void menuCommandListsTheBytes()
     {
         state->setByte(398, 188);
-        MenuEdit::choose(QStringLiteral("Debug_Seq_Data"));
-        DebugSeq *window = DebugSeq::instance();
+        MainMenuBar::choose(QStringLiteral("Debug_Seq_Data"));
+        DataMonitorWindow *window = DataMonitorWindow::instance();
         QVERIFY(window->isVisible());
         QCOMPARE(window->ListDS->rowCount(), 626);
         QCOMPARE(window->ListDS->item(0, 0)->text(), QStringLiteral("398"));
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(window->ListDS->item(0, 5)->text(), QStringLiteral("526"));
         QCOMPARE(window->ListDS->item(625, 0)->text(), QStringLiteral("1023"));
         state->setByte(398, 20);
-        MenuEdit::choose(QStringLiteral("Debug_Seq_Data"));
+        MainMenuBar::choose(QStringLiteral("Debug_Seq_Data"));
         QCOMPARE(window->ListDS->rowCount(), 626);
         QCOMPARE(window->ListDS->item(0, 2)->text(), QStringLiteral("20"));
         QVERIFY(state->sent.isEmpty());
@@ -63,8 +63,8 @@ private slots:
 
     void senseRequestsEverySecondUntilSwitchedOff()
     {
-        WindowRegistry::open(QStringLiteral("DebugSeq"));
-        DebugSeq *window = DebugSeq::instance();
+        WindowRegistry::open(QStringLiteral("DataMonitorWindow"));
+        DataMonitorWindow *window = DataMonitorWindow::instance();
         QTest::mouseClick(window->BevelButton1, Qt::LeftButton);
         QCOMPARE(state->sent, (QList<QByteArray> {EditBufferRequest}));
 
@@ -84,14 +84,14 @@ private slots:
 
     void closingStopsSensing()
     {
-        QPointer<DebugSeq> window = DebugSeq::instance();
+        QPointer<DataMonitorWindow> window = DataMonitorWindow::instance();
         QTest::mouseClick(window->BevelButton2, Qt::LeftButton);
         QVERIFY(window->Timer1.isActive());
         window->close();
         QVERIFY(DiagnosticFlags::ParSensing);
         QTRY_VERIFY(!window);
         const QList<QByteArray> sentBefore = state->sent;
-        QCOMPARE(DebugSeq::instance()->BevelButton2->text(), QStringLiteral("Sense"));
+        QCOMPARE(DataMonitorWindow::instance()->BevelButton2->text(), QStringLiteral("Sense"));
         QCOMPARE(state->sent, sentBefore);
     }
 };

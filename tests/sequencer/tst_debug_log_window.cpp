@@ -1,8 +1,8 @@
 #include "app/core/WindowRegistry.h"
 #include "editor/MenuCommands.h"
-#include "editor/MenuEdit.h"
+#include "editor/MainMenuBar.h"
 #include "model/Declarations.h"
-#include "sequencer/DebugWin.h"
+#include "sequencer/DebugLogWindow.h"
 #include "sequencer/SequencerSetup.h"
 #include "sequencer/model/DiagnosticFlags.h"
 #include "support/ByteList.h"
@@ -23,25 +23,25 @@ private slots:
     {
         Declarations::NL = QStringLiteral("\n");
         WindowRegistry::clear();
-        MenuEdit::clearHandlers();
+        MainMenuBar::clearHandlers();
         SequencerSetup::install();
         MenuCommands::AddMenuHandlers();
     }
 
     void cleanup()
     {
-        QPointer<DebugWin> window = DebugWin::instance();
+        QPointer<DebugLogWindow> window = DebugLogWindow::instance();
         window->close();
         QTRY_VERIFY(!window);
         QVERIFY(!DiagnosticFlags::DebugWin_ON);
-        MenuEdit::clearHandlers();
+        MainMenuBar::clearHandlers();
         WindowRegistry::clear();
     }
 
     void printsAndTheLog()
     {
-        MenuEdit::choose(QStringLiteral("Debug_Window"));
-        DebugWin *window = DebugWin::instance();
+        MainMenuBar::choose(QStringLiteral("Debug_Window"));
+        DebugLogWindow *window = DebugLogWindow::instance();
         QVERIFY(window->isVisible());
         QVERIFY(DiagnosticFlags::DebugWin_ON);
         QCOMPARE(window->windowTitle(), QStringLiteral("Debug"));
@@ -76,7 +76,7 @@ private slots:
 
     void heightFollowsTheWindow()
     {
-        DebugWin *window = DebugWin::instance();
+        DebugLogWindow *window = DebugLogWindow::instance();
         window->resize(491, 400);
         QCOMPARE(window->Text1->height(), 380);
         window->resize(600, 400);

@@ -1,6 +1,6 @@
 #include "app/core/WindowRegistry.h"
-#include "programs/ModPop.h"
-#include "sequencer/DebSeq.h"
+#include "programs/CommandDispatch.h"
+#include "sequencer/NoteListWindow.h"
 #include "sequencer/SequencerSetup.h"
 #include "support/SequencerTestState.h"
 #include "support/WidgetTestMain.h"
@@ -27,10 +27,10 @@ class NoteListWindowTest : public QObject {
 private:
     std::unique_ptr<SequencerTestState> state;
 
-    DebSeq *openFromCommand()
+    NoteListWindow *openFromCommand()
     {
         ParameterChange::SendCommandMessage(0, 5030, 0, 0);
-        return DebSeq::instance();
+        return NoteListWindow::instance();
     }
 
 private slots:
@@ -43,7 +43,7 @@ private slots:
 
     void cleanup()
     {
-        QPointer<DebSeq> window = DebSeq::instance();
+        QPointer<NoteListWindow> window = NoteListWindow::instance();
         window->close();
         QTRY_VERIFY(!window);
         WindowRegistry::clear();
@@ -56,7 +56,7 @@ private slots:
         state->setByte(192, 128);
         state->setByte(320, 0);
         state->setByte(895, 100);
-        DebSeq *window = openFromCommand();
+        NoteListWindow *window = openFromCommand();
         QVERIFY(window->isVisible());
         QCOMPARE(window->windowTitle(), QStringLiteral("Sequencer Note List"));
         QCOMPARE(window->NStat->text(), QStringLiteral("Step 1   Note 1"));
@@ -75,7 +75,7 @@ private slots:
     void hiBitClickSendsTheWholeByte()
     {
         state->setByte(389, 60);
-        DebSeq *window = openFromCommand();
+        NoteListWindow *window = openFromCommand();
         clickCell(window->seq, 9, 5);
         QCOMPARE(window->NStat->text(), QStringLiteral("Step 6   Note 3"));
         QVERIFY(state->sent.isEmpty());
@@ -91,7 +91,7 @@ private slots:
     {
         state->setByte(128 + 7, 188);
         state->setByte(192 + 7, 228);
-        DebSeq *window = openFromCommand();
+        NoteListWindow *window = openFromCommand();
         clickCell(window->seq, 0, 7);
         QCOMPARE(window->NoteVal->value(), 60);
         window->NoteVal->setValue(61);

@@ -5,7 +5,7 @@
 #include "controls/ScrollBars.h"
 #include "controls/SimpleLabel.h"
 #include "model/EditBufferUndo.h"
-#include "sequencer/SeqPFun.h"
+#include "sequencer/SequencerFunctionsWindow.h"
 #include "sequencer/SequencerSetup.h"
 #include "sequencer/model/StepSequence.h"
 #include "support/SequencerTestState.h"
@@ -54,7 +54,7 @@ private slots:
         WindowRegistry::clear();
         SequencerSetup::install();
         surfaceCalls.clear();
-        for (const char *name : {"SeqGP.ShowSteps", "SeqGP.Paint_Me", "SeqGP.HideSteps"})
+        for (const char *name : {"PolySequencerWindow.ShowSteps", "PolySequencerWindow.Paint_Me", "PolySequencerWindow.HideSteps"})
             WindowRegistry::install(QString::fromLatin1(name), [this, name](int) { surfaceCalls << name; });
         // The model as start-up makes it, with its range shown on the editor.
         AppSteps::run(AppSteps::startup().createSequenceModel);
@@ -62,9 +62,9 @@ private slots:
 
     void cleanup()
     {
-        if (SeqPFun *window = SeqPFun::existing())
+        if (SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing())
             window->close();
-        QTRY_VERIFY(!SeqPFun::existing());
+        QTRY_VERIFY(!SequencerFunctionsWindow::existing());
         WindowRegistry::clear();
         state.reset();
     }
@@ -72,8 +72,8 @@ private slots:
     void opensOnTheWholeSequence()
     {
         fillSequence(*state);
-        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
-        SeqPFun *window = SeqPFun::existing();
+        WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), 0);
+        SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(EditBufferUndo::SeqPFun_Win);
@@ -83,18 +83,18 @@ private slots:
         QCOMPARE(window->ScrStart->Max, 14);
         QCOMPARE(window->ScrEnd->Max, 15);
         QCOMPARE(window->ScrEnd->Value, 15);
-        QVERIFY(surfaceCalls.contains(QStringLiteral("SeqGP.ShowSteps")));
+        QVERIFY(surfaceCalls.contains(QStringLiteral("PolySequencerWindow.ShowSteps")));
         window->close();
         QVERIFY(!EditBufferUndo::SeqPFun_Win);
-        QCOMPARE(surfaceCalls.last(), QStringLiteral("SeqGP.HideSteps"));
+        QCOMPARE(surfaceCalls.last(), QStringLiteral("PolySequencerWindow.HideSteps"));
     }
 
     // The background repeats every 100 pixels across and down, apart from
     // the few pixels of the painted labels.
     void backgroundIsTiledInHundredPixelSquares()
     {
-        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
-        SeqPFun *window = SeqPFun::existing();
+        WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), 0);
+        SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
         QVERIFY(window);
         QImage painted(window->size(), QImage::Format_RGB32);
         window->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
@@ -114,8 +114,8 @@ private slots:
     void functionChangesOnlyTickedTracksUnderOneUndoStep()
     {
         fillSequence(*state);
-        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
-        SeqPFun *window = SeqPFun::existing();
+        WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), 0);
+        SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
         QTest::mouseClick(window->TrE[0], Qt::LeftButton);
         QTest::mouseClick(window->TrE[2], Qt::LeftButton);
         QCOMPARE(seq().Track_E[0], true);
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo Transpose Oct. Up"));
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
         QVERIFY(!window->Stat->isVisible());
-        QVERIFY(surfaceCalls.contains(QStringLiteral("SeqGP.Paint_Me")));
+        QVERIFY(surfaceCalls.contains(QStringLiteral("PolySequencerWindow.Paint_Me")));
 
         EditBufferUndo::UNDO_PARAM->Function_Undo();
         QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
@@ -144,8 +144,8 @@ private slots:
     {
         fillSequence(*state);
         seq().Track_E[4] = true;
-        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
-        SeqPFun *window = SeqPFun::existing();
+        WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), 0);
+        SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
         QVERIFY(window->TrE[4]->Value);
         clickRow(window->List11, QStringLiteral("Major"));
         QCOMPARE(state->byte(note(4, 0)), 54);
@@ -166,12 +166,12 @@ private slots:
     void noTrackTickedWarnsAndSendsNothing()
     {
         fillSequence(*state);
-        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
-        SeqPFun *window = SeqPFun::existing();
+        WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), 0);
+        SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
         const QByteArray before = Declaration_Module::EVL_EDIT->Data;
         clickRow(window->List2, QStringLiteral("Randomize"));
         QVERIFY(window->Stat->isVisible());
-        QCOMPARE(window->Stat->xCaption, SeqPFun::NoTrackWarning);
+        QCOMPARE(window->Stat->xCaption, SequencerFunctionsWindow::NoTrackWarning);
         QCOMPARE(window->Stat->y(), 310);
         QVERIFY(window->Timer1.isActive());
         QCOMPARE(window->Timer1.interval(), 2000);
@@ -186,8 +186,8 @@ private slots:
     void endBarBeyondAShortenedSequenceIsIgnored()
     {
         fillSequence(*state);
-        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
-        SeqPFun *window = SeqPFun::existing();
+        WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), 0);
+        SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
         state->setLastStep(9);
         window->ScrEnd->SetPosition(12, true);
         QCOMPARE(seq().SeqFunEnd, 15);
@@ -199,13 +199,13 @@ private slots:
 
     void closingFromTheEditorNeedsAnOpenWindow()
     {
-        WindowRegistry::open(QStringLiteral("SeqPFun.Close"));
-        QVERIFY(!SeqPFun::existing());
-        WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), 0);
-        QVERIFY(SeqPFun::existing());
-        WindowRegistry::open(QStringLiteral("SeqPFun.Close"));
+        WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.Close"));
+        QVERIFY(!SequencerFunctionsWindow::existing());
+        WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), 0);
+        QVERIFY(SequencerFunctionsWindow::existing());
+        WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.Close"));
         QVERIFY(!EditBufferUndo::SeqPFun_Win);
-        QTRY_VERIFY(!SeqPFun::existing());
+        QTRY_VERIFY(!SequencerFunctionsWindow::existing());
     }
 };
 

@@ -2,12 +2,12 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/manager/BankManagerSetup.h"
-#include "banks/manager/MBANK.h"
+#include "banks/manager/BankManagerWindow.h"
 #include "banks/manager/ManagerList.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "files/core/ProgramLibrary.h"
-#include "soundtools/AddToWin.h"
-#include "soundtools/GenFilters_cont.h"
+#include "soundtools/AddToLibraryWindow.h"
+#include "soundtools/ExcludedParametersList.h"
 #include "support/ExpectedPrompts.h"
 #include "support/LibraryFileState.h"
 #include "support/WidgetTestMain.h"
@@ -48,7 +48,7 @@ private slots:
 
     void cleanup()
     {
-        delete AddToWin::current();
+        delete AddToLibraryWindow::current();
         AppSteps::runQuitWork();
         start.reset();
     }
@@ -65,20 +65,20 @@ private slots:
     {
         QFETCH(Manager, manager);
         if (manager != Manager::NotOpened) {
-            QVERIFY(WindowRegistry::open(QStringLiteral("MBANK")));
-            MBANK::instance()->SelectCurCat(2);
+            QVERIFY(WindowRegistry::open(QStringLiteral("BankManagerWindow")));
+            BankManagerWindow::instance()->SelectCurCat(2);
             if (manager == Manager::Hidden)
-                MBANK::instance()->hide();
+                BankManagerWindow::instance()->hide();
         }
         const bool shown = manager == Manager::ShownOnAnotherCategory;
 
-        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *Declaration_Module::EVL_EDIT;
         edit.SetNameA(QStringLiteral("  Glass Bell"));
         const QByteArray editData = edit.Data;
-        GenFilters_cont panel;
+        ExcludedParametersList panel;
         panel.show();
         QTest::mouseClick(panel.BUT_ADD, Qt::LeftButton, {}, QPoint(5, 5));
-        AddToWin *window = AddToWin::current();
+        AddToLibraryWindow *window = AddToLibraryWindow::current();
         QVERIFY(window);
         QCOMPARE(window->EText->text(), QStringLiteral("Glass Bell"));
         ExpectedPrompts prompts;
@@ -94,19 +94,19 @@ private slots:
 
         // The copy: the edit buffer under the padded name, in the chosen category.
         QByteArray copy = editData;
-        copy.replace(P6_program::NameByte, P6_program::NameLength, QByteArrayLiteral("Glass Bell          "));
-        copy[P6_program::CategoryByte] = char(Chosen);
+        copy.replace(Program::NameByte, Program::NameLength, QByteArrayLiteral("Glass Bell          "));
+        copy[Program::CategoryByte] = char(Chosen);
         QCOMPARE(LIB_SIZE[Chosen], 4);
         QCOMPARE(LIB_PRG[Chosen][3]->Data, copy);
 
-        MBANK *bankManager = MBANK::existing();
+        BankManagerWindow *bankManager = BankManagerWindow::existing();
         QVERIFY(bankManager);
         QCOMPARE(bankManager->isVisible(), shown);
         QCOMPARE(Cur_Cat, Chosen);
         QCOMPARE(bankManager->LbGrid->topLevelItemCount(), 4);
         QCOMPARE(bankManager->LbGrid->topLevelItem(0)->text(1), QStringLiteral("Program 1           "));
         QCOMPARE(bankManager->LbGrid->topLevelItem(3)->text(1), QStringLiteral("Glass Bell          "));
-        QTRY_VERIFY(!AddToWin::current());
+        QTRY_VERIFY(!AddToLibraryWindow::current());
 
         AppSteps::runQuitWork();
         QCOMPARE(LibraryFileState::read(),

@@ -1,14 +1,14 @@
 #include "app/core/Declaration_Module.h"
-#include "banks/panels/KwlGridCont.h"
-#include "controls/KwlBut.h"
+#include "banks/panels/ProgramListGrid.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
 #include "generator/core/MorphStepStore.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/EditBufferUndo.h"
-#include "performance/PadControl.h"
-#include "soundtools/GenFilters_cont.h"
-#include "soundtools/MorpherCont.h"
+#include "performance/XYPad.h"
+#include "soundtools/ExcludedParametersList.h"
+#include "soundtools/MorpherView.h"
 #include "soundtools/ProgramListPicker.h"
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
@@ -29,7 +29,7 @@ void pick(ProgramListPicker *picker, int row)
     emit picker->grid()->ValueChanged(row);
 }
 
-QString barCaption(LscrollClass *bar)
+QString barCaption(PictureScrollBar *bar)
 {
     QString text;
     emit bar->GetCaption(text);
@@ -47,7 +47,7 @@ private slots:
         m_bench = std::make_unique<MidiTestBench>();
         EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
         MorphStepStore::reset();
-        m_panel = std::make_unique<MorpherCont>();
+        m_panel = std::make_unique<MorpherView>();
     }
     void cleanup()
     {
@@ -182,7 +182,7 @@ private slots:
 
 private:
     std::unique_ptr<MidiTestBench> m_bench;
-    std::unique_ptr<MorpherCont> m_panel;
+    std::unique_ptr<MorpherView> m_panel;
 };
 
 ZV_WIDGET_TEST_MAIN(TestMorpherWindow)

@@ -1,17 +1,17 @@
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "controls/ParameterPicture.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "editor/EditorSetup.h"
 #include "editor/P6_FunctionsModule.h"
 #include "editor/TopFrame.h"
 #include "editor/core/P6_FunctionsModule.h"
 #include "generator/core/SoundGenerator.h"
-#include "performance/PadControl.h"
-#include "programs/ModPop.h"
-#include "soundtools/GenFilters_cont.h"
+#include "performance/XYPad.h"
+#include "programs/CommandDispatch.h"
+#include "soundtools/ExcludedParametersList.h"
 #include "soundtools/OffspringList.h"
-#include "soundtools/SndMutCont.h"
+#include "soundtools/SoundMutatorView.h"
 #include "soundtools/SoundToolsSetup.h"
 #include "support/EditorState.h"
 #include "support/ExpectedPrompts.h"
@@ -23,12 +23,12 @@
 
 namespace {
 
-EditX *window()
+MainWindow *window()
 {
-    return EditX::instance();
+    return MainWindow::instance();
 }
 
-SndMutCont *mutator()
+SoundMutatorView *mutator()
 {
     return window()->SndMut;
 }
@@ -71,7 +71,7 @@ private slots:
     void programGeneticsShowsTheMutatorBelowTheFrame()
     {
         freshRun();
-        ModPop::AccessPRO(ModPop::ShowSoundMutator);
+        CommandDispatch::AccessPRO(CommandDispatch::ShowSoundMutator);
         QCOMPARE(P6_FunctionsModule::Display_Type, 4);
         QVERIFY(mutator()->isVisible());
         QVERIFY(mutator()->Loaded);

@@ -1,9 +1,9 @@
 #include "app/core/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "banks/manager/core/BankManager.h"
-#include "banks/panels/KwlGridCont.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "controls/ArrowButton.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/ScrollBars.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/CurrentProgram.h"
@@ -11,7 +11,7 @@
 #include "model/EditBufferUndo.h"
 #include "soundtools/OffspringList.h"
 #include "soundtools/ProgramListPicker.h"
-#include "soundtools/SndMutCont.h"
+#include "soundtools/SoundMutatorView.h"
 #include "soundtools/core/ProgramPickers.h"
 #include "support/MidiTestBench.h"
 #include "support/MouseInput.h"
@@ -82,7 +82,7 @@ private slots:
     {
         m_bench = std::make_unique<MidiTestBench>();
         EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
-        m_panel = std::make_unique<SndMutCont>();
+        m_panel = std::make_unique<SoundMutatorView>();
         m_panel->resize(1147, 646);
         m_panel->show();
         m_panel->OpenMe();
@@ -293,9 +293,9 @@ private slots:
         QFETCH(bool, kept);
         m_panel->AddToTopOf(*EVL_PROG[1][1]);
         CurrentProgram::drag_prg_count = 0;
-        P6_program broken;
+        Program broken;
         broken.Data = QByteArray(10, 0);
-        for (const P6_program *program : {EVL_PROG[2][2].get(), &broken, EVL_PROG[2][3].get()})
+        for (const Program *program : {EVL_PROG[2][2].get(), &broken, EVL_PROG[2][3].get()})
             QVERIFY(CurrentProgram::DragProgram(program));
         drop(m_panel->TopList, tag);
         if (kept) {
@@ -375,7 +375,7 @@ private slots:
 
 private:
     std::unique_ptr<MidiTestBench> m_bench;
-    std::unique_ptr<SndMutCont> m_panel;
+    std::unique_ptr<SoundMutatorView> m_panel;
 };
 
 ZV_WIDGET_TEST_MAIN(TestMutatorWindow)

@@ -49,7 +49,7 @@ private slots:
 
     void fillsAndCellTexts()
     {
-        Bank_Module::SlotRows rows;
+        BankListSlots::SlotRows rows;
         QVERIFY(ProgramPickers::fill(7, rows));
         QCOMPARE(rows.BN.size(), 100);
         QCOMPARE(rows.BN.first(), 7);
@@ -59,14 +59,14 @@ private slots:
         QCOMPARE(ProgramPickers::cellText(7, 5, 3), QString());
 
         // "From Kids" before a generation and a dismissed category leave the list.
-        Bank_Module::SlotRows kept = rows;
+        BankListSlots::SlotRows kept = rows;
         QVERIFY(!ProgramPickers::fill(ProgramPickers::KidsButton, rows));
         QVERIFY(!ProgramPickers::fill(ProgramPickers::CategoryButton, rows, -1));
         QCOMPARE(rows.BN, kept.BN);
         QCOMPARE(rows.PR, kept.PR);
 
         for (auto &kid : MW_Kid) {
-            kid = std::make_shared<P6_program>();
+            kid = std::make_shared<Program>();
             kid->Data = MidiTestBench::programData(77);
         }
         QVERIFY(ProgramPickers::fill(ProgramPickers::KidsButton, rows));
@@ -76,7 +76,7 @@ private slots:
 
     void labelShowsNumberAndTrimmedName()
     {
-        P6_program &program = *EVL_PROG[4][50];
+        Program &program = *EVL_PROG[4][50];
         const QByteArray name = "  Warm Pad          ";
         program.Data.replace(107, 20, name);
         QCOMPARE(MorpherModel::label(4, 50), QStringLiteral("450  Warm Pad"));
@@ -167,7 +167,7 @@ private slots:
     {
         QVERIFY(!SoundMutatorModel::audition(EVL_PROG[0][3].get(), false));
         QVERIFY(m_bench->sent.isEmpty());
-        P6_program broken;
+        Program broken;
         broken.Data = QByteArray(100, 0);
         QVERIFY(!SoundMutatorModel::audition(&broken, true));
         QVERIFY(SoundMutatorModel::audition(EVL_PROG[0][3].get(), true));
@@ -182,7 +182,7 @@ private slots:
         SoundMutatorModel::clearTop();
         QVERIFY(SoundMutatorModel::AddToTopOf(*EVL_PROG[1][1]));
         QVERIFY(SoundMutatorModel::AddToTopOf(*EVL_PROG[1][1]));
-        P6_program broken;
+        Program broken;
         QVERIFY(!SoundMutatorModel::AddToTopOf(broken));
         QCOMPARE(TopKidsCount, 2);
         QVERIFY(TopKids[0] != EVL_PROG[1][1]);

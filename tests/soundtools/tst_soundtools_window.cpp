@@ -1,5 +1,5 @@
 #include "app/core/Declaration_Module.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
 #include "core/CoreHooks.h"
@@ -7,9 +7,9 @@
 #include "files/core/ProgramLibrary.h"
 #include "generator/core/MorphStepStore.h"
 #include "model/Zevivav_6_Module.h"
-#include "programs/writesnd.h"
-#include "soundtools/AddToWin.h"
-#include "soundtools/GenFilters_cont.h"
+#include "programs/WriteProgramDialog.h"
+#include "soundtools/AddToLibraryWindow.h"
+#include "soundtools/ExcludedParametersList.h"
 #include "soundtools/GeneratorMenus.h"
 #include "soundtools/MorphGraph.h"
 #include "support/ExpectedPrompts.h"
@@ -41,12 +41,12 @@ QAction *findAction(QMenu &menu, const QString &text)
     return nullptr;
 }
 
-void clickButton(KwlBut *button)
+void clickButton(PanelButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
-QList<int> tickedRows(const GenFilters_cont &panel)
+QList<int> tickedRows(const ExcludedParametersList &panel)
 {
     QList<int> rows;
     for (int row = 0; row <= panel.GEN_OBJ.GenPar_Count; ++row) {
@@ -68,7 +68,7 @@ private slots:
     {
         CoreHooks::install();
         Zevivav_6_Module::Load_P6_Parameters();
-        Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
+        Declaration_Module::EVL_EDIT = std::make_shared<Program>();
         for (int category = 0; category < ProgramLibrary::ShownCategoryCount; ++category)
             ProgramLibrary::CatLabel[category] = QStringLiteral("Cat %1").arg(category);
         ProgramLibrary::CatLabel[4].clear();
@@ -76,7 +76,7 @@ private slots:
 
     void cleanup()
     {
-        if (AddToWin *window = AddToWin::current())
+        if (AddToLibraryWindow *window = AddToLibraryWindow::current())
             delete window;
     }
 
@@ -112,7 +112,7 @@ private slots:
 
     void freshPanelListsEveryRowUnticked()
     {
-        GenFilters_cont panel;
+        ExcludedParametersList panel;
         QCOMPARE(panel.PPGrid->rowCount(), 107);
         QCOMPARE(panel.PPGrid->item(0, 0)->text(), QStringLiteral("000"));
         QCOMPARE(panel.PPGrid->item(106, 0)->text(), QStringLiteral("106"));
@@ -126,9 +126,9 @@ private slots:
 
     void groupBoxTicksItsGroupWithOneChange()
     {
-        GenFilters_cont panel;
+        ExcludedParametersList panel;
         panel.show();
-        QSignalSpy changed(&panel, &GenFilters_cont::Changed);
+        QSignalSpy changed(&panel, &ExcludedParametersList::Changed);
         QTest::mouseClick(panel.EXCLF[3], Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(tickedRows(panel), QList<int>({21, 22, 23, 24, 25}));
@@ -152,9 +152,9 @@ private slots:
     void rowClicksChangeOnce()
     {
         QFETCH(int, column);
-        GenFilters_cont panel;
+        ExcludedParametersList panel;
         panel.show();
-        QSignalSpy changed(&panel, &GenFilters_cont::Changed);
+        QSignalSpy changed(&panel, &ExcludedParametersList::Changed);
         const QRect cell = panel.PPGrid->visualRect(panel.PPGrid->model()->index(2, column));
         // The check box sits at the cell's left; a click on the text of the other columns.
         const QPoint at = column == 1 ? QPoint(cell.left() + 9, cell.center().y()) : cell.center();
@@ -168,26 +168,26 @@ private slots:
 
     void resetAllClearsEverythingWithOneChange()
     {
-        GenFilters_cont panel;
+        ExcludedParametersList panel;
         panel.show();
         QTest::mouseClick(panel.EXCLF[100], Qt::LeftButton, {}, QPoint(3, 3));
         panel.GEN_OBJ.set_ParFilter(1, true);
         panel.LoadPref();
         QCOMPARE(tickedRows(panel).size(), 21);
-        QSignalSpy changed(&panel, &GenFilters_cont::Changed);
+        QSignalSpy changed(&panel, &ExcludedParametersList::Changed);
         clickButton(panel.ResetBut);
         QCOMPARE(changed.size(), 1);
         QVERIFY(tickedRows(panel).isEmpty());
         QCOMPARE(panel.GEN_OBJ.GF_BUTSET, QByteArray(1000, '\0'));
         QCOMPARE(panel.GEN_OBJ.GF_FILTER, QByteArray(1000, '\0'));
-        for (const GF_CheckClass *box : panel.EXCLF)
+        for (const TransparentLedCheckBox *box : panel.EXCLF)
             QVERIFY(!box->Value);
     }
 
     void loadPrefShowsTheStateWithoutChange()
     {
-        GenFilters_cont panel;
-        QSignalSpy changed(&panel, &GenFilters_cont::Changed);
+        ExcludedParametersList panel;
+        QSignalSpy changed(&panel, &ExcludedParametersList::Changed);
         QByteArray block = panel.GEN_OBJ.settingsBlock();
         block[48] = 1;
         block[90] = 1;
@@ -215,7 +215,7 @@ private slots:
         QFETCH(int, height);
         QFETCH(int, panelHeight);
         QFETCH(int, gridHeight);
-        GenFilters_cont panel;
+        ExcludedParametersList panel;
         panel.ResizeMe(height);
         QCOMPARE(panel.height(), panelHeight);
         QCOMPARE(panel.PPGrid->height(), gridHeight);
@@ -224,13 +224,13 @@ private slots:
 
     void addToLibAddsTheTrimmedNamedCopy()
     {
-        GenFilters_cont panel;
+        ExcludedParametersList panel;
         panel.show();
-        Declaration_Module::EVL_EDIT->SetData(QByteArray(P6_program::Size, '\0'));
+        Declaration_Module::EVL_EDIT->SetData(QByteArray(Program::Size, '\0'));
         Declaration_Module::EVL_EDIT->SetNameA(QStringLiteral("  Warm Pad"));
-        Declaration_Module::EVL_EDIT->setByte(P6_program::CategoryByte, 40);
+        Declaration_Module::EVL_EDIT->setByte(Program::CategoryByte, 40);
         clickButton(panel.BUT_ADD);
-        AddToWin *window = AddToWin::current();
+        AddToLibraryWindow *window = AddToLibraryWindow::current();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QCOMPARE(window->EText->text(), QStringLiteral("Warm Pad"));
@@ -256,14 +256,14 @@ private slots:
         window->EText->setText(QStringLiteral("Br\u00e9ss\tlonger than twenty"));
         window->PushButton2->click();
         QCOMPARE(ProgramLibrary::LIB_SIZE[12], before + 1);
-        const P6_program &added = *ProgramLibrary::LIB_PRG[12][before];
+        const Program &added = *ProgramLibrary::LIB_PRG[12][before];
         QCOMPARE(added.Name(), QStringLiteral("Br?ss?longer than tw"));
-        QCOMPARE(added.byteAt(P6_program::CategoryByte), 12);
+        QCOMPARE(added.byteAt(Program::CategoryByte), 12);
         QCOMPARE(added.byteAt(0), 0);
         QCOMPARE(ProgramLibrary::Cur_Cat, 12);
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.last().at(0).toInt(), 12);
-        QTRY_VERIFY(!AddToWin::current());
+        QTRY_VERIFY(!AddToLibraryWindow::current());
     }
 
     void addToLibNames_data()
@@ -280,30 +280,30 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        P6_program program;
-        program.SetData(QByteArray(P6_program::Size, '\0'));
-        program.SetNameA(AddToWin::libraryName(typed));
+        Program program;
+        program.SetData(QByteArray(Program::Size, '\0'));
+        program.SetNameA(AddToLibraryWindow::libraryName(typed));
         QCOMPARE(program.Name(), stored);
     }
 
     void cancelAddsNothing()
     {
         const auto sizes = ProgramLibrary::LIB_SIZE;
-        AddToWin::instance()->AddToLib(*Declaration_Module::EVL_EDIT);
-        AddToWin::current()->PushButton1->click();
-        QTRY_VERIFY(!AddToWin::current());
+        AddToLibraryWindow::instance()->AddToLib(*Declaration_Module::EVL_EDIT);
+        AddToLibraryWindow::current()->PushButton1->click();
+        QTRY_VERIFY(!AddToLibraryWindow::current());
         QCOMPARE(ProgramLibrary::LIB_SIZE, sizes);
     }
 
     void writeOpensTheWriteWindow()
     {
-        GenFilters_cont panel;
+        ExcludedParametersList panel;
         panel.show();
-        QVERIFY(!writesnd::current());
+        QVERIFY(!WriteProgramDialog::current());
         clickButton(panel.BUT_WRITE);
-        QVERIFY(writesnd::current());
-        QVERIFY(writesnd::current()->isVisible());
-        delete writesnd::current();
+        QVERIFY(WriteProgramDialog::current());
+        QVERIFY(WriteProgramDialog::current()->isVisible());
+        delete WriteProgramDialog::current();
     }
 
     void morphGraphDrawsOnlyWithTwoRows()
@@ -314,8 +314,8 @@ private slots:
         QCOMPARE(graph.mh_Kolory.size(), 257);
         QCOMPARE(graph.mh_Kolory[100], qRgb(200, 200, 56));
         QCOMPARE(graph.mh_Kolory[10], qRgb(0x20, 0xB7, 0xFF));
-        engine.MOM_D12.SetData(QByteArray(P6_program::Size, '\0'));
-        engine.DAD_D12.SetData(QByteArray(P6_program::Size, char(100)));
+        engine.MOM_D12.SetData(QByteArray(Program::Size, '\0'));
+        engine.DAD_D12.SetData(QByteArray(Program::Size, char(100)));
         engine.Morph_Function();
 
         QImage surface(640, 160, QImage::Format_RGB32);

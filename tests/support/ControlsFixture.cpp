@@ -2,7 +2,7 @@
 
 #include "support/FreshState.h"
 
-#include "app/core/Pref_Module.h"
+#include "app/core/EditorPreferences.h"
 #include "midi/core/MidiWire.h"
 
 namespace ControlsFixture {
@@ -16,8 +16,8 @@ QList<QByteArray> &sent()
 void reset(int dragMode, int wheelStep)
 {
     FreshState::reset();
-    Pref_Module::Pref_Control[0] = wheelStep;
-    Pref_Module::Pref_Control[1] = dragMode;
+    EditorPreferences::Pref_Control[0] = wheelStep;
+    EditorPreferences::Pref_Control[1] = dragMode;
     sent().clear();
     MidiWire::setOutput([](const QByteArray &message) {
         sent().append(message);

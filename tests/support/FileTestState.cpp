@@ -3,21 +3,21 @@
 #include "support/FreshState.h"
 
 #include "app/core/Declaration_Module.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 namespace FileTestState {
 
 QByteArray programData(int seed, int category)
 {
-    QByteArray data(P6_program::Size, '\0');
+    QByteArray data(Program::Size, '\0');
     quint32 state = 2654435761u * static_cast<quint32>(seed + 1);
     for (char &byte : data) {
         state = state * 1664525u + 1013904223u;
         byte = static_cast<char>(state >> 24);
     }
-    data[P6_program::CategoryByte] = static_cast<char>(category);
-    const QByteArray name = QStringLiteral("Program %1").arg(seed).leftJustified(P6_program::NameLength).toLatin1();
-    data.replace(P6_program::NameByte, P6_program::NameLength, name);
+    data[Program::CategoryByte] = static_cast<char>(category);
+    const QByteArray name = QStringLiteral("Program %1").arg(seed).leftJustified(Program::NameLength).toLatin1();
+    data.replace(Program::NameByte, Program::NameLength, name);
     return data;
 }
 
@@ -26,12 +26,12 @@ void reset()
     FreshState::reset();
     for (int bank = 0; bank < Declaration_Module::BankRows; ++bank) {
         for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
-            auto program = std::make_shared<P6_program>();
+            auto program = std::make_shared<Program>();
             program->SetData(programData(bank * 100 + p, p % 26));
             Declaration_Module::EVL_PROG[bank][p] = program;
         }
     }
-    Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
+    Declaration_Module::EVL_EDIT = std::make_shared<Program>();
     Declaration_Module::EVL_EDIT->SetData(programData(9999, 4));
 }
 

@@ -6,7 +6,7 @@
 #include "banks/manager/core/BankManager.h"
 #include "files/core/CategoryNames.h"
 #include "files/core/FileFormats.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <algorithm>
 
@@ -36,15 +36,15 @@ QList<QByteArray> read()
     const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd,
                                                TestEnvironment::fileBytes(BankManager::LibraryFilePath()));
     QList<QByteArray> records;
-    for (qsizetype at = 0; at + P6_program::Size <= body.size(); at += P6_program::Size)
-        records << body.mid(at, P6_program::Size);
+    for (qsizetype at = 0; at + Program::Size <= body.size(); at += Program::Size)
+        records << body.mid(at, Program::Size);
     return records;
 }
 
 QList<QByteArray> savedOrder(QList<QByteArray> programs)
 {
     std::stable_sort(programs.begin(), programs.end(), [](const QByteArray &a, const QByteArray &b) {
-        return quint8(a[P6_program::CategoryByte]) < quint8(b[P6_program::CategoryByte]);
+        return quint8(a[Program::CategoryByte]) < quint8(b[Program::CategoryByte]);
     });
     return programs;
 }

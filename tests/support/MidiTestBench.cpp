@@ -15,7 +15,7 @@
 namespace {
 ProgramRef programWith(const QByteArray &data)
 {
-    auto program = std::make_shared<P6_program>();
+    auto program = std::make_shared<Program>();
     program->Data = data;
     return program;
 }
@@ -80,7 +80,7 @@ QByteArray MidiTestBench::bankStoreSnapshot()
 
 QByteArray MidiTestBench::programData(int seed)
 {
-    QByteArray data(P6_program::Size, 0);
+    QByteArray data(Program::Size, 0);
     for (int i = 0; i < data.size(); ++i)
         data[i] = static_cast<char>((seed * 31 + i * 7) & 0xFF);
     return data;

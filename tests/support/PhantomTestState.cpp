@@ -15,7 +15,7 @@ void useFolder(const QString &folder)
 
 ProgramRef program(int seed)
 {
-    auto made = std::make_shared<P6_program>();
+    auto made = std::make_shared<Program>();
     made->SetData(FileTestState::programData(seed, 2));
     return made;
 }

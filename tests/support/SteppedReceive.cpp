@@ -1,6 +1,6 @@
 #include "support/SteppedReceive.h"
 
-#include "transfer/M_REC.h"
+#include "transfer/BankReceiveWindow.h"
 
 #include <QCoreApplication>
 
@@ -29,7 +29,7 @@ void SteppedReceive::sendAt(qint64 at, const QByteArray &message)
     m_due.append({at, message});
 }
 
-void SteppedReceive::attach(M_REC *window)
+void SteppedReceive::attach(BankReceiveWindow *window)
 {
     m_window = window;
     window->ticker.setClock([this] { return clock; });

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class M_REC;
+class BankReceiveWindow;
 
 // A bank receive on a clock that the test steps. The instrument behind the
 // bench answers each program request `delay` milliseconds of that clock
@@ -26,7 +26,7 @@ public:
     // The instrument sends a message on its own at time `at`.
     void sendAt(qint64 at, const QByteArray &message);
     // The receive window takes its time from the clock.
-    void attach(M_REC *window);
+    void attach(BankReceiveWindow *window);
     // Steps the clock, 5 ms at a time: what the instrument sends arrives when
     // due, the receive does what is due, and pending events are handled.
     void advance(qint64 milliseconds);
@@ -35,6 +35,6 @@ public:
 
 private:
     TransferBench &m_bench;
-    QPointer<M_REC> m_window;
+    QPointer<BankReceiveWindow> m_window;
     QList<QPair<qint64, QByteArray>> m_due;
 };

@@ -1,7 +1,7 @@
 #include "support/UserRun.h"
 
-#include "app/App.h"
-#include "editor/EditX.h"
+#include "app/Application.h"
+#include "editor/MainWindow.h"
 
 #include <QAction>
 #include <QTest>
@@ -9,22 +9,22 @@
 
 namespace UserRun {
 
-int startUseAndQuit(const std::function<void(EditX &window)> &use)
+int startUseAndQuit(const std::function<void(MainWindow &window)> &use)
 {
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, App::get(), [&watch, &use] {
-        if (!EditX::exists() || !EditX::instance()->isVisible())
+    QObject::connect(&watch, &QTimer::timeout, Application::get(), [&watch, &use] {
+        if (!MainWindow::exists() || !MainWindow::instance()->isVisible())
             return;
         watch.stop();
-        EditX &window = *EditX::instance();
+        MainWindow &window = *MainWindow::instance();
         use(window);
         chooseMenuItem(window, QStringLiteral("FileQuit"));
     });
     watch.start(20);
-    return App::get()->run();
+    return Application::get()->run();
 }
 
-void chooseMenuItem(EditX &window, const QString &name)
+void chooseMenuItem(MainWindow &window, const QString &name)
 {
     QAction *item = window.findChild<QAction *>(name);
     QVERIFY2(item, qPrintable(name));

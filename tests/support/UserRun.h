@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/App.h"
+#include "app/Application.h"
 #include "app/ModuleSetup.h"
 
 #include <QString>
@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class EditX;
+class MainWindow;
 
 // A run of the application as the user goes through it: it starts, the
 // main window shows, `use` works in it, then the user chooses Quit (Ctrl+Q).
@@ -16,10 +16,10 @@ class EditX;
 // installed prompts. Returns the application's exit code.
 namespace UserRun {
 
-int startUseAndQuit(const std::function<void(EditX &window)> &use);
+int startUseAndQuit(const std::function<void(MainWindow &window)> &use);
 
 // Chooses the main window's menu item of that name (e.g. "FileQuit").
-void chooseMenuItem(EditX &window, const QString &name);
+void chooseMenuItem(MainWindow &window, const QString &name);
 
 }
 
@@ -28,7 +28,7 @@ void chooseMenuItem(EditX &window, const QString &name);
 #define ZV_APP_TEST_MAIN(TestObject)              \
     int main(int argc, char *argv[])              \
     {                                             \
-        App app(argc, argv);                      \
+        Application app(argc, argv);                      \
         installModules();                         \
         TestObject test;                          \
         return QTest::qExec(&test, argc, argv);   \

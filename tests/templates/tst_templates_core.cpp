@@ -20,12 +20,12 @@ Q_DECLARE_METATYPE(TemplateLibrary::Family)
 
 namespace {
 
-constexpr int ArpOn = P6_program::ArpOnByte;
+constexpr int ArpOn = Program::ArpOnByte;
 
 QByteArray program(int seed, const QString &name = QString(), int category = 0)
 {
     QByteArray data = MidiTestBench::programData(seed);
-    P6_program p;
+    Program p;
     p.Data = data;
     if (!name.isEmpty())
         p.SetNameA(name);
@@ -98,13 +98,13 @@ private slots:
         QFETCH(int, arpOn);
         QFETCH(QStringList, texts);
         TemplateLibrary library(family);
-        P6_program t;
+        Program t;
         t.Data = program(5, QStringLiteral("Warm Pad"), 1);
-        t.setByte(P6_program::UnisonModeByte, 1);
-        t.setByte(P6_program::KeyModeByte, 27);
-        t.setByte(P6_program::TempoByte, 120);
-        t.setByte(P6_program::ArpModeByte, 2);
-        t.setByte(P6_program::ClockDivisionByte, 3);
+        t.setByte(Program::UnisonModeByte, 1);
+        t.setByte(Program::KeyModeByte, 27);
+        t.setByte(Program::TempoByte, 120);
+        t.setByte(Program::ArpModeByte, 2);
+        t.setByte(Program::ClockDivisionByte, 3);
         t.setByte(ArpOn, arpOn);
         library.Temp_Add(program(1));
         library.Temp_Add(t.Data);
@@ -116,9 +116,9 @@ private slots:
         QCOMPARE(library.caption(-1, 1), QString());
         // A stray category shows as the first one and stays stored as it was.
         QByteArray stray = program(6);
-        stray[P6_program::CategoryByte] = char(200);
+        stray[Program::CategoryByte] = char(200);
         library.Temp_Add(stray);
-        P6_program first;
+        Program first;
         first.Data = program(6);
         QCOMPARE(library.caption(2, 2), first.Category());
         QCOMPARE(library.templateAt(2)->Data, stray);
@@ -278,7 +278,7 @@ private slots:
     {
         TemplateLibrary library(Family::Filter);
         QByteArray t = program(40);
-        for (int byte = 0; byte < P6_program::Size; ++byte)
+        for (int byte = 0; byte < Program::Size; ++byte)
             t[byte] = char((EVL_EDIT->byteAt(byte) + 1) & 0x7F);
         library.Temp_Add(t);
         const QByteArray before = EVL_EDIT->Data;
@@ -286,7 +286,7 @@ private slots:
 
         const QList<int> filterBytes = {19, 20, 21, 22, 23, 24, 25, 26, 29, 30};
         QList<QPair<int, int>> expected;
-        for (int byte = 0; byte < P6_program::Size; ++byte) {
+        for (int byte = 0; byte < Program::Size; ++byte) {
             const bool filter = filterBytes.contains(byte);
             QVERIFY2(EVL_EDIT->Data[byte] == (filter ? t[byte] : before[byte]), qPrintable(QString::number(byte)));
             if (filter)
@@ -332,7 +332,7 @@ private slots:
         const QByteArray before = EVL_EDIT->Data;
         QVERIFY(library.apply(0));
 
-        for (int byte = 0; byte < P6_program::Size; ++byte) {
+        for (int byte = 0; byte < Program::Size; ++byte) {
             const int group = Zevivav_6_Module::ParV(byte).Group;
             if (group == 18 || group == 22)
                 QCOMPARE(EVL_EDIT->Data[byte], t[byte]);

@@ -2,14 +2,14 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "files/core/TemplateLists.h"
-#include "banks/panels/KwlGridCont.h"
-#include "controls/KwlBut.h"
+#include "banks/panels/ProgramListGrid.h"
+#include "controls/PanelButton.h"
 #include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
-#include "templates/TemplateLibWin.h"
+#include "templates/TemplateLibraryWindow.h"
 #include "templates/TemplateSetup.h"
 
 #include <QCheckBox>
@@ -18,20 +18,20 @@
 
 #include <memory>
 
-using Family = TemplateLibWin::Family;
+using Family = TemplateLibraryWindow::Family;
 using Declaration_Module::EVL_EDIT;
 using Declaration_Module::EVL_PROG;
 
-Q_DECLARE_METATYPE(TemplateLibWin::Family)
+Q_DECLARE_METATYPE(TemplateLibraryWindow::Family)
 
 namespace {
 
 const char *const WindowNames[] = {"Seq_Lib_Win", "Arp_Lib_Win", "Flt_Lib_Win"};
 
-TemplateLibWin *openWindow(Family family)
+TemplateLibraryWindow *openWindow(Family family)
 {
     WindowRegistry::open(QString::fromLatin1(WindowNames[static_cast<int>(family)]));
-    TemplateLibWin *window = TemplateLibWin::existing(family);
+    TemplateLibraryWindow *window = TemplateLibraryWindow::existing(family);
     if (window)
         static_cast<void>(QTest::qWaitForWindowExposed(window));
     return window;
@@ -42,7 +42,7 @@ void click(QWidget *widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(10, 8));
 }
 
-void clickRow(KwlGridCont *grid, int row)
+void clickRow(ProgramListGrid *grid, int row)
 {
     QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(60, (row - grid->TopIndex()) * 46 + 20));
 }
@@ -83,7 +83,7 @@ private slots:
     void cleanup()
     {
         for (Family f : {Family::Filter, Family::Arp, Family::Sequencer})
-            delete TemplateLibWin::existing(f);
+            delete TemplateLibraryWindow::existing(f);
         WindowRegistry::clear();
         bench.reset();
         home.reset();
@@ -91,7 +91,7 @@ private slots:
 
     void filterWindowLayout()
     {
-        TemplateLibWin *window = openWindow(Family::Filter);
+        TemplateLibraryWindow *window = openWindow(Family::Filter);
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), QStringLiteral("Filter Templates"));
         QCOMPARE(window->size(), QSize(414, 314));
@@ -123,11 +123,11 @@ private slots:
         QCOMPARE(window->ButSend->geometry(), QRect(339, 60, 63, 18));
         QCOMPARE(window->Grid->width(), 321);
 
-        TemplateLibWin *arp = openWindow(Family::Arp);
+        TemplateLibraryWindow *arp = openWindow(Family::Arp);
         QCOMPARE(arp->windowTitle(), QStringLiteral("Arp Templates"));
         QCOMPARE(arp->CheckAuto->x(), 331);
         QCOMPARE(arp->ButAdd->toolTip(), QStringLiteral("Add current Arp"));
-        TemplateLibWin *seq = openWindow(Family::Sequencer);
+        TemplateLibraryWindow *seq = openWindow(Family::Sequencer);
         QCOMPARE(seq->windowTitle(), QStringLiteral("Step Sequencer Templates"));
         QCOMPARE(seq->CheckAuto->x(), 333);
         QCOMPARE(seq->ButAdd->toolTip(), QStringLiteral("Add current Sequence"));
@@ -148,7 +148,7 @@ private slots:
     {
         QFETCH(Family, family);
         QFETCH(Qt::WindowType, kind);
-        TemplateLibWin *window = openWindow(family);
+        TemplateLibraryWindow *window = openWindow(family);
         QVERIFY(window);
         QCOMPARE(window->windowType(), kind);
         QCOMPARE(window->size(), QSize(414, 314));
@@ -167,7 +167,7 @@ private slots:
 
     void addBanksAndEditMenu()
     {
-        TemplateLibWin *window = openWindow(Family::Filter);
+        TemplateLibraryWindow *window = openWindow(Family::Filter);
         click(window->ButAdd);
         click(window->ButAdd);
         QVERIFY(window->Grid->isVisible());
@@ -224,7 +224,7 @@ private slots:
     void deleteLeavesNothingSelected()
     {
         QFETCH(int, row);
-        TemplateLibWin *window = openWindow(Family::Filter);
+        TemplateLibraryWindow *window = openWindow(Family::Filter);
         for (int p = 0; p < 3; ++p)
             window->library().Temp_Add(EVL_PROG[1][p]->Data);
         window->refreshGrid();
@@ -248,7 +248,7 @@ private slots:
 
     void sendAndAutoSend()
     {
-        TemplateLibWin *window = openWindow(Family::Filter);
+        TemplateLibraryWindow *window = openWindow(Family::Filter);
         for (int p : {4, 5, 6})
             window->library().Temp_Add(EVL_PROG[2][p]->Data);
         window->refreshGrid();
@@ -295,7 +295,7 @@ private slots:
 
     void sequencerAllBanksRowIsGreyed()
     {
-        TemplateLibWin *window = openWindow(Family::Sequencer);
+        TemplateLibraryWindow *window = openWindow(Family::Sequencer);
         bool seen = false;
         bench->prompts.chooseFromMenu([&seen](QMenu &menu) -> QAction * {
             for (QAction *action : menu.actions()) {
@@ -317,7 +317,7 @@ private slots:
 
     void saveThenLoadAppendsTheSameRecords()
     {
-        TemplateLibWin *window = openWindow(Family::Arp);
+        TemplateLibraryWindow *window = openWindow(Family::Arp);
         for (int p : {10, 11})
             window->library().Temp_Add(EVL_PROG[3][p]->Data);
         window->refreshGrid();
@@ -345,13 +345,13 @@ private slots:
 
     void quitWritesTheFilesOfWindowsBuilt()
     {
-        TemplateLibWin *filter = openWindow(Family::Filter);
+        TemplateLibraryWindow *filter = openWindow(Family::Filter);
         click(filter->ButAdd);
-        TemplateLibWin *sequencer = openWindow(Family::Sequencer);
+        TemplateLibraryWindow *sequencer = openWindow(Family::Sequencer);
         QVERIFY(sequencer->Grid->isHidden());
         AppSteps::runQuitWork();
-        QVERIFY(!TemplateLibWin::existing(Family::Filter));
-        QVERIFY(!TemplateLibWin::existing(Family::Sequencer));
+        QVERIFY(!TemplateLibraryWindow::existing(Family::Filter));
+        QVERIFY(!TemplateLibraryWindow::existing(Family::Sequencer));
         QCOMPARE(TestEnvironment::fileBytes(automaticFile("Zo6fltlib.ini")).size(), 13 + 1024 + 13);
         QCOMPARE(TestEnvironment::fileBytes(automaticFile("Ra2seqlib.ini")),
                  FileFormats::SeqTemplatesStart + FileFormats::SeqTemplatesEnd);
@@ -373,7 +373,7 @@ private slots:
         const QByteArray old = FileFormats::FltTemplatesStart + EVL_PROG[5][5]->Data +
                                FileFormats::FltTemplatesEnd;
         TestEnvironment::writeBytes(automaticFile("Zo6fltlib.ini"), old);
-        TemplateLibWin *window = openWindow(Family::Filter);
+        TemplateLibraryWindow *window = openWindow(Family::Filter);
         QCOMPARE(window->Grid->Rows(), 1);
         click(window->ButAdd);
         bench->prompts.expectTell(QStringLiteral("could not be saved"));
@@ -385,7 +385,7 @@ private slots:
 
     void templateFileLoadedElsewhereShowsInAnOpenWindow()
     {
-        TemplateLibWin *window = openWindow(Family::Filter);
+        TemplateLibraryWindow *window = openWindow(Family::Filter);
         FileFormats::Load_Flt_Templates(FileFormats::FltTemplatesStart + EVL_PROG[4][0]->Data +
                                              FileFormats::FltTemplatesEnd);
         QCOMPARE(window->Grid->Rows(), 1);

@@ -1,5 +1,5 @@
 #include "app/core/Declaration_Module.h"
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/CurrentProgram.h"
@@ -10,7 +10,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
-#include "transfer/M_REC.h"
+#include "transfer/BankReceiveWindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -30,7 +30,7 @@ namespace {
 // Presses Start once the modal window runs.
 void startSoon()
 {
-    QTimer::singleShot(0, [] { M_REC::instance()->StartCom->click(); });
+    QTimer::singleShot(0, [] { BankReceiveWindow::instance()->StartCom->click(); });
 }
 
 QByteArray storedBank(int bank)
@@ -42,9 +42,9 @@ QByteArray storedBank(int bank)
 }
 
 // Opens the receive window for a job on the stepped clock and presses Start.
-M_REC *startStepped(SteppedReceive &stepped, int job)
+BankReceiveWindow *startStepped(SteppedReceive &stepped, int job)
 {
-    M_REC *window = M_REC::instance();
+    BankReceiveWindow *window = BankReceiveWindow::instance();
     stepped.attach(window);
     window->SetJob(job);
     window->show();
@@ -79,7 +79,7 @@ private slots:
         QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveStatus,
                          [&lastStatus](const QString &text) { lastStatus = text; });
         startSoon();
-        M_REC::ShowMe(6);
+        BankReceiveWindow::ShowMe(6);
 
         QCOMPARE(lastStatus, QStringLiteral("Bank F5 Received."));
         QByteArray expected;
@@ -96,7 +96,7 @@ private slots:
 
         const QString path = home.path() + QStringLiteral("/F5.p6_b");
         bench.prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
-        QVERIFY(File_Manager::Save_Single_Bank_As(5, QStringLiteral("F5")));
+        QVERIFY(FileOperations::Save_Single_Bank_As(5, QStringLiteral("F5")));
         QFile saved(path);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), dumps);
@@ -127,7 +127,7 @@ private slots:
         // Start and the look at the watchdog.
         SteppedReceive stepped(bench);
         stepped.muted = true;
-        M_REC *window = M_REC::instance();
+        BankReceiveWindow *window = BankReceiveWindow::instance();
         stepped.attach(window);
         window->SetJob(job);
         window->show();
@@ -154,7 +154,7 @@ private slots:
         };
         bench.boxAnswer = 1;
         startSoon();
-        M_REC::ShowMe(1);
+        BankReceiveWindow::ShowMe(1);
 
         QCOMPARE(bench.boxes, QStringList {QStringLiteral("Data not received or received incomplete - request again?")});
         const auto requests = bench.requests();
@@ -176,7 +176,7 @@ private slots:
                 bench.dropReplies = 1;
         };
         // A closed window deletes itself later: the pointer tells.
-        QPointer<M_REC> window = M_REC::instance();
+        QPointer<BankReceiveWindow> window = BankReceiveWindow::instance();
         window->SetJob(2);
         window->show();
         window->StartCom->click();
@@ -199,10 +199,10 @@ private slots:
         bench.onRequest = [&bench](int, int program) {
             if (program == 30) {
                 bench.dropReplies = 1;
-                QTimer::singleShot(0, [] { M_REC::instance()->PushButton1->click(); });
+                QTimer::singleShot(0, [] { BankReceiveWindow::instance()->PushButton1->click(); });
             }
         };
-        M_REC::ShowMe(4);
+        BankReceiveWindow::ShowMe(4);
 
         for (int program = 0; program < 100; ++program) {
             const QByteArray expected = program < 30 ? bench.banks[3][program] : before.mid(program * 1024, 1024);
@@ -230,7 +230,7 @@ private slots:
         QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveProgress,
                          [&progress](int value) { progress << value; });
         startSoon();
-        M_REC::ShowMe(11);
+        BankReceiveWindow::ShowMe(11);
 
         const auto requests = bench.requests();
         QCOMPARE(requests.size(), 500);
@@ -251,7 +251,7 @@ private slots:
         // On line already: the edit-buffer dump below is no return of the instrument.
         Declaration_Module::offline = true;
         const QByteArray snapshot = MidiTestBench::bankStoreSnapshot();
-        M_REC *window = M_REC::instance();
+        BankReceiveWindow *window = BankReceiveWindow::instance();
         window->SetJob(1);
         window->show();
         bench.dropReplies = 2;
@@ -355,7 +355,7 @@ private slots:
         bench.boxAnswer = button;
         SteppedReceive stepped(bench);
         stepped.muted = true;
-        M_REC *window = startStepped(stepped, 1);
+        BankReceiveWindow *window = startStepped(stepped, 1);
         QCOMPARE(window->Stat->text(), QStringLiteral("Requesting Program Bank U0"));
         stepped.advance(BankReceiveJob::WatchdogPeriod - Step);
         QVERIFY(bench.boxes.isEmpty());
@@ -414,7 +414,7 @@ private slots:
     {
         QFETCH(int, job);
         TransferBench bench;
-        M_REC *window = M_REC::instance();
+        BankReceiveWindow *window = BankReceiveWindow::instance();
         window->SetJob(job);
         window->show();
         QTRY_COMPARE(Declaration_Module::TimeIntRP, 1);
@@ -422,7 +422,7 @@ private slots:
         QCOMPARE(window->SSPanel1->text(), QStringLiteral("1000 mS"));
         QCOMPARE(window->receive.pause(), 1001);
         window->close();
-        M_REC *next = M_REC::instance();
+        BankReceiveWindow *next = BankReceiveWindow::instance();
         QVERIFY(next != window);
         next->SetJob(job);
         next->show();

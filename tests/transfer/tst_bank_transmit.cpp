@@ -9,8 +9,8 @@
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
-#include "transfer/M_TRN.h"
-#include "transfer/Window_Menus.h"
+#include "transfer/BankTransmitWindow.h"
+#include "transfer/TransmitCommands.h"
 #include "transfer/core/TransmitQueue.h"
 
 #include <QApplication>
@@ -27,13 +27,13 @@ namespace {
 
 void startSoon()
 {
-    QTimer::singleShot(0, [] { M_TRN::instance()->StartCom->click(); });
+    QTimer::singleShot(0, [] { BankTransmitWindow::instance()->StartCom->click(); });
 }
 
-M_TRN *shownTransmitWindow()
+BankTransmitWindow *shownTransmitWindow()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<M_TRN *>(widget); window && window->isVisible())
+        if (auto *window = qobject_cast<BankTransmitWindow *>(widget); window && window->isVisible())
             return window;
     return nullptr;
 }
@@ -44,7 +44,7 @@ M_TRN *shownTransmitWindow()
 void closeAnyTransmitWindowSoon(QObject *context)
 {
     QTimer::singleShot(0, context, [] {
-        if (M_TRN *window = shownTransmitWindow()) {
+        if (BankTransmitWindow *window = shownTransmitWindow()) {
             window->close();
             QFAIL("the transmit window opened");
         }
@@ -72,8 +72,8 @@ private slots:
         // The status and pace in force as each dump goes out.
         MidiWire::setOutput([&](const QByteArray &message) {
             bench.sent << message;
-            statuses << M_TRN::instance()->Stat->text();
-            intervals << M_TRN::instance()->transmit.period();
+            statuses << BankTransmitWindow::instance()->Stat->text();
+            intervals << BankTransmitWindow::instance()->transmit.period();
             return true;
         });
         QList<QByteArray> expected;
@@ -84,7 +84,7 @@ private slots:
         int endProgress = -1;
         bool closed = false;
         QTimer::singleShot(0, [&] {
-            M_TRN *window = M_TRN::instance();
+            BankTransmitWindow *window = BankTransmitWindow::instance();
             QTRY_VERIFY(window->SType->text() != QStringLiteral(":"));
             title = window->SType->text();
             QObject::connect(window, &QObject::destroyed, [&closed] { closed = true; });
@@ -95,7 +95,7 @@ private slots:
             window->StartCom->click();
             QCOMPARE(window->PBar->maximum(), 101);
         });
-        Window_Menus::Menu_Transmit_Bank(0);
+        TransmitCommands::Menu_Transmit_Bank(0);
 
         QCOMPARE(bench.boxes, QStringList {QStringLiteral("This will replace Bank U: 000...099. Are you sure?")});
         QCOMPARE(title, QStringLiteral("Transmit Program Bank U0"));
@@ -114,7 +114,7 @@ private slots:
     {
         TransferBench bench;
         MIDI_Module::Receive_TYPE = 2;
-        M_TRN *window = M_TRN::instance();
+        BankTransmitWindow *window = BankTransmitWindow::instance();
         window->show();
         QTRY_COMPARE(window->HSms->value(), 1);
         QCOMPARE(window->SSms->text(), QStringLiteral("10 mS"));
@@ -125,7 +125,7 @@ private slots:
         window->HSms->setValue(0);
         QCOMPARE(window->transmit.period(), 1);
         window->close();
-        M_TRN *next = M_TRN::instance();
+        BankTransmitWindow *next = BankTransmitWindow::instance();
         QVERIFY(next != window);
         MIDI_Module::Receive_TYPE = 2;
         next->show();
@@ -140,14 +140,14 @@ private slots:
         const QByteArray before = MidiTestBench::bankStoreSnapshot();
         QString endStatus;
         QTimer::singleShot(0, [&] {
-            M_TRN *window = M_TRN::instance();
+            BankTransmitWindow *window = BankTransmitWindow::instance();
             window->StartCom->click();
             QTRY_VERIFY_WITH_TIMEOUT(window->StartCom->isEnabled(), 30000);
             endStatus = window->Stat->text();
             QCOMPARE(window->transmit.state(), BankTransmitJob::State::Idle);
             window->close();
         });
-        Window_Menus::Menu_Transmit_Bank(7);
+        TransmitCommands::Menu_Transmit_Bank(7);
         QCOMPARE(endStatus, QStringLiteral("Program Bank 7 Not Sent!"));
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), before);
     }
@@ -157,7 +157,7 @@ private slots:
         TransferBench bench;
         const QByteArray before = MidiTestBench::bankStoreSnapshot();
         for (int program = 0; program < 100; ++program) {
-            Declaration_Module::BCK_PROG[0][program] = std::make_shared<P6_program>();
+            Declaration_Module::BCK_PROG[0][program] = std::make_shared<Program>();
             Declaration_Module::BCK_PROG[0][program]->Data = MidiTestBench::programData(7000 + program);
         }
         TransmitQueue::Format_Program_Bank(Declaration_Module::BCK_PROG, 0, true);
@@ -165,11 +165,11 @@ private slots:
         MidiWire::setOutput([&bench](const QByteArray &message) {
             bench.sent << message;
             if (bench.sent.size() == 30)
-                QTimer::singleShot(0, [] { M_TRN::instance()->PushButton1->click(); });
+                QTimer::singleShot(0, [] { BankTransmitWindow::instance()->PushButton1->click(); });
             return true;
         });
         startSoon();
-        M_TRN::ShowMe();
+        BankTransmitWindow::ShowMe();
         QCOMPARE(bench.sent.size(), 30);
         for (int program = 0; program < 100; ++program) {
             const QByteArray expected = program < 30 ? MidiTestBench::programData(7000 + program)
@@ -192,7 +192,7 @@ private slots:
         bool finished = false;
         QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveFinished, [&finished] { finished = true; });
         startSoon();
-        Window_Menus::Menu_Transmit_Bank(1);
+        TransmitCommands::Menu_Transmit_Bank(1);
         QCOMPARE(bench.sent.size(), 100);
         QVERIFY(!finished);
         // It is taken as a dump outside any transfer: into the edit buffer.
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(QString, end);
         TransferBench bench;
-        auto staged = std::make_shared<P6_program>();
+        auto staged = std::make_shared<Program>();
         staged->Data = MidiTestBench::programData(4242);
         Declaration_Module::BCK_PROG[bank][program] = staged;
         TransmitQueue::Q_BANK_Q.clear();
@@ -238,20 +238,20 @@ private slots:
         QString shownStatus;
         MidiWire::setOutput([&](const QByteArray &message) {
             if (byteAt(message, 5) == program)
-                shownStatus = M_TRN::instance()->Stat->text();
+                shownStatus = BankTransmitWindow::instance()->Stat->text();
             return true;
         });
         QString shownTitle;
         QString shownEnd;
         QTimer::singleShot(0, [&] {
-            M_TRN *window = M_TRN::instance();
+            BankTransmitWindow *window = BankTransmitWindow::instance();
             QTRY_VERIFY(window->SType->text() != QStringLiteral(":"));
             shownTitle = window->SType->text();
             QObject::connect(&window->transmit, &BankTransmitJob::ended, window,
                              [&shownEnd, window] { shownEnd = window->Stat->text(); });
             window->StartCom->click();
         });
-        M_TRN::ShowMe();
+        BankTransmitWindow::ShowMe();
         QCOMPARE(shownTitle, title);
         QCOMPARE(shownStatus, status + staged->Name());
         QCOMPARE(shownEnd, end);
@@ -266,11 +266,11 @@ private slots:
         const auto closeSoon = [&jobs] {
             QTimer::singleShot(0, [&jobs] {
                 jobs << MIDI_Module::Receive_TYPE;
-                M_TRN::instance()->close();
+                BankTransmitWindow::instance()->close();
             });
         };
         closeSoon();
-        Window_Menus::Menu_Transmit_All_user();
+        TransmitCommands::Menu_Transmit_All_user();
         QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 500);
         for (int i = 0; i < 500; ++i) {
             QCOMPARE(byteAt(TransmitQueue::Q_BANK_Q.at(i), 4), i / 100);
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(bench.boxes.isEmpty());
 
         closeSoon();
-        Window_Menus::Menu_Transmit_Bank(7);
+        TransmitCommands::Menu_Transmit_Bank(7);
         QCOMPARE(bench.boxes.last(), QStringLiteral("This will replace Bank F: 700...799. Are you sure?"));
         QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 100);
         QCOMPARE(TransmitQueue::Q_BANK_Q.first().left(6), hexBytes("F0 01 2D 02 07 00"));
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(jobs, (QList<int> {11, 8}));
 
         bench.yesAnswer = false;
-        Window_Menus::Menu_Transmit_Bank(3);
+        TransmitCommands::Menu_Transmit_Bank(3);
         QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 100);
         QCOMPARE(jobs.size(), 2);
     }
@@ -302,19 +302,19 @@ private slots:
         const auto builtIn = [&body](int k, int p) { return body.mid(k * 102400 + p * 1024, 1024); };
 
         bench.boxAnswer = 2; // No: loaded, not sent
-        Window_Menus::Menu_Transmit_Bank_FactoryToUser(2, 1);
+        TransmitCommands::Menu_Transmit_Bank_FactoryToUser(2, 1);
         QCOMPARE(bench.boxes.last(), QStringLiteral("Send Programs U 100-199 to Zevivav~6? "));
         QCOMPARE(EVL_PROG[1][17]->Data, builtIn(2, 17));
         QVERIFY(bench.sent.isEmpty());
 
         bench.boxAnswer = 0; // Cancel: nothing changes
         const QByteArray before = MidiTestBench::bankStoreSnapshot();
-        Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
+        TransmitCommands::Menu_Transmit_All_Factory_Banks_Categorized();
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), before);
 
         bench.boxAnswer = 1;
         startSoon();
-        Window_Menus::Menu_Transmit_All_Factory_Banks_Categorized();
+        TransmitCommands::Menu_Transmit_All_Factory_Banks_Categorized();
         QCOMPARE(bench.boxes.last(), QStringLiteral("Send Banks to Zevivav~6? "));
         QCOMPARE(bench.sent.size(), 500);
         QCOMPARE(byteAt(bench.sent.first(), 4), 5);
@@ -336,7 +336,7 @@ private slots:
     {
         QFETCH(int, bank);
         QFETCH(QString, name);
-        QCOMPARE(Window_Menus::GetBankName(bank), name);
+        QCOMPARE(TransmitCommands::GetBankName(bank), name);
     }
 
     void allBanksFileLoadAsksForTheTransmit()
@@ -351,7 +351,7 @@ private slots:
     void programWithoutWholeDataIsRefused()
     {
         TransferBench bench;
-        P6_program shortProgram;
+        Program shortProgram;
         shortProgram.Data = QByteArray(10, 0);
         TransmitQueue::Q_BANK_Q.clear();
         QVERIFY(!TransmitQueue::Format_Program_Set(shortProgram, 4, 9));
@@ -362,7 +362,7 @@ private slots:
         const QByteArray before = MidiTestBench::bankStoreSnapshot();
         QObject whileThisTestRuns;
         closeAnyTransmitWindowSoon(&whileThisTestRuns);
-        Window_Menus::Menu_Transmit_Bank(3);
+        TransmitCommands::Menu_Transmit_Bank(3);
         QVERIFY(!shownTransmitWindow());
         QCOMPARE(bench.boxes.last(), QStringLiteral("Program Bank not complete!"));
         QVERIFY(bench.sent.isEmpty());

@@ -4,8 +4,8 @@
 #include "model/Declarations.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
-#include "transfer/GlbX4.h"
-#include "transfer/Global_Setup.h"
+#include "transfer/GlobalSettingsWindow.h"
+#include "transfer/GlobalsHelpWindow.h"
 #include "transfer/core/GlobalParameters.h"
 
 #include <QCheckBox>
@@ -48,7 +48,7 @@ private slots:
 
     void cleanup()
     {
-        if (GlbX4 *window = GlbX4::openWindow())
+        if (GlobalSettingsWindow *window = GlobalSettingsWindow::openWindow())
             window->close();
         QTRY_COMPARE(Declaration_Module::Win_Main, 0);
         bench.reset();
@@ -63,7 +63,7 @@ private slots:
         bench->globals[2] = 10;
         bench->globals[7] = 2;
         bench->globals[10] = 1;
-        GlbX4 *window = GlbX4::instance();
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QCOMPARE(Declaration_Module::Win_Main, 1);
         QTRY_COMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
         QCOMPARE(bench->sent, QList<QByteArray> {GlobalRequest});
@@ -84,7 +84,7 @@ private slots:
         window->activateWindow();
         QTRY_COMPARE(bench->sent.count(GlobalRequest), 2);
         // The open window is not opened twice.
-        QCOMPARE(GlbX4::instance(), window);
+        QCOMPARE(GlobalSettingsWindow::instance(), window);
     }
 
     void openingBeforeAnyDumpShowsTheStartValues()
@@ -92,7 +92,7 @@ private slots:
         bench->dropReplies = 0;
         MidiWire::setOutput([](const QByteArray &) { return true; });
         KeyboardPlaying::MIDI_CH = 5;
-        GlbX4 *window = GlbX4::instance();
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("-12"));
         QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("-50"));
         QCOMPARE(window->gMIDIchannel->currentText(), QStringLiteral("All Channels"));
@@ -103,7 +103,7 @@ private slots:
     // Every caption at the window's own size, whole in its place and clear of its pop-up.
     void captionsFitAtTheWindowsSize()
     {
-        GlbX4 *window = GlbX4::instance();
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         const QList<QComboBox *> popUps = window->findChildren<QComboBox *>();
         for (const QLabel *caption : window->findChildren<QLabel *>()) {
             const QString name = caption->text();
@@ -118,7 +118,7 @@ private slots:
     {
         KeyboardPlaying::MIDI_CH = 3;
         bench->globals[2] = 4;
-        GlbX4 *window = GlbX4::instance();
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QTRY_COMPARE(window->gMIDIchannel->currentIndex(), 4);
         bench->sent.clear();
         window->gPotMode->setCurrentIndex(2);
@@ -128,7 +128,7 @@ private slots:
 
     void controlsSendTheirNrpns()
     {
-        GlbX4 *window = GlbX4::instance();
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QTRY_COMPARE(bench->sent.size(), 1);
         bench->sent.clear();
         window->gTranspose->setValue(13);
@@ -146,7 +146,7 @@ private slots:
 
     void channelChangeGoesOutOnTheOldChannel()
     {
-        GlbX4 *window = GlbX4::instance();
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QTRY_COMPARE(bench->sent.size(), 1);
         bench->sent.clear();
         window->gMIDIchannel->setCurrentIndex(10);
@@ -167,11 +167,11 @@ private slots:
         bench->globals[17] = 3;
         MidiTestBench::receive({bench->globalDump()});
         QCOMPARE(GlobalParameters::MAIN_PAR[17], 3);
-        QVERIFY(!GlbX4::openWindow());
+        QVERIFY(!GlobalSettingsWindow::openWindow());
         MidiTestBench::receive(nrpn(0, 1044, 5));
         QCOMPARE(GlobalParameters::MAIN_PAR[17], 3);
 
-        GlbX4 *window = GlbX4::instance();
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QTRY_COMPARE(window->gAltTuning->currentIndex(), 3);
         bench->sent.clear();
         MidiTestBench::receive(nrpn(0, 1044, 7));
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(GlobalParameters::MAIN_PAR[3], 9);
         // A channel past 16 names none: the sending channel stays.
         KeyboardPlaying::MIDI_CH = 4;
-        GlbX4 *window = GlbX4::instance();
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QCOMPARE(window->gMIDIchannel->currentIndex(), -1);
         QCOMPARE(KeyboardPlaying::MIDI_CH, 4);
     }
@@ -216,7 +216,7 @@ private slots:
     void dumpCutShortFromTheInstrumentChangesNoSetting()
     {
         bench->globals[0] = 24;
-        GlbX4 *window = GlbX4::instance();
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QTRY_COMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
         const std::array<int, 51> before = GlobalParameters::MAIN_PAR;
 
@@ -246,7 +246,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(int, index);
         QFETCH(int, stored);
-        GlbX4 *window = GlbX4::instance();
+        GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QTRY_COMPARE(bench->sent.size(), 1);
         bench->sent.clear();
 
@@ -260,18 +260,18 @@ private slots:
 
     void helpWindowIsOneWindowAndForgetsEdits()
     {
-        Global_Setup *help = Global_Setup::instance();
+        GlobalsHelpWindow *help = GlobalsHelpWindow::instance();
         help->show();
-        QCOMPARE(Global_Setup::instance(), help);
+        QCOMPARE(GlobalsHelpWindow::instance(), help);
         QVERIFY(help->EditField1->toPlainText().startsWith(QStringLiteral("To set a Global parameter:")));
         help->resize(800, 600);
         QTRY_COMPARE(help->EditField1->geometry(), QRect(0, 27, 800, 573));
         help->EditField1->setPlainText(QStringLiteral("typed"));
-        const QPointer<Global_Setup> closed = help;
+        const QPointer<GlobalsHelpWindow> closed = help;
         help->close();
         QTRY_VERIFY(!closed);
-        QVERIFY(Global_Setup::instance()->EditField1->toPlainText().startsWith(QStringLiteral("To set")));
-        Global_Setup::instance()->close();
+        QVERIFY(GlobalsHelpWindow::instance()->EditField1->toPlainText().startsWith(QStringLiteral("To set")));
+        GlobalsHelpWindow::instance()->close();
     }
 };
 

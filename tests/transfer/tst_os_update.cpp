@@ -57,8 +57,8 @@ class OSUpdateTest : public QObject {
 private slots:
     void init()
     {
-        M_UP::WaitMilliseconds = 300;
-        M_UP::CloseMilliseconds = 100;
+        OSUpdateWindow::WaitMilliseconds = 300;
+        OSUpdateWindow::CloseMilliseconds = 100;
     }
 
     void splitKeepsEveryByte()
@@ -82,10 +82,10 @@ private slots:
         QStringList statuses;
         int ticksDuringWait = 0;
         bool closedByItself = false;
-        QTimer::singleShot(0, [&] { openWindow<ADOSUP>()->PushBut->click(); });
+        QTimer::singleShot(0, [&] { openWindow<OSUpdateChooser>()->PushBut->click(); });
         QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(openWindow<M_UP>());
-            M_UP *window = openWindow<M_UP>();
+            QTRY_VERIFY(openWindow<OSUpdateWindow>());
+            OSUpdateWindow *window = openWindow<OSUpdateWindow>();
             QCOMPARE(window->Stat->text(), QStringLiteral("---"));
             // The event loop runs during the wait.
             QTimer tick;
@@ -98,7 +98,7 @@ private slots:
             QVERIFY(!window->StartCom->isEnabled());
             QVERIFY(window->PushButton1->isHidden());
             statuses << window->Stat->text();
-            const QPointer<M_UP> guard = window;
+            const QPointer<OSUpdateWindow> guard = window;
             QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 30000);
             closedByItself = true;
         });
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(bench.sent.join(), bytes);
         QCOMPARE(statuses.first(), QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
         QCOMPARE(statuses.last(), QStringLiteral("OS sent. DO NOT TURN OFF POWER while Zevivav~6 updates."));
-        QVERIFY(!openWindow<ADOSUP>());
+        QVERIFY(!openWindow<OSUpdateChooser>());
     }
 
     void refusedPortSaysNotSent()
@@ -120,14 +120,14 @@ private slots:
         MIDI_Module::SYSEXSTR = multiMessageFile();
         QString status;
         QTimer::singleShot(0, [&] {
-            M_UP *window = openWindow<M_UP>();
+            OSUpdateWindow *window = openWindow<OSUpdateWindow>();
             window->StartCom->click();
             QTRY_VERIFY(window->PushButton1->isVisible());
             status = window->Stat->text();
             QCOMPARE(window->updateJob.state(), OSUpdateJob::State::Idle);
             window->PushButton1->click();
         });
-        M_UP::ShowMe();
+        OSUpdateWindow::ShowMe();
         QCOMPARE(status, QStringLiteral("OS not sent! The MIDI output did not take it."));
     }
 
@@ -139,11 +139,11 @@ private slots:
         int asked = 0;
         bench.prompts.onFile = [&](const UserInteraction::FileRequest &) { return ++asked == 1 ? QString() : empty; };
         QTimer::singleShot(0, [&] {
-            ADOSUP *chooser = openWindow<ADOSUP>();
+            OSUpdateChooser *chooser = openWindow<OSUpdateChooser>();
             chooser->PushBut->click();
             chooser->PushBut->click();
             QVERIFY(chooser->isVisible());
-            QVERIFY(!openWindow<M_UP>());
+            QVERIFY(!openWindow<OSUpdateWindow>());
             chooser->PushButton1->click();
         });
         FileFormats::OSUPDATER();
@@ -155,11 +155,11 @@ private slots:
     {
         TransferBench bench;
         MIDI_Module::SYSEXSTR = "abc";
-        QTimer::singleShot(0, [] { openWindow<M_UP>()->PushButton1->click(); });
-        M_UP::ShowMe();
+        QTimer::singleShot(0, [] { openWindow<OSUpdateWindow>()->PushButton1->click(); });
+        OSUpdateWindow::ShowMe();
         QVERIFY(bench.sent.isEmpty());
         MIDI_Module::SYSEXSTR.clear();
-        M_UP::ShowMe();
+        OSUpdateWindow::ShowMe();
         QCOMPARE(bench.boxes, QStringList {QStringLiteral("Nothing loaded...")});
     }
 };

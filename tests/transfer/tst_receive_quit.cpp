@@ -1,12 +1,12 @@
 #include "controls/ParameterPicture.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/CurrentProgram.h"
 #include "support/EditorState.h"
 #include "support/SteppedReceive.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
-#include "transfer/M_REC.h"
+#include "transfer/BankReceiveWindow.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -24,11 +24,11 @@ private slots:
         EditorState::reset();
         ParameterPicture::install();
         TransferBench bench;
-        EditX *mainWindow = EditX::instance();
+        MainWindow *mainWindow = MainWindow::instance();
         mainWindow->show();
         SteppedReceive stepped(bench);
         stepped.muted = true;
-        QPointer<M_REC> window = M_REC::instance();
+        QPointer<BankReceiveWindow> window = BankReceiveWindow::instance();
         stepped.attach(window);
         const QString question = QStringLiteral("Data not received or received incomplete - request again?");
         QTimer::singleShot(0, window, [&] {
@@ -39,7 +39,7 @@ private slots:
             // Quit, as the menu item does; the question is answered Yes.
             mainWindow->close();
         });
-        M_REC::ShowMe(1);
+        BankReceiveWindow::ShowMe(1);
 
         QCOMPARE(bench.boxes.last(), QStringLiteral("Are you sure you want to exit?"));
         const qsizetype asked = bench.boxes.size();

@@ -68,7 +68,7 @@ void stageBank(int count)
 {
     TransmitQueue::Q_BANK_Q.clear();
     for (int p = 0; p < count; ++p) {
-        BCK_PROG[0][p] = std::make_shared<P6_program>();
+        BCK_PROG[0][p] = std::make_shared<Program>();
         BCK_PROG[0][p]->Data = MidiTestBench::programData(9000 + p);
         QVERIFY(TransmitQueue::Format_Program_Set(*BCK_PROG[0][p], 0, p));
     }
@@ -465,7 +465,7 @@ private slots:
         MidiTestBench bench;
         stageBank(3);
         const QByteArray before = MidiTestBench::bankStoreSnapshot();
-        P6_program broken;
+        Program broken;
         broken.Data = QByteArray(10, 0);
         // The queue builder leaves such a program out ...
         QVERIFY(!TransmitQueue::Format_Program_Set(broken, 0, 3));

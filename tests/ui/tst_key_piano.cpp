@@ -5,7 +5,7 @@
 #include "support/MenusTestState.h"
 #include "support/WidgetTestMain.h"
 #include "ui/KeyPianoInput.h"
-#include "ui/StatWin.h"
+#include "ui/KeyPianoStatusPopup.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -110,12 +110,12 @@ private slots:
     void eightTogglesTheArpeggiator()
     {
         MenusTestState state;
-        P6_program &edit = *Declaration_Module::EVL_EDIT;
-        edit.setByte(P6_program::ArpOnByte, 0);
+        Program &edit = *Declaration_Module::EVL_EDIT;
+        edit.setByte(Program::ArpOnByte, 0);
         type(QStringLiteral("8"));
-        QCOMPARE(edit.byteAt(P6_program::ArpOnByte), 1);
+        QCOMPARE(edit.byteAt(Program::ArpOnByte), 1);
         type(QStringLiteral("8"));
-        QCOMPARE(edit.byteAt(P6_program::ArpOnByte), 0);
+        QCOMPARE(edit.byteAt(Program::ArpOnByte), 0);
         QCOMPARE(state.sent, (QList<QByteArray>{hexBytes("B0 63 01"), hexBytes("B0 62 20"), hexBytes("B0 06 00"),
                                                  hexBytes("B0 26 01"), hexBytes("B0 63 01"), hexBytes("B0 62 20"),
                                                  hexBytes("B0 06 00"), hexBytes("B0 26 00")}));
@@ -139,7 +139,7 @@ private slots:
         MenusTestState state;
         bool commandDown = true;
         KeyboardPlaying::setCommandKeyQuery([&] { return commandDown; });
-        P6_program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *Declaration_Module::EVL_EDIT;
         const int before = edit.byteAt(10);
         recordUndoStep();
         edit.setByte(10, edit.byteAt(10) + 1);
@@ -155,17 +155,17 @@ private slots:
         MenusTestState state;
         KeyPianoInput::install();
         type(QStringLiteral("o"));
-        QVERIFY(StatWin::current());
-        QCOMPARE(StatWin::current()->Stat->text(), QStringLiteral("Octave 0"));
-        QVERIFY(StatWin::current()->isVisible());
-        QCOMPARE(StatWin::current()->Timer1->interval(), 1000);
-        QVERIFY(StatWin::current()->Timer1->isSingleShot());
+        QVERIFY(KeyPianoStatusPopup::current());
+        QCOMPARE(KeyPianoStatusPopup::current()->Stat->text(), QStringLiteral("Octave 0"));
+        QVERIFY(KeyPianoStatusPopup::current()->isVisible());
+        QCOMPARE(KeyPianoStatusPopup::current()->Timer1->interval(), 1000);
+        QVERIFY(KeyPianoStatusPopup::current()->Timer1->isSingleShot());
         type(QStringLiteral("i"));
-        QCOMPARE(StatWin::current()->Stat->text(), QStringLiteral("Note Velocity: 105"));
-        QTRY_VERIFY_WITH_TIMEOUT(StatWin::current() == nullptr, 5000);
+        QCOMPARE(KeyPianoStatusPopup::current()->Stat->text(), QStringLiteral("Note Velocity: 105"));
+        QTRY_VERIFY_WITH_TIMEOUT(KeyPianoStatusPopup::current() == nullptr, 5000);
         type(QStringLiteral("p"));
-        QVERIFY(StatWin::current());
-        QCOMPARE(StatWin::current()->Stat->text(), QStringLiteral("Octave 1"));
+        QVERIFY(KeyPianoStatusPopup::current());
+        QCOMPARE(KeyPianoStatusPopup::current()->Stat->text(), QStringLiteral("Octave 1"));
     }
 
 private:

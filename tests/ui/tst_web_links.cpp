@@ -1,12 +1,12 @@
 // Links that open a web page: each opens its address, and where no browser
 // can be started the user is told what could not be opened.
-#include "app/About.h"
-#include "app/App.h"
+#include "app/AboutWindow.h"
+#include "app/Application.h"
 #include "app/ModuleSetup.h"
-#include "banks/manager/MBANK.h"
-#include "editor/EditX.h"
+#include "banks/manager/BankManagerWindow.h"
+#include "editor/MainWindow.h"
 #include "editor/MenuCommands.h"
-#include "editor/MenuEdit.h"
+#include "editor/MainMenuBar.h"
 #include "support/BrowserDouble.h"
 #include "support/MidiTestBench.h"
 
@@ -21,17 +21,17 @@ namespace {
 QUrl follow(const QString &link)
 {
     if (link == QLatin1String("Help On Line")) {
-        MenuEdit::item(EditX::instance()->MenuEdit, QStringLiteral("HelpHelpOnLine"))->trigger();
+        MainMenuBar::item(MainWindow::instance()->MainMenuBar, QStringLiteral("HelpHelpOnLine"))->trigger();
         return MenuCommands::helpAddress();
     }
     if (link == QLatin1String("bank manager help")) {
-        MBANK::instance()->menuItem(QStringLiteral("HelpZar2Help"))->trigger();
+        BankManagerWindow::instance()->menuItem(QStringLiteral("HelpZar2Help"))->trigger();
         return MenuCommands::helpAddress();
     }
-    About *about = About::get();
+    AboutWindow *about = AboutWindow::get();
     about->show();
     QTest::mousePress(about->URLCAP, Qt::LeftButton);
-    return About::supportAddress();
+    return AboutWindow::supportAddress();
 }
 
 }
@@ -64,14 +64,14 @@ private slots:
             : QStringList{QStringLiteral("No web browser could be opened for ") + address.toString()};
         QCOMPARE(bench.prompts.shown, told);
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window != EditX::instance())
+            if (window->isVisible() && window != MainWindow::instance())
                 window->close();
     }
 };
 
 int main(int argc, char *argv[])
 {
-    App app(argc, argv);
+    Application app(argc, argv);
     installModules();
     WebLinksTest test;
     return QTest::qExec(&test, argc, argv);

@@ -2,7 +2,7 @@
 
 #include "Archetypes.h"
 #include "Sequences.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "model/Zevivav_6_Module.h"
 
 #include <set>
@@ -16,7 +16,7 @@ constexpr std::uint64_t BaseSeed = 0x5A36'2024'0001ull;
 
 QByteArray finish(Voice &voice, const QString &name, int category)
 {
-    P6_program program;
+    Program program;
     program.Data = voice.bytes;
     program.SetNameA(name);
     program.SetCat(category);
@@ -35,14 +35,14 @@ QString distinctName(const Archetype &family, Seed &seed, std::set<QString> &tak
         if (noun.contains(adjective)) // no "Choir Choir"
             continue;
         const QString name = adjective + QLatin1Char(' ') + noun;
-        if (name.size() <= P6_program::NameLength && taken.insert(name).second)
+        if (name.size() <= Program::NameLength && taken.insert(name).second)
             return name;
     }
     for (int number = 2;; ++number) {
         const QString name = QString::fromLatin1(seed.pick(family.adjectives)) + QLatin1Char(' ')
                              + QString::fromLatin1(family.nouns.front()) + QLatin1Char(' ')
                              + QString::number(number);
-        if (name.size() <= P6_program::NameLength && taken.insert(name).second)
+        if (name.size() <= Program::NameLength && taken.insert(name).second)
             return name;
     }
 }
@@ -51,7 +51,7 @@ QString distinctName(const Archetype &family, Seed &seed, std::set<QString> &tak
 
 QString rangeFault(const QByteArray &program)
 {
-    for (int byte = 0; byte < P6_program::CategoryByte; ++byte) {
+    for (int byte = 0; byte < Program::CategoryByte; ++byte) {
         const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
         const int value = static_cast<unsigned char>(program[byte]);
         if (value < entry.Min || value > entry.Max)

@@ -2,17 +2,17 @@
 // place them, and saves a picture of the panel and of each control into the
 // folder given as the first argument.
 #include "app/core/Declaration_Module.h"
-#include "app/core/Pref_Module.h"
+#include "app/core/EditorPreferences.h"
 #include "controls/ArrowButton.h"
-#include "controls/EnvClass.h"
-#include "controls/GroupPrgClass.h"
-#include "controls/KwlBut.h"
+#include "controls/EnvelopeGraph.h"
+#include "controls/ProgramChooser.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
-#include "controls/PM_lock_Class.h"
+#include "controls/LockSwitch.h"
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
 #include "controls/SimpleLabel.h"
-#include "controls/Single_Class.h"
+#include "controls/SingleParameterControl.h"
 #include "core/CoreHooks.h"
 #include "model/ParameterControl.h"
 #include "ui/AppLook.h"
@@ -68,37 +68,37 @@ int main(int argc, char *argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
     CoreHooks::install();
-    Pref_Module::Pref_Control[0] = 1;
+    EditorPreferences::Pref_Control[0] = 1;
     Load_P6_Parameters();
     ParameterPicture::install();
     for (auto &bank : Declaration_Module::EVL_PROG)
         for (auto &program : bank) {
-            program = std::make_shared<P6_program>();
-            program->Data = QByteArray(P6_program::Size, '\0');
+            program = std::make_shared<Program>();
+            program->Data = QByteArray(Program::Size, '\0');
             program->SetNameA(QStringLiteral("Init Program"));
         }
     // Effect types relabel their knobs through the edit buffer.
-    Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
-    Declaration_Module::EVL_EDIT->Data = QByteArray(P6_program::Size, '\0');
+    Declaration_Module::EVL_EDIT = std::make_shared<Program>();
+    Declaration_Module::EVL_EDIT->Data = QByteArray(Program::Size, '\0');
 
     Panel panel;
     panel.setWindowTitle(QStringLiteral("Controls"));
     panel.resize(820, 420);
     showParameters(panel);
 
-    auto *voice = new KwlBut(&panel);
+    auto *voice = new PanelButton(&panel);
     voice->setBounds(10, 110, 78, 15);
     voice->SetMe(QStringLiteral("VOICE"), 1000, 201);
-    auto *save = new KwlBut(&panel);
+    auto *save = new PanelButton(&panel);
     save->setBounds(100, 110, 80, 18);
     save->SetMe(QStringLiteral("SAVE"), 9999, 202);
-    auto *track = new KwlBut(&panel);
+    auto *track = new PanelButton(&panel);
     track->setBounds(190, 110, 28, 14);
     track->SetMe(QStringLiteral("1"), 9999, 77);
-    auto *trackOn = new KwlBut(&panel);
+    auto *trackOn = new PanelButton(&panel);
     trackOn->setBounds(222, 110, 28, 14);
     trackOn->SetMe(QStringLiteral("2"), 9999, 77);
-    QObject::connect(trackOn, &KwlBut::OpenMe, trackOn, [trackOn] { trackOn->SetValue(true, 0x2D8CBA, 0xFFFFFF); });
+    QObject::connect(trackOn, &PanelButton::OpenMe, trackOn, [trackOn] { trackOn->SetValue(true, 0x2D8CBA, 0xFFFFFF); });
 
     auto *right = new ArrowButton(&panel);
     right->setGeometry(10, 140, 34, 140);
@@ -106,16 +106,16 @@ int main(int argc, char *argv[])
     auto *left = new ArrowButton(&panel);
     left->setGeometry(50, 140, 28, 84);
 
-    auto *vertical = new LscrollClass(&panel);
+    auto *vertical = new PictureScrollBar(&panel);
     vertical->setGeometry(90, 140, 16, 140);
     vertical->Value = 30;
-    auto *morph = new LscrollClass(&panel);
+    auto *morph = new PictureScrollBar(&panel);
     morph->Orient = 1;
     morph->setGeometry(120, 140, 280, 16);
     morph->Value = 40;
     QObject::connect(morph, &ScrollBarBase::GetCaption, morph,
                      [morph](QString &text) { text = QString::number(morph->Value) + QStringLiteral(" %"); });
-    auto *slider = new HorScrollClass(&panel);
+    auto *slider = new PictureSliderBar(&panel);
     slider->Orient = 1;
     slider->setGeometry(120, 170, 209, 15);
     slider->Max = 9;
@@ -125,41 +125,41 @@ int main(int argc, char *argv[])
     label->setGeometry(120, 200, 200, 16);
     label->InitializeMe(QStringLiteral("17"), QStringLiteral("Arial"), 12, true, 1, 0x000000, 0xF3F3F3, false);
 
-    auto *lockOff = new PM_lock_Class(&panel);
+    auto *lockOff = new LockSwitch(&panel);
     lockOff->setGeometry(340, 200, 12, 12);
-    auto *lockOn = new PM_lock_Class(&panel);
+    auto *lockOn = new LockSwitch(&panel);
     lockOn->setGeometry(360, 200, 12, 12);
     lockOn->setON(true);
 
-    auto *picker = new GroupPrgClass(&panel);
+    auto *picker = new ProgramChooser(&panel);
     picker->setGeometry(120, 230, 240, 22);
     picker->SelectItem(3, 47);
 
-    auto *led = new LedCheckClass(&panel);
+    auto *led = new LedCheckBox(&panel);
     led->setGeometry(120, 265, 146, 13);
     led->SetValue(true);
-    auto *audition = new LedCheckClassLb(&panel);
+    auto *audition = new CaptionedLedCheckBox(&panel);
     audition->setGeometry(120, 285, 130, 16);
     audition->Caption = QStringLiteral("Auto Audition");
     audition->tSize = 10;
-    auto *trackBox = new GF_CheckClass(&panel);
+    auto *trackBox = new TransparentLedCheckBox(&panel);
     trackBox->setGeometry(260, 285, 79, 13);
     trackBox->fcolor = 0xFFFFFF;
     trackBox->SetCaption(QStringLiteral("Track 1"));
     trackBox->SetValue(true);
 
-    auto *single = new Single_Class(&panel);
+    auto *single = new SingleParameterControl(&panel);
     single->setGeometry(420, 110, 80, 90);
     single->InitializeMe(87, 16, QStringLiteral("BPM"), 0, 20, 73, 65, 0, 255, 3, 0, 159);
     single->XarV->ParentLeft = 420;
     single->XarV->ParentTop = 110;
     single->Par_SetValueNS(0, 120);
 
-    auto *amplifier = new EnvClass(&panel);
+    auto *amplifier = new EnvelopeGraph(&panel);
     amplifier->setGeometry(520, 110, 218, 80);
     amplifier->Initialize(10, 10, 200, 58, 3, true, true);
     amplifier->SetValueS(20, 40, 90, 50);
-    auto *gridded = new EnvClass(&panel);
+    auto *gridded = new EnvelopeGraph(&panel);
     gridded->setGeometry(520, 200, 218, 80);
     gridded->Initialize(10, 10, 200, 58, 3, false, true);
     gridded->HasMidGrid = true;

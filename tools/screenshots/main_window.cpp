@@ -3,7 +3,7 @@
 #include "app/WindowSetup.h"
 #include "app/core/Declaration_Module.h"
 #include "core/CoreHooks.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "files/core/CategoryNames.h"
 #include "midi/protocol/SysexPacking.h"
 #include "model/Zevivav_6_Module.h"
@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     constexpr int DumpLength = 1178;
     const QByteArray dump = file.read(qint64(DumpLength) * (QByteArray(argv[2]).toInt() + 1)).right(DumpLength);
     const QByteArray data = SysexPacking::UnPackData(dump);
-    if (data.size() != P6_program::Size) {
+    if (data.size() != Program::Size) {
         std::fprintf(stderr, "no program at index %s\n", argv[2]);
         return 1;
     }
@@ -40,9 +40,9 @@ int main(int argc, char *argv[])
     Zevivav_6_Module::Load_P6_Parameters();
     CategoryNames::storeDefaults();
     CategoryNames::setFixedNames();
-    Declaration_Module::EVL_EDIT = std::make_shared<P6_program>();
+    Declaration_Module::EVL_EDIT = std::make_shared<Program>();
     Declaration_Module::EVL_EDIT->Data = data;
-    EditX *window = EditX::instance();
+    MainWindow *window = MainWindow::instance();
     window->setSize(1074, 746);
     Declaration_Module::EVL_EDIT->Display_Sound();
     const QString out = QString::fromLocal8Bit(argv[3]);

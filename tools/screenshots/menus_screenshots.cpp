@@ -4,18 +4,18 @@
 #include "app/core/AppFolders.h"
 #include "app/core/Declaration_Module.h"
 #include "core/CoreHooks.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "files/core/CategoryNames.h"
 #include "midi/core/CurrentProgram.h"
 #include "model/Declarations.h"
 #include "model/Zevivav_6_Module.h"
 #include "model/EditBufferUndo.h"
-#include "programs/renwin.h"
-#include "programs/writesnd.h"
+#include "programs/RenameDialog.h"
+#include "programs/WriteProgramDialog.h"
 #include "ui/AppLook.h"
 #include "ui/DialogInteraction.h"
 #include "ui/MessageBox.h"
-#include "ui/StatWin.h"
+#include "ui/KeyPianoStatusPopup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,13 +41,13 @@ void fillBanks()
     using namespace Declaration_Module;
     for (int bank = 0; bank < BankRows; ++bank) {
         for (int slot = 0; slot < ProgramsPerBank; ++slot) {
-            auto program = std::make_shared<P6_program>();
+            auto program = std::make_shared<Program>();
             program->INITIALIZE();
             program->SetNameA(QStringLiteral("Program ") + FormatPrg(bank, slot));
             EVL_PROG[bank][slot] = program;
         }
     }
-    EVL_EDIT = std::make_shared<P6_program>();
+    EVL_EDIT = std::make_shared<Program>();
     EVL_EDIT->INITIALIZE();
     EVL_EDIT->SetNameA(QStringLiteral("Glass Bells"));
     EVL_EDIT->SetCat(3);
@@ -56,8 +56,8 @@ void fillBanks()
 // Opens the menu of that name from the main window's bar and saves it.
 void saveMenu(const QString &menuName, const QString &file)
 {
-    QMenu *menu = EditX::instance()->MenuEdit->findChild<QMenu *>(menuName);
-    menu->popup(EditX::instance()->mapToGlobal(QPoint(40, 20)));
+    QMenu *menu = MainWindow::instance()->MainMenuBar->findChild<QMenu *>(menuName);
+    menu->popup(MainWindow::instance()->mapToGlobal(QPoint(40, 20)));
     QApplication::processEvents();
     menu->grab().save(folder + QLatin1Char('/') + file);
     menu->hide();
@@ -89,24 +89,24 @@ int main(int argc, char *argv[])
     UserInteraction::install(&interaction);
 
     QTimer::singleShot(500, &app, [&] {
-        save(EditX::instance(), QStringLiteral("main-window.png"));
+        save(MainWindow::instance(), QStringLiteral("main-window.png"));
         saveMenu(QStringLiteral("EditMenu"), QStringLiteral("menu-edit.png"));
         saveMenu(QStringLiteral("FileMenu"), QStringLiteral("menu-file.png"));
-        writesnd::ShowMe();
-        save(writesnd::current(), QStringLiteral("write-dialog.png"));
-        writesnd::current()->close();
-        auto *box = new MesQ;
+        WriteProgramDialog::ShowMe();
+        save(WriteProgramDialog::current(), QStringLiteral("write-dialog.png"));
+        WriteProgramDialog::current()->close();
+        auto *box = new QuestionBox;
         box->Label->setText(QStringLiteral("Program U2:37 has been changed. Save the changes before loading another?"));
         save(box, QStringLiteral("message-box.png"));
         box->cmdOK_Action(1);
-        StatWin::ShowStatus(QStringLiteral("Octave 1"));
-        save(StatWin::current(), QStringLiteral("status-popup.png"));
+        KeyPianoStatusPopup::ShowStatus(QStringLiteral("Octave 1"));
+        save(KeyPianoStatusPopup::current(), QStringLiteral("status-popup.png"));
         QTimer::singleShot(300, &app, [&] {
-            save(renwin::current(), QStringLiteral("rename-dialog.png"));
-            renwin::current()->PushButton1_Action();
+            save(RenameDialog::current(), QStringLiteral("rename-dialog.png"));
+            RenameDialog::current()->PushButton1_Action();
             app.quit();
         });
-        renwin::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
+        RenameDialog::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
     });
     return app.exec();
 }

@@ -2,7 +2,7 @@
 // and saves a picture of each of its pages into the folder given as the
 // first argument.
 #include "app/core/AppFolders.h"
-#include "midi/MIDI_IO.h"
+#include "midi/MidiSetupWindow.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MidiPorts.h"
@@ -46,7 +46,7 @@ int main(int argc, char *argv[])
     MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(bus));
     MidiPorts::SearchForIF()->stop();
 
-    MIDI_IO *window = MIDI_IO::get();
+    MidiSetupWindow *window = MidiSetupWindow::get();
     window->show();
     window->raise();
     window->activateWindow();

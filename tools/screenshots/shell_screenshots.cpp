@@ -1,10 +1,10 @@
 // Shows the shell's windows and saves a picture of each into the folder
 // given as the first argument.
-#include "app/About.h"
-#include "app/Intr.h"
-#include "app/PrefWin.h"
+#include "app/AboutWindow.h"
+#include "app/SplashWindow.h"
+#include "app/PreferencesWindow.h"
 #include "app/core/AppFolders.h"
-#include "app/core/Pref_Module.h"
+#include "app/core/EditorPreferences.h"
 #include "model/Declarations.h"
 #include "ui/AppLook.h"
 
@@ -33,19 +33,19 @@ int main(int argc, char *argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
     Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
-    Pref_Module::Pref_Control[0] = 1; // as start-up leaves it without a preference file
+    EditorPreferences::Pref_Control[0] = 1; // as start-up leaves it without a preference file
 
-    Intr *splash = Intr::get();
+    SplashWindow *splash = SplashWindow::get();
     splash->Timer3->stop(); // no hand-over while pictures are taken
     QTimer::singleShot(600, &app, [&] {
         save(splash, folder, QStringLiteral("splash.png"));
         splash->close();
-        About *about = About::get();
+        AboutWindow *about = AboutWindow::get();
         save(about, folder, QStringLiteral("about.png"));
         QTimer::singleShot(1500, &app, [&, about] {
             save(about, folder, QStringLiteral("about.png"));
             about->close();
-            PrefWin *preferences = PrefWin::get();
+            PreferencesWindow *preferences = PreferencesWindow::get();
             save(preferences, folder, QStringLiteral("preferences.png"));
             preferences->close();
             app.quit();

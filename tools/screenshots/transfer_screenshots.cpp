@@ -4,10 +4,10 @@
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/MidiWire.h"
-#include "transfer/GlbX4.h"
-#include "transfer/Global_Setup.h"
-#include "transfer/M_REC.h"
-#include "transfer/M_TRN.h"
+#include "transfer/GlobalSettingsWindow.h"
+#include "transfer/GlobalsHelpWindow.h"
+#include "transfer/BankReceiveWindow.h"
+#include "transfer/BankTransmitWindow.h"
 #include "transfer/OSUpdate.h"
 #include "transfer/core/GlobalParameters.h"
 
@@ -42,7 +42,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
     MidiWire::setOutput([](const QByteArray &) { return true; });
 
-    M_REC *receive = M_REC::instance();
+    BankReceiveWindow *receive = BankReceiveWindow::instance();
     receive->SetJob(6);
     receive->show();
     QApplication::processEvents();
@@ -53,7 +53,7 @@ int main(int argc, char *argv[])
     save(receive, folder, QStringLiteral("transfer-receive.png"));
 
     MIDI_Module::Receive_TYPE = 1;
-    M_TRN *transmit = M_TRN::instance();
+    BankTransmitWindow *transmit = BankTransmitWindow::instance();
     transmit->show();
     QApplication::processEvents();
     transmit->PBar->setMaximum(101);
@@ -68,12 +68,12 @@ int main(int argc, char *argv[])
     GlobalParameters::MAIN_PAR[1] = 47;
     GlobalParameters::MAIN_PAR[2] = 1;
     GlobalParameters::MAIN_PAR[12] = 2;
-    save(GlbX4::instance(), folder, QStringLiteral("transfer-global-settings.png"));
-    save(Global_Setup::instance(), folder, QStringLiteral("transfer-global-help.png"));
+    save(GlobalSettingsWindow::instance(), folder, QStringLiteral("transfer-global-settings.png"));
+    save(GlobalsHelpWindow::instance(), folder, QStringLiteral("transfer-global-help.png"));
 
-    auto *chooser = new ADOSUP;
+    auto *chooser = new OSUpdateChooser;
     save(chooser, folder, QStringLiteral("transfer-os-chooser.png"));
-    auto *update = new M_UP;
+    auto *update = new OSUpdateWindow;
     update->StartCom->setEnabled(false);
     update->PushButton1->hide();
     update->Stat->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));

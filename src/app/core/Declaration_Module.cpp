@@ -37,8 +37,8 @@ bool BULL = false;
 
 void reset()
 {
-    EVL_EDIT = std::make_shared<P6_program>();
-    EVL_EDIT->Data = QByteArray(P6_program::Size, '\0');
+    EVL_EDIT = std::make_shared<Program>();
+    EVL_EDIT->Data = QByteArray(Program::Size, '\0');
     for (BankStore *store : {&EVL_PROG, &BCK_PROG})
         for (auto &bank : *store)
             bank.fill(nullptr);

@@ -1,4 +1,4 @@
-#include "app/core/Pref_Module.h"
+#include "app/core/EditorPreferences.h"
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/SettingsText.h"
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace Pref_Module {
+namespace EditorPreferences {
 
 std::array<int, SlotCount> Pref_Control {};
 std::array<QString, SlotCount> PrefColor;

@@ -5,7 +5,7 @@
 #include <array>
 
 // Editor preferences, kept in the preference file "zo6rf.ini".
-namespace Pref_Module {
+namespace EditorPreferences {
 
 constexpr int SlotCount = 21;
 

@@ -1,6 +1,6 @@
 #include "arp/core/ArpPattern.h"
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "model/Zevivav_6_Module.h"
 
 using namespace ArpSteps;
@@ -10,7 +10,7 @@ ArpPattern::ArpPattern(ChangePath path)
 {
 }
 
-int ArpPattern::load(const P6_program &program)
+int ArpPattern::load(const Program &program)
 {
     for (int step = 0; step < Steps; ++step) {
         m_notes[step] = program.byteAt(noteByte(step));

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class P6_program;
+class Program;
 
 // The arpeggiator editor's steps: the notes and velocities it shows, the
 // step edits that store them in the edit buffer and send them, and the
@@ -30,7 +30,7 @@ public:
 
     // Takes the 32 steps from the program without storing or sending
     // anything; the answer is the lowest note the view should show.
-    int load(const P6_program &program);
+    int load(const Program &program);
 
     // One step. With send the value goes out only when it differs from the
     // shown one; without it the value is only shown. Notes below 0 and

@@ -1,9 +1,9 @@
-#include "banks/core/Bank_Module.h"
+#include "banks/core/BankListSlots.h"
 
 #include "app/core/Declaration_Module.h"
 #include "ui/core/UserInteraction.h"
 
-namespace Bank_Module {
+namespace BankListSlots {
 
 bool EXCH_ENA = false;
 int Exch_Bn_A = -1;
@@ -16,7 +16,7 @@ namespace {
 constexpr int InstrumentBanks = 10;
 constexpr int KidsBank = 10;
 
-SlotRows scan(const std::function<bool(P6_program &)> &chosen)
+SlotRows scan(const std::function<bool(Program &)> &chosen)
 {
     SlotRows rows;
     for (int bank = 0; bank < InstrumentBanks; ++bank) {
@@ -52,12 +52,12 @@ SlotRows Populate_Bank(int bank)
 
 SlotRows Populate_Cat(int category)
 {
-    return scan([category](P6_program &p) { return p.Cat() == category; });
+    return scan([category](Program &p) { return p.Cat() == category; });
 }
 
 SlotRows Populate_Arp()
 {
-    return scan([](P6_program &p) { return p.Arp_ON(); });
+    return scan([](Program &p) { return p.Arp_ON(); });
 }
 
 bool Populate_Cat_Menu(const QStringList &categoryNames, QPoint at, SlotRows &rows)
@@ -77,7 +77,7 @@ bool Populate_FromKids(SlotRows &rows)
     if (!Declaration_Module::MW_Kid[0])
         return false;
     for (int i = 0; i < Declaration_Module::ProgramsPerBank; ++i) {
-        auto copy = std::make_shared<P6_program>();
+        auto copy = std::make_shared<Program>();
         if (Declaration_Module::MW_Kid[i])
             copy->CopyFrom(*Declaration_Module::MW_Kid[i]);
         Declaration_Module::EVL_PROG[KidsBank][i] = copy;
@@ -116,9 +116,9 @@ bool Exchange_Execute(const ProgramWriter &write)
     // A slot outside the store is no slot of the ten bank lists.
     if (!slotInStore(a, p) || !slotInStore(b, q))
         return false;
-    P6_program fromA;
+    Program fromA;
     fromA.CopyFrom(*Declaration_Module::EVL_PROG[a][p]);
-    P6_program fromB;
+    Program fromB;
     fromB.CopyFrom(*Declaration_Module::EVL_PROG[b][q]);
     Declaration_Module::EVL_PROG[a][p]->CopyFrom(fromB);
     Declaration_Module::EVL_PROG[b][q]->CopyFrom(fromA);
@@ -140,4 +140,4 @@ void reset()
     Exch_Pr_B = 0;
 }
 
-} // namespace Bank_Module
+} // namespace BankListSlots

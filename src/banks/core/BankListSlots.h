@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <QList>
 #include <QPoint>
@@ -11,7 +11,7 @@
 
 // Which store slots a program list shows, and the exchange of two slots of
 // the ten bank lists.
-namespace Bank_Module {
+namespace BankListSlots {
 
 // The rows of a filled list: row r stands for the store slot
 // (BN[r], PR[r]).
@@ -50,11 +50,11 @@ void Exchange_SetSource_B(int bank, int program);
 bool is_Exchange_Ready();
 
 // Writes one program into an instrument slot (and the store).
-using ProgramWriter = std::function<void(const P6_program &program, int bank, int number)>;
+using ProgramWriter = std::function<void(const Program &program, int bank, int number)>;
 // Swaps the two named slots in the store and writes both, the dragged
 // program first, and raises the guard. False when the slots were not ready.
 bool Exchange_Execute(const ProgramWriter &write);
 
 void reset();
 
-} // namespace Bank_Module
+} // namespace BankListSlots

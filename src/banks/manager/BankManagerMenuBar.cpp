@@ -1,6 +1,6 @@
-#include "banks/manager/MenuBank.h"
+#include "banks/manager/BankManagerMenuBar.h"
 
-namespace MenuBank {
+namespace BankManagerMenuBar {
 
 namespace {
 
@@ -74,7 +74,7 @@ const std::vector<Entry> entries = {
     // Help menu
     {K::Menu, "", "HelpMenu", "Help", ""},
     {K::Item, "HelpMenu", "HelpZar2Help", "Zevivav 6 Help", ""},
-    {K::Item, "HelpMenu", "FileAbout", "About", "", MenuEdit::Role::ApplicationMenu},
+    {K::Item, "HelpMenu", "FileAbout", "About", "", MainMenuBar::Role::ApplicationMenu},
     {K::Item, "HelpMenu", "HelpZoz208OSUpdate", "Updater", ""},
 };
 
@@ -87,12 +87,12 @@ const std::vector<Entry> &table()
 
 void build(QMenuBar *bar, const std::function<void(const QString &name)> &choose)
 {
-    MenuEdit::buildFrom(bar, entries, choose);
+    MainMenuBar::buildFrom(bar, entries, choose);
 }
 
 QAction *item(QMenuBar *bar, const QString &name)
 {
-    return MenuEdit::item(bar, name);
+    return MainMenuBar::item(bar, name);
 }
 
 }

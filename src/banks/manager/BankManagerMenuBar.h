@@ -1,14 +1,14 @@
 #pragma once
 
-#include "editor/MenuEdit.h"
+#include "editor/MainMenuBar.h"
 
 // The bank manager's menu bar: six menus built from one table of the main
 // window's kind. Each item's object name is its name; a chosen item runs
 // the command the window registered under that name (letter case ignored).
-namespace MenuBank {
+namespace BankManagerMenuBar {
 
-using MenuEdit::Entry;
-using MenuEdit::Kind;
+using MainMenuBar::Entry;
+using MainMenuBar::Kind;
 
 const std::vector<Entry> &table();
 

@@ -1,15 +1,15 @@
-#include "banks/manager/MBANK.h"
+#include "banks/manager/BankManagerWindow.h"
 
 #include "app/core/Declaration_Module.h"
 #include "banks/manager/ManagerLabel.h"
 #include "banks/manager/ManagerList.h"
-#include "banks/manager/MenuBank.h"
-#include "banks/manager/MsgTr.h"
+#include "banks/manager/BankManagerMenuBar.h"
+#include "banks/manager/WriteStatusWindow.h"
 #include "banks/manager/core/BankManager.h"
 #include "controls/ArrowButton.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 #include "files/core/FileEvents.h"
 #include "files/core/FileTypes.h"
 #include "files/core/ProgramLibrary.h"
@@ -31,9 +31,9 @@
 
 namespace {
 
-SingleWindow<MBANK> &single()
+SingleWindow<BankManagerWindow> &single()
 {
-    static SingleWindow<MBANK> window(SingleWindow<MBANK>::Hide);
+    static SingleWindow<BankManagerWindow> window(SingleWindow<BankManagerWindow>::Hide);
     return window;
 }
 
@@ -61,12 +61,12 @@ void setFontSize(QWidget *widget, int size, bool bold = false)
     widget->setFont(AppFont::systemFont(size, bold));
 }
 
-KwlBut *button(QWidget *parent, int index, const QRect &place, const QString &caption, const QString &help = {})
+PanelButton *button(QWidget *parent, int index, const QRect &place, const QString &caption, const QString &help = {})
 {
-    auto *created = new KwlBut(parent, index);
+    auto *created = new PanelButton(parent, index);
     created->setBounds(place.x(), place.y(), place.width(), place.height());
     created->setToolTip(help);
-    QObject::connect(created, &KwlBut::OpenMe, created, [created, caption] {
+    QObject::connect(created, &PanelButton::OpenMe, created, [created, caption] {
         created->SetMe(QString(), 9999, 202);
         created->SetCaption(caption);
     });
@@ -75,22 +75,22 @@ KwlBut *button(QWidget *parent, int index, const QRect &place, const QString &ca
 
 }
 
-MBANK *MBANK::instance()
+BankManagerWindow *BankManagerWindow::instance()
 {
     return single().get();
 }
 
-MBANK *MBANK::existing()
+BankManagerWindow *BankManagerWindow::existing()
 {
     return single().existing();
 }
 
-void MBANK::showInFront()
+void BankManagerWindow::showInFront()
 {
     single().showInFront();
 }
 
-void MBANK::destroy()
+void BankManagerWindow::destroy()
 {
     single().destroy();
 }
@@ -100,11 +100,11 @@ int Declaration_Module::Win_Lib()
     return single().existing() ? 1 : 0;
 }
 
-MBANK::MBANK()
+BankManagerWindow::BankManagerWindow()
 {
-    setObjectName(QStringLiteral("MBANK"));
+    setObjectName(QStringLiteral("BankManagerWindow"));
     setWindowTitle(QStringLiteral("Zevivav~6 Bank Manager"));
-    MenuBank::build(menuBar(), [this](const QString &name) { choose(name); });
+    BankManagerMenuBar::build(menuBar(), [this](const QString &name) { choose(name); });
     menuBar()->setVisible(true);
     // The controls are placed on a 1000 x 620 surface; the menu bar sits above it.
     const int menuHeight = menuBar()->sizeHint().height();
@@ -132,14 +132,14 @@ MBANK::MBANK()
     ResizeMe();
 }
 
-void MBANK::CreateControls()
+void BankManagerWindow::CreateControls()
 {
     createLists();
     createButtons();
     createCategoryColumn();
 }
 
-void MBANK::createLists()
+void BankManagerWindow::createLists()
 {
     LbGrid = new ManagerList({QStringLiteral("No."), QStringLiteral("Program"), QString()}, {50, 200, 0}, Surface);
     LbGrid->setObjectName(QStringLiteral("LbGrid"));
@@ -158,9 +158,9 @@ void MBANK::createLists()
     PrGrid->tagDropped = [](const QString &tag) { core().PrGrid_DropObject(tag); };
     LbGrid->tagDropped = [](const QString &tag) { core().LbGrid_DropObject(tag); };
     PrGrid->fileDropped = [](const QString &path) {
-        File_Manager::Drop_File(path, QStringLiteral("BankData"), core().Cur_Bank);
+        FileOperations::Drop_File(path, QStringLiteral("BankData"), core().Cur_Bank);
     };
-    LbGrid->fileDropped = [](const QString &path) { File_Manager::Drop_File(path, QStringLiteral("Library"), 0); };
+    LbGrid->fileDropped = [](const QString &path) { FileOperations::Drop_File(path, QStringLiteral("Library"), 0); };
     PrGrid->contextClicked = [](const QPoint &at) {
         core().runBankMenu(CurrentProgram::PopMenu(core().bankMenuItems(), at.x(), at.y()));
     };
@@ -181,7 +181,7 @@ void MBANK::createLists()
     connect(LbGrid, &QTreeWidget::itemDoubleClicked, this, [] { core().RenameL(); });
 }
 
-void MBANK::createButtons()
+void BankManagerWindow::createButtons()
 {
     SSCommand1 = new QPushButton(QStringLiteral(" "), Surface);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
@@ -192,7 +192,7 @@ void MBANK::createButtons()
 
     for (int i = 0; i < 10; ++i) {
         ButB[i] = button(Surface, i, QRect(6 + 40 * i, 46, 38, 18), Zevivav_6_Module::Get_Bank_Name_sp(i));
-        connect(ButB[i], &KwlBut::Changed, this, [i] { core().ButB_Changed(i); });
+        connect(ButB[i], &PanelButton::Changed, this, [i] { core().ButB_Changed(i); });
     }
     const std::map<int, std::pair<QRect, QString>> bar = {
         {0, {QRect(489, 3, 160, 18), QStringLiteral("ADD CURRENT PROGRAM")}},
@@ -206,16 +206,16 @@ void MBANK::createButtons()
     };
     for (const auto &[member, placed] : bar) {
         PushBB[member] = button(Surface, member, placed.first, placed.second);
-        connect(PushBB[member], &KwlBut::Changed, this, [this, member] { PushBB_Changed(member); });
+        connect(PushBB[member], &PanelButton::Changed, this, [this, member] { PushBB_Changed(member); });
     }
     PushTRN = button(Surface, 0, QRect(240, 3, 74, 18), QStringLiteral("TRANSMIT"));
     PushEdB = button(Surface, 0, QRect(330, 3, 74, 18), QStringLiteral("EDIT"),
                      QStringLiteral("Edit Program from the Bank"));
     PushEdL = button(Surface, 0, QRect(931, 2, 56, 18), QStringLiteral("EDIT"),
                      QStringLiteral("Edit Program from Library"));
-    connect(PushTRN, &KwlBut::Changed, this, [this] { choose(QStringLiteral("mnuTR")); });
-    connect(PushEdB, &KwlBut::Changed, this, [this] { PushBB_Changed(-1); });
-    connect(PushEdL, &KwlBut::Changed, this, [this] { PushBB_Changed(-2); });
+    connect(PushTRN, &PanelButton::Changed, this, [this] { choose(QStringLiteral("mnuTR")); });
+    connect(PushEdB, &PanelButton::Changed, this, [this] { PushBB_Changed(-1); });
+    connect(PushEdL, &PanelButton::Changed, this, [this] { PushBB_Changed(-2); });
 
     BankCap = new QLabel(QStringLiteral("Banks:"), Surface);
     BankCap->setGeometry(7, 26, 69, 15);
@@ -223,16 +223,16 @@ void MBANK::createButtons()
     setFontSize(BankCap, 13);
 
     const auto check = [this](const QRect &place, const QString &caption, const QString &help, bool *value) {
-        auto *box = new LedCheckClassLb(Surface);
+        auto *box = new CaptionedLedCheckBox(Surface);
         box->setGeometry(place);
         box->setToolTip(help);
         box->fcolor = 0xFFFFFF;
-        connect(box, &LedCheckClassLb::OpenMe, box, [box, caption] {
+        connect(box, &CaptionedLedCheckBox::OpenMe, box, [box, caption] {
             box->Caption = caption;
             box->tSize = 10;
             box->update();
         });
-        connect(box, &LedCheckClassLb::Clicked, box, [box, value] { *value = box->Value; });
+        connect(box, &CaptionedLedCheckBox::Clicked, box, [box, value] { *value = box->Value; });
         return box;
     };
     AutoBLD = check(QRect(162, 26, 130, 14), QStringLiteral("Use Loaded Data"),
@@ -257,7 +257,7 @@ void MBANK::createButtons()
     }
 }
 
-void MBANK::createCategoryColumn()
+void BankManagerWindow::createCategoryColumn()
 {
     for (int i = 0; i < 26; ++i) {
         CatN[i] = new ManagerLabel(i, Surface);
@@ -284,10 +284,10 @@ void MBANK::createCategoryColumn()
     setFontSize(Stat, 10);
 }
 
-void MBANK::connectCore()
+void BankManagerWindow::connectCore()
 {
     BankManager &manager = core();
-    connect(&manager, &BankManager::bankListed, this, &MBANK::fillBankList);
+    connect(&manager, &BankManager::bankListed, this, &BankManagerWindow::fillBankList);
     connect(&manager, &BankManager::bankRowSelected, this, [this](int row) { PrGrid->selectRow(row); });
     connect(&manager, &BankManager::listsEnabledChanged, this, [this](bool enabled) {
         PrGrid->setEnabled(enabled);
@@ -302,14 +302,14 @@ void MBANK::connectCore()
         menuItem(QStringLiteral("BankPaste"))->setEnabled(true);
         menuItem(QStringLiteral("mnuLPaste"))->setEnabled(true);
     });
-    connect(&manager, &BankManager::statusText, this, [this](const QString &text) { MsgTr::get(this)->Stat->setText(text); });
+    connect(&manager, &BankManager::statusText, this, [this](const QString &text) { WriteStatusWindow::get(this)->Stat->setText(text); });
     connect(&manager, &BankManager::statusClosed, this, [] {
-        if (MsgTr *window = MsgTr::current())
+        if (WriteStatusWindow *window = WriteStatusWindow::current())
             window->close();
     });
     FileEvents &files = FileEvents::instance();
-    connect(&files, &FileEvents::libraryCategoryShown, this, &MBANK::fillLibraryList);
-    connect(&files, &FileEvents::libraryCountChanged, this, &MBANK::showCount);
+    connect(&files, &FileEvents::libraryCategoryShown, this, &BankManagerWindow::fillLibraryList);
+    connect(&files, &FileEvents::libraryCountChanged, this, &BankManagerWindow::showCount);
     connect(&files, &FileEvents::libraryImportStarted, LbGrid, &QWidget::hide);
     connect(&files, &FileEvents::libraryImportFinished, LbGrid, &QWidget::show);
     // Rows follow the store only for the bank this window shows.
@@ -324,7 +324,7 @@ void MBANK::connectCore()
     });
 }
 
-void MBANK::fillBankList(int bank)
+void BankManagerWindow::fillBankList(int bank)
 {
     {
         Declarations::GonotGuard guard;
@@ -338,7 +338,7 @@ void MBANK::fillBankList(int bank)
         menuItem(name)->setText(caption);
 }
 
-void MBANK::writeBankRow(int row)
+void BankManagerWindow::writeBankRow(int row)
 {
     const ProgramRef program =
         row >= 0 && row < BankManager::BankRows ? Declaration_Module::EVL_PROG[core().Cur_Bank][row] : nullptr;
@@ -348,7 +348,7 @@ void MBANK::writeBankRow(int row)
                          QString::number(row)});
 }
 
-void MBANK::fillLibraryList(int category)
+void BankManagerWindow::fillLibraryList(int category)
 {
     Declarations::GonotGuard guard;
     LbGrid->clear();
@@ -365,18 +365,18 @@ void MBANK::fillLibraryList(int category)
     ResizeMe();
 }
 
-void MBANK::showCount(int category)
+void BankManagerWindow::showCount(int category)
 {
     if (category >= 0 && category < ProgramLibrary::ShownCategoryCount)
         CatNu[category]->setText(ProgramLibrary::CounterText(category));
 }
 
-void MBANK::SelectCurCat(int category)
+void BankManagerWindow::SelectCurCat(int category)
 {
     core().SelectCurCat(category);
 }
 
-void MBANK::ResizeMe()
+void BankManagerWindow::ResizeMe()
 {
     const int bottom = Surface->height() - BottomMargin;
     PrGrid->resize(PrGrid->width(), std::max(0, bottom - PrGrid->y()));
@@ -385,18 +385,18 @@ void MBANK::ResizeMe()
     LbGrid->resize(LbGrid->width(), std::max(header, std::min(rows, bottom - LbGrid->y())));
 }
 
-QAction *MBANK::menuItem(const QString &name) const
+QAction *BankManagerWindow::menuItem(const QString &name) const
 {
-    return MenuBank::item(menuBar(), name);
+    return BankManagerMenuBar::item(menuBar(), name);
 }
 
-void MBANK::choose(const QString &name)
+void BankManagerWindow::choose(const QString &name)
 {
     if (const auto command = m_commands.value(name.toLower()))
         command();
 }
 
-void MBANK::changeEvent(QEvent *event)
+void BankManagerWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
@@ -407,19 +407,19 @@ void MBANK::changeEvent(QEvent *event)
         core().Event_Deactivate();
 }
 
-void MBANK::keyPressEvent(QKeyEvent *event)
+void BankManagerWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!KeyPianoInput::keyDown(event, false))
         QMainWindow::keyPressEvent(event);
 }
 
-void MBANK::resizeEvent(QResizeEvent *event)
+void BankManagerWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     ResizeMe();
 }
 
-bool MBANK::eventFilter(QObject *watched, QEvent *event)
+bool BankManagerWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Surface && event->type() == QEvent::Paint) {
         paintBands();
@@ -431,14 +431,14 @@ bool MBANK::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MBANK::paintBands()
+void BankManagerWindow::paintBands()
 {
     QPainter painter(Surface);
     for (const ManagerLabel *label : CatN)
         painter.fillRect(label->x() - 6, label->y(), label->width() + 6, label->height(), QColor::fromRgb(0x4F4F4F));
 }
 
-void MBANK::pickMoveTarget(const QPoint &at)
+void BankManagerWindow::pickMoveTarget(const QPoint &at)
 {
     if (at.x() <= SSCommand1->x() || at.x() >= SSCommand1->x() + SSCommand1->width())
         return;

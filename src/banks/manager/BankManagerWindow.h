@@ -8,8 +8,8 @@
 #include <map>
 
 class ArrowButton;
-class KwlBut;
-class LedCheckClassLb;
+class PanelButton;
+class CaptionedLedCheckBox;
 class ManagerLabel;
 class ManagerList;
 class QLabel;
@@ -19,14 +19,14 @@ template <class Window> class SingleWindow;
 // The bank manager window: one bank of the instrument beside the program
 // library and its 26 categories. It shows BankManager's state and forwards
 // every gesture to it; closing it only hides it.
-class MBANK : public QMainWindow {
+class BankManagerWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // The window, created hidden when none exists (its library file is read then).
-    static MBANK *instance();
+    static BankManagerWindow *instance();
     // The window, or nullptr when it was never created.
-    static MBANK *existing();
+    static BankManagerWindow *existing();
     // Creates the window when needed and brings it to the front.
     static void showInFront();
     // Quit: destroys a hidden window.
@@ -36,14 +36,14 @@ public:
     ManagerList *PrGrid = nullptr;
     ManagerList *LbGrid = nullptr;
     QPushButton *SSCommand1 = nullptr;
-    std::array<KwlBut *, 10> ButB{};
-    std::map<int, KwlBut *> PushBB;
-    KwlBut *PushTRN = nullptr;
-    KwlBut *PushEdL = nullptr;
-    KwlBut *PushEdB = nullptr;
+    std::array<PanelButton *, 10> ButB{};
+    std::map<int, PanelButton *> PushBB;
+    PanelButton *PushTRN = nullptr;
+    PanelButton *PushEdL = nullptr;
+    PanelButton *PushEdB = nullptr;
     QLabel *BankCap = nullptr;
-    LedCheckClassLb *AutoBLD = nullptr;
-    LedCheckClassLb *AutoLAA = nullptr;
+    CaptionedLedCheckBox *AutoBLD = nullptr;
+    CaptionedLedCheckBox *AutoLAA = nullptr;
     QLabel *CatArr = nullptr;
     std::array<ArrowButton *, 2> ArrowB{};
     std::array<ManagerLabel *, 26> CatN{};
@@ -65,8 +65,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class SingleWindow<MBANK>;
-    MBANK();
+    friend class SingleWindow<BankManagerWindow>;
+    BankManagerWindow();
 
     void CreateControls();
     void createButtons();

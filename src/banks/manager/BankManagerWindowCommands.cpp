@@ -1,17 +1,17 @@
-#include "banks/manager/MBANK.h"
+#include "banks/manager/BankManagerWindow.h"
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/manager/core/BankManager.h"
-#include "editor/EditX.h"
+#include "editor/MainWindow.h"
 #include "editor/MenuCommands.h"
 #include "editor/P6_FunctionsModule.h"
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 #include "files/Files_Module.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/MIDI_Module.h"
-#include "programs/ModPop.h"
-#include "transfer/Window_Menus.h"
+#include "programs/CommandDispatch.h"
+#include "transfer/TransmitCommands.h"
 #include "ui/WebLinks.h"
 
 
@@ -36,10 +36,10 @@ QString bankSaveName(int bank)
 
 }
 
-void MBANK::AddMenuHandlers()
+void BankManagerWindow::AddMenuHandlers()
 {
     const auto factory = [](int source) {
-        return [source] { Window_Menus::Menu_Transmit_Bank_FactoryToUser(source, shownBank()); };
+        return [source] { TransmitCommands::Menu_Transmit_Bank_FactoryToUser(source, shownBank()); };
     };
     const std::vector<std::pair<const char *, std::function<void()>>> commands = {
         {"FileLoadAllZoz208Data", [] { Files_Module::F_LOAD(Files_Module::AllBanksData, QString(), 0); }},
@@ -54,7 +54,7 @@ void MBANK::AddMenuHandlers()
         {"Pro21stReleaseBankF5", factory(4)},
         {"FileReplaceFactory", [] { core().FileReplaceFactory(); }},
         {"FileProgramBanks", [] { P6_FunctionsModule::OrganizeEdit(1); }},
-        {"FilePhantomProgramBanks", [] { ModPop::AccessPRO(ModPop::ShowPhantomBanks); }},
+        {"FilePhantomProgramBanks", [] { CommandDispatch::AccessPRO(CommandDispatch::ShowPhantomBanks); }},
         {"FileQuit", [this] { close(); }},
         {"BankCopy", [] { core().CopyFromBank(); }},
         {"BankPaste", [] { core().PasteTo_Bank(); }},
@@ -62,9 +62,9 @@ void MBANK::AddMenuHandlers()
         {"BankIniatializeProgram", [] { core().BankIniatializeProgram(); }},
         {"EditProgramFromBank", [] { core().EditProgramFromBank(); }},
         {"BankNewBank", [] { core().BankNewBank(); }},
-        {"BankLoadUserBankData", [] { File_Manager::Load_Single_Bank_As(shownBank()); }},
+        {"BankLoadUserBankData", [] { FileOperations::Load_Single_Bank_As(shownBank()); }},
         {"BankSaveUserBankDataAs",
-         [] { File_Manager::Save_Single_Bank_As(shownBank(), QStringLiteral("Zevivav 6 Bank U%1").arg(shownBank())); }},
+         [] { FileOperations::Save_Single_Bank_As(shownBank(), QStringLiteral("Zevivav 6 Bank U%1").arg(shownBank())); }},
         {"mnuLCopy", [] { core().mnuLCopyAction(); }},
         {"mnuLPaste", [] { core().pasteClipboardToLibrary(); }},
         {"mnuLCut", [] { core().runLibraryMenu(2); }},
@@ -73,49 +73,49 @@ void MBANK::AddMenuHandlers()
         {"mnuLRen", [] { core().RenameL(); }},
         {"mnuNEWL", [] { ProgramLibrary::Libra_NewLibrary(); }},
         {"EditClearCategory", [] { core().EditClearCategory(); }},
-        {"mnuLibLoad", [] { File_Manager::Load_Library_Import_As(); }},
-        {"mnuLibSave", [] { File_Manager::Save_Library_As(QString()); }},
-        {"LibrarianLoadSingleProgram", [] { File_Manager::Load_RAM_Program_As(); }},
+        {"mnuLibLoad", [] { FileOperations::Load_Library_Import_As(); }},
+        {"mnuLibSave", [] { FileOperations::Save_Library_As(QString()); }},
+        {"LibrarianLoadSingleProgram", [] { FileOperations::Load_RAM_Program_As(); }},
         {"mnuLFUB", [] { core().mnuLFUB(); }},
         {"mnuAFT", [] { core().CopyFromTopToLib(); }},
-        {"mnuRC", [] { WindowRegistry::open(QStringLiteral("M_REC.ShowMe"), shownBank() + 1); }},
-        {"mnuTR", [] { WindowRegistry::open(QStringLiteral("Window_Menus.Menu_Transmit_Bank"), shownBank()); }},
+        {"mnuRC", [] { WindowRegistry::open(QStringLiteral("BankReceiveWindow.ShowMe"), shownBank() + 1); }},
+        {"mnuTR", [] { WindowRegistry::open(QStringLiteral("TransmitCommands.Menu_Transmit_Bank"), shownBank()); }},
         {"MIDIMIDISetup", [] { MIDI_Module::Show_MIDI_Setup(); }},
-        {"MIDIGlobalSettings", [] { WindowRegistry::open(QStringLiteral("GlbX4")); }},
-        {"OptionsGenetics", [] { ModPop::AccessPRO(ModPop::ShowSoundMutator); }},
-        {"OptionsPiano", [] { ModPop::EditorsListMenu(QStringLiteral("Piano")); }},
+        {"MIDIGlobalSettings", [] { WindowRegistry::open(QStringLiteral("GlobalSettingsWindow")); }},
+        {"OptionsGenetics", [] { CommandDispatch::AccessPRO(CommandDispatch::ShowSoundMutator); }},
+        {"OptionsPiano", [] { CommandDispatch::EditorsListMenu(QStringLiteral("Piano")); }},
         // 1: the pad opens for the first time, centred on the screen.
         {"OptionsXYPad",
-         [] { WindowRegistry::open(QStringLiteral("MousePad"), Declaration_Module::MousePad_ON ? 0 : 1); }},
+         [] { WindowRegistry::open(QStringLiteral("XYPadWindow"), Declaration_Module::MousePad_ON ? 0 : 1); }},
         {"HelpZar2Help", [] { WebLinks::open(MenuCommands::helpAddress()); }},
-        {"FileAbout", [] { WindowRegistry::open(QStringLiteral("About"), 1); }},
-        {"HelpZoz208OSUpdate", [] { WindowRegistry::open(QStringLiteral("VEV_FileL_Module.OSUPDATER")); }},
+        {"FileAbout", [] { WindowRegistry::open(QStringLiteral("AboutWindow"), 1); }},
+        {"HelpZoz208OSUpdate", [] { WindowRegistry::open(QStringLiteral("FileFormats.OSUPDATER")); }},
     };
     for (const auto &[name, command] : commands)
         m_commands.insert(QString::fromLatin1(name).toLower(), command);
 }
 
-void MBANK::PushBB_Changed(int member)
+void BankManagerWindow::PushBB_Changed(int member)
 {
     switch (member) {
     case 0:
         ProgramLibrary::Libra_AddCurrent();
         break;
     case 1:
-        File_Manager::Load_Single_Bank_As(shownBank());
+        FileOperations::Load_Single_Bank_As(shownBank());
         break;
     case 2:
-        File_Manager::Save_Single_Bank_As(shownBank(), bankSaveName(shownBank()));
+        FileOperations::Save_Single_Bank_As(shownBank(), bankSaveName(shownBank()));
         break;
     case 3:
         choose(QStringLiteral("mnuRC"));
         break;
     case 5:
     case 8:
-        File_Manager::Load_Library_Import_As();
+        FileOperations::Load_Library_Import_As();
         break;
     case 6:
-        File_Manager::Save_Library_As(QString());
+        FileOperations::Save_Library_As(QString());
         break;
     case 7:
         ProgramLibrary::Libra_NewLibrary();
@@ -136,10 +136,10 @@ void MBANK::PushBB_Changed(int member)
     }
 }
 
-void MBANK::editAndLeave(const std::function<bool()> &send)
+void BankManagerWindow::editAndLeave(const std::function<bool()> &send)
 {
     if (!send())
         return;
     hide();
-    EditX::showInFront();
+    MainWindow::showInFront();
 }

@@ -1,14 +1,14 @@
-#include "banks/manager/MsgTr.h"
+#include "banks/manager/WriteStatusWindow.h"
 #include "ui/AppFont.h"
 
 #include <QLabel>
 #include <QPointer>
 
 namespace {
-QPointer<MsgTr> shown;
+QPointer<WriteStatusWindow> shown;
 }
 
-MsgTr::MsgTr(QWidget *parent) : QWidget(parent, Qt::Tool)
+WriteStatusWindow::WriteStatusWindow(QWidget *parent) : QWidget(parent, Qt::Tool)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("-"));
@@ -24,16 +24,16 @@ MsgTr::MsgTr(QWidget *parent) : QWidget(parent, Qt::Tool)
         move(parent->geometry().center() - rect().center());
 }
 
-MsgTr *MsgTr::get(QWidget *parent)
+WriteStatusWindow *WriteStatusWindow::get(QWidget *parent)
 {
     if (!shown) {
-        shown = new MsgTr(parent);
+        shown = new WriteStatusWindow(parent);
         shown->show();
     }
     return shown;
 }
 
-MsgTr *MsgTr::current()
+WriteStatusWindow *WriteStatusWindow::current()
 {
     return shown;
 }

@@ -6,17 +6,17 @@ class QLabel;
 
 // The small floating window that names each program while the bank manager
 // writes several into the instrument. It exists only during such a write.
-class MsgTr : public QWidget {
+class WriteStatusWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The window, created centred over `parent` and shown when none exists.
-    static MsgTr *get(QWidget *parent);
+    static WriteStatusWindow *get(QWidget *parent);
     // The window, or nullptr.
-    static MsgTr *current();
+    static WriteStatusWindow *current();
 
     QLabel *Stat = nullptr;
 
 private:
-    explicit MsgTr(QWidget *parent);
+    explicit WriteStatusWindow(QWidget *parent);
 };

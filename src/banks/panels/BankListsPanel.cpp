@@ -1,10 +1,10 @@
-#include "banks/panels/BankLista_cont.h"
+#include "banks/panels/BankListsPanel.h"
 
 #include "banks/core/BankPanes.h"
-#include "banks/core/Bank_Module.h"
-#include "banks/panels/KwlGridCont.h"
+#include "banks/core/BankListSlots.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "banks/panels/SlotGrid.h"
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 #include "files/core/FileEvents.h"
 #include "files/core/FileTypes.h"
 #include "midi/core/MidiEvents.h"
@@ -27,14 +27,14 @@ constexpr int GuardMs = 500;
 
 } // namespace
 
-BankLista_cont::BankLista_cont(QWidget *parent)
+BankListsPanel::BankListsPanel(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("BankHolder"));
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
     for (int bank = 0; bank < BankPanes::BankCount; ++bank) {
-        auto *grid = new KwlGridCont(0, this);
+        auto *grid = new ProgramListGrid(0, this);
         grid->setObjectName(QStringLiteral("PBGrid"));
         grid->index = bank;
         grid->setGeometry(bank * BankPanes::GridPitch, GridTop, GridWidth, CreatedGridHeight);
@@ -48,25 +48,25 @@ BankLista_cont::BankLista_cont(QWidget *parent)
     TimerEX->setObjectName(QStringLiteral("TimerEX"));
     TimerEX->setSingleShot(true);
     TimerEX->setInterval(GuardMs);
-    connect(TimerEX, &QTimer::timeout, this, &BankLista_cont::TimerEX_Action);
+    connect(TimerEX, &QTimer::timeout, this, &BankListsPanel::TimerEX_Action);
 
     MidiEvents &midi = MidiEvents::instance();
-    connect(&midi, &MidiEvents::programSelected, this, &BankLista_cont::selectProgram);
+    connect(&midi, &MidiEvents::programSelected, this, &BankListsPanel::selectProgram);
     connect(&midi, &MidiEvents::bankSlotChanged, this, [this](int bank, int) { repaintBank(bank); });
-    connect(&FileEvents::instance(), &FileEvents::bankChanged, this, &BankLista_cont::repaintBank);
+    connect(&FileEvents::instance(), &FileEvents::bankChanged, this, &BankListsPanel::repaintBank);
 }
 
-KwlGridCont *BankLista_cont::PBGrid(int bank) const
+ProgramListGrid *BankListsPanel::PBGrid(int bank) const
 {
     return bank >= 0 && bank < BankPanes::BankCount ? m_grids[bank] : nullptr;
 }
 
-void BankLista_cont::TimerEX_Action()
+void BankListsPanel::TimerEX_Action()
 {
-    Bank_Module::EXCH_ENA = false;
+    BankListSlots::EXCH_ENA = false;
 }
 
-void BankLista_cont::selectProgram(int bank, int program)
+void BankListsPanel::selectProgram(int bank, int program)
 {
     for (int b = 0; b < BankPanes::BankCount; ++b) {
         if (b == bank)
@@ -76,13 +76,13 @@ void BankLista_cont::selectProgram(int bank, int program)
     }
 }
 
-void BankLista_cont::repaintBank(int bank)
+void BankListsPanel::repaintBank(int bank)
 {
-    if (KwlGridCont *grid = PBGrid(bank))
+    if (ProgramListGrid *grid = PBGrid(bank))
         grid->PaintMe();
 }
 
-void BankLista_cont::paintEvent(QPaintEvent *)
+void BankListsPanel::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     const QFont font = AppFont::arial(14, true);
@@ -94,15 +94,15 @@ void BankLista_cont::paintEvent(QPaintEvent *)
         g.drawText(m_grids[bank]->x() + HeadingIndent, Baseline, BankPanes::bankHeading(bank));
 }
 
-void BankLista_cont::resizeEvent(QResizeEvent *event)
+void BankListsPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const int gridHeight = BankPanes::bankGridHeight(height());
-    for (KwlGridCont *grid : m_grids)
+    for (ProgramListGrid *grid : m_grids)
         grid->resize(grid->width(), gridHeight);
 }
 
-void BankLista_cont::changeEvent(QEvent *event)
+void BankListsPanel::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     // Keyboard playing works without first clicking a list.
@@ -110,7 +110,7 @@ void BankLista_cont::changeEvent(QEvent *event)
         setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void BankLista_cont::keyPressEvent(QKeyEvent *event)
+void BankListsPanel::keyPressEvent(QKeyEvent *event)
 {
     if (KeyPianoInput::keyDown(event, false))
         event->accept();
@@ -118,10 +118,10 @@ void BankLista_cont::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
-QString BankLista_cont::droppedAllBanksFile(const QDropEvent *event) const
+QString BankListsPanel::droppedAllBanksFile(const QDropEvent *event) const
 {
     const QPoint at = event->position().toPoint();
-    for (const KwlGridCont *grid : m_grids) {
+    for (const ProgramListGrid *grid : m_grids) {
         if (grid->geometry().contains(at))
             return QString();
     }
@@ -134,7 +134,7 @@ QString BankLista_cont::droppedAllBanksFile(const QDropEvent *event) const
     return path;
 }
 
-void BankLista_cont::dragEnterEvent(QDragEnterEvent *event)
+void BankListsPanel::dragEnterEvent(QDragEnterEvent *event)
 {
     // Where the pointer enters is checked as it moves.
     if (event->mimeData()->hasUrls())
@@ -143,7 +143,7 @@ void BankLista_cont::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
 }
 
-void BankLista_cont::dragMoveEvent(QDragMoveEvent *event)
+void BankListsPanel::dragMoveEvent(QDragMoveEvent *event)
 {
     if (droppedAllBanksFile(event).isEmpty())
         event->ignore();
@@ -151,7 +151,7 @@ void BankLista_cont::dragMoveEvent(QDragMoveEvent *event)
         event->acceptProposedAction();
 }
 
-void BankLista_cont::dropEvent(QDropEvent *event)
+void BankListsPanel::dropEvent(QDropEvent *event)
 {
     const QString path = droppedAllBanksFile(event);
     if (path.isEmpty()) {
@@ -159,5 +159,5 @@ void BankLista_cont::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    File_Manager::Drop_File(path, QStringLiteral("AllData"), 0);
+    FileOperations::Drop_File(path, QStringLiteral("AllData"), 0);
 }

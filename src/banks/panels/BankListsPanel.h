@@ -4,20 +4,20 @@
 
 #include <array>
 
-class KwlGridCont;
+class ProgramListGrid;
 class QTimer;
 
 // The ten bank lists side by side, "USER 0" … "FACTORY 9": row r of grid b
 // is program r of bank b. The bank panel slides the pane sideways.
-class BankLista_cont : public QWidget {
+class BankListsPanel : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int PaneWidth = 2609;
 
-    explicit BankLista_cont(QWidget *parent = nullptr);
+    explicit BankListsPanel(QWidget *parent = nullptr);
 
-    KwlGridCont *PBGrid(int bank) const;
+    ProgramListGrid *PBGrid(int bank) const;
     // Ends the echo guard of a slot exchange 500 ms after the exchange.
     QTimer *TimerEX = nullptr;
     void TimerEX_Action();
@@ -37,5 +37,5 @@ private:
     void selectProgram(int bank, int program);
     void repaintBank(int bank);
 
-    std::array<KwlGridCont *, 10> m_grids{};
+    std::array<ProgramListGrid *, 10> m_grids{};
 };

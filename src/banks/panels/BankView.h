@@ -6,29 +6,29 @@
 
 #include <optional>
 
-class BankLista_cont;
-class CatBankCont;
-class HorScrollClass;
-class KwlBut;
+class BankListsPanel;
+class CategoryBrowserPanel;
+class PictureSliderBar;
+class PanelButton;
 
 // The main window's bank view: USER, FACTORY, CATEGORY, LIBRARIAN and
 // PHANTOM buttons and a bank scroller above either the ten bank lists
 // (slid sideways so that a chosen bank stands at the left edge) or the
 // category and bank browser.
-class PRBK_cont : public QWidget {
+class BankView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PRBK_cont(QWidget *parent = nullptr);
+    explicit BankView(QWidget *parent = nullptr);
 
-    CatBankCont *CatBank = nullptr;
-    BankLista_cont *BankHolder = nullptr;
-    KwlBut *BUT_CT = nullptr;
-    KwlBut *BUT_UB = nullptr;
-    KwlBut *BUT_FB = nullptr;
-    KwlBut *BUT_LB = nullptr;
-    KwlBut *BUT_PH = nullptr;
-    HorScrollClass *BankScr = nullptr;
+    CategoryBrowserPanel *CatBank = nullptr;
+    BankListsPanel *BankHolder = nullptr;
+    PanelButton *BUT_CT = nullptr;
+    PanelButton *BUT_UB = nullptr;
+    PanelButton *BUT_FB = nullptr;
+    PanelButton *BUT_LB = nullptr;
+    PanelButton *BUT_PH = nullptr;
+    PictureSliderBar *BankScr = nullptr;
 
     void BUT_CT_Changed();
     void BUT_UB_Changed();

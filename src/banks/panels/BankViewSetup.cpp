@@ -2,7 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/ProgramSenders.h"
-#include "ui/Declaration_Module_Windows.h"
+#include "ui/WindowHelpers.h"
 
 namespace BankViewSetup {
 

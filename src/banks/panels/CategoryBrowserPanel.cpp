@@ -1,10 +1,10 @@
-#include "banks/panels/CatBankCont.h"
+#include "banks/panels/CategoryBrowserPanel.h"
 
 #include "banks/core/BankPanes.h"
-#include "banks/core/Bank_Module.h"
-#include "banks/panels/KwlGridCont.h"
+#include "banks/core/BankListSlots.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "banks/panels/SlotGrid.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "files/core/ProgramLibrary.h"
 #include "ui/AppFont.h"
 
@@ -35,11 +35,11 @@ QPoint bankButtonPlace(int index)
     return QPoint(288 + 66 * (index % 4), index < 4 ? 22 : 66);
 }
 
-KwlBut *makeButton(QWidget *parent, int index, QPoint at, int width, std::function<QString()> caption)
+PanelButton *makeButton(QWidget *parent, int index, QPoint at, int width, std::function<QString()> caption)
 {
-    auto *button = new KwlBut(parent, index);
+    auto *button = new PanelButton(parent, index);
     button->setBounds(at.x(), at.y(), width, ButtonHeight);
-    QObject::connect(button, &KwlBut::OpenMe, button, [button, caption] {
+    QObject::connect(button, &PanelButton::OpenMe, button, [button, caption] {
         button->SetMe(QString(), ButtonCommand, SilverLook);
         button->SetCaption(caption());
     });
@@ -48,14 +48,14 @@ KwlBut *makeButton(QWidget *parent, int index, QPoint at, int width, std::functi
 
 } // namespace
 
-CatBankCont::CatBankCont(QWidget *parent)
+CategoryBrowserPanel::CategoryBrowserPanel(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("CatBank"));
     resize(971, 534);
     for (int i = 0; i < CategoryButtons; ++i) {
         m_categories[i] = makeButton(this, i, categoryButtonPlace(i), 86, [i] { return ProgramLibrary::CatLabel[i]; });
-        connect(m_categories[i], &KwlBut::Changed, this, [this, i] { ButC_Changed(i); });
+        connect(m_categories[i], &PanelButton::Changed, this, [this, i] { ButC_Changed(i); });
     }
     Stat = new QLabel(QStringLiteral("-"), this);
     Stat->setGeometry(25, 3, 245, 16);
@@ -66,9 +66,9 @@ CatBankCont::CatBankCont(QWidget *parent)
     Stat->setPalette(palette);
     for (int i = 0; i < BankButtons; ++i) {
         m_banks[i] = makeButton(this, i, bankButtonPlace(i), 64, [i] { return BankPanes::bankButtonCaption(i); });
-        connect(m_banks[i], &KwlBut::Changed, this, [this, i] { ButB_Changed(i); });
+        connect(m_banks[i], &PanelButton::Changed, this, [this, i] { ButB_Changed(i); });
     }
-    PrGD = new KwlGridCont(0, this);
+    PrGD = new ProgramListGrid(0, this);
     PrGD->setGeometry(20, 28, 230, 399);
     // The list starts empty; it shows a category or a bank once one is chosen.
     PrGD->fill({}, {});
@@ -82,23 +82,23 @@ CatBankCont::CatBankCont(QWidget *parent)
         BankPanes::ArpMark::Plain);
 }
 
-void CatBankCont::ButC_Changed(int index)
+void CategoryBrowserPanel::ButC_Changed(int index)
 {
-    const Bank_Module::SlotRows rows = Bank_Module::Populate_Cat(index);
+    const BankListSlots::SlotRows rows = BankListSlots::Populate_Cat(index);
     PrGD->fill(rows.BN, rows.PR);
     Stat->setText(BankPanes::listStatus(QStringLiteral("Caregory: "), m_categories[index]->Caption,
                                         static_cast<int>(PrGD->PR.size())));
 }
 
-void CatBankCont::ButB_Changed(int index)
+void CategoryBrowserPanel::ButB_Changed(int index)
 {
-    const Bank_Module::SlotRows rows = Bank_Module::Populate_Bank(index);
+    const BankListSlots::SlotRows rows = BankListSlots::Populate_Bank(index);
     PrGD->fill(rows.BN, rows.PR);
     Stat->setText(BankPanes::listStatus(QStringLiteral("Bank: "), m_banks[index]->Caption,
                                         static_cast<int>(PrGD->PR.size())));
 }
 
-void CatBankCont::paintEvent(QPaintEvent *)
+void CategoryBrowserPanel::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     const QFont font = AppFont::arial(12);
@@ -113,7 +113,7 @@ void CatBankCont::paintEvent(QPaintEvent *)
     g.drawText(category.x() + Indent, category.y() - Above, QStringLiteral("Category:"));
 }
 
-void CatBankCont::resizeEvent(QResizeEvent *event)
+void CategoryBrowserPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     PrGD->resize(PrGD->width(), BankPanes::browserGridHeight(height()));

@@ -4,26 +4,26 @@
 
 #include <array>
 
-class KwlBut;
-class KwlGridCont;
+class PanelButton;
+class ProgramListGrid;
 class QLabel;
 
 // The category and bank browser: a category button lists every program of
 // banks 0-9 in that category, a bank button lists banks 0-7 (banks 8 and 9
 // have no button), in one program list with a status line.
-class CatBankCont : public QWidget {
+class CategoryBrowserPanel : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int CategoryButtons = 26;
     static constexpr int BankButtons = 8;
 
-    explicit CatBankCont(QWidget *parent = nullptr);
+    explicit CategoryBrowserPanel(QWidget *parent = nullptr);
 
-    KwlBut *ButC(int index) const { return m_categories.at(index); }
-    KwlBut *ButB(int index) const { return m_banks.at(index); }
+    PanelButton *ButC(int index) const { return m_categories.at(index); }
+    PanelButton *ButB(int index) const { return m_banks.at(index); }
     QLabel *Stat = nullptr;
-    KwlGridCont *PrGD = nullptr;
+    ProgramListGrid *PrGD = nullptr;
 
     void ButC_Changed(int index);
     void ButB_Changed(int index);
@@ -33,6 +33,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    std::array<KwlBut *, CategoryButtons> m_categories{};
-    std::array<KwlBut *, BankButtons> m_banks{};
+    std::array<PanelButton *, CategoryButtons> m_categories{};
+    std::array<PanelButton *, BankButtons> m_banks{};
 };

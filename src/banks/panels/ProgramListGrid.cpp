@@ -1,4 +1,4 @@
-#include "banks/panels/KwlGridCont.h"
+#include "banks/panels/ProgramListGrid.h"
 
 #include "ui/DragData.h"
 #include "ui/Pictures.h"
@@ -24,12 +24,12 @@ constexpr int HotZoneTop = 30;
 
 } // namespace
 
-KwlGridCont::KwlGridCont(int style, QWidget *parent)
-    : KwlGridCont(GridSettings::program(style), parent)
+ProgramListGrid::ProgramListGrid(int style, QWidget *parent)
+    : ProgramListGrid(GridSettings::program(style), parent)
 {
 }
 
-KwlGridCont::KwlGridCont(const GridSettings &settings, QWidget *parent)
+ProgramListGrid::ProgramListGrid(const GridSettings &settings, QWidget *parent)
     : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -39,7 +39,7 @@ KwlGridCont::KwlGridCont(const GridSettings &settings, QWidget *parent)
     m_model.setHeight(height());
 }
 
-void KwlGridCont::Set_Style(int style)
+void ProgramListGrid::Set_Style(int style)
 {
     if (style == 0 || style == 1) {
         applySettings(GridSettings::program(style));
@@ -49,7 +49,7 @@ void KwlGridCont::Set_Style(int style)
     update();
 }
 
-void KwlGridCont::applySettings(const GridSettings &settings)
+void ProgramListGrid::applySettings(const GridSettings &settings)
 {
     m_settings = settings;
     m_model.RowHeight = settings.RowHeight;
@@ -60,13 +60,13 @@ void KwlGridCont::applySettings(const GridSettings &settings)
     setRows(settings.Rows);
 }
 
-void KwlGridCont::setRows(int rows)
+void ProgramListGrid::setRows(int rows)
 {
     state().setRows(rows);
     update();
 }
 
-void KwlGridCont::fill(const QList<int> &banks, const QList<int> &programs)
+void ProgramListGrid::fill(const QList<int> &banks, const QList<int> &programs)
 {
     BN = banks;
     PR = programs;
@@ -74,48 +74,48 @@ void KwlGridCont::fill(const QList<int> &banks, const QList<int> &programs)
     ResetTopIndex();
 }
 
-void KwlGridCont::ListIndex(int row)
+void ProgramListGrid::ListIndex(int row)
 {
     state().ListIndex(row);
     update();
 }
 
-void KwlGridCont::ResetTopIndex()
+void ProgramListGrid::ResetTopIndex()
 {
     state().ResetTopIndex();
     update();
 }
 
-void KwlGridCont::SetPosition(int position)
+void ProgramListGrid::SetPosition(int position)
 {
     if (state().SetPosition(position))
         update();
 }
 
-int KwlGridCont::find_column(int x) const
+int ProgramListGrid::find_column(int x) const
 {
     return ::find_column(x, m_settings.ColWidth, m_settings.Cols);
 }
 
-QRect KwlGridCont::thumbRect() const
+QRect ProgramListGrid::thumbRect() const
 {
     return QRect(width() - BarWidth, BarWidth + m_model.CalculateTop(), BarWidth, 42);
 }
 
-ListGridModel &KwlGridCont::state()
+ListGridModel &ProgramListGrid::state()
 {
     if (m_model.height() != height())
         m_model.setHeight(height());
     return m_model;
 }
 
-void KwlGridCont::resizeEvent(QResizeEvent *event)
+void ProgramListGrid::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     state();
 }
 
-void KwlGridCont::paintEvent(QPaintEvent *)
+void ProgramListGrid::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     const int style = m_settings.Style;
@@ -146,7 +146,7 @@ void KwlGridCont::paintEvent(QPaintEvent *)
         paintScrollBar(g);
 }
 
-void KwlGridCont::paintRow(QPainter &g, int row, int y) const
+void ProgramListGrid::paintRow(QPainter &g, int row, int y) const
 {
     const QRect area(0, y, rowsWidth(), m_settings.RowHeight);
     const bool selected = row == m_model.Row;
@@ -184,7 +184,7 @@ void KwlGridCont::paintRow(QPainter &g, int row, int y) const
     g.drawLine(0, line, rowsWidth(), line);
 }
 
-void KwlGridCont::paintScrollBar(QPainter &g) const
+void ProgramListGrid::paintScrollBar(QPainter &g) const
 {
     const int x = width() - BarWidth;
     const QRect track(x, BarWidth, BarWidth, std::max(0, height() - 2 * BarWidth));
@@ -199,7 +199,7 @@ void KwlGridCont::paintScrollBar(QPainter &g) const
     g.drawPixmap(x, height() - BarWidth, Resources::Bottom_Ver());
 }
 
-bool KwlGridCont::press(QMouseEvent *event)
+bool ProgramListGrid::press(QMouseEvent *event)
 {
     const int x = event->position().toPoint().x();
     const int y = event->position().toPoint().y();
@@ -234,7 +234,7 @@ bool KwlGridCont::press(QMouseEvent *event)
     return m_settings.modifierDrag;
 }
 
-void KwlGridCont::mousePressEvent(QMouseEvent *event)
+void ProgramListGrid::mousePressEvent(QMouseEvent *event)
 {
     m_thumbDrag = false;
     m_dragArmed = false;
@@ -242,7 +242,7 @@ void KwlGridCont::mousePressEvent(QMouseEvent *event)
     m_claimed = press(event);
 }
 
-void KwlGridCont::mouseDoubleClickEvent(QMouseEvent *event)
+void ProgramListGrid::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (!m_settings.reportsDoubleClick) {
         mousePressEvent(event);
@@ -255,7 +255,7 @@ void KwlGridCont::mouseDoubleClickEvent(QMouseEvent *event)
     emit mouse_DoubleClick();
 }
 
-void KwlGridCont::mouseMoveEvent(QMouseEvent *event)
+void ProgramListGrid::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_claimed)
         return;
@@ -272,7 +272,7 @@ void KwlGridCont::mouseMoveEvent(QMouseEvent *event)
     runDrag(DragData::make(DragData::ProgramTag));
 }
 
-void KwlGridCont::mouseReleaseEvent(QMouseEvent *)
+void ProgramListGrid::mouseReleaseEvent(QMouseEvent *)
 {
     if (!m_claimed)
         return;
@@ -281,14 +281,14 @@ void KwlGridCont::mouseReleaseEvent(QMouseEvent *)
         emit exchangeSourceA(index, state().Row);
 }
 
-void KwlGridCont::runDrag(QMimeData *data)
+void ProgramListGrid::runDrag(QMimeData *data)
 {
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     drag->exec(Qt::MoveAction);
 }
 
-void KwlGridCont::wheelEvent(QWheelEvent *event)
+void ProgramListGrid::wheelEvent(QWheelEvent *event)
 {
     event->accept();
     const int x = event->position().toPoint().x();
@@ -297,7 +297,7 @@ void KwlGridCont::wheelEvent(QWheelEvent *event)
     update();
 }
 
-void KwlGridCont::keyPressEvent(QKeyEvent *event)
+void ProgramListGrid::keyPressEvent(QKeyEvent *event)
 {
     int step = 0;
     switch (event->key()) {
@@ -320,7 +320,7 @@ void KwlGridCont::keyPressEvent(QKeyEvent *event)
     }
 }
 
-void KwlGridCont::dragEnterEvent(QDragEnterEvent *event)
+void ProgramListGrid::dragEnterEvent(QDragEnterEvent *event)
 {
     if (DragData::tag(event->mimeData()) == DragData::ProgramTag)
         event->acceptProposedAction();
@@ -328,7 +328,7 @@ void KwlGridCont::dragEnterEvent(QDragEnterEvent *event)
         event->ignore();
 }
 
-bool KwlGridCont::programOver(QDropEvent *event)
+bool ProgramListGrid::programOver(QDropEvent *event)
 {
     if (DragData::tag(event->mimeData()) != DragData::ProgramTag) {
         event->ignore();
@@ -339,12 +339,12 @@ bool KwlGridCont::programOver(QDropEvent *event)
     return true;
 }
 
-void KwlGridCont::dragMoveEvent(QDragMoveEvent *event)
+void ProgramListGrid::dragMoveEvent(QDragMoveEvent *event)
 {
     programOver(event);
 }
 
-void KwlGridCont::dropEvent(QDropEvent *event)
+void ProgramListGrid::dropEvent(QDropEvent *event)
 {
     if (programOver(event))
         emit exchangeDropped();

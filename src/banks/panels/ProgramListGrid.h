@@ -16,14 +16,14 @@ class QMimeData;
 // that other code does after changing the bank store. The bank lists, the
 // compact picker lists and the template lists are this one class with the
 // settings of GridSettings.
-class KwlGridCont : public QWidget {
+class ProgramListGrid : public QWidget {
     Q_OBJECT
 
 public:
     using CaptionSource = std::function<QString(int row, int column)>;
 
-    explicit KwlGridCont(int style = 0, QWidget *parent = nullptr);
-    KwlGridCont(const GridSettings &settings, QWidget *parent = nullptr);
+    explicit ProgramListGrid(int style = 0, QWidget *parent = nullptr);
+    ProgramListGrid(const GridSettings &settings, QWidget *parent = nullptr);
 
     // Styles 0 and 1 apply their preset; any other style is only stored and
     // draws nothing.

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class KwlGridCont;
+class ProgramListGrid;
 
 // The handlers every program list of the bank view shares: texts from the
 // bank store, selecting on the instrument, the category pop-up, the slot's
@@ -14,6 +14,6 @@ namespace SlotGrid {
 using SlotOf = std::function<BankPanes::Slot(int row)>;
 
 // `exchanged` runs after two slots were swapped.
-void wire(KwlGridCont *grid, SlotOf slotOf, BankPanes::ArpMark mark, std::function<void()> exchanged = {});
+void wire(ProgramListGrid *grid, SlotOf slotOf, BankPanes::ArpMark mark, std::function<void()> exchanged = {});
 
 } // namespace SlotGrid

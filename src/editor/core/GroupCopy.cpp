@@ -1,5 +1,5 @@
 #include "editor/core/P6_FunctionsModule.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ int clipboardIndex(const QList<int> &sourceBytes, int targetByte, int position, 
 
 }
 
-void P6_program::Copy_Group(int group)
+void Program::Copy_Group(int group)
 {
     P6_FunctionsModule::GroupClipboard *clipboard = P6_FunctionsModule::clipboardOf(group);
     if (!clipboard)
@@ -35,7 +35,7 @@ void P6_program::Copy_Group(int group)
         P6_FunctionsModule::Copy_fx_Group = group;
 }
 
-void P6_program::Paste_Group(int group, bool redisplay, bool send)
+void Program::Paste_Group(int group, bool redisplay, bool send)
 {
     const P6_FunctionsModule::GroupClipboard *clipboard = P6_FunctionsModule::clipboardOf(group);
     if (!clipboard || clipboard->isEmpty())

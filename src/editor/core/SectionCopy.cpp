@@ -1,4 +1,4 @@
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/TextResources.h"
@@ -22,7 +22,7 @@ constexpr int ChangeKind = 1;
 // The arpeggiator bytes of the Edit menu's clipboard, by clipboard position.
 constexpr std::array<int, 6> ArpClipboardBytes = {281, 282, 283, 284, 285, 286};
 // Where Paste_Arp writes each clipboard position.
-constexpr std::array<int, 6> ArpPasteBytes = {281, 282, P6_program::ArpOnByte, 284, 285, 286};
+constexpr std::array<int, 6> ArpPasteBytes = {281, 282, Program::ArpOnByte, 284, 285, 286};
 // The arpeggiator bytes of a template, byte 91 apart.
 constexpr std::array<int, 5> ArpTemplateBytes = {281, 282, 284, 285, 286};
 
@@ -34,10 +34,10 @@ void changeParameter(int byte, int value)
                                Zevivav_6_Module::hasNrpn(byte));
 }
 
-ProgramRef &clipboardCopy(ProgramRef &clipboard, const P6_program &program)
+ProgramRef &clipboardCopy(ProgramRef &clipboard, const Program &program)
 {
     if (!clipboard) {
-        clipboard = std::make_shared<P6_program>();
+        clipboard = std::make_shared<Program>();
         clipboard->INITIALIZE();
     }
     clipboard->CopyFrom(program);
@@ -45,11 +45,11 @@ ProgramRef &clipboardCopy(ProgramRef &clipboard, const P6_program &program)
 }
 
 template <typename Pick>
-void takeFromInitProgram(P6_program &program, Pick pick)
+void takeFromInitProgram(Program &program, Pick pick)
 {
-    P6_program init;
+    Program init;
     init.INITIALIZE();
-    for (int byte = 0; byte < P6_program::Size; ++byte) {
+    for (int byte = 0; byte < Program::Size; ++byte) {
         if (pick(byte))
             program.setByte(byte, init.byteAt(byte));
     }
@@ -62,22 +62,22 @@ bool isSequencerStep(int byte)
 
 }
 
-void P6_program::Copy_Sequencer_Data()
+void Program::Copy_Sequencer_Data()
 {
     clipboardCopy(Declaration_Module::SEQ_COPY, *this);
 }
 
-void P6_program::Copy_Arp_Data()
+void Program::Copy_Arp_Data()
 {
     clipboardCopy(Declaration_Module::ARP_COPY, *this);
 }
 
-void P6_program::Copy_Flt_Data()
+void Program::Copy_Flt_Data()
 {
     clipboardCopy(Declaration_Module::FLT_COPY, *this);
 }
 
-void P6_program::Paste_Sequencer(const P6_program &source, bool arpOff, bool redisplay, bool send)
+void Program::Paste_Sequencer(const Program &source, bool arpOff, bool redisplay, bool send)
 {
     for (int byte = 0; byte < Size; ++byte) {
         const int group = Zevivav_6_Module::ParV(byte).Group;
@@ -92,7 +92,7 @@ void P6_program::Paste_Sequencer(const P6_program &source, bool arpOff, bool red
         Display_Sound();
 }
 
-void P6_program::Paste_Arpegio(const P6_program &source, bool switchOn, bool, bool)
+void Program::Paste_Arpegio(const Program &source, bool switchOn, bool, bool)
 {
     if (switchOn) {
         TurnOn_Arp();
@@ -109,7 +109,7 @@ void P6_program::Paste_Arpegio(const P6_program &source, bool switchOn, bool, bo
 
 // Only the two filters' own parameters: a filter template must leave the
 // arpeggiator, the sequencer and the voice's other settings as they are.
-void P6_program::Paste_Filter(const P6_program &source, bool, bool, bool)
+void Program::Paste_Filter(const Program &source, bool, bool, bool)
 {
     for (int byte = 0; byte < Size; ++byte) {
         const int group = Zevivav_6_Module::ParV(byte).Group;
@@ -118,14 +118,14 @@ void P6_program::Paste_Filter(const P6_program &source, bool, bool, bool)
     }
 }
 
-void P6_program::Copy_Arpeg()
+void Program::Copy_Arpeg()
 {
     P6_FunctionsModule::Copy_ARP.clear();
     for (int byte : ArpClipboardBytes)
         P6_FunctionsModule::Copy_ARP.append(byteAt(byte));
 }
 
-void P6_program::Paste_Arp(bool redisplay, bool send)
+void Program::Paste_Arp(bool redisplay, bool send)
 {
     const P6_FunctionsModule::GroupClipboard values = P6_FunctionsModule::Copy_ARP;
     if (values.size() < static_cast<int>(ArpPasteBytes.size()))
@@ -140,17 +140,17 @@ void P6_program::Paste_Arp(bool redisplay, bool send)
         Send_Edit_Program(*this, false);
 }
 
-void P6_program::Initialize_Seq()
+void Program::Initialize_Seq()
 {
     takeFromInitProgram(*this, isSequencerStep);
 }
 
-void P6_program::Initialize_Seq_OK()
+void Program::Initialize_Seq_OK()
 {
     takeFromInitProgram(*this, isSequencerStep);
 }
 
-void P6_program::Initialize_Voice()
+void Program::Initialize_Voice()
 {
     takeFromInitProgram(*this, [](int byte) { return byte <= LastVoiceByte; });
 }

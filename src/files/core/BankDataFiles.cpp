@@ -43,8 +43,8 @@ void preload(const QByteArray &fileBytes, int firstBank)
 void fillBank(Declaration_Module::BankStore &store, int bank, const QByteArray &bankBytes)
 {
     for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
-        auto program = std::make_shared<P6_program>();
-        if (!program->SetData(View(bankBytes, P6_program::Size * p, P6_program::Size)))
+        auto program = std::make_shared<Program>();
+        if (!program->SetData(View(bankBytes, Program::Size * p, Program::Size)))
             program->INITIALIZE();
         store[bank][p] = std::move(program);
     }

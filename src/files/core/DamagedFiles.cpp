@@ -1,7 +1,7 @@
 #include "files/core/DamagedFiles.h"
 
 #include "files/core/WholeFile.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 namespace DamagedFiles {
 
@@ -22,7 +22,7 @@ Read read(const QString &path, qint64 largest, const std::function<bool(const QB
 bool isWholeProgramList(const QByteArray &start, const QByteArray &end, const QByteArray &bytes)
 {
     const qsizetype body = bytes.size() - start.size() - end.size();
-    return body >= 0 && body % P6_program::Size == 0 && bytes.startsWith(start) && bytes.endsWith(end);
+    return body >= 0 && body % Program::Size == 0 && bytes.startsWith(start) && bytes.endsWith(end);
 }
 
 }

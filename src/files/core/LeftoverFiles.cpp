@@ -51,7 +51,7 @@ bool isWhole(const OwnFile &file, const QString &path)
     if (!bytes.startsWith(file.start) || !bytes.endsWith(file.end))
         return false;
     const qsizetype body = bytes.size() - file.start.size() - file.end.size();
-    return file.bodyBytes > 0 ? body == file.bodyBytes : body > 0 && body % P6_program::Size == 0;
+    return file.bodyBytes > 0 ? body == file.bodyBytes : body > 0 && body % Program::Size == 0;
 }
 
 bool isNewer(const QFileInfo &leftover, const QString &original)

@@ -10,10 +10,10 @@ bool Load_Library_File(const QByteArray &fileBytes)
     const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd, fileBytes);
     if (body.isEmpty())
         return false;
-    const int records = body.size() / P6_program::Size;
+    const int records = body.size() / Program::Size;
     for (int k = 0; k < records; ++k) {
-        const QByteArray record = View(body, P6_program::Size * k, P6_program::Size);
-        const int categoryByte = static_cast<unsigned char>(record.at(P6_program::CategoryByte));
+        const QByteArray record = View(body, Program::Size * k, Program::Size);
+        const int categoryByte = static_cast<unsigned char>(record.at(Program::CategoryByte));
         // A full category ends the load; the records read so far stay and
         // the user has been told.
         if (!ProgramLibrary::AppendRecord(record, ProgramLibrary::StoreCategory(categoryByte)))
@@ -35,9 +35,9 @@ bool Load_Snap_File(const QByteArray &fileBytes)
     const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd, fileBytes);
     if (body.isEmpty())
         return false;
-    P6_program working;
-    for (qsizetype offset = 0; offset + P6_program::Size <= body.size(); offset += P6_program::Size) {
-        working.SetData(View(body, offset, P6_program::Size));
+    Program working;
+    for (qsizetype offset = 0; offset + Program::Size <= body.size(); offset += Program::Size) {
+        working.SetData(View(body, offset, Program::Size));
         SnapshotList::AddSnapShot(working);
     }
     return true;
@@ -46,7 +46,7 @@ bool Load_Snap_File(const QByteArray &fileBytes)
 QByteArray Save_Snap_File()
 {
     QByteArray body;
-    body.reserve(qsizetype(SnapshotList::SnapPrgCount) * P6_program::Size);
+    body.reserve(qsizetype(SnapshotList::SnapPrgCount) * Program::Size);
     for (int k = 0; k < SnapshotList::SnapPrgCount; ++k)
         body += SnapshotList::SnapPrg[k]->Data;
     return body.isEmpty() ? QByteArray() : Frame(LibraryStart, body, LibraryEnd);

@@ -84,25 +84,25 @@ bool AppendRecord(const QByteArray &record, int category)
 {
     if (!hasRoom(category))
         return false;
-    auto program = std::make_shared<P6_program>();
+    auto program = std::make_shared<Program>();
     if (!program->SetData(record))
         return false;
     store(std::move(program), category);
     return true;
 }
 
-bool AddPresetToLibLg(const P6_program &program, int category)
+bool AddPresetToLibLg(const Program &program, int category)
 {
     if (!program.OK() || !hasRoom(category))
         return false;
-    auto copy = std::make_shared<P6_program>();
+    auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
     copy->SetCat(category);
     store(std::move(copy), category);
     return true;
 }
 
-bool Libra_AddItem(const P6_program &program, int category)
+bool Libra_AddItem(const Program &program, int category)
 {
     if (!AddPresetToLibLg(program, category))
         return false;
@@ -110,9 +110,9 @@ bool Libra_AddItem(const P6_program &program, int category)
     return true;
 }
 
-bool AddFromOutsideBankManager(const P6_program &program, int category)
+bool AddFromOutsideBankManager(const Program &program, int category)
 {
-    WindowRegistry::open(QStringLiteral("MBANK.Access"));
+    WindowRegistry::open(QStringLiteral("BankManagerWindow.Access"));
     return Libra_AddItem(program, category);
 }
 
@@ -221,7 +221,7 @@ QByteArray LibraryBody()
     for (int count : LIB_SIZE)
         programs += count;
     QByteArray body;
-    body.reserve(programs * P6_program::Size);
+    body.reserve(programs * Program::Size);
     for (int category = 0; category < CategoryCount; ++category) {
         for (int position = 0; position < LIB_SIZE[category]; ++position)
             body += LIB_PRG[category][position]->Data;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <QList>
 #include <QString>
@@ -47,14 +47,14 @@ bool AppendRecord(const QByteArray &record, int category);
 // A copy of a whole program appended to the category with its category byte
 // set to it, then the display. False when nothing was added (not a whole
 // program, or the category is full: the user is told).
-bool Libra_AddItem(const P6_program &program, int category);
+bool Libra_AddItem(const Program &program, int category);
 // Libra_AddItem for a window outside the bank manager. The bank manager reads
 // the library file when it is created and writes the library at quit: reached
 // first (created hidden when it was never opened), it keeps the copy together
 // with the file's programs, where a copy added without it would never be saved.
-bool AddFromOutsideBankManager(const P6_program &program, int category);
+bool AddFromOutsideBankManager(const Program &program, int category);
 // The same without the display.
-bool AddPresetToLibLg(const P6_program &program, int category);
+bool AddPresetToLibLg(const Program &program, int category);
 // The edit program into the shown category.
 void Libra_AddCurrent();
 

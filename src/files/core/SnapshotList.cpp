@@ -13,9 +13,9 @@ void reset()
     SnapPrgCount = 0;
 }
 
-void AddSnapShot(const P6_program &program)
+void AddSnapShot(const Program &program)
 {
-    auto copy = std::make_shared<P6_program>();
+    auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
     SnapPrg.resize(SnapPrgCount);
     SnapPrg.push_back(std::move(copy));
@@ -28,11 +28,11 @@ void Clear()
     SnapPrgCount = 0;
 }
 
-P6_program *program(int index)
+Program *program(int index)
 {
     if (index < 0 || index >= SnapPrgCount || index >= static_cast<int>(SnapPrg.size()))
         return nullptr;
-    P6_program *entry = SnapPrg[index].get();
+    Program *entry = SnapPrg[index].get();
     return entry && entry->OK() ? entry : nullptr;
 }
 

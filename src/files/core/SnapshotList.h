@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <vector>
 
@@ -11,12 +11,12 @@ extern std::vector<ProgramRef> SnapPrg;   // entries 0 .. SnapPrgCount - 1 are v
 extern int SnapPrgCount;
 
 // Appends a copy of the program and tells the snapshot window.
-void AddSnapShot(const P6_program &program);
+void AddSnapShot(const Program &program);
 // Empties the list at once.
 void Clear();
 // The entry when the index names one of the list that holds a whole program,
 // else nullptr: the commands on one entry do nothing for it.
-P6_program *program(int index);
+Program *program(int index);
 
 // Empties the snapshot list.
 void reset();

@@ -77,13 +77,13 @@ qsizetype countMessages(const QByteArray &bytes)
 
 bool IsSingleProgramFileSize(qsizetype size)
 {
-    return size == P6_program::Size || size == P6_program::Size + 1 ||
+    return size == Program::Size || size == Program::Size + 1 ||
            (size >= SysexFormat::EditBufferDumpLength && size <= SysexFormat::ProgramDumpLength + 1);
 }
 
 bool IsSingleProgramFile(const QString &fileName, const QByteArray &bytes)
 {
-    if (bytes.size() == P6_program::Size)
+    if (bytes.size() == Program::Size)
         return fileName.endsWith(FileTypes::P6_SingleProgram().extension, Qt::CaseInsensitive);
     if (!IsSingleProgramFileSize(bytes.size()))
         return false;
@@ -115,20 +115,20 @@ int SortSysexFile(const QByteArray &bytes)
 
 QByteArray PickSingleProgram(const QByteArray &fileBytes)
 {
-    if (fileBytes.size() == P6_program::Size)
+    if (fileBytes.size() == Program::Size)
         return fileBytes;
     const QByteArray inner = GET_DATA_FROM_FILE(MessageStart, MessageEnd, fileBytes);
     if (inner.isEmpty())
         return QByteArray();
     const QByteArray message = MessageStart + inner + MessageEnd;
-    if (message.size() == P6_program::Size)
+    if (message.size() == Program::Size)
         return message;
     return SysexPacking::UnPackData(message);
 }
 
 bool Load_Program_Single_File(const QByteArray &fileBytes)
 {
-    P6_program program;
+    Program program;
     if (!program.SetData(PickSingleProgram(fileBytes)))
         return false;
     ZZZZZ::Send_Edit_Program(program, true);
@@ -139,7 +139,7 @@ bool Load_Program_Single_to_Lib(const QByteArray &fileBytes)
 {
     if (!IsSingleProgramFileSize(fileBytes.size()))
         return false;
-    P6_program program;
+    Program program;
     if (!program.SetData(PickSingleProgram(fileBytes)))
         return false;
     return ProgramLibrary::Libra_AddItem(program, program.Cat());
@@ -160,7 +160,7 @@ bool Load_LibrarySysex_File(const QByteArray &fileBytes)
     for (const QByteArray &message : std::as_const(SysexCol)) {
         if (!isProgramDump(message))
             continue;
-        P6_program program;
+        Program program;
         if (!program.SetData(SysexPacking::UnPackData(message)))
             continue;
         const int category = answer == 1 ? program.Cat() : ProgramLibrary::Cur_Cat;
@@ -229,7 +229,7 @@ bool LoadBankMessages(const QByteArray &fileBytes, int bank)
             continue;
         ProgramRef &slot = Declaration_Module::EVL_PROG[bank][p];
         if (!slot)
-            slot = std::make_shared<P6_program>();
+            slot = std::make_shared<Program>();
         slot->SetData(SysexPacking::UnPackData(message));
     }
     UpdateBanks(bank);

@@ -47,12 +47,12 @@ QString automaticPath(const Family &f)
 
 void loadBody(const Family &f, const QByteArray &body)
 {
-    const int records = body.size() / P6_program::Size;
+    const int records = body.size() / Program::Size;
     if (records == 0)
         return;
     for (int k = 0; k < records; ++k) {
-        auto program = std::make_shared<P6_program>();
-        program->SetData(body.mid(P6_program::Size * k, P6_program::Size));
+        auto program = std::make_shared<Program>();
+        program->SetData(body.mid(Program::Size * k, Program::Size));
         f.list.resize(f.count);
         f.list.push_back(std::move(program));
         ++f.count;
@@ -71,8 +71,8 @@ void loadFile(const Family &f, const QByteArray &fileBytes)
     const qsizetype bodyStart = start + f.start.size();
     if (start < 0 || end < bodyStart)
         return;
-    const qsizetype records = (end - bodyStart) / P6_program::Size;
-    loadBody(f, fileBytes.mid(bodyStart, records * P6_program::Size));
+    const qsizetype records = (end - bodyStart) / Program::Size;
+    loadBody(f, fileBytes.mid(bodyStart, records * Program::Size));
 }
 
 QByteArray saveFile(const Family &f)

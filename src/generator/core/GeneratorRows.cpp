@@ -113,7 +113,7 @@ void SoundGenerator::Init_Generator()
     for (const RowEntry &row : SoundRows)
         addRow(QString::fromLatin1(row.name), row.byte, row.group);
     GenUsablePar_Count = int(GenPar_Desc.size()) - 1;
-    for (int k = 0; k < P6_program::NameLength; ++k)
-        addRow(QStringLiteral("Name Char. %1").arg(k + 1), P6_program::NameByte + k, NameGroup);
+    for (int k = 0; k < Program::NameLength; ++k)
+        addRow(QStringLiteral("Name Char. %1").arg(k + 1), Program::NameByte + k, NameGroup);
     GenPar_Count = int(GenPar_Desc.size()) - 1;
 }

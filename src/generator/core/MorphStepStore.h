@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <array>
 

@@ -13,8 +13,8 @@ namespace {
 // A parent's data as exactly one program's bytes (a short block reads as 0).
 QByteArray wholeProgram(const QByteArray &data)
 {
-    QByteArray bytes = data.left(P6_program::Size);
-    bytes.append(QByteArray(P6_program::Size - bytes.size(), '\0'));
+    QByteArray bytes = data.left(Program::Size);
+    bytes.append(QByteArray(Program::Size - bytes.size(), '\0'));
     return bytes;
 }
 
@@ -36,7 +36,7 @@ int clampToRange(int value, int byte)
 
 ProgramRef programOf(const QByteArray &data)
 {
-    auto program = std::make_shared<P6_program>();
+    auto program = std::make_shared<Program>();
     program->Data = data;
     return program;
 }

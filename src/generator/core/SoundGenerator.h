@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <QByteArray>
 #include <QList>
@@ -43,8 +43,8 @@ public:
     QByteArray GF_MOMDAD;
     bool Pref_Loaded = false;
 
-    P6_program MOM_D12;
-    P6_program DAD_D12;
+    Program MOM_D12;
+    Program DAD_D12;
 
     // Gives the seed of the random source that each generation creates anew.
     // Tests install a fixed one to reproduce the kids.

@@ -34,7 +34,7 @@ void BankLoaderStage::open()
     Sel_PBN = 0;
     for (int bank = 0; bank < Banks; ++bank)
         for (int program = 0; program < ProgramsPerBank; ++program)
-            BCK_PROG[bank][program] = std::make_shared<P6_program>();
+            BCK_PROG[bank][program] = std::make_shared<Program>();
 }
 
 bool BankLoaderStage::LoadSysexToBanks(const QList<QByteArray> &messages)
@@ -50,7 +50,7 @@ bool BankLoaderStage::LoadSysexToBanks(const QList<QByteArray> &messages)
         // A dump for a slot the store does not have is passed over.
         if (bank >= Banks || program >= ProgramsPerBank)
             continue;
-        auto staged = std::make_shared<P6_program>();
+        auto staged = std::make_shared<Program>();
         staged->Data = SysexPacking::UnPackData(message);
         BCK_PROG[bank][program] = std::move(staged);
         ++counts[bank];
@@ -87,7 +87,7 @@ QStringList BankLoaderStage::bankRow(int program) const
     const QString number = BankNameShort(Sel_PBN) + QLatin1Char('-') + QString::number(program + 1);
     if (!isStaged(Sel_PBN, program))
         return {number, QString(), QStringLiteral("          empty")};
-    P6_program &staged = *BCK_PROG[Sel_PBN][program];
+    Program &staged = *BCK_PROG[Sel_PBN][program];
     return {number, staged.Name(), staged.Category()};
 }
 
@@ -101,7 +101,7 @@ int BankLoaderStage::writeBank(int target)
         if (!isStaged(Sel_PBN, program))
             continue;
         if (Sel_PBN != target) {
-            auto copy = std::make_shared<P6_program>();
+            auto copy = std::make_shared<Program>();
             copy->CopyFrom(*BCK_PROG[Sel_PBN][program]);
             BCK_PROG[target][program] = std::move(copy);
         }

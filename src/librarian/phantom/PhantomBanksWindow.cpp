@@ -1,19 +1,19 @@
-#include "librarian/phantom/PhanSnd.h"
+#include "librarian/phantom/PhantomBanksWindow.h"
 
 #include "app/core/Declaration_Module.h"
 #include "model/Declarations.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "banks/panels/GridHeading.h"
-#include "banks/panels/KwlGridCont.h"
-#include "controls/KwlBut.h"
-#include "librarian/phantom/PhanBar.h"
+#include "banks/panels/ProgramListGrid.h"
+#include "controls/PanelButton.h"
+#include "librarian/phantom/PhantomMenuBar.h"
 #include "librarian/phantom/core/PhantomCommands.h"
 #include "librarian/phantom/core/PhantomDrops.h"
 #include "librarian/phantom/core/PhantomRows.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/ProgramSenders.h"
-#include "programs/ModPop.h"
-#include "programs/renwin.h"
+#include "programs/CommandDispatch.h"
+#include "programs/RenameDialog.h"
 #include "ui/ControlMenus.h"
 #include "ui/DragData.h"
 #include "ui/KeyPianoInput.h"
@@ -33,9 +33,9 @@
 
 namespace {
 
-SingleWindow<PhanSnd> &theWindow()
+SingleWindow<PhantomBanksWindow> &theWindow()
 {
-    static SingleWindow<PhanSnd> single(SingleWindow<PhanSnd>::Hide);
+    static SingleWindow<PhantomBanksWindow> single(SingleWindow<PhantomBanksWindow>::Hide);
     return single;
 }
 
@@ -74,17 +74,17 @@ GridSettings listSettings(bool programs, int width)
     return s;
 }
 
-KwlBut *button(QWidget *parent, const QString &caption, const QRect &rect)
+PanelButton *button(QWidget *parent, const QString &caption, const QRect &rect)
 {
-    auto *result = new KwlBut(parent);
+    auto *result = new PanelButton(parent);
     result->setBounds(rect.x(), rect.y(), rect.width(), rect.height());
     result->setToolTip(QStringLiteral("Edit Program from the Bank"));
-    QObject::connect(result, &KwlBut::OpenMe, result,
+    QObject::connect(result, &PanelButton::OpenMe, result,
                      [result, caption] { result->SetMe(caption, ButtonCommand, ButtonLook); });
     return result;
 }
 
-P6_program *currentProgram()
+Program *currentProgram()
 {
     using namespace PhantomBanks;
     return slotHoldsProgram(PhantomProg) ? PHANP[PhantomBank][PhantomProg].get() : nullptr;
@@ -92,22 +92,22 @@ P6_program *currentProgram()
 
 }
 
-PhanSnd *PhanSnd::instance()
+PhantomBanksWindow *PhantomBanksWindow::instance()
 {
     return theWindow().get();
 }
 
-PhanSnd *PhanSnd::current()
+PhantomBanksWindow *PhantomBanksWindow::current()
 {
     return theWindow().existing();
 }
 
-void PhanSnd::destroy()
+void PhantomBanksWindow::destroy()
 {
     theWindow().destroy();
 }
 
-PhanSnd::PhanSnd()
+PhantomBanksWindow::PhantomBanksWindow()
     : QWidget(nullptr, Qt::Window), m_now([] { return QDateTime::currentMSecsSinceEpoch(); })
 {
     setWindowTitle(QStringLiteral("Phantom Program Banks"));
@@ -115,7 +115,7 @@ PhanSnd::PhanSnd()
     setMaximumSize(32000, 32000);
     resize(460, 384);
 
-    PhanBar *bar = PhanBar::instance();
+    PhantomMenuBar *bar = PhantomMenuBar::instance();
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -124,14 +124,14 @@ PhanSnd::PhanSnd()
     layout->addWidget(body);
     body->installEventFilter(this);
     bar->selectedSlots = [this] { return LPrGrid->Row() >= 0 ? QList<int>{LPrGrid->Row()} : QList<int>(); };
-    connect(bar, &PhanBar::bankContentsChanged, this, &PhanSnd::refresh);
-    connect(bar, &PhanBar::renameRequested, this, &PhanSnd::renameCurrent);
-    connect(bar, &PhanBar::closeRequested, this, &QWidget::hide);
+    connect(bar, &PhantomMenuBar::bankContentsChanged, this, &PhantomBanksWindow::refresh);
+    connect(bar, &PhantomMenuBar::renameRequested, this, &PhantomBanksWindow::renameCurrent);
+    connect(bar, &PhantomMenuBar::closeRequested, this, &QWidget::hide);
 
     ButAdd = button(body, QStringLiteral("ADD CURRENT PROGRAM"), QRect(8, 6, 147, 18));
     ButEdit = button(body, QStringLiteral("EDIT"), QRect(160, 6, 55, 18));
-    connect(ButAdd, &KwlBut::Changed, this, &PhanSnd::ButAdd_Changed);
-    connect(ButEdit, &KwlBut::Changed, this, &PhanSnd::ButEdit_Changed);
+    connect(ButAdd, &PanelButton::Changed, this, &PhantomBanksWindow::ButAdd_Changed);
+    connect(ButEdit, &PanelButton::Changed, this, &PhantomBanksWindow::ButEdit_Changed);
     Stat = new QLabel(m_status.text(), body);
     Stat->setGeometry(234, 3, 219, 20);
     Stat->setFont(AppFont::systemFont(11));
@@ -139,23 +139,23 @@ PhanSnd::PhanSnd()
     const int listWidth = body->width() - 2 * ListLeft;
     const GridSettings banks = listSettings(false, listWidth);
     pathHeading = new GridHeading({QStringLiteral("Bank"), QStringLiteral("File"), QStringLiteral("Path")}, banks, body);
-    pathList = new KwlGridCont(banks, body);
+    pathList = new ProgramListGrid(banks, body);
     pathList->setCaptions(&bankCell);
-    connect(pathList, &KwlGridCont::ValueChanged, this, &PhanSnd::pathList_Change);
+    connect(pathList, &ProgramListGrid::ValueChanged, this, &PhantomBanksWindow::pathList_Change);
 
     const GridSettings programs = listSettings(true, listWidth);
     programHeading = new GridHeading({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"),
                                       QStringLiteral("Send")},
                                      programs, body);
-    LPrGrid = new KwlGridCont(programs, body);
+    LPrGrid = new ProgramListGrid(programs, body);
     LPrGrid->setCaptions(&programCell);
     LPrGrid->installEventFilter(this);
-    connect(LPrGrid, &KwlGridCont::mouse_DoubleClick, this, &PhanSnd::LPrGrid_DoubleClick);
+    connect(LPrGrid, &ProgramListGrid::mouse_DoubleClick, this, &PhantomBanksWindow::LPrGrid_DoubleClick);
 
     NameEditor = new QLineEdit(LPrGrid);
     NameEditor->hide();
-    connect(NameEditor, &QLineEdit::textEdited, this, &PhanSnd::LPrGrid_CellTextChange);
-    connect(NameEditor, &QLineEdit::editingFinished, this, &PhanSnd::LPrGrid_CellLostFocus);
+    connect(NameEditor, &QLineEdit::textEdited, this, &PhantomBanksWindow::LPrGrid_CellTextChange);
+    connect(NameEditor, &QLineEdit::editingFinished, this, &PhantomBanksWindow::LPrGrid_CellLostFocus);
 
     TimerStat.setSingleShot(true);
     connect(&TimerStat, &QTimer::timeout, this, [this] { TimerStat_Action(m_now()); });
@@ -169,19 +169,19 @@ PhanSnd::PhanSnd()
     pathList_Change(0);
 }
 
-void PhanSnd::refresh()
+void PhantomBanksWindow::refresh()
 {
     pathList->update();
     LPrGrid->update();
 }
 
-void PhanSnd::selectBank(int bank)
+void PhantomBanksWindow::selectBank(int bank)
 {
     pathList->ListIndex(bank);
     refresh();
 }
 
-void PhanSnd::pathList_Change(int row)
+void PhantomBanksWindow::pathList_Change(int row)
 {
     if (Declarations::GONOT || row < 0)
         return;
@@ -190,24 +190,24 @@ void PhanSnd::pathList_Change(int row)
     refresh();
 }
 
-int PhanSnd::programRowAt(QPoint at) const
+int PhantomBanksWindow::programRowAt(QPoint at) const
 {
     const int row = LPrGrid->TopIndex() + at.y() / RowHeight;
     return at.y() >= 0 && row < LPrGrid->Rows() ? row : -1;
 }
 
-bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
+bool PhantomBanksWindow::LPrGrid_CellClick(int row, int column, bool contextual)
 {
     if (Declarations::GONOT || row < 0)
         return false;
     PhantomBanks::PhantomProg = row;
     if (contextual)
         return true;
-    P6_program *program = currentProgram();
+    Program *program = currentProgram();
     if (!program)
         return false;
     if (column == ProgramCategory) {
-        PhantomBanks::SetCategory(row, ModPop::SetCategory());
+        PhantomBanks::SetCategory(row, CommandDispatch::SetCategory());
     } else if (column == SendCell) {
         const Declarations::GonotGuard quiet;
         m_status.sent(program->Name(), m_now());
@@ -220,7 +220,7 @@ bool PhanSnd::LPrGrid_CellClick(int row, int column, bool contextual)
     return false;
 }
 
-void PhanSnd::TimerStat_Action(qint64 now)
+void PhantomBanksWindow::TimerStat_Action(qint64 now)
 {
     if (m_status.tick(now))
         Stat->setText(m_status.text());
@@ -228,23 +228,23 @@ void PhanSnd::TimerStat_Action(qint64 now)
         TimerStat.start(int(m_status.remaining(now)));
 }
 
-void PhanSnd::LPrGrid_DoubleClick()
+void PhantomBanksWindow::LPrGrid_DoubleClick()
 {
     startRename(LPrGrid->Row());
 }
 
-void PhanSnd::renameCurrent()
+void PhantomBanksWindow::renameCurrent()
 {
-    P6_program *program = currentProgram();
+    Program *program = currentProgram();
     if (!program)
         return;
     NameEditor->hide();
-    renwin::Set_Rename(*program, PhantomBanks::PhantomBank, PhantomBanks::PhantomProg,
+    RenameDialog::Set_Rename(*program, PhantomBanks::PhantomBank, PhantomBanks::PhantomProg,
                        ProgramLocations::Location::Phantom);
     refresh();
 }
 
-void PhanSnd::startRename(int row)
+void PhantomBanksWindow::startRename(int row)
 {
     if (row < 0 || !slotHoldsProgram(row))
         return;
@@ -257,25 +257,25 @@ void PhanSnd::startRename(int row)
     NameEditor->setFocus();
 }
 
-void PhanSnd::LPrGrid_CellTextChange(const QString &text)
+void PhantomBanksWindow::LPrGrid_CellTextChange(const QString &text)
 {
     PhantomBanks::RenameInPlace(lastRow, text);
     LPrGrid->update();
 }
 
-void PhanSnd::LPrGrid_CellLostFocus()
+void PhantomBanksWindow::LPrGrid_CellLostFocus()
 {
     NameEditor->hide();
     LPrGrid->update();
 }
 
-void PhanSnd::LPrGrid_DropObject(const QString &tag)
+void PhantomBanksWindow::LPrGrid_DropObject(const QString &tag)
 {
     if (PhantomDrops::Drop(tag))
         LPrGrid->update();
 }
 
-void PhanSnd::LPrGrid_ContextualMenu(QPoint at)
+void PhantomBanksWindow::LPrGrid_ContextualMenu(QPoint at)
 {
     QMenu menu;
     for (const MenuItem &item : contextMenu()) {
@@ -288,9 +288,9 @@ void PhanSnd::LPrGrid_ContextualMenu(QPoint at)
         LPrGrid_ContextualMenuAction(chosen->data().toInt());
 }
 
-void PhanSnd::LPrGrid_ContextualMenuAction(int tag)
+void PhantomBanksWindow::LPrGrid_ContextualMenuAction(int tag)
 {
-    PhanBar *bar = PhanBar::instance();
+    PhantomMenuBar *bar = PhantomMenuBar::instance();
     switch (tag) {
     case CopyTag:
         bar->_EditCopyX_Action();
@@ -310,15 +310,15 @@ void PhanSnd::LPrGrid_ContextualMenuAction(int tag)
     refresh();
 }
 
-void PhanSnd::ButAdd_Changed()
+void PhantomBanksWindow::ButAdd_Changed()
 {
     PhantomBanks::StoreInCurrent(*Declaration_Module::EVL_EDIT);
     LPrGrid->update();
 }
 
-void PhanSnd::ButEdit_Changed()
+void PhantomBanksWindow::ButEdit_Changed()
 {
-    const P6_program *program = currentProgram();
+    const Program *program = currentProgram();
     if (!program)
         return;
     const Declarations::GonotGuard quiet;
@@ -328,7 +328,7 @@ void PhanSnd::ButEdit_Changed()
         showMainWindow();
 }
 
-void PhanSnd::ResizeMe()
+void PhantomBanksWindow::ResizeMe()
 {
     const int listWidth = body->width() - 2 * ListLeft;
     const int programHeight = body->height() - ProgramListTop - BottomMargin;
@@ -345,7 +345,7 @@ void PhanSnd::ResizeMe()
                          std::max(0, programHeight - HeadingHeight));
 }
 
-void PhanSnd::paintEvent(QPaintEvent *)
+void PhantomBanksWindow::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     const QPixmap &strip = Resources::grayBack();
@@ -357,13 +357,13 @@ void PhanSnd::paintEvent(QPaintEvent *)
     }
 }
 
-void PhanSnd::keyPressEvent(QKeyEvent *event)
+void PhantomBanksWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!KeyPianoInput::keyDown(event, false))
         QWidget::keyPressEvent(event);
 }
 
-bool PhanSnd::filterProgramList(QEvent *event)
+bool PhantomBanksWindow::filterProgramList(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
@@ -404,7 +404,7 @@ bool PhanSnd::filterProgramList(QEvent *event)
     }
 }
 
-bool PhanSnd::eventFilter(QObject *watched, QEvent *event)
+bool PhantomBanksWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == body && event->type() == QEvent::Resize && LPrGrid)
         ResizeMe();

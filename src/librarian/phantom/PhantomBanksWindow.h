@@ -8,8 +8,8 @@
 #include <functional>
 
 class GridHeading;
-class KwlBut;
-class KwlGridCont;
+class PanelButton;
+class ProgramListGrid;
 class QLabel;
 class QLineEdit;
 template <class Window> class SingleWindow;
@@ -18,14 +18,14 @@ template <class Window> class SingleWindow;
 // Phantom bank, the program list shows its 100 slots, auditions and
 // renames them and takes programs dropped from the bank grids and the sound
 // mutator. Closing it only hides it.
-class PhanSnd : public QWidget {
+class PhantomBanksWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The window; the first call opens it: bank list file read, bank 0 shown.
-    static PhanSnd *instance();
+    static PhantomBanksWindow *instance();
     // The window, or nullptr when it was never opened in this run.
-    static PhanSnd *current();
+    static PhantomBanksWindow *current();
     static void destroy();
 
     // Brings the main window to the front after EDIT; set by the set-up.
@@ -38,13 +38,13 @@ public:
 
     // Holds the controls, below the menu bar.
     QWidget *body = nullptr;
-    KwlBut *ButAdd = nullptr;
-    KwlBut *ButEdit = nullptr;
+    PanelButton *ButAdd = nullptr;
+    PanelButton *ButEdit = nullptr;
     QLabel *Stat = nullptr;
     GridHeading *pathHeading = nullptr;
-    KwlGridCont *pathList = nullptr;
+    ProgramListGrid *pathList = nullptr;
     GridHeading *programHeading = nullptr;
-    KwlGridCont *LPrGrid = nullptr;
+    ProgramListGrid *LPrGrid = nullptr;
     QLineEdit *NameEditor = nullptr;
     QTimer TimerStat;
 
@@ -77,8 +77,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class SingleWindow<PhanSnd>;
-    PhanSnd();
+    friend class SingleWindow<PhantomBanksWindow>;
+    PhantomBanksWindow();
 
     // The program-list row under a point of the list; -1 below the last row.
     int programRowAt(QPoint at) const;

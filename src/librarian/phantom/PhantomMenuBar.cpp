@@ -1,9 +1,9 @@
-#include "librarian/phantom/PhanBar.h"
+#include "librarian/phantom/PhantomMenuBar.h"
 
-#include "files/File_Manager.h"
+#include "files/FileOperations.h"
 #include "librarian/phantom/core/PhantomCommands.h"
 #include "librarian/phantom/core/PhantomBanks.h"
-#include "transfer/M_TRN.h"
+#include "transfer/BankTransmitWindow.h"
 #include "ui/MenuShortcut.h"
 #include "ui/SingleWindow.h"
 
@@ -24,26 +24,26 @@ QString bankRange(int bank)
 
 bool saveShownBankAs(int bank)
 {
-    return File_Manager::Save_Phantom_Bank_As(bank, QString());
+    return FileOperations::Save_Phantom_Bank_As(bank, QString());
 }
 
 }
 
-PhanBar *PhanBar::instance()
+PhantomMenuBar *PhantomMenuBar::instance()
 {
     // The window takes the bar as its child; the reset of module state ends a bar left alone.
-    static SingleWindow<PhanBar> bar(SingleWindow<PhanBar>::Hide);
+    static SingleWindow<PhantomMenuBar> bar(SingleWindow<PhantomMenuBar>::Hide);
     return bar.get();
 }
 
-PhanBar::PhanBar()
+PhantomMenuBar::PhantomMenuBar()
 {
     Untitled1();
     Untitled2();
     Untitled3();
 }
 
-QAction *PhanBar::item(const QString &name, int index) const
+QAction *PhantomMenuBar::item(const QString &name, int index) const
 {
     for (QAction *action : findChildren<QAction *>(name))
         if (index < 0 || action->data() == QVariant(index))
@@ -51,7 +51,7 @@ QAction *PhanBar::item(const QString &name, int index) const
     return nullptr;
 }
 
-QAction *PhanBar::addItem(QMenu *menu, const char *name, const QString &text, const char *shortcut,
+QAction *PhantomMenuBar::addItem(QMenu *menu, const char *name, const QString &text, const char *shortcut,
                           const std::function<void()> &action)
 {
     QAction *added = menu->addAction(text);
@@ -61,8 +61,8 @@ QAction *PhanBar::addItem(QMenu *menu, const char *name, const QString &text, co
     return added;
 }
 
-void PhanBar::addBankItems(QMenu *menu, const char *name, const QString &text, const char *separator,
-                           void (PhanBar::*action)(int))
+void PhantomMenuBar::addBankItems(QMenu *menu, const char *name, const QString &text, const char *separator,
+                           void (PhantomMenuBar::*action)(int))
 {
     for (int bank = 0; bank < InstrumentBanks; ++bank) {
         if (bank == UserBanks)
@@ -72,7 +72,7 @@ void PhanBar::addBankItems(QMenu *menu, const char *name, const QString &text, c
     }
 }
 
-void PhanBar::Untitled1()
+void PhantomMenuBar::Untitled1()
 {
     QMenu *file = addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
@@ -85,7 +85,7 @@ void PhanBar::Untitled1()
     loadFrom->setObjectName(QStringLiteral("FileLoadFrom"));
     loadFrom->menuAction()->setObjectName(QStringLiteral("FileLoadFrom"));
     addBankItems(loadFrom, "LoadFromProgramBank", QStringLiteral("Program Bank "), "UntitledMenu1",
-                 &PhanBar::_LoadFromProgramBank_Action);
+                 &PhantomMenuBar::_LoadFromProgramBank_Action);
     loadFrom->addSeparator()->setObjectName(QStringLiteral("UntitledSeparator1"));
     addItem(loadFrom, "LoadFromGeneticsTopOffSpring", QStringLiteral("Genetics Top OffSpring"), "Cmd+G",
             [this] { _LoadFromGeneticsTopOffSpring_Action(); });
@@ -94,7 +94,7 @@ void PhanBar::Untitled1()
     addItem(file, "FileClose", QStringLiteral("Close"), "Cmd+W", [this] { _FileClose_Action(); });
 }
 
-void PhanBar::Untitled2()
+void PhantomMenuBar::Untitled2()
 {
     QMenu *edit = addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
@@ -109,78 +109,78 @@ void PhanBar::Untitled2()
             [this] { _EditClearBank_Action(); });
 }
 
-void PhanBar::Untitled3()
+void PhantomMenuBar::Untitled3()
 {
     QMenu *midi = addMenu(QStringLiteral("MIDI"));
     midi->setObjectName(QStringLiteral("MIDIMenu"));
     midi->menuAction()->setObjectName(QStringLiteral("MIDIMenu"));
     addBankItems(midi, "MIDIDumpBanktoBank", QStringLiteral("Dump Bank to Bank "), "UntitledSeparator0",
-                 &PhanBar::_MIDIDumpBanktoBank_Action);
+                 &PhantomMenuBar::_MIDIDumpBanktoBank_Action);
 }
 
-void PhanBar::changed(bool changedBank)
+void PhantomMenuBar::changed(bool changedBank)
 {
     if (changedBank)
         emit bankContentsChanged();
 }
 
-void PhanBar::_FileLoadBankData_Action()
+void PhantomMenuBar::_FileLoadBankData_Action()
 {
     if (!PhantomBanks::MayReplaceShownBank())
         return;
-    changed(File_Manager::Load_Bank_Phantom_As(PhantomBanks::PhantomBank, QString()));
+    changed(FileOperations::Load_Bank_Phantom_As(PhantomBanks::PhantomBank, QString()));
 }
 
-void PhanBar::_FileSaveAs_Action()
+void PhantomMenuBar::_FileSaveAs_Action()
 {
     // Even a save that did not reach the disk may have filled empty slots.
     saveShownBankAs(PhantomBanks::PhantomBank);
     changed(true);
 }
 
-void PhanBar::_LoadFromProgramBank_Action(int index)
+void PhantomMenuBar::_LoadFromProgramBank_Action(int index)
 {
     changed(PhantomCommands::LoadFromProgramBank(index, saveShownBankAs));
 }
 
-void PhanBar::_LoadFromGeneticsTopOffSpring_Action()
+void PhantomMenuBar::_LoadFromGeneticsTopOffSpring_Action()
 {
     changed(PhantomCommands::LoadTopOffspring());
 }
 
-void PhanBar::_FileClose_Action()
+void PhantomMenuBar::_FileClose_Action()
 {
     emit closeRequested();
 }
 
-void PhanBar::_EditCopyX_Action()
+void PhantomMenuBar::_EditCopyX_Action()
 {
     PhantomCommands::mnuCopy(selectedSlots ? selectedSlots() : QList<int>());
 }
 
-void PhanBar::_EditPaste_Action()
+void PhantomMenuBar::_EditPaste_Action()
 {
     changed(PhantomCommands::mnuPaste());
 }
 
-void PhanBar::_EditRename_Action()
+void PhantomMenuBar::_EditRename_Action()
 {
     if (PhantomCommands::mnuRename())
         emit renameRequested();
 }
 
-void PhanBar::_EditInsterInitialProgram_Action()
+void PhantomMenuBar::_EditInsterInitialProgram_Action()
 {
     changed(PhantomCommands::InsertInitialProgram());
 }
 
-void PhanBar::_EditClearBank_Action()
+void PhantomMenuBar::_EditClearBank_Action()
 {
     changed(PhantomCommands::RemoveBank());
 }
 
-void PhanBar::_MIDIDumpBanktoBank_Action(int index)
+void PhantomMenuBar::_MIDIDumpBanktoBank_Action(int index)
 {
     if (PhantomCommands::DumpBankToBank(index))
-        M_TRN::ShowMe();
+        BankTransmitWindow::ShowMe();
 }

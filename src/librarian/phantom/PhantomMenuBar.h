@@ -13,11 +13,11 @@ template <class Window> class SingleWindow;
 // "Load From" banks and the ten "Dump Bank to Bank" banks) carry their
 // instrument bank as their data. The bar runs the commands on the shown bank
 // itself and tells the window what it has to do.
-class PhanBar : public QMenuBar {
+class PhantomMenuBar : public QMenuBar {
     Q_OBJECT
 
 public:
-    static PhanBar *instance();
+    static PhantomMenuBar *instance();
 
     // The program list's selected slots for Copy Program; without it the
     // current slot is copied.
@@ -47,8 +47,8 @@ signals:
     void closeRequested();
 
 private:
-    friend class SingleWindow<PhanBar>;
-    PhanBar();
+    friend class SingleWindow<PhantomMenuBar>;
+    PhantomMenuBar();
 
     void Untitled1();
     void Untitled2();
@@ -57,7 +57,7 @@ private:
     QAction *addItem(QMenu *menu, const char *name, const QString &text, const char *shortcut,
                      const std::function<void()> &action);
     void addBankItems(QMenu *menu, const char *name, const QString &text, const char *separator,
-                      void (PhanBar::*action)(int));
+                      void (PhantomMenuBar::*action)(int));
     // Runs a command and tells the window when it changed the bank.
     void changed(bool changedBank);
 };

@@ -2,9 +2,9 @@
 
 #include "app/core/AppSteps.h"
 #include "app/core/WindowRegistry.h"
-#include "editor/EditX.h"
-#include "files/File_Manager.h"
-#include "librarian/phantom/PhanSnd.h"
+#include "editor/MainWindow.h"
+#include "files/FileOperations.h"
+#include "librarian/phantom/PhantomBanksWindow.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/MidiEvents.h"
 
@@ -20,7 +20,7 @@ std::unique_ptr<QObject> connections;
 
 void refreshWindow()
 {
-    if (PhanSnd *window = PhanSnd::current())
+    if (PhantomBanksWindow *window = PhantomBanksWindow::current())
         window->refresh();
 }
 
@@ -28,21 +28,21 @@ void refreshWindow()
 
 void install()
 {
-    WindowRegistry::install(QStringLiteral("PhanSnd"), [](int) {
-        PhanSnd *window = PhanSnd::instance();
+    WindowRegistry::install(QStringLiteral("PhantomBanksWindow"), [](int) {
+        PhantomBanksWindow *window = PhantomBanksWindow::instance();
         window->show();
         window->raise();
         window->activateWindow();
     });
-    PhanSnd::showMainWindow = [] { EditX::showInFront(); };
-    PhantomBanks::chooseBankFile = [] { return File_Manager::Phantom_Bank_FileName(); };
+    PhantomBanksWindow::showMainWindow = [] { MainWindow::showInFront(); };
+    PhantomBanks::chooseBankFile = [] { return FileOperations::Phantom_Bank_FileName(); };
     AppSteps::addQuitCheck(PhantomBanks::MayQuit);
     // The bank list file is written only in a run that opened the window.
     AppSteps::addQuitWork([] {
-        if (!PhanSnd::current())
+        if (!PhantomBanksWindow::current())
             return;
         PhantomBanks::ReadWritePHAN(QStringLiteral("W"));
-        PhanSnd::destroy();
+        PhantomBanksWindow::destroy();
     });
 
     connections = std::make_unique<QObject>();
@@ -51,7 +51,7 @@ void install()
     QObject::connect(&events, &PhantomBanks::Events::programRowChanged, connections.get(), refreshWindow);
     QObject::connect(&events, &PhantomBanks::Events::programListChanged, connections.get(), refreshWindow);
     QObject::connect(&events, &PhantomBanks::Events::bankRowSelected, connections.get(), [](int bank) {
-        if (PhanSnd *window = PhanSnd::current())
+        if (PhantomBanksWindow *window = PhantomBanksWindow::current())
             window->selectBank(bank);
     });
     QObject::connect(&MidiEvents::instance(), &MidiEvents::phantomSlotChanged, connections.get(), refreshWindow);

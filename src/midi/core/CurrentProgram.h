@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -26,7 +26,7 @@ void SelectPrg(int bank, int program);
 void BankList(int bank, int program);
 void PhanList(int phantomBank, int program);
 // Appends a copy of the program to the drag list; false when it is full.
-bool DragProgram(const P6_program *program);
+bool DragProgram(const Program *program);
 // Pops up the items ("-" a separator, empty texts skipped); answers the
 // index of the chosen item, or -1.
 int PopMenu(const QStringList &items, int x, int y);

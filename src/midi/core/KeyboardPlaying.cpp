@@ -130,7 +130,7 @@ bool PlayNoteON(const QString &key)
         notes[code] = 1;
         heldNote[code] = note;
         if (VPiano_Win)
-            WindowRegistry::open(QStringLiteral("VPiano.NoteON"), note);
+            WindowRegistry::open(QStringLiteral("ZEvediWindow.NoteON"), note);
         return true;
     }
     switch (code) {
@@ -197,7 +197,7 @@ void PlayNoteOff(int code)
         return;
     MIDI_Module::Send_CC(NoteOff + MIDI_CH, note, MIDIVolume);
     if (VPiano_Win)
-        WindowRegistry::open(QStringLiteral("VPiano.NoteOFF"), note);
+        WindowRegistry::open(QStringLiteral("ZEvediWindow.NoteOFF"), note);
 }
 
 void ReleaseAll()
@@ -214,9 +214,9 @@ void Set_Silence()
 
 void Turn_Arp_OffOn()
 {
-    P6_program &edit = *Declaration_Module::EVL_EDIT;
+    Program &edit = *Declaration_Module::EVL_EDIT;
     const int value = edit.Arp_ON() ? 0 : 1;
-    edit.SetParamChange(P6_program::ArpOnByte, value);
+    edit.SetParamChange(Program::ArpOnByte, value);
     MIDI_Module::Send_NRPN(ArpeggiatorNrpn, value);
 }
 
@@ -228,7 +228,7 @@ void Turn_Sequencer_OffOn()
 
 void ShowSequencer(int view)
 {
-    WindowRegistry::open(QStringLiteral("SeqGP.ShowMe"), view);
+    WindowRegistry::open(QStringLiteral("PolySequencerWindow.ShowMe"), view);
 }
 
 void installAppCommands()

@@ -2,7 +2,7 @@
 
 #include "app/core/AppSteps.h"
 #include "midi/core/SequencerSwitch.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 namespace MIDI_Module {
 
@@ -11,7 +11,7 @@ void installCoreSteps()
     AppSteps::startup().createReceivedParameterQueue = resetReceiveState;
     AppSteps::shutdown().sequencerOff = [] { Send_NRPN(Zevivav_6_Module::SequencerRunNrpn, 0); };
     // A new clock division takes effect on the instrument when its sequencer restarts.
-    P6_program::clockDivisionChanged = [] {
+    Program::clockDivisionChanged = [] {
         if (!running_A)
             return;
         Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, true);

@@ -18,11 +18,11 @@ using TransferJobs::AllUserBanks;
 using TransferJobs::ReceivedDump;
 
 // The bank store's entry, created when it is missing.
-P6_program &StoredProgram(int bank, int program)
+Program &StoredProgram(int bank, int program)
 {
     ProgramRef &entry = Declaration_Module::EVL_PROG[bank][program];
     if (!entry)
-        entry = std::make_shared<P6_program>();
+        entry = std::make_shared<Program>();
     return *entry;
 }
 
@@ -83,7 +83,7 @@ void Sound_Dump(const QByteArray &message)
         program = static_cast<unsigned char>(message.at(5));
     }
     const QByteArray data = SysexPacking::UnPackData(message);
-    if (data.size() != P6_program::Size)
+    if (data.size() != Program::Size)
         return;
     if (!Receive_ON) {
         TakeUnasked(data, programDump, bank, program);

@@ -17,14 +17,14 @@ void PhanList(int phantomBank, int program)
     emit MidiEvents::instance().phantomSlotChanged(phantomBank, program);
 }
 
-bool DragProgram(const P6_program *program)
+bool DragProgram(const Program *program)
 {
     if (!program || drag_prg_count < 0 || drag_prg_count >= DragCapacity)
         return false;
     std::vector<ProgramRef> &list = Declaration_Module::drag_prg;
     if (static_cast<int>(list.size()) <= drag_prg_count)
         list.resize(drag_prg_count + 1);
-    auto copy = std::make_shared<P6_program>();
+    auto copy = std::make_shared<Program>();
     copy->CopyFrom(*program);
     list[drag_prg_count] = std::move(copy);
     ++drag_prg_count;

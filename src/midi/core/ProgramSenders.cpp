@@ -12,7 +12,7 @@ namespace {
 constexpr int InstrumentBanks = 10;
 }
 
-void Send_Write_Program(const P6_program &program, int bank, int number)
+void Send_Write_Program(const Program &program, int bank, int number)
 {
     using namespace Declaration_Module;
     if (bank < 0 || bank >= InstrumentBanks || number < 0 || number >= ProgramsPerBank)
@@ -25,7 +25,7 @@ void Send_Write_Program(const P6_program &program, int bank, int number)
     MIDI_Module::Send_sysex(MIDIOutXBuffer);
 }
 
-void Send_Edit_Program(const P6_program &program, bool update)
+void Send_Edit_Program(const Program &program, bool update)
 {
     using namespace Declaration_Module;
     MIDIOutXBuffer = Format_P6_program_Edit(program);
@@ -36,12 +36,12 @@ void Send_Edit_Program(const P6_program &program, bool update)
     MIDI_Module::Send_sysex(MIDIOutXBuffer);
 }
 
-void PUSHpr(const P6_program &program, int bank, int number)
+void PUSHpr(const Program &program, int bank, int number)
 {
     using namespace Declaration_Module;
     if (bank < 0 || bank >= BankRows || number < 0 || number >= ProgramsPerBank)
         return;
-    auto copy = std::make_shared<P6_program>();
+    auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
     EVL_PROG[bank][number] = std::move(copy);
 }

@@ -1,4 +1,4 @@
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include "app/core/Declaration_Module.h"
 #include "midi/core/MIDI_Module.h"
@@ -6,12 +6,12 @@
 #include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/EditBufferUndo.h"
 
-QByteArray P6_program::Format_Program_ROM(int bank, int program) const
+QByteArray Program::Format_Program_ROM(int bank, int program) const
 {
     return ZZZZZ::Format_P6_program(*this, bank, program);
 }
 
-void P6_program::Send_Edit_Program(const P6_program &source, bool copy)
+void Program::Send_Edit_Program(const Program &source, bool copy)
 {
     // Unlike the plain edit-buffer send, this one starts a new undo history.
     if (EditBufferUndo::UNDO_PARAM)
@@ -19,7 +19,7 @@ void P6_program::Send_Edit_Program(const P6_program &source, bool copy)
     ZZZZZ::Send_Edit_Program(source, copy);
 }
 
-void P6_program::Send_Edit(const QString &label)
+void Program::Send_Edit(const QString &label)
 {
     using namespace Declaration_Module;
     MIDIOutXBuffer = ZZZZZ::Format_P6_program_Edit(*this);

@@ -1,7 +1,7 @@
 #include "midi/core/MIDI_Module.h"
 
 #include "app/core/Declaration_Module.h"
-#include "banks/core/Bank_Module.h"
+#include "banks/core/BankListSlots.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/CurrentProgram.h"
@@ -57,8 +57,8 @@ void MIDIExclRec(const QByteArray &message)
 {
     if (!isFromTheInstrument(message))
         return;
-    if (Bank_Module::EXCH_ENA) {
-        Bank_Module::EXCH_ENA = false;
+    if (BankListSlots::EXCH_ENA) {
+        BankListSlots::EXCH_ENA = false;
         return;
     }
     Declarations::GonotGuard guard;

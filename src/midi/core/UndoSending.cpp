@@ -4,7 +4,7 @@
 #include "midi/core/MIDI_Module.h"
 #include "midi/protocol/ZZZZZ_Dumps.h"
 
-void P6_program::Send_UNDO(const QByteArray &block)
+void Program::Send_UNDO(const QByteArray &block)
 {
     Data = block;
     Declaration_Module::MIDIOutXBuffer = ZZZZZ::Format_P6_program_Edit(*this);

@@ -2,7 +2,7 @@
 
 #include "midi/protocol/SysexFormat.h"
 #include "midi/protocol/SysexPacking.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -43,7 +43,7 @@ QByteArray Format_P6_program(const QByteArray &data, int bank, int program)
     return dump;
 }
 
-QByteArray Format_P6_program(const P6_program &program, int bank, int number)
+QByteArray Format_P6_program(const Program &program, int bank, int number)
 {
     return Format_P6_program(program.Data, bank, number);
 }
@@ -55,7 +55,7 @@ QByteArray Format_P6_program_Edit(const QByteArray &data)
     return dump;
 }
 
-QByteArray Format_P6_program_Edit(const P6_program &program)
+QByteArray Format_P6_program_Edit(const Program &program)
 {
     return Format_P6_program_Edit(program.Data);
 }

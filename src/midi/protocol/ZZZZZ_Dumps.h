@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-class P6_program;
+class Program;
 
 // Program dumps and edit-buffer dumps as the instrument reads and sends them.
 // Nothing is sent here. Data that is not 1024 bytes gives a dump without its
@@ -11,13 +11,13 @@ namespace ZZZZZ {
 
 // Program dump for a bank slot: header, 02, bank, program, packed data, F7.
 QByteArray Format_P6_program(const QByteArray &data, int bank, int program);
-QByteArray Format_P6_program(const P6_program &program, int bank, int number);
+QByteArray Format_P6_program(const Program &program, int bank, int number);
 // The same dump appended to `out` in place: a caller that reserved room for
 // many dumps builds them without copies.
 void Append_P6_program(QByteArray &out, const QByteArray &data, int bank, int program);
 
 // Edit-buffer dump: header, 03, packed data, F7.
 QByteArray Format_P6_program_Edit(const QByteArray &data);
-QByteArray Format_P6_program_Edit(const P6_program &program);
+QByteArray Format_P6_program_Edit(const Program &program);
 
 }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int FirstFactoryBank = 5;
 
-P6_program *sourceOf(const PatchMakerModel::Selector &selector)
+Program *sourceOf(const PatchMakerModel::Selector &selector)
 {
     using namespace Declaration_Module;
     if (selector.gBank < 0 || selector.gBank >= BankRows || selector.gProg < 0 ||
@@ -24,7 +24,7 @@ P6_program *sourceOf(const PatchMakerModel::Selector &selector)
 
 QString nameOf(const PatchMakerModel::Selector &selector)
 {
-    const P6_program *source = sourceOf(selector);
+    const Program *source = sourceOf(selector);
     return source ? source->Name() : QString();
 }
 
@@ -69,7 +69,7 @@ void PatchMakerModel::GroupPrgA_Changed(int selector, int bank, int program, int
     picked.gProg = program;
     picked.gLayer = layer;
     if (picked.GroupType == 0) {
-        if (const P6_program *source = sourceOf(picked))
+        if (const Program *source = sourceOf(picked))
             ProgramGroupCopy::Fun_SetLayer(*Declaration_Module::EVL_EDIT, *source);
         for (int k = 1; k < SelectorCount; ++k) {
             selectors[k].gBank = bank;
@@ -88,7 +88,7 @@ void PatchMakerModel::GroupPrgA_Changed(int selector, int bank, int program, int
 void PatchMakerModel::applyGroup(int selector)
 {
     const Selector &picked = selectors[selector];
-    if (const P6_program *source = sourceOf(picked))
+    if (const Program *source = sourceOf(picked))
         ProgramGroupCopy::Fun_SetGroup(*Declaration_Module::EVL_EDIT, picked.GroupType, *source);
     Stat(QStringLiteral("Replace ") + groupName(picked) + QStringLiteral(" group  with parameters from  ") +
          sourceText(picked));
@@ -158,6 +158,6 @@ void PatchMakerModel::restore(int byte, int value)
 
 void PatchMakerModel::addToLibrary()
 {
-    P6_program &edit = *Declaration_Module::EVL_EDIT;
+    Program &edit = *Declaration_Module::EVL_EDIT;
     ProgramLibrary::AddFromOutsideBankManager(edit, edit.Cat());
 }

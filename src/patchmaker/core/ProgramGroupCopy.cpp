@@ -1,6 +1,6 @@
 #include "patchmaker/core/ProgramGroupCopy.h"
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "model/Zevivav_6_Module.h"
 
 namespace ProgramGroupCopy {
@@ -12,16 +12,16 @@ constexpr int CategoryGroup = 101;
 
 }
 
-void Fun_SetGroup(P6_program &target, int group, const P6_program &source)
+void Fun_SetGroup(Program &target, int group, const Program &source)
 {
-    for (int byte = 0; byte < P6_program::Size; ++byte)
+    for (int byte = 0; byte < Program::Size; ++byte)
         if (Zevivav_6_Module::ParV(byte).Group == group)
             target.setByte(byte, source.byteAt(byte));
 }
 
-void Fun_SetLayer(P6_program &target, const P6_program &source)
+void Fun_SetLayer(Program &target, const Program &source)
 {
-    for (int byte = 0; byte < P6_program::Size; ++byte) {
+    for (int byte = 0; byte < Program::Size; ++byte) {
         const int group = Zevivav_6_Module::ParV(byte).Group;
         if (group != NameGroup && group != CategoryGroup)
             target.setByte(byte, source.byteAt(byte));

@@ -76,12 +76,12 @@ SmallHit smallZone(int x, int y)
 
 }
 
-bool GrandPianoKeys::inside(int x, int y, int width)
+bool LargeKeyboardKeys::inside(int x, int y, int width)
 {
     return x >= 0 && x <= width - 1 && y >= 0 && y <= PianoKeys::KeyRows - 1;
 }
 
-void GrandPianoKeys::press(int key, QList<Change> &changes)
+void LargeKeyboardKeys::press(int key, QList<Change> &changes)
 {
     if (key < 0 || key >= PianoKeys::KeyCount || key == LastN)
         return;
@@ -89,7 +89,7 @@ void GrandPianoKeys::press(int key, QList<Change> &changes)
     PaintKeyDN(key);
 }
 
-bool GrandPianoKeys::mouseDown(int x, int y, int width, bool contextClick, QList<Change> &changes)
+bool LargeKeyboardKeys::mouseDown(int x, int y, int width, bool contextClick, QList<Change> &changes)
 {
     if (contextClick || !inside(x, y, width))
         return false;
@@ -101,7 +101,7 @@ bool GrandPianoKeys::mouseDown(int x, int y, int width, bool contextClick, QList
     return true;
 }
 
-void GrandPianoKeys::mouseDrag(int x, int y, int width, QList<Change> &changes)
+void LargeKeyboardKeys::mouseDrag(int x, int y, int width, QList<Change> &changes)
 {
     if (!DragMe || x == xqx || !inside(x, y, width))
         return;
@@ -109,7 +109,7 @@ void GrandPianoKeys::mouseDrag(int x, int y, int width, QList<Change> &changes)
     press(PianoKeys::PianoZone(x, y), changes);
 }
 
-QList<GrandPianoKeys::Change> GrandPianoKeys::mouseUp()
+QList<LargeKeyboardKeys::Change> LargeKeyboardKeys::mouseUp()
 {
     QList<Change> changes;
     for (int key = 0; key < PianoKeys::KeyCount; ++key) {
@@ -122,7 +122,7 @@ QList<GrandPianoKeys::Change> GrandPianoKeys::mouseUp()
     return changes;
 }
 
-void GrandPianoKeys::PaintKeyDN(int key)
+void LargeKeyboardKeys::PaintKeyDN(int key)
 {
     if (key < 0 || key >= PianoKeys::KeyCount)
         return;
@@ -130,7 +130,7 @@ void GrandPianoKeys::PaintKeyDN(int key)
     KON[key] = true;
 }
 
-void GrandPianoKeys::PaintKeyUP(int key)
+void LargeKeyboardKeys::PaintKeyUP(int key)
 {
     if (key < 0 || key >= PianoKeys::KeyCount)
         return;
@@ -138,7 +138,7 @@ void GrandPianoKeys::PaintKeyUP(int key)
     LastN = -1;
 }
 
-int GrandPianoClKeys::PianoZone(int x, int y)
+int SmallKeyboardKeys::PianoZone(int x, int y)
 {
     const PianoKeys::SmallHit hit = PianoKeys::smallZone(x, y);
     if (hit.key < 0)
@@ -149,7 +149,7 @@ int GrandPianoClKeys::PianoZone(int x, int y)
     return hit.key;
 }
 
-std::optional<int> GrandPianoClKeys::mouseDown(int x, int y)
+std::optional<int> SmallKeyboardKeys::mouseDown(int x, int y)
 {
     if (x == xqx)
         return std::nullopt;
@@ -163,7 +163,7 @@ std::optional<int> GrandPianoClKeys::mouseDown(int x, int y)
     return key;
 }
 
-QList<int> GrandPianoClKeys::mouseUp()
+QList<int> SmallKeyboardKeys::mouseUp()
 {
     QList<int> released;
     for (int key = 0; key < PianoKeys::KeyCount; ++key) {
@@ -176,7 +176,7 @@ QList<int> GrandPianoClKeys::mouseUp()
     return released;
 }
 
-std::optional<int> GrandPianoClKeys::mouseMove(int x, int y)
+std::optional<int> SmallKeyboardKeys::mouseMove(int x, int y)
 {
     const int key = PianoZone(x, y);
     if (key < 0 || key >= PianoKeys::KeyCount || key == mmValue)
@@ -185,7 +185,7 @@ std::optional<int> GrandPianoClKeys::mouseMove(int x, int y)
     return key;
 }
 
-void GrandPianoClKeys::SetValue(int v)
+void SmallKeyboardKeys::SetValue(int v)
 {
     if (v == Value || v < 0)
         return;

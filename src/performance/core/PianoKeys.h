@@ -49,7 +49,7 @@ SmallHit smallKey(int key);
 // The large keyboard's press protocol: a press turns one key on, a slide
 // (with DragMe) every key it enters, and the mouse-up turns every lit key
 // off, also keys the host lit for notes played elsewhere.
-class GrandPianoKeys {
+class LargeKeyboardKeys {
 public:
     struct Change {
         bool on = false;
@@ -78,7 +78,7 @@ private:
 
 // The small keyboard's protocol: one key per press, hovering reports the key
 // under the mouse whenever it changes.
-class GrandPianoClKeys {
+class SmallKeyboardKeys {
 public:
     int xqx = -1;
     int Value = 0;

@@ -1,6 +1,6 @@
 #include "sequencer/editor/CurrentTrack.h"
 
-#include "sequencer/editor/SeqEditCon.h"
+#include "sequencer/editor/SequencerEditor.h"
 #include "sequencer/editor/PolySequencerWindow.h"
 #include "ui/Pictures.h"
 

@@ -1,4 +1,4 @@
-#include "sequencer/editor/SqS_Ver_Control.h"
+#include "sequencer/editor/NoteNameColumn.h"
 
 #include "model/NoteNames.h"
 #include "ui/Pictures.h"
@@ -13,7 +13,7 @@ constexpr QRgb TextColour = 0xE9E9E9;
 constexpr int ColumnWidth = 60;
 }
 
-SqS_Ver_Control::SqS_Ver_Control(QWidget *parent) : QWidget(parent)
+NoteNameColumn::NoteNameColumn(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -22,7 +22,7 @@ SqS_Ver_Control::SqS_Ver_Control(QWidget *parent) : QWidget(parent)
 
 // All 128 rows from the top of note 127, laid out for the width the editor
 // gives the column; the paint event shows the scrolled part of it.
-void SqS_Ver_Control::Make_List(QPainter &g) const
+void NoteNameColumn::Make_List(QPainter &g) const
 {
     const int w = ColumnWidth;
     g.fillRect(0, 0, w, 128 * NoteStrip::RowHeight, QColor(Background));
@@ -37,7 +37,7 @@ void SqS_Ver_Control::Make_List(QPainter &g) const
     }
 }
 
-void SqS_Ver_Control::SetPosition(int, int top, bool repaint)
+void NoteNameColumn::SetPosition(int, int top, bool repaint)
 {
     strip.setTOP(top);
     emit PositionChanged(top);
@@ -46,14 +46,14 @@ void SqS_Ver_Control::SetPosition(int, int top, bool repaint)
         update();
 }
 
-void SqS_Ver_Control::ResizeVerCnt(int width, int height)
+void NoteNameColumn::ResizeVerCnt(int width, int height)
 {
     resize(width / 30 * 30, height / NoteStrip::RowHeight * NoteStrip::RowHeight);
     strip.Height = this->height();
     strip.pTop = 0;
 }
 
-void SqS_Ver_Control::paintEvent(QPaintEvent *)
+void NoteNameColumn::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     g.fillRect(rect(), QColor(Background));
@@ -62,21 +62,21 @@ void SqS_Ver_Control::paintEvent(QPaintEvent *)
     Make_List(g);
 }
 
-SqS_Mode_Control::SqS_Mode_Control(QWidget *parent) : QWidget(parent) {}
+NoteColumnCorner::NoteColumnCorner(QWidget *parent) : QWidget(parent) {}
 
-void SqS_Mode_Control::Seq_SelectPenMode(int mode)
+void NoteColumnCorner::Seq_SelectPenMode(int mode)
 {
     Draw_Mode = mode;
     emit Draw_Mode_Change();
     update();
 }
 
-void SqS_Mode_Control::paintEvent(QPaintEvent *)
+void NoteColumnCorner::paintEvent(QPaintEvent *)
 {
     QPainter(this).fillRect(0, 0, width() - 1, height() - 1, QColor(Background));
 }
 
-void SqS_Mode_Control::mousePressEvent(QMouseEvent *event)
+void NoteColumnCorner::mousePressEvent(QMouseEvent *event)
 {
     PopDrawMode();
     event->ignore();

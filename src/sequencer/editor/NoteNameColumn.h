@@ -8,11 +8,11 @@ class QPainter;
 
 // The note-name column left of the piano roll: a keyboard with the names of
 // the C notes, scrolled level with the roll's rows.
-class SqS_Ver_Control : public QWidget {
+class NoteNameColumn : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SqS_Ver_Control(QWidget *parent = nullptr);
+    explicit NoteNameColumn(QWidget *parent = nullptr);
 
     NoteStrip strip;
 
@@ -31,11 +31,11 @@ private:
 };
 
 // The corner above the note-name column: a plain panel that offers no choice.
-class SqS_Mode_Control : public QWidget {
+class NoteColumnCorner : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SqS_Mode_Control(QWidget *parent = nullptr);
+    explicit NoteColumnCorner(QWidget *parent = nullptr);
 
     int Draw_Mode = 1;
 

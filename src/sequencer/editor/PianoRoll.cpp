@@ -1,4 +1,4 @@
-#include "sequencer/editor/SqS_Surface_Control.h"
+#include "sequencer/editor/PianoRoll.h"
 
 #include "app/core/Declaration_Module.h"
 #include "sequencer/editor/CurrentTrack.h"
@@ -13,7 +13,7 @@ constexpr int Steps = 64;
 constexpr int Tracks = 6;
 }
 
-SqS_Surface_Control::SqS_Surface_Control(QWidget *parent)
+PianoRoll::PianoRoll(QWidget *parent)
     : QWidget(parent), BSURF(20, 20)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -31,7 +31,7 @@ SqS_Surface_Control::SqS_Surface_Control(QWidget *parent)
 
 // Every step's column of the grid looks alike, so one column of all 128 rows
 // is drawn once and copied to each step.
-void SqS_Surface_Control::Make_Surface()
+void PianoRoll::Make_Surface()
 {
     PAP = QPixmap(NoteGrid::StepWidth, NoteGrid::RowHeight * 128);
     QPainter g(&PAP);
@@ -46,7 +46,7 @@ void SqS_Surface_Control::Make_Surface()
         g.drawLine(0, 10 * j, PAP.width(), 10 * j);
 }
 
-void SqS_Surface_Control::PaintSurface_Col(int step)
+void PianoRoll::PaintSurface_Col(int step)
 {
     const int x = grid.stepLeft(step);
     if (x < 0 || BSURF.isNull())
@@ -55,7 +55,7 @@ void SqS_Surface_Control::PaintSurface_Col(int step)
     g.drawPixmap(x, 0, PAP, 0, 10 * grid.pTop, 30, height());
 }
 
-void SqS_Surface_Control::PAINT_A_NOTE(int track, int step)
+void PianoRoll::PAINT_A_NOTE(int track, int step)
 {
     if (!Initialized || !Declaration_Module::EVL_SEQ || BSURF.isNull())
         return;
@@ -66,7 +66,7 @@ void SqS_Surface_Control::PAINT_A_NOTE(int track, int step)
     g.fillRect(cell->rect, QColor(NoteCells::Track_Color(track == CurrentTrack::Cur_Track, cell->velocity)));
 }
 
-void SqS_Surface_Control::PAINT_NOTE(int step, bool draw)
+void PianoRoll::PAINT_NOTE(int step, bool draw)
 {
     for (int track = 0; track < Tracks; ++track)
         PAINT_A_NOTE(track, step);
@@ -74,13 +74,13 @@ void SqS_Surface_Control::PAINT_NOTE(int step, bool draw)
         D_R_A_W();
 }
 
-void SqS_Surface_Control::D_R_A_W()
+void PianoRoll::D_R_A_W()
 {
     m_shadingShown = false;
     update();
 }
 
-void SqS_Surface_Control::SET_SURFACE()
+void PianoRoll::SET_SURFACE()
 {
     for (int step = 0; step < Steps; ++step)
         PaintSurface_Col(step);
@@ -88,14 +88,14 @@ void SqS_Surface_Control::SET_SURFACE()
         PAINT_NOTE(step, false);
 }
 
-void SqS_Surface_Control::Paint_Me()
+void PianoRoll::Paint_Me()
 {
     SET_SURFACE();
     m_shadingShown = HasStepsSelected;
     update();
 }
 
-void SqS_Surface_Control::Draw_Step(int step)
+void PianoRoll::Draw_Step(int step)
 {
     PaintSurface_Col(step);
     PAINT_NOTE(step, false);
@@ -108,7 +108,7 @@ void SqS_Surface_Control::Draw_Step(int step)
     D_R_A_W();
 }
 
-void SqS_Surface_Control::SetPosition(int track, int left, int top, bool repaint)
+void PianoRoll::SetPosition(int track, int left, int top, bool repaint)
 {
     grid.setLeft(left);
     grid.setTOP(top);
@@ -118,7 +118,7 @@ void SqS_Surface_Control::SetPosition(int track, int left, int top, bool repaint
         Paint_Me();
 }
 
-void SqS_Surface_Control::ResizeSurf(int width, int height)
+void PianoRoll::ResizeSurf(int width, int height)
 {
     if (width < 1 || height < 1)
         return;
@@ -130,7 +130,7 @@ void SqS_Surface_Control::ResizeSurf(int width, int height)
     Paint_Me();
 }
 
-void SqS_Surface_Control::paintEvent(QPaintEvent *)
+void PianoRoll::paintEvent(QPaintEvent *)
 {
     // The model may have changed behind the surface's back (undo, a new
     // program): every paint reads it afresh.
@@ -146,14 +146,14 @@ void SqS_Surface_Control::paintEvent(QPaintEvent *)
         g.fillRect(grid.stepLeft(i), 0, 30, height(), shade);
 }
 
-void SqS_Surface_Control::wheelEvent(QWheelEvent *event)
+void PianoRoll::wheelEvent(QWheelEvent *event)
 {
     const int dy = event->angleDelta().y();
     emit WheelScroll(dy > 0 ? 1 : dy < 0 ? -1 : 0);
     event->ignore();
 }
 
-void SqS_Surface_Control::mousePressEvent(QMouseEvent *event)
+void PianoRoll::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     editing.Layer_ID = Layer_ID;
@@ -165,7 +165,7 @@ void SqS_Surface_Control::mousePressEvent(QMouseEvent *event)
         setCursor(Qt::SizeHorCursor);
 }
 
-void SqS_Surface_Control::mouseMoveEvent(QMouseEvent *event)
+void PianoRoll::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     if (event->buttons() == Qt::NoButton) {
@@ -176,7 +176,7 @@ void SqS_Surface_Control::mouseMoveEvent(QMouseEvent *event)
         editing.mouseDrag(at.x(), at.y());
 }
 
-void SqS_Surface_Control::mouseReleaseEvent(QMouseEvent *event)
+void PianoRoll::mouseReleaseEvent(QMouseEvent *event)
 {
     if (!m_captured)
         return;

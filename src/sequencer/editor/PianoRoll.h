@@ -9,11 +9,11 @@
 // The piano roll: all six tracks of one layer on a grid of 64 steps by 128
 // notes. Everything is drawn into the back buffer BSURF from the sequence
 // model and copied to the screen by the paint event.
-class SqS_Surface_Control : public QWidget {
+class PianoRoll : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SqS_Surface_Control(QWidget *parent = nullptr);
+    explicit PianoRoll(QWidget *parent = nullptr);
 
     NoteGrid grid;
     NoteEditing editing {grid};

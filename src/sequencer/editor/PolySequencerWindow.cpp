@@ -2,7 +2,7 @@
 
 #include "app/core/WindowRegistry.h"
 #include "sequencer/SequencerWindow.h"
-#include "sequencer/editor/SeqEditCon.h"
+#include "sequencer/editor/SequencerEditor.h"
 #include "sequencer/editor/SeqEditorState.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/SequenceViewState.h"
@@ -34,7 +34,7 @@ void PolySequencerWindow::destroy()
 }
 
 PolySequencerWindow::PolySequencerWindow()
-    : QWidget(nullptr, Qt::Window), SeqPE(new SeqEditCon(this))
+    : QWidget(nullptr, Qt::Window), SeqPE(new SequencerEditor(this))
 {
     SeqEditorState::SeqWin_ON = true;
     setMinimumSize(64, 64);
@@ -76,7 +76,7 @@ void PolySequencerWindow::closeEvent(QCloseEvent *event)
     SeqEditorState::savedRect = QRect(pos(), size());
     // A preview note must not keep sounding once the editor is gone.
     SequenceViewState::SEQ_EDIT->Play_Note_OFF();
-    WindowRegistry::open(QStringLiteral("SeqPFun.Close"));
+    WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.Close"));
     QWidget::closeEvent(event);
 }
 

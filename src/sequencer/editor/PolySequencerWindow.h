@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class SeqEditCon;
+class SequencerEditor;
 template <class Window>
 class SingleWindow;
 
@@ -20,7 +20,7 @@ public:
     static void destroy();
 
     int Layer_ID = 0;
-    SeqEditCon *const SeqPE;
+    SequencerEditor *const SeqPE;
 
     void ShowMe(int layer);
     void Sequencer_SetValue_All();

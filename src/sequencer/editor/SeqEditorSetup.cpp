@@ -4,11 +4,11 @@
 #include "app/core/WindowRegistry.h"
 #include "midi/core/MidiEvents.h"
 #include "model/ProgramEvents.h"
-#include "sequencer/editor/SeqEditCon.h"
+#include "sequencer/editor/SequencerEditor.h"
 #include "sequencer/editor/SeqEditorState.h"
 #include "sequencer/editor/PolySequencerWindow.h"
-#include "sequencer/editor/SqS_Hor_Control.h"
-#include "sequencer/editor/SqS_Surface_Control.h"
+#include "sequencer/editor/StepRuler.h"
+#include "sequencer/editor/PianoRoll.h"
 
 #include <memory>
 
@@ -35,7 +35,7 @@ void connectEvents()
 {
     connections = std::make_unique<QObject>();
     QObject *context = connections.get();
-    QObject::connect(&ProgramEvents::instance(), &ProgramEvents::programShown, context, [](P6_program *program) {
+    QObject::connect(&ProgramEvents::instance(), &ProgramEvents::programShown, context, [](Program *program) {
         PolySequencerWindow *window = openEditor();
         if (window && program == Declaration_Module::EVL_EDIT.get())
             window->Sequencer_SetValue_All();
@@ -53,18 +53,18 @@ void connectEvents()
 
 void install()
 {
-    WindowRegistry::install(QStringLiteral("SeqGP.ShowMe"), [](int layer) { PolySequencerWindow::instance()->ShowMe(layer); });
-    WindowRegistry::install(QStringLiteral("SeqGP.Paint_Me"), [](int) {
-        onSurface([](SqS_Surface_Control &surface) { surface.Paint_Me(); });
+    WindowRegistry::install(QStringLiteral("PolySequencerWindow.ShowMe"), [](int layer) { PolySequencerWindow::instance()->ShowMe(layer); });
+    WindowRegistry::install(QStringLiteral("PolySequencerWindow.Paint_Me"), [](int) {
+        onSurface([](PianoRoll &surface) { surface.Paint_Me(); });
     });
-    WindowRegistry::install(QStringLiteral("SeqGP.ShowSteps"), [](int) {
-        onSurface([](SqS_Surface_Control &surface) {
+    WindowRegistry::install(QStringLiteral("PolySequencerWindow.ShowSteps"), [](int) {
+        onSurface([](PianoRoll &surface) {
             surface.HasStepsSelected = true;
             surface.Paint_Me();
         });
     });
-    WindowRegistry::install(QStringLiteral("SeqGP.HideSteps"), [](int) {
-        onSurface([](SqS_Surface_Control &surface) { surface.HasStepsSelected = false; });
+    WindowRegistry::install(QStringLiteral("PolySequencerWindow.HideSteps"), [](int) {
+        onSurface([](PianoRoll &surface) { surface.HasStepsSelected = false; });
     });
     connectEvents();
 }

@@ -1,18 +1,18 @@
-#include "sequencer/editor/SeqEditCon.h"
+#include "sequencer/editor/SequencerEditor.h"
 
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
 #include "model/UndoHistory.h"
 #include "model/EditBufferUndo.h"
-#include "sequencer/editor/SQ_ScrollClass.h"
+#include "sequencer/editor/SequencerScrollBar.h"
 #include "sequencer/editor/CurrentTrack.h"
-#include "sequencer/editor/SqS_CaptionRows.h"
-#include "sequencer/editor/SqS_Hor_Control.h"
-#include "sequencer/editor/SqS_Surface_Control.h"
-#include "sequencer/editor/SqS_Velocity_Control.h"
-#include "sequencer/editor/SqS_Ver_Control.h"
+#include "sequencer/editor/StepCaptionRows.h"
+#include "sequencer/editor/StepRuler.h"
+#include "sequencer/editor/PianoRoll.h"
+#include "sequencer/editor/VelocityLane.h"
+#include "sequencer/editor/NoteNameColumn.h"
 #include "sequencer/editor/core/EditorLayout.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/StepSequence.h"
@@ -46,27 +46,27 @@ StepSequence &seq()
 }
 }
 
-SeqEditCon::SeqEditCon(QWidget *parent)
+SequencerEditor::SequencerEditor(QWidget *parent)
     : QWidget(parent),
-      SqS_Surf(new SqS_Surface_Control(this)),
-      SqS_Vel(new SqS_Velocity_Control(this)),
-      SqS_CapV(new SqS_CapVel_Control(this)),
-      NVC(new NoteVelCntr(this)),
+      SqS_Surf(new PianoRoll(this)),
+      SqS_Vel(new VelocityLane(this)),
+      SqS_CapV(new VelocityCaptionRow(this)),
+      NVC(new VelocityScale(this)),
       LabC_Vel(makeLabel(this, QStringLiteral("Vel:"), 12, 0xDADADA, {24, 20}, Qt::AlignHCenter)),
       StaticText1(makeLabel(this, QStringLiteral("Sequencer Length:"), 11, 0xE0E0E0, {104, 15})),
-      Scr_Len(new SQ_ScrollClass(this, 1, 63, 2)),
-      SVC(new SqS_Ver_Control(this)),
-      SHC(new SqS_Hor_Control(this)),
-      SMC(new SqS_Mode_Control(this)),
+      Scr_Len(new SequencerScrollBar(this, 1, 63, 2)),
+      SVC(new NoteNameColumn(this)),
+      SHC(new StepRuler(this)),
+      SMC(new NoteColumnCorner(this)),
       LabC_Tie(makeLabel(this, QStringLiteral("Tie:"), 12, 0xDADADA, {24, 20}, Qt::AlignHCenter)),
-      SqS_CapT(new SqS_CapTie_control(this)),
-      SeqFunctions(new KwlBut(this)),
+      SqS_CapT(new TieCaptionRow(this)),
+      SeqFunctions(new PanelButton(this)),
       LabC_Track(makeLabel(this, QStringLiteral("Track"), 12, 0xDADADA, {42, 20})),
       InfoText(makeLabel(this, QString(), 11, 0xC0C0C0, {755, 20})),
-      Slider_T(new SQ_ScrollClass(this, 0, 63, 2)),
-      Slider_L(new SQ_ScrollClass(this, 1, 63, 2)),
-      Scroll_Tm(new Scroll_Timer(this)),
-      AutoNOTE(new LedCheckClassLb(this))
+      Slider_T(new SequencerScrollBar(this, 0, 63, 2)),
+      Slider_L(new SequencerScrollBar(this, 1, 63, 2)),
+      Scroll_Tm(new ScrollRepeatTimer(this)),
+      AutoNOTE(new CaptionedLedCheckBox(this))
 {
     StaticText1->move(116, 3);
     Scr_Len->setBounds(220, 2, 453, 18);
@@ -74,7 +74,7 @@ SeqEditCon::SeqEditCon(QWidget *parent)
     SeqFunctions->setBounds(680, 3, 69, 17);
     SeqFunctions->SetMe(QStringLiteral("FUNCTIONS"), 9999, 202);
     for (int i = 0; i < 6; ++i) {
-        TRKcap[i] = new KwlBut(this, i);
+        TRKcap[i] = new PanelButton(this, i);
         TRKcap[i]->resize(28, 14);
         TRKcap[i]->SetMe(QString::number(i + 1), 9999, 77);
     }
@@ -94,41 +94,41 @@ SeqEditCon::SeqEditCon(QWidget *parent)
     SetCurTrackButtons();
 }
 
-void SeqEditCon::connectControls()
+void SequencerEditor::connectControls()
 {
-    connect(SqS_Surf, &SqS_Surface_Control::PositionChanged, this, &SeqEditCon::SqS_Surf_PositionChanged);
-    connect(SqS_Surf, &SqS_Surface_Control::SetMaxArea, this, &SeqEditCon::SqS_Surf_SetMaxArea);
-    connect(SqS_Surf, &SqS_Surface_Control::WheelScroll, this, &SeqEditCon::SqS_Surf_WheelScroll);
-    connect(SqS_Surf, &SqS_Surface_Control::Update, this, &SeqEditCon::Update_Poly);
-    connect(SqS_Surf, &SqS_Surface_Control::TextOutput, InfoText, &QLabel::setText);
-    connect(SqS_Surf, &SqS_Surface_Control::TieHasChanged, this, &SeqEditCon::SqS_Surf_TieHasChanged);
-    connect(SqS_Vel, &SqS_Velocity_Control::ValueChanged, this,
+    connect(SqS_Surf, &PianoRoll::PositionChanged, this, &SequencerEditor::SqS_Surf_PositionChanged);
+    connect(SqS_Surf, &PianoRoll::SetMaxArea, this, &SequencerEditor::SqS_Surf_SetMaxArea);
+    connect(SqS_Surf, &PianoRoll::WheelScroll, this, &SequencerEditor::SqS_Surf_WheelScroll);
+    connect(SqS_Surf, &PianoRoll::Update, this, &SequencerEditor::Update_Poly);
+    connect(SqS_Surf, &PianoRoll::TextOutput, InfoText, &QLabel::setText);
+    connect(SqS_Surf, &PianoRoll::TieHasChanged, this, &SequencerEditor::SqS_Surf_TieHasChanged);
+    connect(SqS_Vel, &VelocityLane::ValueChanged, this,
             [this](int track, int step, int) { SqS_Vel_ValueChanged(track, step); });
-    connect(SqS_CapV, &SqS_CapVel_Control::ValueChanged, this, &SeqEditCon::SqS_CapV_ValueChanged);
-    connect(SqS_CapT, &SqS_CapTie_control::hasChanged, this, [this](int track, int) { SqS_CapT_hasChanged(track); });
-    connect(SeqFunctions, &KwlBut::Changed, this, &SeqEditCon::SeqFunctions_Changed);
+    connect(SqS_CapV, &VelocityCaptionRow::ValueChanged, this, &SequencerEditor::SqS_CapV_ValueChanged);
+    connect(SqS_CapT, &TieCaptionRow::hasChanged, this, [this](int track, int) { SqS_CapT_hasChanged(track); });
+    connect(SeqFunctions, &PanelButton::Changed, this, &SequencerEditor::SeqFunctions_Changed);
     for (int i = 0; i < 6; ++i)
-        connect(TRKcap[i], &KwlBut::Changed, this, [this, i] { TRKcap_Changed(i); });
-    connect(AutoNOTE, &LedCheckClass::Clicked, this, &SeqEditCon::AutoNOTE_Clicked);
+        connect(TRKcap[i], &PanelButton::Changed, this, [this, i] { TRKcap_Changed(i); });
+    connect(AutoNOTE, &LedCheckBox::Clicked, this, &SequencerEditor::AutoNOTE_Clicked);
 }
 
-void SeqEditCon::connectBars()
+void SequencerEditor::connectBars()
 {
-    for (SQ_ScrollClass *bar : {Scr_Len, Slider_T, Slider_L}) {
-        connect(bar, &SQ_ScrollClass::Arrow_Start, this,
+    for (SequencerScrollBar *bar : {Scr_Len, Slider_T, Slider_L}) {
+        connect(bar, &SequencerScrollBar::Arrow_Start, this,
                 [this, bar](int step) { Scroll_Tm->Start(bar, RepeatPeriod, step); });
-        connect(bar, &SQ_ScrollClass::Arrow_Stop, Scroll_Tm, &Scroll_Timer::Stop);
+        connect(bar, &SequencerScrollBar::Arrow_Stop, Scroll_Tm, &ScrollRepeatTimer::Stop);
     }
-    connect(Scr_Len, &SQ_ScrollClass::Changed, this, &SeqEditCon::Scr_Len_Changed);
+    connect(Scr_Len, &SequencerScrollBar::Changed, this, &SequencerEditor::Scr_Len_Changed);
     // One undo step per press or wheel turn, however many values it passes.
     const auto recordLength = [] { EditBufferUndo::UNDO_PARAM->Add_mParams(0, QStringLiteral("Sequencer Lenght")); };
-    connect(Scr_Len, &SQ_ScrollClass::On_mouseDown, this, recordLength);
-    connect(Scr_Len, &SQ_ScrollClass::On_mouseWheel, this, recordLength);
-    connect(Slider_T, &SQ_ScrollClass::Changed, this, &SeqEditCon::Slider_T_Changed);
-    connect(Slider_L, &SQ_ScrollClass::Changed, this, &SeqEditCon::Slider_L_Changed);
+    connect(Scr_Len, &SequencerScrollBar::On_mouseDown, this, recordLength);
+    connect(Scr_Len, &SequencerScrollBar::On_mouseWheel, this, recordLength);
+    connect(Slider_T, &SequencerScrollBar::Changed, this, &SequencerEditor::Slider_T_Changed);
+    connect(Slider_L, &SequencerScrollBar::Changed, this, &SequencerEditor::Slider_L_Changed);
 }
 
-void SeqEditCon::ResizeMe()
+void SequencerEditor::ResizeMe()
 {
     const EditorLayout layout = EditorLayout::forSize(size(), SqS_Surf->size());
     SqS_Surf->ResizeSurf(layout.surfaceRequest.width(), layout.surfaceRequest.height());
@@ -138,7 +138,7 @@ void SeqEditCon::ResizeMe()
     Slider_T->move(layout.sliderT.topLeft());
     Slider_T->setSize(surface.height());
     SqS_Vel->setGeometry(layout.velocityLane);
-    NVC->setGeometry(SVC->x() + NoteColumnWidth - 26, layout.velocityLane.y(), 26, SqS_Velocity_Control::LaneHeight);
+    NVC->setGeometry(SVC->x() + NoteColumnWidth - 26, layout.velocityLane.y(), 26, VelocityLane::LaneHeight);
     LabC_Track->move(layout.trackLabel);
     for (int i = 0; i < 6; ++i)
         TRKcap[i]->move(layout.trackButtons[i]);
@@ -155,7 +155,7 @@ void SeqEditCon::ResizeMe()
     SqS_Surf->SetPosition(CurrentTrack::Cur_Track, SqS_Surf->grid.pLeft, SqS_Surf->grid.pTop, true);
 }
 
-void SeqEditCon::Sequencer_SetValue_PS(int layer)
+void SequencerEditor::Sequencer_SetValue_PS(int layer)
 {
     Layer_ID = layer;
     SqS_Surf->Layer_ID = layer;
@@ -168,14 +168,14 @@ void SeqEditCon::Sequencer_SetValue_PS(int layer)
     update();
 }
 
-void SeqEditCon::SetTracks()
+void SequencerEditor::SetTracks()
 {
     Update_Poly(Layer_ID, CurrentTrack::Cur_Track);
     SqS_CapV->PaintMe();
     SqS_CapT->PaintMe();
 }
 
-void SeqEditCon::Update_Poly(int layer, int track)
+void SequencerEditor::Update_Poly(int layer, int track)
 {
     const int last = seq().SequencerLen(layer, 0);
     Update_SeqLength(layer);
@@ -188,7 +188,7 @@ void SeqEditCon::Update_Poly(int layer, int track)
     SqS_Surf->D_R_A_W();
 }
 
-void SeqEditCon::Update_SeqLength(int layer)
+void SequencerEditor::Update_SeqLength(int layer)
 {
     const int last = seq().SequencerLen(layer, 0);
     SHC->upDateLen(last);
@@ -197,7 +197,7 @@ void SeqEditCon::Update_SeqLength(int layer)
     SqS_CapT->upDateLen(last);
 }
 
-void SeqEditCon::SetCurTrackButtons()
+void SequencerEditor::SetCurTrackButtons()
 {
     for (int i = 0; i < 6; ++i) {
         if (i != CurrentTrack::Cur_Track)
@@ -207,7 +207,7 @@ void SeqEditCon::SetCurTrackButtons()
     TRKcap[CurrentTrack::Cur_Track]->SetValue(true, 0x767676, 0xFFFFFF);
 }
 
-void SeqEditCon::ScrollSurf(int top)
+void SequencerEditor::ScrollSurf(int top)
 {
     SqS_Surf->SetPosition(CurrentTrack::Cur_Track, Slider_L->Value, top, true);
     SVC->SetPosition(CurrentTrack::Cur_Track, top, true);
@@ -215,7 +215,7 @@ void SeqEditCon::ScrollSurf(int top)
     Slider_T->SetPosition(SqS_Surf->grid.pTop, false);
 }
 
-void SeqEditCon::Center_This(int)
+void SequencerEditor::Center_This(int)
 {
     SequenceViews &view = *SequenceViewState::SEQ_EDIT;
     const int last = view.SequencerLen(Layer_ID, 0);
@@ -223,7 +223,7 @@ void SeqEditCon::Center_This(int)
     ScrollSurf(127 - topNote);
 }
 
-void SeqEditCon::SqS_Surf_PositionChanged(int track, int left, int top)
+void SequencerEditor::SqS_Surf_PositionChanged(int track, int left, int top)
 {
     SqS_Vel->SetPosition(left);
     SqS_CapV->SetPosition(track, left);
@@ -234,25 +234,25 @@ void SeqEditCon::SqS_Surf_PositionChanged(int track, int left, int top)
         Slider_T->SetPosition(top, false);
 }
 
-void SeqEditCon::SqS_Surf_SetMaxArea(int maxLeft, int maxTop)
+void SequencerEditor::SqS_Surf_SetMaxArea(int maxLeft, int maxTop)
 {
     Slider_L->setMax(maxLeft);
     Slider_T->setMax(maxTop);
 }
 
-void SeqEditCon::SqS_Surf_WheelScroll(int direction)
+void SequencerEditor::SqS_Surf_WheelScroll(int direction)
 {
     const int top = Slider_T->Value + direction;
     if (top >= Slider_T->Min && top <= Slider_T->Max)
         Slider_T->SetPosition(top, true);
 }
 
-void SeqEditCon::SqS_Surf_TieHasChanged(int track, int step, int value)
+void SequencerEditor::SqS_Surf_TieHasChanged(int track, int step, int value)
 {
     SqS_CapT->Make_Change_Tie(track, step, value);
 }
 
-void SeqEditCon::SqS_Vel_ValueChanged(int track, int step)
+void SequencerEditor::SqS_Vel_ValueChanged(int track, int step)
 {
     SqS_CapV->set_VelCaption(track, step);
     SqS_Surf->PaintSurface_Col(step);
@@ -264,14 +264,14 @@ void SeqEditCon::SqS_Vel_ValueChanged(int track, int step)
     SqS_Surf->D_R_A_W();
 }
 
-void SeqEditCon::SqS_CapV_ValueChanged(int track, int step)
+void SequencerEditor::SqS_CapV_ValueChanged(int track, int step)
 {
     EditBufferUndo::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Velocity"));
     const int velocity = SqS_CapV->tags.toggled(step, seq().get_Value_Vel(Layer_ID, track, step));
     SqS_Vel->Set_Vel_Value(track, step, velocity, true);
 }
 
-void SeqEditCon::SqS_CapT_hasChanged(int track)
+void SequencerEditor::SqS_CapT_hasChanged(int track)
 {
     // A tie joins or splits notes: the whole track is drawn again.
     Update_Poly(Layer_ID, track);
@@ -279,50 +279,50 @@ void SeqEditCon::SqS_CapT_hasChanged(int track)
     SqS_CapT->PaintMe();
 }
 
-void SeqEditCon::Scr_Len_Changed()
+void SequencerEditor::Scr_Len_Changed()
 {
     seq().Send_Sequencer_Length(Layer_ID, Scr_Len->Value);
     Update_Poly(Layer_ID, CurrentTrack::Cur_Track);
 }
 
-void SeqEditCon::Slider_T_Changed()
+void SequencerEditor::Slider_T_Changed()
 {
     ScrollSurf(Slider_T->Value);
 }
 
-void SeqEditCon::Slider_L_Changed()
+void SequencerEditor::Slider_L_Changed()
 {
     SqS_Surf->SetPosition(CurrentTrack::Cur_Track, Slider_L->Value, Slider_T->Value, true);
 }
 
-void SeqEditCon::SeqFunctions_Changed()
+void SequencerEditor::SeqFunctions_Changed()
 {
-    WindowRegistry::open(QStringLiteral("SeqPFun.ShowMe"), Layer_ID);
+    WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), Layer_ID);
 }
 
-void SeqEditCon::TRKcap_Changed(int index)
+void SequencerEditor::TRKcap_Changed(int index)
 {
     CurrentTrack::SetCurTrack(index);
 }
 
-void SeqEditCon::AutoNOTE_Clicked()
+void SequencerEditor::AutoNOTE_Clicked()
 {
     SequenceViewState::SEQ_EDIT->PlayNotes_Enabled = AutoNOTE->Value;
 }
 
-void SeqEditCon::showEvent(QShowEvent *event)
+void SequencerEditor::showEvent(QShowEvent *event)
 {
     // The buttons set their own look when they are first shown.
     QWidget::showEvent(event);
     SetCurTrackButtons();
 }
 
-void SeqEditCon::resizeEvent(QResizeEvent *)
+void SequencerEditor::resizeEvent(QResizeEvent *)
 {
     ResizeMe();
 }
 
-void SeqEditCon::paintEvent(QPaintEvent *)
+void SequencerEditor::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     CurrentTrack::MakeBackGround(g, width(), height());
@@ -332,7 +332,7 @@ void SeqEditCon::paintEvent(QPaintEvent *)
     g.drawText(8, 16, Layer_ID == 0 ? QStringLiteral("LAYER A") : QStringLiteral("LAYER B"));
 }
 
-void SeqEditCon::keyPressEvent(QKeyEvent *event)
+void SequencerEditor::keyPressEvent(QKeyEvent *event)
 {
     if (!KeyPianoInput::keyDown(event, true))
         QWidget::keyPressEvent(event);

@@ -4,51 +4,51 @@
 
 #include <array>
 
-class KwlBut;
-class LedCheckClassLb;
-class NoteVelCntr;
+class PanelButton;
+class CaptionedLedCheckBox;
+class VelocityScale;
 class QLabel;
-class SQ_ScrollClass;
-class Scroll_Timer;
-class SqS_CapTie_control;
-class SqS_CapVel_Control;
-class SqS_Hor_Control;
-class SqS_Mode_Control;
-class SqS_Surface_Control;
-class SqS_Velocity_Control;
-class SqS_Ver_Control;
+class SequencerScrollBar;
+class ScrollRepeatTimer;
+class TieCaptionRow;
+class VelocityCaptionRow;
+class StepRuler;
+class NoteColumnCorner;
+class PianoRoll;
+class VelocityLane;
+class NoteNameColumn;
 
 // The sequencer editor proper: the note surface and its companions (ruler,
 // note-name column, velocity lane, caption rows, scroll bars), laid out from
 // the container's size, with the track buttons, "FUNCTIONS", the length bar
 // and the "Play Notes" box.
-class SeqEditCon : public QWidget {
+class SequencerEditor : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SeqEditCon(QWidget *parent = nullptr);
+    explicit SequencerEditor(QWidget *parent = nullptr);
 
     int Layer_ID = 0;
-    SqS_Surface_Control *const SqS_Surf;
-    SqS_Velocity_Control *const SqS_Vel;
-    SqS_CapVel_Control *const SqS_CapV;
-    NoteVelCntr *const NVC;
+    PianoRoll *const SqS_Surf;
+    VelocityLane *const SqS_Vel;
+    VelocityCaptionRow *const SqS_CapV;
+    VelocityScale *const NVC;
     QLabel *const LabC_Vel;
     QLabel *const StaticText1;
-    SQ_ScrollClass *const Scr_Len;
-    SqS_Ver_Control *const SVC;
-    SqS_Hor_Control *const SHC;
-    SqS_Mode_Control *const SMC;
+    SequencerScrollBar *const Scr_Len;
+    NoteNameColumn *const SVC;
+    StepRuler *const SHC;
+    NoteColumnCorner *const SMC;
     QLabel *const LabC_Tie;
-    SqS_CapTie_control *const SqS_CapT;
-    KwlBut *const SeqFunctions;
-    std::array<KwlBut *, 6> TRKcap {};
+    TieCaptionRow *const SqS_CapT;
+    PanelButton *const SeqFunctions;
+    std::array<PanelButton *, 6> TRKcap {};
     QLabel *const LabC_Track;
     QLabel *const InfoText;
-    SQ_ScrollClass *const Slider_T;
-    SQ_ScrollClass *const Slider_L;
-    Scroll_Timer *const Scroll_Tm;
-    LedCheckClassLb *const AutoNOTE;
+    SequencerScrollBar *const Slider_T;
+    SequencerScrollBar *const Slider_L;
+    ScrollRepeatTimer *const Scroll_Tm;
+    CaptionedLedCheckBox *const AutoNOTE;
 
     void ResizeMe();
     void Sequencer_SetValue_PS(int layer);

@@ -1,4 +1,4 @@
-#include "sequencer/editor/SQ_ScrollClass.h"
+#include "sequencer/editor/SequencerScrollBar.h"
 
 #include "ui/Pictures.h"
 #include "ui/AppFont.h"
@@ -27,7 +27,7 @@ QPixmap thumbPicture(bool horizontal)
 }
 }
 
-SQ_ScrollClass::SQ_ScrollClass(QWidget *parent, int orient, int max, int largeChange)
+SequencerScrollBar::SequencerScrollBar(QWidget *parent, int orient, int max, int largeChange)
     : QWidget(parent), Max(max), Orient(orient), LargeChange(largeChange)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -35,23 +35,23 @@ SQ_ScrollClass::SQ_ScrollClass(QWidget *parent, int orient, int max, int largeCh
     Paint_Me();
 }
 
-ScrollTrack SQ_ScrollClass::track() const
+ScrollTrack SequencerScrollBar::track() const
 {
     return {Orient == 0 ? height() : width(), Max, Value, LargeChange};
 }
 
-int SQ_ScrollClass::CalculateTop() const
+int SequencerScrollBar::CalculateTop() const
 {
     return track().CalculateTop();
 }
 
-void SQ_ScrollClass::setMax(int max)
+void SequencerScrollBar::setMax(int max)
 {
     Max = max;
     Value = track().clamped(Value);
 }
 
-void SQ_ScrollClass::SetPosition(int value, bool raise)
+void SequencerScrollBar::SetPosition(int value, bool raise)
 {
     const int v = track().clamped(value);
     if (v == Value)
@@ -62,12 +62,12 @@ void SQ_ScrollClass::SetPosition(int value, bool raise)
     Paint_Me();
 }
 
-void SQ_ScrollClass::Increase(int delta)
+void SequencerScrollBar::Increase(int delta)
 {
     SetPosition(Value + delta, true);
 }
 
-void SQ_ScrollClass::setSize(int length)
+void SequencerScrollBar::setSize(int length)
 {
     if (length == (Orient == 0 ? height() : width()))
         return;
@@ -78,13 +78,13 @@ void SQ_ScrollClass::setSize(int length)
     Paint_Me();
 }
 
-void SQ_ScrollClass::setBounds(int left, int top, int width, int height)
+void SequencerScrollBar::setBounds(int left, int top, int width, int height)
 {
     setGeometry(left, top, width, height);
     Paint_Me();
 }
 
-QPixmap SQ_ScrollClass::trackPicture() const
+QPixmap SequencerScrollBar::trackPicture() const
 {
     const bool horizontal = Orient != 0;
     const int length = std::max((horizontal ? width() : height()) - 2 * End, 1);
@@ -111,7 +111,7 @@ QPixmap SQ_ScrollClass::trackPicture() const
     return picture;
 }
 
-void SQ_ScrollClass::Paint_Me()
+void SequencerScrollBar::Paint_Me()
 {
     if (width() < 1 || height() < 1)
         return;
@@ -130,17 +130,17 @@ void SQ_ScrollClass::Paint_Me()
     update();
 }
 
-int SQ_ScrollClass::along(QPointF point) const
+int SequencerScrollBar::along(QPointF point) const
 {
     return Orient == 0 ? int(point.y()) : int(point.x());
 }
 
-void SQ_ScrollClass::paintEvent(QPaintEvent *)
+void SequencerScrollBar::paintEvent(QPaintEvent *)
 {
     QPainter(this).drawPixmap(0, 0, PIC);
 }
 
-void SQ_ScrollClass::mousePressEvent(QMouseEvent *event)
+void SequencerScrollBar::mousePressEvent(QMouseEvent *event)
 {
     DragON = false;
     Down_DEC = 0;
@@ -182,13 +182,13 @@ void SQ_ScrollClass::mousePressEvent(QMouseEvent *event)
     }
 }
 
-void SQ_ScrollClass::mouseMoveEvent(QMouseEvent *event)
+void SequencerScrollBar::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_captured && DragON)
         SetPosition(track().dragValue(along(event->position())), true);
 }
 
-void SQ_ScrollClass::mouseReleaseEvent(QMouseEvent *)
+void SequencerScrollBar::mouseReleaseEvent(QMouseEvent *)
 {
     if (!m_captured)
         return;
@@ -202,7 +202,7 @@ void SQ_ScrollClass::mouseReleaseEvent(QMouseEvent *)
     Paint_Me();
 }
 
-void SQ_ScrollClass::wheelEvent(QWheelEvent *event)
+void SequencerScrollBar::wheelEvent(QWheelEvent *event)
 {
     emit On_mouseWheel();
     const int dy = event->angleDelta().y();
@@ -213,17 +213,17 @@ void SQ_ScrollClass::wheelEvent(QWheelEvent *event)
     event->ignore();
 }
 
-Scroll_Timer::Scroll_Timer(QObject *parent) : QObject(parent)
+ScrollRepeatTimer::ScrollRepeatTimer(QObject *parent) : QObject(parent)
 {
     now = [] {
         using namespace std::chrono;
         return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
     };
     timer.setInterval(1000);
-    connect(&timer, &QTimer::timeout, this, &Scroll_Timer::Event_Action);
+    connect(&timer, &QTimer::timeout, this, &ScrollRepeatTimer::Event_Action);
 }
 
-void Scroll_Timer::Start(SQ_ScrollClass *bar, int period, int step)
+void ScrollRepeatTimer::Start(SequencerScrollBar *bar, int period, int step)
 {
     Scroll = bar;
     m_repeat.Start(now(), period, step);
@@ -231,13 +231,13 @@ void Scroll_Timer::Start(SQ_ScrollClass *bar, int period, int step)
     timer.start();
 }
 
-void Scroll_Timer::Stop()
+void ScrollRepeatTimer::Stop()
 {
     m_repeat.Stop();
     timer.stop();
 }
 
-void Scroll_Timer::Event_Action()
+void ScrollRepeatTimer::Event_Action()
 {
     for (int n = m_repeat.due(now()); n > 0 && Scroll; --n)
         Scroll->Increase(m_repeat.step());

@@ -11,14 +11,14 @@
 #include <functional>
 
 // The sequencer editor's painted scroll bar: arrow ends that repeat while
-// held (through the host's Scroll_Timer), a page step in the track, a thumb
+// held (through the host's ScrollRepeatTimer), a page step in the track, a thumb
 // to drag and, on a horizontal bar, a label on the thumb that the host
 // gives. Its whole image is composed in PIC when something it shows changes.
-class SQ_ScrollClass : public QWidget {
+class SequencerScrollBar : public QWidget {
     Q_OBJECT
 
 public:
-    SQ_ScrollClass(QWidget *parent, int orient, int max, int largeChange);
+    SequencerScrollBar(QWidget *parent, int orient, int max, int largeChange);
 
     int Value = 0;
     int Max = 100;
@@ -67,17 +67,17 @@ private:
 
 // Repeats a held arrow end: one Increase of the bar every period from Start
 // until Stop. Its time comes from `now`, which tests replace to step it.
-class Scroll_Timer : public QObject {
+class ScrollRepeatTimer : public QObject {
     Q_OBJECT
 
 public:
-    explicit Scroll_Timer(QObject *parent = nullptr);
+    explicit ScrollRepeatTimer(QObject *parent = nullptr);
 
-    QPointer<SQ_ScrollClass> Scroll;
+    QPointer<SequencerScrollBar> Scroll;
     QTimer timer;
     std::function<qint64()> now;
 
-    void Start(SQ_ScrollClass *bar, int period, int step);
+    void Start(SequencerScrollBar *bar, int period, int step);
     void Stop();
     void Event_Action();
 

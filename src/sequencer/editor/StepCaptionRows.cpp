@@ -1,4 +1,4 @@
-#include "sequencer/editor/SqS_CaptionRows.h"
+#include "sequencer/editor/StepCaptionRows.h"
 
 #include "app/core/Declaration_Module.h"
 #include "model/UndoHistory.h"
@@ -20,14 +20,14 @@ StepSequence &seq()
 }
 }
 
-SqS_CaptionRow::SqS_CaptionRow(QWidget *parent) : QWidget(parent), BackGround(Steps * CellWidth, RowHeight)
+StepCaptionRow::StepCaptionRow(QWidget *parent) : QWidget(parent), BackGround(Steps * CellWidth, RowHeight)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     BackGround.fill(QColor(0x0C0C0C));
     resize(CellWidth, RowHeight);
 }
 
-void SqS_CaptionRow::drawCell(int step, const StepRows::CaptionCell &cell)
+void StepCaptionRow::drawCell(int step, const StepRows::CaptionCell &cell)
 {
     QPixmap picture(CellWidth, RowHeight);
     picture.fill(QColor(0x0C0C0C));
@@ -48,7 +48,7 @@ void SqS_CaptionRow::drawCell(int step, const StepRows::CaptionCell &cell)
     update(strip.stepLeft(step), 0, CellWidth, RowHeight);
 }
 
-void SqS_CaptionRow::PaintMe()
+void StepCaptionRow::PaintMe()
 {
     if (!Declaration_Module::EVL_SEQ)
         return;
@@ -56,7 +56,7 @@ void SqS_CaptionRow::PaintMe()
         paintStep(CurrentTrack::Cur_Track, step);
 }
 
-void SqS_CaptionRow::SetPosition(int, int left)
+void StepCaptionRow::SetPosition(int, int left)
 {
     strip.Width = width();
     strip.setLeft(left);
@@ -65,7 +65,7 @@ void SqS_CaptionRow::SetPosition(int, int left)
     PaintMe();
 }
 
-void SqS_CaptionRow::upDateLen(int last)
+void StepCaptionRow::upDateLen(int last)
 {
     if (last == pLen)
         return;
@@ -73,24 +73,24 @@ void SqS_CaptionRow::upDateLen(int last)
     PaintMe();
 }
 
-void SqS_CaptionRow::paintEvent(QPaintEvent *event)
+void StepCaptionRow::paintEvent(QPaintEvent *event)
 {
     QPainter(this).drawPixmap(event->rect(), BackGround, event->rect());
 }
 
-SqS_CapVel_Control::SqS_CapVel_Control(QWidget *parent) : SqS_CaptionRow(parent) {}
+VelocityCaptionRow::VelocityCaptionRow(QWidget *parent) : StepCaptionRow(parent) {}
 
-void SqS_CapVel_Control::set_VelCaption(int track, int step)
+void VelocityCaptionRow::set_VelCaption(int track, int step)
 {
     drawCell(step, StepRows::velocityCaption(seq(), Layer_ID, track, step));
 }
 
-void SqS_CapVel_Control::paintStep(int track, int step)
+void VelocityCaptionRow::paintStep(int track, int step)
 {
     set_VelCaption(track, step);
 }
 
-void SqS_CapVel_Control::mousePressEvent(QMouseEvent *event)
+void VelocityCaptionRow::mousePressEvent(QMouseEvent *event)
 {
     const int track = CurrentTrack::Cur_Track;
     const int step = StepRows::pressedStep(seq(), Layer_ID, track, strip.getCol(int(event->position().x())));
@@ -99,19 +99,19 @@ void SqS_CapVel_Control::mousePressEvent(QMouseEvent *event)
     event->ignore();
 }
 
-SqS_CapTie_control::SqS_CapTie_control(QWidget *parent) : SqS_CaptionRow(parent) {}
+TieCaptionRow::TieCaptionRow(QWidget *parent) : StepCaptionRow(parent) {}
 
-void SqS_CapTie_control::Set_TieCaption(int track, int step)
+void TieCaptionRow::Set_TieCaption(int track, int step)
 {
     drawCell(step, StepRows::tieCaption(seq(), Layer_ID, track, step));
 }
 
-void SqS_CapTie_control::paintStep(int track, int step)
+void TieCaptionRow::paintStep(int track, int step)
 {
     Set_TieCaption(track, step);
 }
 
-void SqS_CapTie_control::Make_Change_Tie(int track, int step, int tie)
+void TieCaptionRow::Make_Change_Tie(int track, int step, int tie)
 {
     if (!StepRows::Make_Change_Tie(seq(), Layer_ID, track, step, tie))
         return;
@@ -119,7 +119,7 @@ void SqS_CapTie_control::Make_Change_Tie(int track, int step, int tie)
     emit hasChanged(track, step);
 }
 
-void SqS_CapTie_control::mousePressEvent(QMouseEvent *event)
+void TieCaptionRow::mousePressEvent(QMouseEvent *event)
 {
     EditBufferUndo::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Tie"));
     const int track = CurrentTrack::Cur_Track;

@@ -8,7 +8,7 @@
 
 // A row of 30-pixel step cells under the velocity lane, scrolled with the
 // piano roll, showing one text per step of the current track.
-class SqS_CaptionRow : public QWidget {
+class StepCaptionRow : public QWidget {
     Q_OBJECT
 
 public:
@@ -28,7 +28,7 @@ signals:
     void SetMaxArea(int maxLeft);
 
 protected:
-    explicit SqS_CaptionRow(QWidget *parent);
+    explicit StepCaptionRow(QWidget *parent);
     // Draws one step's cell into BackGround and onto the row.
     void drawCell(int step, const StepRows::CaptionCell &cell);
     virtual void paintStep(int track, int step) = 0;
@@ -37,11 +37,11 @@ protected:
 
 // The velocity of each note in its first cell; a click switches the note
 // off and, clicked again, back on with the velocity it had.
-class SqS_CapVel_Control : public SqS_CaptionRow {
+class VelocityCaptionRow : public StepCaptionRow {
     Q_OBJECT
 
 public:
-    explicit SqS_CapVel_Control(QWidget *parent = nullptr);
+    explicit VelocityCaptionRow(QWidget *parent = nullptr);
 
     StepRows::VelocityTags tags;
 
@@ -57,11 +57,11 @@ protected:
 
 // "ON" for a tied step, "." for a note's own step, "--" for neither; a click
 // toggles the step's tie. The surface's tie drags reach the sequence here too.
-class SqS_CapTie_control : public SqS_CaptionRow {
+class TieCaptionRow : public StepCaptionRow {
     Q_OBJECT
 
 public:
-    explicit SqS_CapTie_control(QWidget *parent = nullptr);
+    explicit TieCaptionRow(QWidget *parent = nullptr);
 
     void Set_TieCaption(int track, int step);
     void Make_Change_Tie(int track, int step, int tie);

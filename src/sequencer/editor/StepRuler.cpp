@@ -1,4 +1,4 @@
-#include "sequencer/editor/SqS_Hor_Control.h"
+#include "sequencer/editor/StepRuler.h"
 
 #include "app/core/Declaration_Module.h"
 #include "sequencer/model/StepSequence.h"
@@ -12,7 +12,7 @@ constexpr QRgb RunnerColour = 0xE2B11D;
 constexpr QRgb EraseColour = 0x2A2A2A;
 }
 
-SqS_Hor_Control::SqS_Hor_Control(QWidget *parent) : QWidget(parent)
+StepRuler::StepRuler(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -20,7 +20,7 @@ SqS_Hor_Control::SqS_Hor_Control(QWidget *parent) : QWidget(parent)
     Make_Header();
 }
 
-void SqS_Hor_Control::Make_Header()
+void StepRuler::Make_Header()
 {
     PANEL_T = QPixmap(64 * StepStrip::StepWidth, Height);
     PANEL_T.fill(QColor(0x423E44));
@@ -37,7 +37,7 @@ void SqS_Hor_Control::Make_Header()
     }
 }
 
-void SqS_Hor_Control::Action()
+void StepRuler::Action()
 {
     if (width() < 1)
         return;
@@ -52,7 +52,7 @@ void SqS_Hor_Control::Action()
     update();
 }
 
-void SqS_Hor_Control::SetPosition(int left, bool repaint)
+void StepRuler::SetPosition(int left, bool repaint)
 {
     strip.setLeft(left);
     emit PositionChanged(left);
@@ -61,14 +61,14 @@ void SqS_Hor_Control::SetPosition(int left, bool repaint)
         Action();
 }
 
-void SqS_Hor_Control::ResizeMe(int width)
+void StepRuler::ResizeMe(int width)
 {
     resize(width / StepStrip::StepWidth * StepStrip::StepWidth, Height);
     strip.Width = this->width();
     strip.pLeft = 0;
 }
 
-void SqS_Hor_Control::upDateLen(int last)
+void StepRuler::upDateLen(int last)
 {
     if (last == pLen)
         return;
@@ -76,7 +76,7 @@ void SqS_Hor_Control::upDateLen(int last)
     Action();
 }
 
-void SqS_Hor_Control::runnerRect(int x, QColor colour)
+void StepRuler::runnerRect(int x, QColor colour)
 {
     if (SCREEN.isNull())
         Action();
@@ -84,29 +84,29 @@ void SqS_Hor_Control::runnerRect(int x, QColor colour)
     update();
 }
 
-void SqS_Hor_Control::runner_ON(int x)
+void StepRuler::runner_ON(int x)
 {
     runnerRect(x, QColor(RunnerColour));
 }
 
-void SqS_Hor_Control::runner_OFF(int x)
+void StepRuler::runner_OFF(int x)
 {
     runnerRect(x, QColor(EraseColour));
 }
 
-void SqS_Hor_Control::runner_Pulse(int step)
+void StepRuler::runner_Pulse(int step)
 {
     runner_OFF(run_mLeft);
     run_mLeft = strip.stepLeft(step);
     runner_ON(run_mLeft);
 }
 
-void SqS_Hor_Control::runner_Stop()
+void StepRuler::runner_Stop()
 {
     runner_OFF(run_mLeft);
 }
 
-void SqS_Hor_Control::paintEvent(QPaintEvent *)
+void StepRuler::paintEvent(QPaintEvent *)
 {
     if (SCREEN.size() != size())
         Action();

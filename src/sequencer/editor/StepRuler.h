@@ -8,11 +8,11 @@
 // The step ruler above the piano roll: the numbers 1-64, the steps after the
 // sequence darkened, and the play runner that the MIDI clock follower moves.
 // What it shows is kept in the back buffer SCREEN; the paint event copies it.
-class SqS_Hor_Control : public QWidget {
+class StepRuler : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SqS_Hor_Control(QWidget *parent = nullptr);
+    explicit StepRuler(QWidget *parent = nullptr);
 
     StepStrip strip;
     QPixmap PANEL_T;

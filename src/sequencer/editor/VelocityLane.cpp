@@ -1,4 +1,4 @@
-#include "sequencer/editor/SqS_Velocity_Control.h"
+#include "sequencer/editor/VelocityLane.h"
 
 #include "app/core/Declaration_Module.h"
 #include "model/UndoHistory.h"
@@ -20,7 +20,7 @@ StepSequence &seq()
 }
 }
 
-SqS_Velocity_Control::SqS_Velocity_Control(QWidget *parent)
+VelocityLane::VelocityLane(QWidget *parent)
     : QWidget(parent), BackGround(Steps * CellWidth, LaneHeight)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -28,7 +28,7 @@ SqS_Velocity_Control::SqS_Velocity_Control(QWidget *parent)
     resize(CellWidth, LaneHeight);
 }
 
-void SqS_Velocity_Control::PAINT_STEP(int track, int step)
+void VelocityLane::PAINT_STEP(int track, int step)
 {
     QPixmap cell(CellWidth, LaneHeight);
     cell.fill(QColor(0x0C0C0C));
@@ -50,7 +50,7 @@ void SqS_Velocity_Control::PAINT_STEP(int track, int step)
     update(strip.stepLeft(step), 0, CellWidth, LaneHeight);
 }
 
-void SqS_Velocity_Control::PaintMe(int track)
+void VelocityLane::PaintMe(int track)
 {
     if (!Declaration_Module::EVL_SEQ)
         return;
@@ -58,7 +58,7 @@ void SqS_Velocity_Control::PaintMe(int track)
         PAINT_STEP(track, step);
 }
 
-void SqS_Velocity_Control::Set_Vel_Value(int track, int step, int velocity, bool send)
+void VelocityLane::Set_Vel_Value(int track, int step, int velocity, bool send)
 {
     if (!StepRows::Set_Vel_Value(seq(), Layer_ID, track, step, velocity, send))
         return;
@@ -68,7 +68,7 @@ void SqS_Velocity_Control::Set_Vel_Value(int track, int step, int velocity, bool
         PAINT_STEP(track, s);
 }
 
-void SqS_Velocity_Control::SetPosition(int left)
+void VelocityLane::SetPosition(int left)
 {
     strip.Width = width();
     strip.setLeft(left);
@@ -77,12 +77,12 @@ void SqS_Velocity_Control::SetPosition(int left)
     PaintMe(CurrentTrack::Cur_Track);
 }
 
-void SqS_Velocity_Control::Seq_SelectPenMode(int mode)
+void VelocityLane::Seq_SelectPenMode(int mode)
 {
     Draw_Mode = mode;
 }
 
-void SqS_Velocity_Control::upDateLen(int last)
+void VelocityLane::upDateLen(int last)
 {
     if (last == pLen)
         return;
@@ -90,7 +90,7 @@ void SqS_Velocity_Control::upDateLen(int last)
     PaintMe(CurrentTrack::Cur_Track);
 }
 
-void SqS_Velocity_Control::SelectRange(int first, int last)
+void VelocityLane::SelectRange(int first, int last)
 {
     CurrentTrack::step_Selected.fill(false);
     if (first == last)
@@ -100,19 +100,19 @@ void SqS_Velocity_Control::SelectRange(int first, int last)
     PaintMe(CurrentTrack::Cur_Track);
 }
 
-void SqS_Velocity_Control::unSelectRange()
+void VelocityLane::unSelectRange()
 {
     CurrentTrack::step_Selected.fill(false);
     PaintMe(CurrentTrack::Cur_Track);
 }
 
-void SqS_Velocity_Control::paintEvent(QPaintEvent *event)
+void VelocityLane::paintEvent(QPaintEvent *event)
 {
     QPainter g(this);
     g.drawPixmap(event->rect(), BackGround, event->rect());
 }
 
-void SqS_Velocity_Control::mousePressEvent(QMouseEvent *event)
+void VelocityLane::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
     const int track = CurrentTrack::Cur_Track;
@@ -125,7 +125,7 @@ void SqS_Velocity_Control::mousePressEvent(QMouseEvent *event)
     Set_Vel_Value(track, step, StepRows::velocityAt(at.y(), LaneHeight), true);
 }
 
-void SqS_Velocity_Control::mouseMoveEvent(QMouseEvent *event)
+void VelocityLane::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_captured)
         return;
@@ -137,17 +137,17 @@ void SqS_Velocity_Control::mouseMoveEvent(QMouseEvent *event)
     Set_Vel_Value(track, step, StepRows::velocityAt(at.y(), LaneHeight), true);
 }
 
-void SqS_Velocity_Control::mouseReleaseEvent(QMouseEvent *)
+void VelocityLane::mouseReleaseEvent(QMouseEvent *)
 {
     m_captured = false;
 }
 
-NoteVelCntr::NoteVelCntr(QWidget *parent) : QWidget(parent)
+VelocityScale::VelocityScale(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void NoteVelCntr::paintEvent(QPaintEvent *)
+void VelocityScale::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
     const int w = width();

@@ -9,13 +9,13 @@
 // track, as high as the velocity of the note sounding there. A press sets
 // the note's velocity from the pointer's height and a drag goes on setting
 // it; every change is stored and sent at once.
-class SqS_Velocity_Control : public QWidget {
+class VelocityLane : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int LaneHeight = 127;
 
-    explicit SqS_Velocity_Control(QWidget *parent = nullptr);
+    explicit VelocityLane(QWidget *parent = nullptr);
 
     StepStrip strip;
     QPixmap BackGround;
@@ -49,11 +49,11 @@ private:
 };
 
 // The fixed scale of ticks left of the velocity lane.
-class NoteVelCntr : public QWidget {
+class VelocityScale : public QWidget {
     Q_OBJECT
 
 public:
-    explicit NoteVelCntr(QWidget *parent = nullptr);
+    explicit VelocityScale(QWidget *parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

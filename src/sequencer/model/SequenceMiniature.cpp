@@ -9,14 +9,14 @@ constexpr int Steps = 64;
 constexpr int Tracks = 6;
 }
 
-void NoteSmClass::initialize(int layer, int track, int step)
+void MiniatureCell::initialize(int layer, int track, int step)
 {
     LAYER = layer;
     TRACK = track;
     STP = step;
 }
 
-void NoteSmClass::setNote(SequenceViews &view)
+void MiniatureCell::setNote(SequenceViews &view)
 {
     ON = false;
     noteValue = 0;
@@ -30,7 +30,7 @@ void NoteSmClass::setNote(SequenceViews &view)
     ON = Velocity > 0;
 }
 
-bool NoteSmClass::isMe(const SequenceViews &view, int x, int y)
+bool MiniatureCell::isMe(const SequenceViews &view, int x, int y)
 {
     if (!ON)
         return false;
@@ -67,7 +67,7 @@ int SequenceMiniature::Center_it(int lastStep)
     int top = 1;
     for (int step = 0; step <= std::min(lastStep, Steps - 1); ++step) {
         for (int track = 0; track < Tracks; ++track) {
-            const NoteSmClass &cell = NOTE[track][step];
+            const MiniatureCell &cell = NOTE[track][step];
             if (cell.ON && top < cell.noteValue)
                 top = cell.noteValue;
         }

@@ -6,7 +6,7 @@ class SequenceViews;
 
 // One cell of the sequence miniature: what one step of one track held at the
 // last reading (the first step of a sounding note, its pitch and length).
-class NoteSmClass {
+class MiniatureCell {
 public:
     int Velocity = 0;
     int LAYER = 0;
@@ -27,7 +27,7 @@ public:
 class SequenceMiniature {
 public:
     int LAYER = 0;
-    std::array<std::array<NoteSmClass, 64>, 6> NOTE {}; // [track][step]
+    std::array<std::array<MiniatureCell, 64>, 6> NOTE {}; // [track][step]
     int Max_Width = 378;
     int Max_Height = 640;
     int Most_Top_Note = 1;

@@ -2,14 +2,14 @@
 
 #include "midi/core/ProgramSenders.h"
 #include "model/Declarations.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "model/EditBufferUndo.h"
 
 #include <QString>
 
 namespace EditBufferGesture {
 
-void replaceEditBuffer(const P6_program &program, int undoKey)
+void replaceEditBuffer(const Program &program, int undoKey)
 {
     if (EditBufferUndo::UNDO_PARAM)
         EditBufferUndo::UNDO_PARAM->Add_Once(undoKey, undoKey == MorphKey ? QStringLiteral("Morph")

@@ -1,6 +1,6 @@
 #pragma once
 
-class P6_program;
+class Program;
 
 // A sound tool replaces the whole edit buffer (a morph step, an audition).
 // The first replacement of a gesture records one undo snapshot of the
@@ -11,6 +11,6 @@ namespace EditBufferGesture {
 constexpr int MorphKey = 15102;
 constexpr int AuditionKey = 15103;
 
-void replaceEditBuffer(const P6_program &program, int undoKey);
+void replaceEditBuffer(const Program &program, int undoKey);
 
 }

@@ -23,23 +23,23 @@ QString buttonCaption(int index)
     }
 }
 
-bool fill(int index, Bank_Module::SlotRows &rows, int category)
+bool fill(int index, BankListSlots::SlotRows &rows, int category)
 {
     if (index >= 0 && index < InstrumentBanks) {
-        rows = Bank_Module::Populate_Bank(index);
+        rows = BankListSlots::Populate_Bank(index);
         return true;
     }
     switch (index) {
     case ArpsButton:
-        rows = Bank_Module::Populate_Arp();
+        rows = BankListSlots::Populate_Arp();
         return true;
     case CategoryButton:
         if (category < 0 || category >= Categories)
             return false;
-        rows = Bank_Module::Populate_Cat(category);
+        rows = BankListSlots::Populate_Cat(category);
         return true;
     case KidsButton:
-        return Bank_Module::Populate_FromKids(rows);
+        return BankListSlots::Populate_FromKids(rows);
     default:
         return false;
     }

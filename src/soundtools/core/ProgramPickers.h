@@ -1,6 +1,6 @@
 #pragma once
 
-#include "banks/core/Bank_Module.h"
+#include "banks/core/BankListSlots.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ QString buttonCaption(int index);
 // The rows a bank button lists; the category button needs the chosen
 // category. False when the list must stay as it is ("From Kids" before the
 // first generation, a category outside 0-25, an unknown button).
-bool fill(int index, Bank_Module::SlotRows &rows, int category = -1);
+bool fill(int index, BankListSlots::SlotRows &rows, int category = -1);
 // Column 0 the program number, 1 the stored name, 2 the category name.
 QString cellText(int bank, int program, int column);
 

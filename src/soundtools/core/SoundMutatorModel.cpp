@@ -30,7 +30,7 @@ bool Generate(SoundGenerator &engine, int mode, bool mommy, int bankM, int progr
     return true;
 }
 
-bool audition(const P6_program *program, bool autoAudition)
+bool audition(const Program *program, bool autoAudition)
 {
     if (!autoAudition || !program || !program->OK())
         return false;
@@ -38,14 +38,14 @@ bool audition(const P6_program *program, bool autoAudition)
     return true;
 }
 
-bool AddToTopOf(const P6_program &program)
+bool AddToTopOf(const Program &program)
 {
     using namespace Declaration_Module;
     if (!program.OK() || TopKidsCount >= TopKidsSlots)
         return false;
     if (static_cast<int>(TopKids.size()) <= TopKidsCount)
         TopKids.resize(TopKidsCount + 1);
-    auto copy = std::make_shared<P6_program>();
+    auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
     TopKids[TopKidsCount++] = std::move(copy);
     return true;

@@ -3,7 +3,7 @@
 #include <QString>
 
 class SoundGenerator;
-class P6_program;
+class Program;
 
 // The sound mutator's rules apart from its lists: breeding from two picked
 // parents, auditions of parents, kids and kept offspring, and the Top
@@ -24,11 +24,11 @@ bool Generate(SoundGenerator &engine, int mode, bool mommy, int bankM, int progr
 
 // Sends the program to the edit buffer when Auto Audition is on; false when
 // nothing was sent (off, or not a whole program).
-bool audition(const P6_program *program, bool autoAudition);
+bool audition(const Program *program, bool autoAudition);
 
 // Appends a copy to the kept offspring; false for a program that is not
 // whole or a full store.
-bool AddToTopOf(const P6_program &program);
+bool AddToTopOf(const Program &program);
 void clearTop();
 
 // Drags out of the two lists: a copy of the kid (of the kept entry) goes

@@ -12,11 +12,11 @@ constexpr int UserBanks = 5;
 using Family = TemplateLibrary::Family;
 
 // A template's own category byte, read without the rewrite of a stray value
-// that P6_program::Cat does: showing a template never changes it.
-QString categoryOf(const P6_program &t)
+// that Program::Cat does: showing a template never changes it.
+QString categoryOf(const Program &t)
 {
-    const int category = t.byteAt(P6_program::CategoryByte);
-    return ProgramLibrary::CatLabel[category < P6_program::CategoryCount ? category : 0];
+    const int category = t.byteAt(Program::CategoryByte);
+    return ProgramLibrary::CatLabel[category < Program::CategoryCount ? category : 0];
 }
 
 // Texts of an arpeggiator that is off are marked to be drawn dimmed.
@@ -34,8 +34,8 @@ struct FamilyTraits {
     std::vector<ProgramRef> &list;
     int &count;
     ProgramRef &clipboard;
-    void (P6_program::*copy)();
-    void (P6_program::*paste)(const P6_program &, bool, bool, bool);
+    void (Program::*copy)();
+    void (Program::*paste)(const Program &, bool, bool, bool);
 };
 
 const FamilyTraits &traits(Family family)
@@ -44,11 +44,11 @@ const FamilyTraits &traits(Family family)
     using namespace Declaration_Module;
     static const FamilyTraits table[] = {
         {"Step Sequencer Templates", "Add current Sequence", 12, "Active Sequencers from All Banks", SEQ_COL,
-         SEQ_COL_count, SEQ_COPY, &P6_program::Copy_Sequencer_Data, &P6_program::Paste_Sequencer},
+         SEQ_COL_count, SEQ_COPY, &Program::Copy_Sequencer_Data, &Program::Paste_Sequencer},
         {"Arp Templates", "Add current Arp", 16, "Active Arp from All Banks", ARP_COL, ARP_COL_count, ARP_COPY,
-         &P6_program::Copy_Arp_Data, &P6_program::Paste_Arpegio},
+         &Program::Copy_Arp_Data, &Program::Paste_Arpegio},
         {"Filter Templates", "Add current Filter Settings", 17, nullptr, FLT_COL, FLT_COL_count, FLT_COPY,
-         &P6_program::Copy_Flt_Data, &P6_program::Paste_Filter},
+         &Program::Copy_Flt_Data, &Program::Paste_Filter},
     };
     return table[static_cast<int>(family)];
 }
@@ -127,7 +127,7 @@ ProgramRef TemplateLibrary::templateAt(int row) const
 
 void TemplateLibrary::Temp_Add(const QByteArray &block)
 {
-    auto program = std::make_shared<P6_program>();
+    auto program = std::make_shared<Program>();
     if (!program->SetData(block))
         return;
     list().resize(static_cast<std::size_t>(counter()));

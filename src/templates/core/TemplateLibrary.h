@@ -1,7 +1,7 @@
 #pragma once
 
 #include "files/core/FileFormats.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <QByteArray>
 #include <QString>

@@ -127,7 +127,7 @@ void BankTransmitJob::sendNext(qint64 now)
     if (staged) {
         ProgramRef &stored = EVL_PROG[bank][program];
         if (!stored)
-            stored = std::make_shared<P6_program>();
+            stored = std::make_shared<Program>();
         stored->CopyFrom(*staged);
     }
     ++m_position;

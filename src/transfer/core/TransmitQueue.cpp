@@ -11,9 +11,9 @@ void reset()
     Q_BANK_Q.clear();
 }
 
-bool Format_Program_Set(const P6_program &program, int bank, int number)
+bool Format_Program_Set(const Program &program, int bank, int number)
 {
-    if (program.Data.size() != P6_program::Size)
+    if (program.Data.size() != Program::Size)
         return false;
     Q_BANK_Q.append(ZZZZZ::Format_P6_program(program.Data, bank, number));
     return true;

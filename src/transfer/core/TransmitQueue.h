@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/Declaration_Module.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,7 +14,7 @@ extern QList<QByteArray> Q_BANK_Q;
 
 // Appends the program dump of the program, addressed to (bank, number). A
 // program without its 1024 bytes has no dump: it is not queued (false).
-bool Format_Program_Set(const P6_program &program, int bank, int number);
+bool Format_Program_Set(const Program &program, int bank, int number);
 // With newQueue the queue is emptied first; then the dumps of programs 0-99
 // of the bank are appended. False when an empty position or a program without
 // its 1024 bytes was left out.

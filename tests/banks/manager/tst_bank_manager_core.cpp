@@ -35,9 +35,9 @@ QList<std::pair<int, int>> writtenSlots(const QList<QByteArray> &sent)
     return written;
 }
 
-P6_program programOf(const QByteArray &data)
+Program programOf(const QByteArray &data)
 {
-    P6_program program;
+    Program program;
     program.SetData(data);
     return program;
 }
@@ -47,7 +47,7 @@ void fillClipboard(int count)
     Declaration_Module::COPY_PRG.clear();
     Declaration_Module::COPY_PROG_COUNT = 0;
     for (int i = 0; i < count; ++i) {
-        auto program = std::make_shared<P6_program>();
+        auto program = std::make_shared<Program>();
         program->SetData(FileTestState::programData(500 + i, 2));
         Declaration_Module::COPY_PRG.push_back(program);
         ++Declaration_Module::COPY_PROG_COUNT;
@@ -206,7 +206,7 @@ private slots:
         manager().Move(0);
         QCOMPARE(LIB_SIZE[20], 3);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(int(LIB_PRG[20][i]->GetData().at(P6_program::CategoryByte)), 20);
+            QCOMPARE(int(LIB_PRG[20][i]->GetData().at(Program::CategoryByte)), 20);
         QVERIFY(bench->sent.isEmpty());
     }
 
@@ -219,8 +219,8 @@ private slots:
         manager().Move(2);
         QCOMPARE(LIB_SIZE[2], 1);
         QCOMPARE(LIB_SIZE[9], 2);
-        QCOMPARE(LIB_PRG[9][0]->GetData().mid(P6_program::NameByte, 20), second.mid(P6_program::NameByte, 20));
-        QCOMPARE(int(LIB_PRG[9][0]->GetData().at(P6_program::CategoryByte)), 9);
+        QCOMPARE(LIB_PRG[9][0]->GetData().mid(Program::NameByte, 20), second.mid(Program::NameByte, 20));
+        QCOMPARE(int(LIB_PRG[9][0]->GetData().at(Program::CategoryByte)), 9);
 
         // The shown category as target: nothing.
         manager().setLibrarySelection({0}, 0);
@@ -412,7 +412,7 @@ private slots:
         Declaration_Module::COPY_PRG[0]->SetCat(5);
         manager().runLibraryMenu(1);
         QCOMPARE(LIB_SIZE[2], 6);
-        QCOMPARE(int(LIB_PRG[2][3]->GetData().at(P6_program::CategoryByte)), 2);
+        QCOMPARE(int(LIB_PRG[2][3]->GetData().at(Program::CategoryByte)), 2);
         manager().setLibrarySelection({0, 1}, 0);
         const QByteArray first = LIB_PRG[2][0]->GetData();
         manager().runLibraryMenu(2);
@@ -430,7 +430,7 @@ private slots:
         bench->prompts.expectAsk("Sort bank programs", UserInteraction::No);
         manager().mnuLFUB();
         QCOMPARE(LIB_SIZE[8], 100);
-        QCOMPARE(int(LIB_PRG[8][99]->GetData().at(P6_program::CategoryByte)), 8);
+        QCOMPARE(int(LIB_PRG[8][99]->GetData().at(Program::CategoryByte)), 8);
 
         LIB_SIZE.fill(0);
         manager().ButB_Changed(6);
@@ -461,7 +461,7 @@ private slots:
 
         bench->prompts.expectAsk("Would you like to save", UserInteraction::No);
         manager().BankNewBank();
-        P6_program init;
+        Program init;
         init.INITIALIZE();
         QCOMPARE(EVL_PROG[2][0]->GetData(), init.GetData());
         QCOMPARE(EVL_PROG[2][99]->GetData(), init.GetData());
@@ -479,7 +479,7 @@ private slots:
         manager().setBankSelection({42}, 42);
         manager().BankIniatializeProgram();
         QCOMPARE(writtenSlots(bench->sent), (QList<std::pair<int, int>>{{3, 42}}));
-        P6_program init;
+        Program init;
         init.INITIALIZE();
         QCOMPARE(EVL_PROG[3][42]->GetData(), init.GetData());
     }
@@ -519,7 +519,7 @@ private slots:
         bench->prompts.expectTell("Nothing to paste!");
         manager().CopyFromTopToLib();
         Declaration_Module::Win_GENE = 1;
-        Declaration_Module::TopKids = {std::make_shared<P6_program>(programOf(FileTestState::programData(1, 9)))};
+        Declaration_Module::TopKids = {std::make_shared<Program>(programOf(FileTestState::programData(1, 9)))};
         Declaration_Module::TopKidsCount = 1;
         Libra_DisplayCat(4);
         manager().CopyFromTopToLib();

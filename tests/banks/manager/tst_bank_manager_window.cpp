@@ -7,18 +7,18 @@
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/manager/BankManagerSetup.h"
-#include "banks/manager/MBANK.h"
+#include "banks/manager/BankManagerWindow.h"
 #include "banks/manager/ManagerLabel.h"
 #include "banks/manager/ManagerList.h"
-#include "banks/manager/MenuBank.h"
-#include "banks/manager/MsgTr.h"
+#include "banks/manager/BankManagerMenuBar.h"
+#include "banks/manager/WriteStatusWindow.h"
 #include "banks/manager/core/BankManager.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/CurrentProgram.h"
 #include "midi/core/ProgramSenders.h"
-#include "transfer/Window_Menus.h"
+#include "transfer/TransmitCommands.h"
 #include "ui/DragData.h"
 #include "ui/MenuShortcut.h"
 
@@ -43,9 +43,9 @@ BankManager &core()
     return BankManager::instance();
 }
 
-MBANK *window()
+BankManagerWindow *window()
 {
-    return MBANK::instance();
+    return BankManagerWindow::instance();
 }
 
 void click(QWidget *widget, const QPoint &at = QPoint(5, 5))
@@ -93,12 +93,12 @@ private slots:
         WindowRegistry::clear();
         BankManagerSetup::install();
         // Reaching for the library creates the window without showing it.
-        QVERIFY(!MBANK::existing());
-        QVERIFY(WindowRegistry::open(QStringLiteral("MBANK.Access")));
-        QVERIFY(MBANK::existing());
+        QVERIFY(!BankManagerWindow::existing());
+        QVERIFY(WindowRegistry::open(QStringLiteral("BankManagerWindow.Access")));
+        QVERIFY(BankManagerWindow::existing());
         QVERIFY(!window()->isVisible());
         QCOMPARE(Declaration_Module::Win_Lib(), 1);
-        QVERIFY(WindowRegistry::open(QStringLiteral("MBANK")));
+        QVERIFY(WindowRegistry::open(QStringLiteral("BankManagerWindow")));
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
 
@@ -118,7 +118,7 @@ private slots:
 
     void windowAndControlsAsLaidOut()
     {
-        MBANK *w = window();
+        BankManagerWindow *w = window();
         QCOMPARE(w->windowTitle(), QStringLiteral("Zevivav~6 Bank Manager"));
         // The controls' surface is 1000 x 620 below the menu bar.
         QCOMPARE(w->Surface->size(), QSize(1000, 620));
@@ -149,7 +149,7 @@ private slots:
 
     void categoryColumnShowsCountsAndTheShownCategory()
     {
-        MBANK *w = window();
+        BankManagerWindow *w = window();
         QVERIFY(Libra_AddItem(*Declaration_Module::EVL_PROG[0][1], 5));
         QCOMPARE(w->CatNu[5]->text(), QStringLiteral("(1)"));
         QCOMPARE(w->CatNu[6]->text(), QStringLiteral("-"));
@@ -170,8 +170,8 @@ private slots:
         for (QAction *menu : bar->actions())
             titles << menu->text();
         QCOMPARE(titles, (QStringList{"File", "&Bank", "Librarian", "MIDI", "Options", "Help"}));
-        for (const MenuBank::Entry &entry : MenuBank::table()) {
-            if (entry.kind != MenuBank::Kind::Item)
+        for (const BankManagerMenuBar::Entry &entry : BankManagerMenuBar::table()) {
+            if (entry.kind != BankManagerMenuBar::Kind::Item)
                 continue;
             QAction *item = window()->menuItem(QString::fromLatin1(entry.name));
             QVERIFY2(item, entry.name);
@@ -238,7 +238,7 @@ private slots:
     {
         click(window()->ButB[3]);
         CurrentProgram::Cur_SBn = 1;
-        P6_program renamed;
+        Program renamed;
         renamed.CopyFrom(*Declaration_Module::EVL_PROG[1][5]);
         renamed.SetNameA(QStringLiteral("Written Elsewhere"));
         ZZZZZ::Send_Write_Program(renamed, 1, 5);
@@ -254,9 +254,9 @@ private slots:
         window()->PrGrid->selectRow(97);
         QStringList seen;
         connect(&core(), &BankManager::statusText, this, [&] {
-            QVERIFY(MsgTr::current());
-            QCOMPARE(MsgTr::current()->windowTitle(), QStringLiteral("-"));
-            seen << MsgTr::current()->Stat->text();
+            QVERIFY(WriteStatusWindow::current());
+            QCOMPARE(WriteStatusWindow::current()->windowTitle(), QStringLiteral("-"));
+            seen << WriteStatusWindow::current()->Stat->text();
         });
         bench->sent.clear();
         bench->prompts.expectAsk("Write/Replace Programs: ", UserInteraction::OK);
@@ -265,13 +265,13 @@ private slots:
         QCOMPARE(seen.size(), 4);
         QCOMPARE(seen.first(), QStringLiteral("Transmitting..."));
         QVERIFY(seen.at(3).startsWith(QStringLiteral("Transmitting... 099  ")));
-        QTRY_VERIFY(!MsgTr::current());
+        QTRY_VERIFY(!WriteStatusWindow::current());
         QCOMPARE(bench->sent.size(), 3);
     }
 
     void moveTargetFromCountsAndTheColumn()
     {
-        MBANK *w = window();
+        BankManagerWindow *w = window();
         click(w->CatNu[4]);
         QCOMPARE(core().Cur_MoveTo, 4);
         QCOMPARE(w->SSCommand1->y(), 153);
@@ -285,7 +285,7 @@ private slots:
 
     void dropsReachTheModel()
     {
-        MBANK *w = window();
+        BankManagerWindow *w = window();
         w->PrGrid->selectRow(3);
         CurrentProgram::drag_prg_count = 0;
         QCOMPARE(core().PrGrid_DragRow(), BankManager::BankPresetTag);
@@ -304,14 +304,14 @@ private slots:
     {
         core().BlockMe = false;
         bench->prompts.expectYesNo("This will replace Bank U: 000...099", false);
-        Window_Menus::Menu_Transmit_Bank(0);
+        TransmitCommands::Menu_Transmit_Bank(0);
         QVERIFY(core().BlockMe);
 
-        MBANK::destroy();
+        BankManagerWindow::destroy();
         QCOMPARE(Declaration_Module::Win_Lib(), 0);
         core().BlockMe = false;
         bench->prompts.expectYesNo("This will replace Bank U: 000...099", false);
-        Window_Menus::Menu_Transmit_Bank(0);
+        TransmitCommands::Menu_Transmit_Bank(0);
         QVERIFY(!core().BlockMe);
     }
 
@@ -320,8 +320,8 @@ private slots:
         click(window()->ButB[2]);
         window()->choose(QStringLiteral("FileQuit"));
         QVERIFY(!window()->isVisible());
-        QVERIFY(MBANK::existing());
-        QVERIFY(WindowRegistry::open(QStringLiteral("MBANK")));
+        QVERIFY(BankManagerWindow::existing());
+        QVERIFY(WindowRegistry::open(QStringLiteral("BankManagerWindow")));
         QVERIFY(window()->isVisible());
         QCOMPARE(core().Cur_Bank, 2);
         QCOMPARE(Declaration_Module::Win_Lib(), 1);
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(Libra_AddItem(*Declaration_Module::EVL_PROG[0][1], 3));
         AppSteps::runQuitWork();
         QCOMPARE(QFile(BankManager::LibraryFilePath()).size(), 26 + 1024);
-        QVERIFY(!MBANK::existing());
+        QVERIFY(!BankManagerWindow::existing());
         QCOMPARE(Declaration_Module::Win_Lib(), 0);
     }
 
@@ -338,7 +338,7 @@ private:
     {
         Declaration_Module::COPY_PRG.clear();
         for (int i = 0; i < 5; ++i) {
-            auto program = std::make_shared<P6_program>();
+            auto program = std::make_shared<Program>();
             program->CopyFrom(*Declaration_Module::EVL_PROG[4][i]);
             Declaration_Module::COPY_PRG.push_back(program);
         }

@@ -1,17 +1,17 @@
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
 #include "model/EditBufferUndo.h"
-#include "programs/ModPop.h"
-#include "sequencer/SeqPFun.h"
+#include "programs/CommandDispatch.h"
+#include "sequencer/SequencerFunctionsWindow.h"
 #include "sequencer/SequencerSetup.h"
-#include "sequencer/editor/SeqEditCon.h"
+#include "sequencer/editor/SequencerEditor.h"
 #include "sequencer/editor/SeqEditorState.h"
 #include "sequencer/editor/PolySequencerWindow.h"
 #include "sequencer/editor/CurrentTrack.h"
-#include "sequencer/editor/SqS_Surface_Control.h"
+#include "sequencer/editor/PianoRoll.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/StepSequence.h"
 #include "sequencer/model/SequenceViewState.h"
@@ -27,7 +27,7 @@ int vel(int track, int step) { return 192 + 128 * track + step; }
 
 PolySequencerWindow *openEditor()
 {
-    WindowRegistry::open(QStringLiteral("SeqGP.ShowMe"), 0);
+    WindowRegistry::open(QStringLiteral("PolySequencerWindow.ShowMe"), 0);
     return PolySequencerWindow::existing();
 }
 
@@ -63,9 +63,9 @@ private slots:
     void cleanup()
     {
         closeEditor();
-        if (SeqPFun *functions = SeqPFun::existing())
+        if (SequencerFunctionsWindow *functions = SequencerFunctionsWindow::existing())
             functions->close();
-        QTRY_VERIFY(!SeqPFun::existing());
+        QTRY_VERIFY(!SequencerFunctionsWindow::existing());
         WindowRegistry::clear();
         state.reset();
     }
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(SeqEditorState::SeqWin_ON);
         QCOMPARE(window->windowTitle(), QStringLiteral("Poly Sequencer "));
         QCOMPARE(window->size(), QSize(920, 700));
-        SeqEditCon *editor = window->SeqPE;
+        SequencerEditor *editor = window->SeqPE;
         QCOMPARE(editor->geometry(), QRect(0, 0, 920, 700));
         QCOMPARE(editor->SqS_Surf->geometry(), QRect(76, 44, 824, 433));
         for (int i = 0; i < 6; ++i) {
@@ -117,7 +117,7 @@ private slots:
         // A note after the last step is never drawn.
         state->setByte(note(1, 20), 100);
         state->setByte(vel(1, 20), 100);
-        SqS_Surface_Control *surface = openEditor()->SeqPE->SqS_Surf;
+        PianoRoll *surface = openEditor()->SeqPE->SqS_Surf;
         // Opening puts the highest note on the top row.
         const int y = surface->grid.noteTop(100) + 5;
         QCOMPARE(y, 5);
@@ -137,14 +137,14 @@ private slots:
     void theModelsRangeIsShadedUntilThePaletteCloses()
     {
         state->setLastStep(15);
-        SqS_Surface_Control *surface = openEditor()->SeqPE->SqS_Surf;
+        PianoRoll *surface = openEditor()->SeqPE->SqS_Surf;
         const QRgb plain = pixelAt(surface, {125, 5});
         Declaration_Module::EVL_SEQ->Fun_set_Range_L(0, 4);
         Declaration_Module::EVL_SEQ->Fun_set_Range_R(0, 7);
         QVERIFY(surface->HasStepsSelected);
         QVERIFY(pixelAt(surface, {125, 5}) != plain);
         QCOMPARE(pixelAt(surface, {245, 5}), plain);
-        WindowRegistry::open(QStringLiteral("SeqGP.HideSteps"));
+        WindowRegistry::open(QStringLiteral("PolySequencerWindow.HideSteps"));
         QVERIFY(!surface->HasStepsSelected);
     }
 
@@ -153,10 +153,10 @@ private slots:
         state->setLastStep(15);
         PolySequencerWindow *window = openEditor();
         window->SeqPE->SeqFunctions->Clicked();
-        QVERIFY(SeqPFun::existing());
+        QVERIFY(SequencerFunctionsWindow::existing());
         QVERIFY(EditBufferUndo::SeqPFun_Win);
         closeEditor();
-        QTRY_VERIFY(!SeqPFun::existing());
+        QTRY_VERIFY(!SequencerFunctionsWindow::existing());
     }
 
     void playNotesSwitchesThePreview()
@@ -174,7 +174,7 @@ private slots:
         state->setLastStep(0);
         state->setByte(note(0, 0), 127);
         state->setByte(vel(0, 0), 100 + 128);
-        SqS_Surface_Control *surface = openEditor()->SeqPE->SqS_Surf;
+        PianoRoll *surface = openEditor()->SeqPE->SqS_Surf;
         QCOMPARE(surface->grid.pTop, 0);
         emit surface->WheelScroll(-1);
         QCOMPARE(surface->grid.pTop, 0);

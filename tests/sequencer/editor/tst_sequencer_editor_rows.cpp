@@ -1,25 +1,25 @@
 #include "app/core/AppSteps.h"
 #include "app/core/Declaration_Module.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/KwlBut.h"
+#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
 #include "midi/core/MIDI_Module.h"
 #include "midi/core/SequencerSwitch.h"
 #include "model/UndoHistory.h"
 #include "model/EditBufferUndo.h"
-#include "sequencer/DebSeq.h"
-#include "sequencer/SeqPFun.h"
+#include "sequencer/NoteListWindow.h"
+#include "sequencer/SequencerFunctionsWindow.h"
 #include "sequencer/SequencerSetup.h"
-#include "sequencer/editor/SQ_ScrollClass.h"
-#include "sequencer/editor/SeqEditCon.h"
+#include "sequencer/editor/SequencerScrollBar.h"
+#include "sequencer/editor/SequencerEditor.h"
 #include "sequencer/editor/SeqEditorState.h"
 #include "sequencer/editor/PolySequencerWindow.h"
 #include "sequencer/editor/CurrentTrack.h"
-#include "sequencer/editor/SqS_CaptionRows.h"
-#include "sequencer/editor/SqS_Hor_Control.h"
-#include "sequencer/editor/SqS_Surface_Control.h"
-#include "sequencer/editor/SqS_Velocity_Control.h"
-#include "sequencer/editor/SqS_Ver_Control.h"
+#include "sequencer/editor/StepCaptionRows.h"
+#include "sequencer/editor/StepRuler.h"
+#include "sequencer/editor/PianoRoll.h"
+#include "sequencer/editor/VelocityLane.h"
+#include "sequencer/editor/NoteNameColumn.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/StepSequence.h"
 #include "sequencer/model/SequenceViewState.h"
@@ -45,9 +45,9 @@ void writeNote(int track, int first, int last, int pitch, int velocity)
         SequencerTestState::setByte(note(track, s), pitch + 128);
 }
 
-SeqEditCon *openEditor()
+SequencerEditor *openEditor()
 {
-    WindowRegistry::open(QStringLiteral("SeqGP.ShowMe"), 0);
+    WindowRegistry::open(QStringLiteral("PolySequencerWindow.ShowMe"), 0);
     return PolySequencerWindow::existing()->SeqPE;
 }
 
@@ -87,7 +87,7 @@ private slots:
 
     void theCompanionsAreLaidOutAroundTheSurface()
     {
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         QCOMPARE(editor->SqS_Vel->geometry(), QRect(76, 479, 824, 127));
         QCOMPARE(editor->NVC->geometry(), QRect(50, 479, 26, 127));
         QCOMPARE(editor->SqS_CapV->geometry(), QRect(76, 608, 824, 20));
@@ -107,7 +107,7 @@ private slots:
     {
         state->setLastStep(15);
         writeNote(0, 3, 5, 60, 100);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         // Without scrolling pitch 60's row lies below the visible part, so
         // look at the back buffer the screen copy is made from.
         editor->SqS_Surf->ResizeSurf(824, 700);
@@ -134,7 +134,7 @@ private slots:
         QFETCH(int, velocity);
         state->setLastStep(15);
         writeNote(0, 3, 5, 60, 90);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         state->sent.clear();
         // Pressed on the tied step 5: the note's first step changes.
         QTest::mousePress(editor->SqS_Vel, Qt::LeftButton, {}, QPoint(5 * 30 + 10, y));
@@ -148,7 +148,7 @@ private slots:
     {
         state->setLastStep(15);
         writeNote(2, 7, 7, 60, 90);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         editor->TRKcap[2]->Clicked();
         state->sent.clear();
         QTest::mousePress(editor->SqS_Vel, Qt::LeftButton, {}, QPoint(7 * 30 + 10, 50));
@@ -167,7 +167,7 @@ private slots:
     {
         state->setLastStep(15);
         writeNote(1, 5, 5, 60, 80);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         editor->TRKcap[1]->Clicked();
         const QPoint cell(5 * 30 + 15, 10);
         QTest::mouseClick(editor->SqS_CapV, Qt::LeftButton, {}, cell);
@@ -187,7 +187,7 @@ private slots:
     {
         state->setLastStep(15);
         writeNote(0, 3, 3, 60, 100);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         state->sent.clear();
         QTest::mouseClick(editor->SqS_CapT, Qt::LeftButton, {}, QPoint(15, 10));
         QCOMPARE(undoText(), QStringLiteral("Undo Note Tie"));
@@ -203,7 +203,7 @@ private slots:
     void theLengthBarSendsTheLengthOncePerStep()
     {
         state->setLastStep(15);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         QCOMPARE(editor->Scr_Len->Value, 15);
         QCOMPARE(editor->Scr_Len->GetCaption(), QStringLiteral("16"));
         state->sent.clear();
@@ -243,7 +243,7 @@ private slots:
     void theBarsScrollTheSurfaceAndItsCompanions()
     {
         state->setLastStep(63);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         editor->Slider_L->SetPosition(5, true);
         QCOMPARE(editor->SqS_Surf->grid.pLeft, 5);
         QCOMPARE(editor->SqS_Vel->strip.pLeft, 5);
@@ -280,10 +280,10 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, top);
         state->setLastStep(63);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         editor->Slider_L->SetPosition(left, true);
         editor->Slider_T->SetPosition(top, true);
-        SqS_Surface_Control *surface = editor->SqS_Surf;
+        PianoRoll *surface = editor->SqS_Surf;
         const QImage shown = surface->grab().toImage();
         const int rows = surface->height() / 10;
         const int steps = surface->width() / 30;
@@ -315,9 +315,9 @@ private slots:
     {
         QFETCH(int, top);
         state->setLastStep(63);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         editor->Slider_T->SetPosition(top, true);
-        SqS_Ver_Control *column = editor->SVC;
+        NoteNameColumn *column = editor->SVC;
         const QImage shown = column->grab().toImage();
         const int scrolled = 10 * column->strip.pTop;
         int lines = 0;
@@ -335,7 +335,7 @@ private slots:
     void aWideWindowLeavesTheHorizontalBarAtZero()
     {
         state->setLastStep(63);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         PolySequencerWindow::existing()->resize(3200, 700);
         QCOMPARE(editor->SqS_Surf->width(), 3104);
         QVERIFY(editor->Slider_L->Max <= 0);
@@ -352,7 +352,7 @@ private slots:
         state->setLastStep(15);
         writeNote(3, 2, 2, 100, 90);
         writeNote(1, 6, 6, 80, 90);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         QCOMPARE(editor->SqS_Surf->grid.pTop, 27);
         QCOMPARE(editor->Slider_T->Value, 27);
         QCOMPARE(editor->SVC->strip.pTop, 27);
@@ -360,7 +360,7 @@ private slots:
 
     void anEmptySequenceLeavesTheBarInItsRange()
     {
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         QCOMPARE(editor->SqS_Surf->grid.pTop, 85);
         QCOMPARE(editor->Slider_T->Max, 85);
         QCOMPARE(editor->Slider_T->Value, 85);
@@ -374,7 +374,7 @@ private slots:
         state->setLastStep(3);
         Declaration_Module::EVL_SEQ->Send_Sequencer_Length(0, 3);
         Declaration_Module::EVL_EDIT->setByte(ClockDivideByte, 7); // 6 clocks a step
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         MIDI_Module::run_mTick_A = -1;
         Zevivav_6_Module::Set_Sequencer_OnOff(0, 1, false);
         QList<int> positions;
@@ -393,7 +393,7 @@ private slots:
     void aProgramShownAnewRefreshesTheOpenEditorOnly()
     {
         state->setLastStep(15);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         state->setLastStep(7);
         Declaration_Module::EVL_EDIT->Display_Sound();
         QCOMPARE(editor->Scr_Len->Value, 7);
@@ -406,9 +406,9 @@ private slots:
     {
         state->setLastStep(15);
         writeNote(0, 3, 3, 100, 90);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         QTest::mouseClick(editor->AutoNOTE, Qt::LeftButton);
-        SqS_Surface_Control *surface = editor->SqS_Surf;
+        PianoRoll *surface = editor->SqS_Surf;
         editor->ScrollSurf(10);
         const int top = surface->grid.noteTop(100);
         QCOMPARE(top, 170);
@@ -435,9 +435,9 @@ private slots:
     {
         state->setLastStep(15);
         writeNote(0, 3, 3, 100, 90);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         QTest::mouseClick(editor->AutoNOTE, Qt::LeftButton);
-        SqS_Surface_Control *surface = editor->SqS_Surf;
+        PianoRoll *surface = editor->SqS_Surf;
         const QPoint at(100, surface->grid.noteTop(100) + 5);
         QTest::mousePress(surface, Qt::LeftButton, {}, at);
         QMouseEvent drag(QEvent::MouseMove, QPointF(at), surface->mapToGlobal(QPointF(at)), Qt::NoButton,
@@ -453,8 +453,8 @@ private slots:
     {
         state->setLastStep(15);
         writeNote(0, 3, 3, 100, 90);
-        SeqEditCon *editor = openEditor();
-        SqS_Surface_Control *surface = editor->SqS_Surf;
+        SequencerEditor *editor = openEditor();
+        PianoRoll *surface = editor->SqS_Surf;
         const int y = surface->grid.noteTop(100) + 5;
         QTest::mousePress(surface, Qt::LeftButton, {}, QPoint(3 * 30 + 25, y));
         QMouseEvent drag(QEvent::MouseMove, QPointF(6 * 30 + 5, y), surface->mapToGlobal(QPointF(6 * 30 + 5, y)),
@@ -470,15 +470,15 @@ private slots:
     void quitClosesEverySequencerWindow()
     {
         state->setLastStep(15);
-        SeqEditCon *editor = openEditor();
+        SequencerEditor *editor = openEditor();
         editor->SeqFunctions->Clicked();
-        WindowRegistry::open(QStringLiteral("DebSeq"));
-        QVERIFY(SeqPFun::existing());
-        QVERIFY(DebSeq::existing());
+        WindowRegistry::open(QStringLiteral("NoteListWindow"));
+        QVERIFY(SequencerFunctionsWindow::existing());
+        QVERIFY(NoteListWindow::existing());
         AppSteps::runQuitWork();
         QVERIFY(!PolySequencerWindow::existing());
-        QVERIFY(!SeqPFun::existing());
-        QVERIFY(!DebSeq::existing());
+        QVERIFY(!SequencerFunctionsWindow::existing());
+        QVERIFY(!NoteListWindow::existing());
         QVERIFY(!SeqEditorState::SeqWin_ON);
         QVERIFY(!EditBufferUndo::SeqPFun_Win);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <QList>
 #include <QObject>
@@ -124,7 +124,7 @@ public:
     // What the window layer provides: the rename dialog, the bank save
     // dialog (true when the file was written), the bank transmit of the
     // categorized factory banks.
-    std::function<void(const P6_program &program, int bankOrCategory, int index, bool library)> renameDialog;
+    std::function<void(const Program &program, int bankOrCategory, int index, bool library)> renameDialog;
     std::function<bool(int bank, const QString &suggestedName)> saveBankDialog;
     std::function<void()> transmitFactoryCategorized;
 
@@ -160,10 +160,10 @@ private:
     // Writes the programs from row first on, at most to row 99, telling the
     // status window when `withStatus`.
     void writePrograms(const QList<ProgramRef> &programs, int first, bool withStatus);
-    bool addToClipboard(const P6_program &program);
+    bool addToClipboard(const Program &program);
     // Adds a copy to the category (shown again when `display`); a program
     // without whole data is skipped. False only when the category is full.
-    static bool addToCategory(const P6_program &program, int category, bool display);
+    static bool addToCategory(const Program &program, int category, bool display);
     QList<ProgramRef> selectedLibraryPrograms() const;
     void moveLibrarySelection(int category);
 };

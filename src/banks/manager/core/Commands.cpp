@@ -57,10 +57,10 @@ void BankManager::BankNewBank()
     if (answer == UserInteraction::OK
         && !(saveBankDialog && saveBankDialog(Cur_Bank, QStringLiteral("Zevivav 6 Bank ") + bankRangeName(Cur_Bank))))
         return;
-    P6_program init;
+    Program init;
     init.INITIALIZE();
     for (int slot = 0; slot < BankRows; ++slot) {
-        auto program = std::make_shared<P6_program>();
+        auto program = std::make_shared<Program>();
         program->CopyFrom(init);
         EVL_PROG[Cur_Bank][slot] = std::move(program);
     }
@@ -73,7 +73,7 @@ void BankManager::BankIniatializeProgram()
     const int row = destinationRow();
     if (row < 0)
         return;
-    P6_program init;
+    Program init;
     init.INITIALIZE();
     ZZZZZ::Send_Write_Program(init, Cur_Bank, row);
 }

@@ -30,19 +30,19 @@ ProgramRef clipboardEntry(int place)
 
 }
 
-bool BankManager::addToClipboard(const P6_program &program)
+bool BankManager::addToClipboard(const Program &program)
 {
     if (COPY_PROG_COUNT < 0 || COPY_PROG_COUNT >= Capacity)
         return false;
     if (static_cast<int>(COPY_PRG.size()) <= COPY_PROG_COUNT)
         COPY_PRG.resize(COPY_PROG_COUNT + 1);
-    auto copy = std::make_shared<P6_program>();
+    auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
     COPY_PRG[COPY_PROG_COUNT++] = std::move(copy);
     return true;
 }
 
-bool BankManager::addToCategory(const P6_program &program, int category, bool display)
+bool BankManager::addToCategory(const Program &program, int category, bool display)
 {
     if (!program.OK())
         return true;
@@ -55,7 +55,7 @@ QList<ProgramRef> BankManager::selectedLibraryPrograms() const
     QList<ProgramRef> programs;
     for (int row : library.rows) {
         if (const ProgramRef program = libraryProgram(row)) {
-            auto copy = std::make_shared<P6_program>();
+            auto copy = std::make_shared<Program>();
             copy->CopyFrom(*program);
             programs << copy;
         }
@@ -252,7 +252,7 @@ void BankManager::CopyFromTopToLib()
         if (!addToCategory(*TopKids[i], Cur_Cat, true))
             break;
     }
-    WindowRegistry::open(QStringLiteral("MBANK"));
+    WindowRegistry::open(QStringLiteral("BankManagerWindow"));
 }
 
 void BankManager::pasteClipboardToLibrary()

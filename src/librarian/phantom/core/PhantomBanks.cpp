@@ -45,7 +45,7 @@ ProgramRef &slot(int bank, int index)
 {
     ProgramRef &program = PHANP[bank][index];
     if (!program)
-        program = std::make_shared<P6_program>();
+        program = std::make_shared<Program>();
     return program;
 }
 
@@ -133,7 +133,7 @@ void reset()
 {
     for (auto &bank : PHANP)
         for (auto &program : bank)
-            program = std::make_shared<P6_program>();
+            program = std::make_shared<Program>();
     PhantomBank = 0;
     PhantomProg = 0;
     mPhantomBank = -1;
@@ -205,7 +205,7 @@ void Display_Phantom(int bank)
 {
     // What the place held when it was last shown is never used again.
     for (int i = 0; i < Slots; ++i)
-        PHANP[bank][i] = std::make_shared<P6_program>();
+        PHANP[bank][i] = std::make_shared<Program>();
     PhantomBankChg[bank] = false;
     WholeFromFile[bank] = false;
     if (PhantomPath.isEmpty()) {
@@ -246,7 +246,7 @@ bool Load_Phantom_Bank(int bank, const QByteArray &bytes, const QString &path)
     for (int k = 0; k < Slots; ++k) {
         if (!isProgramDump(messages.at(k)))
             continue;
-        auto program = std::make_shared<P6_program>();
+        auto program = std::make_shared<Program>();
         if (!program->SetData(SysexPacking::UnPackData(messages.at(k))))
             continue;
         PHANP[bank][k] = program;
@@ -285,7 +285,7 @@ QByteArray Save_Phantom_Bank(int bank)
     for (int i = 0; i < Slots; ++i) {
         ProgramRef &program = slot(bank, i);
         if (!program->OK()) {
-            program = std::make_shared<P6_program>();
+            program = std::make_shared<Program>();
             program->INITIALIZE();
             PhantomBankChg[bank] = true;
             if (bank == PhantomBank)
@@ -314,7 +314,7 @@ bool WritePhantomBank(int bank, const QString &path)
 void ClearPhantomBank(int bank)
 {
     for (int i = 0; i < Slots; ++i)
-        PHANP[bank][i] = std::make_shared<P6_program>();
+        PHANP[bank][i] = std::make_shared<Program>();
     PhantomBankChg[bank] = false;
     WholeFromFile[bank] = false;
     BankPaths[bank].clear();
@@ -331,7 +331,7 @@ void InstertInitialPrograms()
         ProgramRef &program = slot(PhantomBank, i);
         if (program->OK())
             continue;
-        program = std::make_shared<P6_program>();
+        program = std::make_shared<Program>();
         program->INITIALIZE();
         markShownChanged();
     }
@@ -344,7 +344,7 @@ void LoadFromBankToPhantom(int instrumentBank, int bank)
         return;
     for (int i = 0; i < Slots; ++i) {
         const ProgramRef &source = Declaration_Module::EVL_PROG[instrumentBank][i];
-        auto program = std::make_shared<P6_program>();
+        auto program = std::make_shared<Program>();
         if (source)
             program->CopyFrom(*source);
         PHANP[bank][i] = program;
@@ -385,7 +385,7 @@ bool DumpPhantomBank(int instrumentBank, int bank)
     }
     TransmitQueue::Q_BANK_Q.clear();
     for (int i = 0; i < Slots; ++i) {
-        auto staged = std::make_shared<P6_program>();
+        auto staged = std::make_shared<Program>();
         staged->CopyFrom(*PHANP[bank][i]);
         Declaration_Module::BCK_PROG[instrumentBank][i] = staged;
         TransmitQueue::Format_Program_Set(*staged, instrumentBank, i);
@@ -434,16 +434,16 @@ void ReadWritePHAN(const QString &mode)
     }
 }
 
-void StoreInCurrent(const P6_program &source)
+void StoreInCurrent(const Program &source)
 {
-    auto program = std::make_shared<P6_program>();
+    auto program = std::make_shared<Program>();
     program->CopyFrom(source);
     PHANP[PhantomBank][PhantomProg] = program;
     markShownChanged();
     rowChanged(PhantomProg);
 }
 
-void DropInCurrent(const P6_program &program)
+void DropInCurrent(const Program &program)
 {
     StoreInCurrent(program);
     if (PhantomProg < Slots - 1 && !slot(PhantomBank, PhantomProg + 1)->OK())
@@ -475,7 +475,7 @@ void PasteFromCurrent(const std::vector<ProgramRef> &programs, int count)
         const int target = PhantomProg + i;
         if (target >= Slots)
             break;
-        auto program = std::make_shared<P6_program>();
+        auto program = std::make_shared<Program>();
         if (programs[i])
             program->CopyFrom(*programs[i]);
         PHANP[PhantomBank][target] = program;
@@ -486,7 +486,7 @@ void PasteFromCurrent(const std::vector<ProgramRef> &programs, int count)
 
 void InitializeCurrent()
 {
-    auto program = std::make_shared<P6_program>();
+    auto program = std::make_shared<Program>();
     program->INITIALIZE();
     PHANP[PhantomBank][PhantomProg] = program;
     markShownChanged();

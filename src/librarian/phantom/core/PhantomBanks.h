@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/P6_program.h"
+#include "model/Program.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -97,10 +97,10 @@ void ReadWritePHAN(const QString &mode);
 
 // Changes of the shown bank: the program is put into the current slot (a
 // copy), the modified flag is set.
-void StoreInCurrent(const P6_program &program);
+void StoreInCurrent(const Program &program);
 // A drop: StoreInCurrent, then the current slot moves to the next slot when
 // that one is empty.
-void DropInCurrent(const P6_program &program);
+void DropInCurrent(const Program &program);
 void SetCategory(int slot, int category);
 // The in-place rename: the first 16 characters, blank-padded, plus 4 blanks.
 void RenameInPlace(int slot, const QString &text);

@@ -39,7 +39,7 @@ void mnuCopy(const QList<int> &selectedSlots)
         const ProgramRef program = index >= 0 && index < Slots ? shownSlot(index) : nullptr;
         if (!program)
             continue;
-        auto copy = std::make_shared<P6_program>();
+        auto copy = std::make_shared<Program>();
         copy->CopyFrom(*program);
         if (static_cast<int>(COPY_PRG.size()) <= COPY_PROG_COUNT)
             COPY_PRG.resize(COPY_PROG_COUNT + 1);

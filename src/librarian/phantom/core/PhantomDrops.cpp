@@ -1,7 +1,7 @@
 #include "librarian/phantom/core/PhantomDrops.h"
 
 #include "app/core/Declaration_Module.h"
-#include "banks/core/Bank_Module.h"
+#include "banks/core/BankListSlots.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/CurrentProgram.h"
 
@@ -13,8 +13,8 @@ constexpr int InstrumentBanks = 10;
 
 ProgramRef fromGrid()
 {
-    const int bank = Bank_Module::Exch_Bn_A;
-    const int program = Bank_Module::Exch_Pr_A;
+    const int bank = BankListSlots::Exch_Bn_A;
+    const int program = BankListSlots::Exch_Pr_A;
     if (bank < 0 || bank >= InstrumentBanks || program < 0 || program >= PhantomBanks::Slots)
         return nullptr;
     return Declaration_Module::EVL_PROG[bank][program];

@@ -8,7 +8,7 @@ namespace PhantomRows {
 
 namespace {
 
-const P6_program *shownSlot(int slot)
+const Program *shownSlot(int slot)
 {
     using namespace PhantomBanks;
     if (slot < 0 || slot >= Slots || PhantomBank < 0 || PhantomBank >= Banks)
@@ -20,7 +20,7 @@ const P6_program *shownSlot(int slot)
 QString label()
 {
     const int slot = PhantomBanks::PhantomProg;
-    const P6_program *program = shownSlot(slot);
+    const Program *program = shownSlot(slot);
     return QStringLiteral("%1 ").arg(slot, 3, 10, QLatin1Char('0'))
         + (program && program->OK() ? program->Name() : QString());
 }
@@ -58,7 +58,7 @@ QString bankCell(int row, int column)
 
 bool slotHoldsProgram(int slot)
 {
-    const P6_program *program = shownSlot(slot);
+    const Program *program = shownSlot(slot);
     return program && program->OK();
 }
 
@@ -70,7 +70,7 @@ QString programCell(int row, int column)
         return QStringLiteral("S%1").arg(row + 1, 2, 10, QLatin1Char('0'));
     if (!slotHoldsProgram(row))
         return {};
-    P6_program *program = PhantomBanks::PHANP[PhantomBanks::PhantomBank][row].get();
+    Program *program = PhantomBanks::PHANP[PhantomBanks::PhantomBank][row].get();
     switch (column) {
     case ProgramName:
         return program->Name();

@@ -2,7 +2,7 @@
 
 #include "app/core/Declaration_Module.h"
 #include "model/NoteNames.h"
-#include "model/P6_program.h"
+#include "model/Program.h"
 #include "model/UndoHistory.h"
 #include "model/EditBufferUndo.h"
 #include "sequencer/model/SequenceViews.h"
