@@ -1,9 +1,9 @@
-#include "files/core/FileLimits.h"
 #include "BenchTiming.h"
+#include "files/core/FileLimits.h"
 
-#include "app/core/Declaration_Module.h"
-#include "files/core/ProgramLibrary.h"
+#include "app/core/SharedState.h"
 #include "files/core/FileFormats.h"
+#include "files/core/ProgramLibrary.h"
 #include "files/core/WholeFile.h"
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
@@ -51,7 +51,7 @@ private slots:
     {
         const QString path = m_home.path() + QStringLiteral("/load.ph_6");
         TestEnvironment::writeBytes(path, m_dataFile);
-        BenchTiming::measure(m_dataFile.size(), [&] { PreLoad_App(ZZZZZ::Open_File(path, FileLimits::AllBanks)); });
+        BenchTiming::measure(m_dataFile.size(), [&] { PreLoad_App(WholeFile::Open_File(path, FileLimits::AllBanks)); });
         QCOMPARE(Save_Synth_All_Banks(), m_dataFile);
     }
 
@@ -66,7 +66,7 @@ private slots:
     {
         const QString path = m_home.path() + QStringLiteral("/bank.syx");
         bool saved = false;
-        BenchTiming::measure(m_bankFile.size(), [&] { saved = ZZZZZ::Save_File(path, FormatBankDumps(0)); });
+        BenchTiming::measure(m_bankFile.size(), [&] { saved = WholeFile::Save_File(path, FormatBankDumps(0)); });
         QVERIFY(saved);
         QCOMPARE(TestEnvironment::fileBytes(path), m_bankFile);
     }
@@ -76,10 +76,10 @@ private slots:
         const QString path = m_home.path() + QStringLiteral("/load.syx");
         TestEnvironment::writeBytes(path, m_bankFile);
         bool loaded = false;
-        BenchTiming::measure(m_bankFile.size(), [&] { loaded = LoadBankMessages(ZZZZZ::Open_File(path, FileLimits::Bank), 1); });
+        BenchTiming::measure(m_bankFile.size(), [&] { loaded = LoadBankMessages(WholeFile::Open_File(path, FileLimits::Bank), 1); });
         QVERIFY(loaded);
-        for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p)
-            QCOMPARE(Declaration_Module::EVL_PROG[1][p]->Data, Declaration_Module::EVL_PROG[0][p]->Data);
+        for (int p = 0; p < SharedState::ProgramsPerBank; ++p)
+            QCOMPARE(SharedState::BankPrograms[1][p]->Data, SharedState::BankPrograms[0][p]->Data);
     }
 
     void formatLibrary5000()
@@ -95,7 +95,7 @@ private slots:
         TestEnvironment::writeBytes(path, m_libraryFile);
         BenchTiming::measure(m_libraryFile.size(), [&] {
             ProgramLibrary::LIB_SIZE.fill(0);
-            Load_Library_File(ZZZZZ::Open_File(path, FileLimits::Library));
+            Load_Library_File(WholeFile::Open_File(path, FileLimits::Library));
         });
         QCOMPARE(Save_Library_File(), m_libraryFile);
     }

@@ -1,9 +1,9 @@
 #include "BenchTiming.h"
 
 #include "files/core/FileFormats.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "midi/protocol/SysexFormat.h"
 #include "midi/protocol/SysexPacking.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/FactoryDumps.h"
 #include "support/TestEnvironment.h"
 
@@ -27,7 +27,7 @@ private slots:
         QRandomGenerator random(1);
         for (char &byte : m_data)
             byte = static_cast<char>(random.bounded(256));
-        m_dump = ZZZZZ::Format_P6_program(m_data, 0, 0);
+        m_dump = ProgramDumps::Format_P6_program(m_data, 0, 0);
 
         const QString path = BenchTiming::fixturePath(FactoryDumps::FileName);
         if (path.isEmpty())

@@ -9,8 +9,8 @@
 #include "app/Application.h"
 #include "app/ModuleSetup.h"
 #include "app/core/WindowRegistry.h"
-#include "editor/MainWindow.h"
 #include "editor/MainMenuBar.h"
+#include "editor/MainWindow.h"
 
 #include <QAction>
 #include <QBackingStore>

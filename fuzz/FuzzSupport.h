@@ -3,7 +3,7 @@
 // What every fuzz target needs: a Qt application, silent messages, a bank
 // store of whole programs, and a trap that libFuzzer reports as a crash.
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "ui/core/UserInteraction.h"
 
 #include <QCoreApplication>
@@ -59,7 +59,7 @@ inline ProgramRef newProgram(char fill)
 
 inline void fillBankStore(char fill)
 {
-    for (auto &bank : Declaration_Module::EVL_PROG)
+    for (auto &bank : SharedState::BankPrograms)
         for (ProgramRef &program : bank)
             program = newProgram(fill);
 }

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Load_Synth_All(bytes);
     PreLoad_Factory(bytes);
     for (int bank = 0; bank < 10; ++bank)
-        for (const ProgramRef &program : Declaration_Module::EVL_PROG[bank])
+        for (const ProgramRef &program : SharedState::BankPrograms[bank])
             // Empty only when the resource file with the init program is absent.
             check(program && (program->Data.size() == 1024 || program->Data.isEmpty()));
     return 0;

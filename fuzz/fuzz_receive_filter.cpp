@@ -7,12 +7,12 @@
 #include "FuzzSupport.h"
 
 #include "core/CoreHooks.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiWire.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/protocol/VEV_MIDI_Module.h"
-#include "model/Declarations.h"
-#include "model/Zevivav_6_Module.h"
+#include "midi/protocol/SysexMessages.h"
+#include "model/AppGlobals.h"
+#include "model/ParameterTable.h"
 #include "sequencer/model/SequenceViewState.h"
 
 #include <memory>
@@ -33,13 +33,13 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::startApplication(argc, argv);
     CoreHooks::install();
-    Zevivav_6_Module::Load_P6_Parameters();
-    Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
-    Declaration_Module::EVL_EDIT = FuzzSupport::newProgram(0);
+    ParameterTable::Load_P6_Parameters();
+    AppGlobals::SysexHeader = QByteArray("\xF0\x01\x2D", 3);
+    SharedState::EditBuffer = FuzzSupport::newProgram(0);
     FuzzSupport::fillBankStore(1);
     SequenceViewState::SEQ_EDIT = std::make_unique<SequenceViews>();
     SequenceViewState::SEQ_EDIT->SeqLen_A = 15;
-    editBufferRequest = VEV_MIDI_Module::RequestMessage(VEV_MIDI_Module::EditBufferRequest, 0, 0);
+    editBufferRequest = SysexMessages::RequestMessage(SysexMessages::EditBufferRequest, 0, 0);
     MidiWire::setOutput([](const QByteArray &message) {
         if (message != editBufferRequest)
             sentSomethingElse = true;
@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     while (offset < size) {
         const size_t length = data[offset++];
         const size_t taken = length < size - offset ? length : size - offset;
-        MIDI_Module::SysexFilter(FuzzSupport::bytesOf(data + offset, taken));
+        Midi::SysexFilter(FuzzSupport::bytesOf(data + offset, taken));
         offset += taken;
     }
     ParameterReceiver &receiver = ParameterReceiver::instance();
@@ -63,10 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         receiver.PArMIDITimer_Action();
 
     check(!sentSomethingElse);
-    check(!Declarations::GONOT);
-    check(MIDI_Module::pendingSysexSize() <= MIDI_Module::MaxSysexLength);
-    check(Declaration_Module::EVL_EDIT->Data.size() == Program::Size);
-    for (const auto &bank : Declaration_Module::EVL_PROG)
+    check(!AppGlobals::NoEcho);
+    check(Midi::pendingSysexSize() <= Midi::MaxSysexLength);
+    check(SharedState::EditBuffer->Data.size() == Program::Size);
+    for (const auto &bank : SharedState::BankPrograms)
         for (const ProgramRef &program : bank)
             check(program && program->Data.size() == Program::Size);
     return 0;

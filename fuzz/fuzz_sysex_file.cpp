@@ -5,8 +5,8 @@
 
 #include "FuzzSupport.h"
 
-#include "files/core/ProgramLibrary.h"
 #include "files/core/FileFormats.h"
+#include "files/core/ProgramLibrary.h"
 
 using FuzzSupport::check;
 
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(program.isEmpty() || program.size() == Program::Size);
 
     LoadBankMessages(bytes, 3);
-    for (const ProgramRef &slot : Declaration_Module::EVL_PROG[3])
+    for (const ProgramRef &slot : SharedState::BankPrograms[3])
         check(slot->Data.size() == Program::Size);
 
     Load_Program_Single_to_Lib(bytes);

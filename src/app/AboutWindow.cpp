@@ -4,7 +4,7 @@
 #include "ui/WebLinks.h"
 
 #include "app/SplashArt.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -88,7 +88,7 @@ AboutWindow::AboutWindow()
 
 void AboutWindow::Event_Open()
 {
-    NSS = Declaration_Module::GetCredits();
+    NSS = SharedState::GetCredits();
     URLCAP->setText(supportAddress().toString());
 }
 

@@ -1,12 +1,12 @@
 #include "app/Application.h"
 
-#include "app/SplashWindow.h"
 #include "app/ApplicationMenuBar.h"
+#include "app/SplashWindow.h"
 #include "app/core/AppFolders.h"
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
 #include "app/core/EditorPreferences.h"
 #include "app/core/PreferenceFiles.h"
+#include "app/core/SharedState.h"
 #include "app/core/TextResources.h"
 #include "editor/MainWindow.h"
 #include "files/core/CategoryNames.h"
@@ -14,11 +14,11 @@
 #include "files/core/LeftoverFiles.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
-#include "model/Declarations.h"
-#include "model/UndoHistory.h"
-#include "model/Zevivav_6_Module.h"
+#include "midi/core/Midi.h"
+#include "model/AppGlobals.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterTable.h"
+#include "model/UndoHistory.h"
 #include "sequencer/model/SequenceViewState.h"
 #include "ui/AppLook.h"
 #include "ui/Pictures.h"
@@ -80,25 +80,25 @@ void Application::showOnScreen(QWidget *window)
 void Application::Event_Open()
 {
     const AppSteps::Startup &steps = AppSteps::startup();
-    Declarations::NL = QStringLiteral("\n");
+    AppGlobals::NL = QStringLiteral("\n");
     EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
     SequenceViewState::SEQ_EDIT = std::make_unique<SequenceViews>();
-    Zevivav_6_Module::Load_P6_Parameters();
-    Declaration_Module::COPY_Layer = QByteArray();
+    ParameterTable::Load_P6_Parameters();
+    SharedState::CopiedLayer = QByteArray();
     AppSteps::run(steps.createReceivedParameterQueue);
     EditorPreferences::Pref_Control[0] = 1;
-    Declarations::MACX = true;
+    AppGlobals::IsMac = true;
     LoadingWindow::get()->show();
     LoadingWindow::get()->hide();
-    MIDI_Module::Receive_TYPE = -1;
+    Midi::Receive_TYPE = -1;
     StartMeUp();
-    Declaration_Module::EVL_EDIT = std::make_shared<Program>();
-    Declaration_Module::EVL_EDIT->INITIALIZE();
+    SharedState::EditBuffer = std::make_shared<Program>();
+    SharedState::EditBuffer->INITIALIZE();
     AppSteps::run(steps.createSequenceModel);
     if (ProgramLibrary::CatLabel[0].isEmpty())
         InitCat();
     CategoryNames::setFixedNames();
-    Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
+    AppGlobals::SysexHeader = QByteArray("\xF0\x01\x2D", 3);
     AppSteps::run(steps.loadBankStore);
     AppSteps::run(steps.openMidi);
 }
@@ -110,14 +110,14 @@ void Application::StartMeUp()
     GetSystemFolders();
     // Before any of our files is read, a save cut short leaves nothing behind.
     LeftoverFiles::tidy(AppFolders::applicationFolder());
-    Declaration_Module::ReadWriteIni(QStringLiteral("R"));
+    SharedState::ReadWriteIni(QStringLiteral("R"));
     EditorPreferences::ReadWritePref(QStringLiteral("R"));
-    Declaration_Module::LIVEEDIT = true;
+    SharedState::LiveEdit = true;
 }
 
 void Application::GetSystemFolders()
 {
-    Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
+    AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
     const QString problem = AppFolders::applicationFolderProblem();
     if (!problem.isEmpty())
         FileMessages::tell(problem);
@@ -140,7 +140,7 @@ void Application::Event_Close()
     AppSteps::run(steps.saveUserBanks);
     AppSteps::run(steps.saveFactoryBanks);
     AppSteps::runQuitWork();
-    Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+    SharedState::ReadWriteIni(QStringLiteral("W"));
     // The main window went on after its close, for the quit work above.
     MainWindow::destroy();
     // Pixmaps must go before the application object does.

@@ -12,7 +12,7 @@
 #include "librarian/phantom/PhantomSetup.h"
 #include "midi/MidiPortSetup.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "patchmaker/PatchMakerSetup.h"
 #include "performance/PerformanceSetup.h"
 #include "sequencer/SequencerSetup.h"
@@ -24,7 +24,7 @@ void installModules()
 {
     CoreHooks::install();
     KeyboardPlaying::installAppCommands();
-    MIDI_Module::installCoreSteps();
+    Midi::installCoreSteps();
     MidiPortSetup::installPortSteps();
     SequencerSetup::install();
     FileSetup::install();

@@ -2,7 +2,7 @@
 
 #include "app/ShapedSplash.h"
 #include "app/SplashArt.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "editor/MainWindow.h"
 
 #include <QBitmap>
@@ -75,7 +75,7 @@ SplashWindow::SplashWindow()
 void SplashWindow::Event_Open()
 {
     InitSplash();
-    NSS = Declaration_Module::GetCredits();
+    NSS = SharedState::GetCredits();
     Timer3->start();
 }
 

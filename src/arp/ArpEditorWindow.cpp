@@ -1,20 +1,20 @@
 #include "arp/ArpEditorWindow.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "arp/ArpCaptionStrip.h"
-#include "arp/ArpNoteRuler.h"
 #include "arp/ArpNoteGrid.h"
+#include "arp/ArpNoteRuler.h"
 #include "arp/ArpVelocityStrip.h"
 #include "controls/ControlText.h"
+#include "controls/ParameterMouse.h"
+#include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
 #include "midi/core/ParameterChange.h"
 #include "model/ParameterControl.h"
-#include "controls/ParameterMouse.h"
-#include "controls/ParameterPicture.h"
-#include "ui/Pictures.h"
-#include "ui/KeyPianoInput.h"
-#include "ui/SingleWindow.h"
 #include "ui/AppFont.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/Pictures.h"
+#include "ui/SingleWindow.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -75,7 +75,7 @@ private:
 
 QRect objectRect(int byte)
 {
-    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+    const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
     // Captions and value texts stand a little outside the object's rectangle.
     return QRect(entry.Left - 12, entry.Top - 2, entry.Width + 24, entry.Height + 6);
 }
@@ -94,7 +94,7 @@ ArpEditorWindow *ArpEditorWindow::existing()
 
 void ArpEditorWindow::toggleFromCompact()
 {
-    if (Declaration_Module::ArpEdit_ON) {
+    if (SharedState::ArpEditorShown) {
         if (ArpEditorWindow *window = existing())
             window->close();
         return;
@@ -132,7 +132,7 @@ ArpEditorWindow::ArpEditorWindow()
 
 ArpEditorWindow::~ArpEditorWindow()
 {
-    Declaration_Module::ArpEdit_ON = false;
+    SharedState::ArpEditorShown = false;
 }
 
 void ArpEditorWindow::createStepControls()
@@ -248,7 +248,7 @@ bool ArpEditorWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ArpEditorWindow::ShowMe()
 {
-    Declaration_Module::ArpEdit_ON = true;
+    SharedState::ArpEditorShown = true;
     InitializeMe();
     if (Offset == 0)
         Offset = 36;
@@ -265,9 +265,9 @@ void ArpEditorWindow::ShowMe()
 
 void ArpEditorWindow::SetArpeggioA()
 {
-    if (!Declaration_Module::EVL_EDIT)
+    if (!SharedState::EditBuffer)
         return;
-    showLoadedSteps(m_pattern.load(*Declaration_Module::EVL_EDIT));
+    showLoadedSteps(m_pattern.load(*SharedState::EditBuffer));
 }
 
 void ArpEditorWindow::showLoadedSteps(int offset)
@@ -306,7 +306,7 @@ void ArpEditorWindow::InitializeMe()
 {
     CntNo.clear();
     for (int byte = 0; byte < 512; ++byte) {
-        if (Zevivav_6_Module::ParV(byte).Group == ArpeggiatorGroup)
+        if (ParameterTable::ParV(byte).Group == ArpeggiatorGroup)
             CntNo.append(byte);
     }
     ParEnd = static_cast<int>(CntNo.size()) - 1;
@@ -315,7 +315,7 @@ void ArpEditorWindow::InitializeMe()
 int ArpEditorWindow::FindControl(int x, int y) const
 {
     for (int i = 0; i <= ParEnd && i < CntNo.size(); ++i) {
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(CntNo[i]);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(CntNo[i]);
         if (entry.Left < x && x < entry.Left + entry.Width && entry.Top < y && y < entry.Top + entry.Height)
             return CntNo[i];
     }
@@ -324,7 +324,7 @@ int ArpEditorWindow::FindControl(int x, int y) const
 
 void ArpEditorWindow::Par_SetValue(int byte, int value)
 {
-    Zevivav_6_Module::ParameterObject(byte).setValueNS(value);
+    ParameterTable::ParameterObject(byte).setValueNS(value);
     update(objectRect(byte));
 }
 
@@ -340,7 +340,7 @@ void ArpEditorWindow::changeEvent(QEvent *event)
 
 void ArpEditorWindow::closeEvent(QCloseEvent *event)
 {
-    Declaration_Module::ArpEdit_ON = false;
+    SharedState::ArpEditorShown = false;
     QWidget::closeEvent(event);
 }
 
@@ -359,7 +359,7 @@ void ArpEditorWindow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     PaintRect(painter);
     for (int i = 0; i <= ParEnd && i < CntNo.size(); ++i)
-        ParameterPicture::GetImage(painter, Zevivav_6_Module::ParameterObject(CntNo[i]));
+        ParameterPicture::GetImage(painter, ParameterTable::ParameterObject(CntNo[i]));
 }
 
 void ArpEditorWindow::mousePressEvent(QMouseEvent *event)

@@ -17,7 +17,7 @@ template <class Window> class SingleWindow;
 // "ARPEGGIATOR": the 32 arpeggiator steps of the edit buffer, large, with
 // the note grid, velocity strip, their captions and ruler, a note scroller,
 // three adjust sliders, a chord list and the arpeggiator group's parameter
-// objects. Closing destroys it; Declaration_Module::ArpEdit_ON is true
+// objects. Closing destroys it; SharedState::ArpEditorShown is true
 // exactly while it is open.
 class ArpEditorWindow : public QWidget {
     Q_OBJECT

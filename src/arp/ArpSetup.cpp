@@ -1,10 +1,10 @@
 #include "arp/ArpSetup.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "arp/ArpEditorWindow.h"
+#include "model/ParameterTable.h"
 #include "model/ProgramEvents.h"
-#include "model/Zevivav_6_Module.h"
 
 #include <QObject>
 
@@ -21,7 +21,7 @@ std::unique_ptr<QObject> connections;
 // The editor while it is open; the edit buffer never creates it.
 ArpEditorWindow *openEditor()
 {
-    return Declaration_Module::ArpEdit_ON ? ArpEditorWindow::existing() : nullptr;
+    return SharedState::ArpEditorShown ? ArpEditorWindow::existing() : nullptr;
 }
 
 }
@@ -35,12 +35,12 @@ void install()
     ProgramEvents &events = ProgramEvents::instance();
     QObject::connect(&events, &ProgramEvents::programShown, context, [](Program *program) {
         ArpEditorWindow *editor = openEditor();
-        if (editor && program == Declaration_Module::EVL_EDIT.get())
+        if (editor && program == SharedState::EditBuffer.get())
             editor->SetArpeggioA();
     });
     QObject::connect(&events, &ProgramEvents::parameterChanged, context, [](int byte, int value) {
         ArpEditorWindow *editor = openEditor();
-        if (editor && Zevivav_6_Module::ParV(byte).Group == ArpeggiatorGroup)
+        if (editor && ParameterTable::ParV(byte).Group == ArpeggiatorGroup)
             editor->Par_SetValue(byte, value);
     });
 }

@@ -1,10 +1,10 @@
 #include "controls/EnvelopeGraph.h"
 
-#include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "midi/core/ParameterChange.h"
 #include "model/EditBufferUndo.h"
 #include "ui/AppFont.h"
+#include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

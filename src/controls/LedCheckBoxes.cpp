@@ -1,8 +1,8 @@
 #include "controls/LedCheckBoxes.h"
 
-#include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "ui/AppFont.h"
+#include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

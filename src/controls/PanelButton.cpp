@@ -1,10 +1,10 @@
 #include "controls/PanelButton.h"
 
-#include "programs/CommandDispatch.h"
-#include "ui/Pictures.h"
-#include "ui/ControlMenus.h"
 #include "controls/ControlText.h"
+#include "programs/CommandDispatch.h"
 #include "ui/AppFont.h"
+#include "ui/ControlMenus.h"
+#include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

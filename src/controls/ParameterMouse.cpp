@@ -1,7 +1,7 @@
 #include "controls/ParameterMouse.h"
 
 #include "model/ParameterControl.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include <QWheelEvent>
 
@@ -10,7 +10,7 @@ namespace ParameterMouse {
 namespace {
 QPoint inObject(int byte, QPoint at)
 {
-    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+    const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
     return at - QPoint(entry.Left, entry.Top);
 }
 }
@@ -18,19 +18,19 @@ QPoint inObject(int byte, QPoint at)
 bool press(int byte, QPoint at)
 {
     const QPoint p = inObject(byte, at);
-    return Zevivav_6_Module::ParameterObject(byte).MouseDown(p.x(), p.y());
+    return ParameterTable::ParameterObject(byte).MouseDown(p.x(), p.y());
 }
 
 void drag(int byte, QPoint at)
 {
     const QPoint p = inObject(byte, at);
-    Zevivav_6_Module::ParameterObject(byte).MouseDrag(p.x(), p.y());
+    ParameterTable::ParameterObject(byte).MouseDrag(p.x(), p.y());
 }
 
 void release(int byte, QPoint at)
 {
     const QPoint p = inObject(byte, at);
-    Zevivav_6_Module::ParameterObject(byte).MouseUp(p.x(), p.y());
+    ParameterTable::ParameterObject(byte).MouseUp(p.x(), p.y());
 }
 
 bool wheel(int byte, const QWheelEvent &event)
@@ -38,7 +38,7 @@ bool wheel(int byte, const QWheelEvent &event)
     if (event.angleDelta().y() == 0)
         return false;
     // Qt counts a turn towards the user as negative; the object wants it positive.
-    Zevivav_6_Module::ParameterObject(byte).MouseWheel(-event.angleDelta().y());
+    ParameterTable::ParameterObject(byte).MouseWheel(-event.angleDelta().y());
     return true;
 }
 

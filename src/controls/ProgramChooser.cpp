@@ -1,9 +1,9 @@
 #include "controls/ProgramChooser.h"
 
-#include "app/core/Declaration_Module.h"
-#include "ui/ControlMenus.h"
+#include "app/core/SharedState.h"
 #include "controls/ControlText.h"
 #include "ui/AppFont.h"
+#include "ui/ControlMenus.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -23,7 +23,7 @@ QString bankLetter(int bank)
 
 QString storedName(int bank, int program)
 {
-    const ProgramRef &stored = Declaration_Module::EVL_PROG[bank][program];
+    const ProgramRef &stored = SharedState::BankPrograms[bank][program];
     return stored ? stored->Name() : QString();
 }
 

@@ -1,8 +1,8 @@
 #include "controls/ScrollBars.h"
 
-#include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "ui/AppFont.h"
+#include "ui/Pictures.h"
 
 #include <QListWidget>
 #include <QMouseEvent>

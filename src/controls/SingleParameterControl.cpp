@@ -19,7 +19,7 @@ void SingleParameterControl::InitializeMe(int byte, int group, const QString &ca
 
 int SingleParameterControl::tableValue() const
 {
-    return Zevivav_6_Module::ParV(XarV->entry().xIndex).xValue;
+    return ParameterTable::ParV(XarV->entry().xIndex).xValue;
 }
 
 void SingleParameterControl::Par_SetValueNS(int, int value)

@@ -1,10 +1,10 @@
 #include "core/CoreHooks.h"
 
-#include "app/core/Declaration_Module.h"
 #include "app/core/EditorPreferences.h"
+#include "app/core/SharedState.h"
 #include "app/core/TextResources.h"
 #include "files/core/ProgramLibrary.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/ParameterChange.h"
 #include "model/ParameterControl.h"
 #include "model/Program.h"
@@ -21,12 +21,12 @@ void install()
     });
     Program::initialData = Resources::BasicProgram_P6;
     Program::categoryLabel = [](int category) { return ProgramLibrary::CatLabel[category]; };
-    Program::parameterStored = [](int byte) { ParameterChange::CurParNo = Zevivav_6_Module::ParV(byte).Group; };
+    Program::parameterStored = [](int byte) { ParameterChange::CurParNo = ParameterTable::ParV(byte).Group; };
     UndoHistory::editBufferData = [] {
-        const ProgramRef &edit = Declaration_Module::EVL_EDIT;
+        const ProgramRef &edit = SharedState::EditBuffer;
         return edit ? edit->Data : QByteArray();
     };
-    MIDI_Module::setSequenceLength([] { return SequenceViewState::SEQ_EDIT ? SequenceViewState::SEQ_EDIT->SeqLen_A : 0; });
+    Midi::setSequenceLength([] { return SequenceViewState::SEQ_EDIT ? SequenceViewState::SEQ_EDIT->SeqLen_A : 0; });
 }
 
 }

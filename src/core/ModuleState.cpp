@@ -1,22 +1,22 @@
 #include "core/ModuleState.h"
 
-#include "app/core/Declaration_Module.h"
 #include "app/core/EditorPreferences.h"
-#include "files/core/TemplateLists.h"
+#include "app/core/SharedState.h"
 #include "banks/core/BankListSlots.h"
-#include "editor/core/P6_FunctionsModule.h"
+#include "editor/core/GroupClipboards.h"
+#include "files/core/FileFormats.h"
 #include "files/core/ProgramLibrary.h"
 #include "files/core/SnapshotList.h"
-#include "files/core/FileFormats.h"
+#include "files/core/TemplateLists.h"
 #include "generator/core/MorphStepStore.h"
 #include "librarian/phantom/core/PhantomBanks.h"
-#include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/core/ParameterChange.h"
 #include "midi/core/CurrentProgram.h"
-#include "model/Declarations.h"
-#include "model/Zevivav_6_Module.h"
+#include "midi/core/KeyboardPlaying.h"
+#include "midi/core/Midi.h"
+#include "midi/core/ParameterChange.h"
+#include "model/AppGlobals.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterTable.h"
 #include "sequencer/model/DiagnosticFlags.h"
 #include "sequencer/model/SequenceViewState.h"
 #include "transfer/core/GlobalParameters.h"
@@ -52,21 +52,21 @@ void resetAll()
         const std::function<void()> reset = resets[i];
         reset();
     }
-    Zevivav_6_Module::reset();
+    ParameterTable::reset();
     EditBufferUndo::reset();
-    Declaration_Module::reset();
-    Declarations::reset();
+    SharedState::reset();
+    AppGlobals::reset();
     KeyboardPlaying::reset();
     EditorPreferences::reset();
     TemplateLists::reset();
     BankListSlots::reset();
-    P6_FunctionsModule::reset();
+    GroupClipboards::reset();
     ProgramLibrary::reset();
     FileFormats::reset();
     MorphStepStore::reset();
     SnapshotList::reset();
     PhantomBanks::reset();
-    MIDI_Module::reset();
+    Midi::reset();
     ParameterChange::reset();
     CurrentProgram::reset();
     DiagnosticFlags::reset();

@@ -1,10 +1,10 @@
-#include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "controls/ParameterPicture.h"
 #include "editor/ParameterGroupPanel.h"
 #include "model/ParameterControl.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 #include "ui/AppFont.h"
+#include "ui/Pictures.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -50,7 +50,7 @@ void ParameterGroupPanel::PaintMe(QPainter &painter)
     default: PaintRect(painter); break;
     }
     for (int byte : CntNo)
-        ParameterPicture::GetImage(painter, Zevivav_6_Module::ParameterObject(byte));
+        ParameterPicture::GetImage(painter, ParameterTable::ParameterObject(byte));
 }
 
 void ParameterGroupPanel::PaintRect(QPainter &painter)
@@ -72,7 +72,7 @@ void ParameterGroupPanel::captionGap(QPainter &painter, int left, int textWidth)
 
 void ParameterGroupPanel::PrintCap(QPainter &painter)
 {
-    const QString caption = Zevivav_6_Module::GrpName(GroupType);
+    const QString caption = ParameterTable::GrpName(GroupType);
     painter.setFont(arial(12, true));
     const int textWidth = QFontMetrics(painter.font()).horizontalAdvance(caption);
     // A frame narrower than its panels cuts the last one: the caption centres
@@ -105,7 +105,7 @@ void ParameterGroupPanel::MakeOsc1(QPainter &painter)
     roundedFrame(painter, 346, 86, height() - 12);
     painter.setFont(arial(12, true));
     const QFontMetrics metrics(painter.font());
-    const QString caption = Zevivav_6_Module::GrpName(1);
+    const QString caption = ParameterTable::GrpName(1);
     const int textWidth = metrics.horizontalAdvance(caption);
     const int x = (340 - textWidth) / 2;
     captionGap(painter, x, textWidth);
@@ -129,7 +129,7 @@ void ParameterGroupPanel::MakeTRACKS(QPainter &painter)
     painter.setFont(arial(11, false));
     painter.setPen(LabelColour);
     for (int i = 1; i <= 5; ++i)
-        painter.drawText(10, Zevivav_6_Module::ParV(398 + i).Top + 14,
+        painter.drawText(10, ParameterTable::ParV(398 + i).Top + 14,
                          QStringLiteral("Track ") + QString::number(i + 1) + QLatin1Char(':'));
 }
 

@@ -1,9 +1,9 @@
 #include "editor/InstrumentDisplay.h"
 
-#include "ui/Pictures.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "programs/RenameDialog.h"
 #include "ui/AppFont.h"
+#include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -90,5 +90,5 @@ void InstrumentDisplay::mousePressEvent(QMouseEvent *event)
 void InstrumentDisplay::mouseReleaseEvent(QMouseEvent *)
 {
     // Every press and release on the display renames the edit buffer.
-    RenameDialog::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
+    RenameDialog::Set_Rename(*SharedState::EditBuffer, 0, 0, ProgramLocations::Location::EditBuffer);
 }

@@ -1,8 +1,8 @@
 #include "editor/MainMenuBar.h"
 
 #include "app/core/AppSteps.h"
-#include "ui/MenuShortcut.h"
 #include "model/EditBufferUndo.h"
+#include "ui/MenuShortcut.h"
 
 #include <QHash>
 #include <QMenu>

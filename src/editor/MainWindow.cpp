@@ -1,24 +1,25 @@
 #include "editor/MainWindow.h"
 
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/panels/BankView.h"
 #include "controls/EnvelopeGraph.h"
-#include "editor/VoiceView.h"
-#include "editor/ParameterGroupPanel.h"
-#include "editor/MainMenuBar.h"
 #include "editor/InstrumentDisplay.h"
-#include "editor/P6_FunctionsModule.h"
-#include "editor/TopFrame.h"
+#include "editor/MainMenuBar.h"
+#include "editor/ParameterGroupPanel.h"
 #include "editor/SidePanel.h"
-#include "editor/core/P6_FunctionsModule.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiEvents.h"
+#include "editor/TopFrame.h"
+#include "editor/ViewSwitching.h"
+#include "editor/VoiceView.h"
+#include "editor/core/GroupClipboards.h"
 #include "midi/core/CurrentProgram.h"
+#include "midi/core/Midi.h"
+#include "midi/core/MidiEvents.h"
 #include "midi/core/SequencerSwitch.h"
+#include "midi/core/SysexDispatch.h"
+#include "model/ParameterTable.h"
 #include "model/ProgramEvents.h"
-#include "model/Zevivav_6_Module.h"
 #include "soundtools/MorpherView.h"
 #include "soundtools/SoundMutatorView.h"
 #include "ui/KeyPianoInput.h"
@@ -158,10 +159,10 @@ void MainWindow::Event_Open()
         panel->HideMe();
         panel->move(-3000, panel->y());
     }
-    P6_FunctionsModule::ResizeAll();
-    if (Declaration_Module::EVL_EDIT)
-        Declaration_Module::EVL_EDIT->Display_Sound();
-    P6_FunctionsModule::OrganizeEdit(2);
+    ViewSwitching::ResizeAll();
+    if (SharedState::EditBuffer)
+        SharedState::EditBuffer->Display_Sound();
+    ViewSwitching::OrganizeEdit(2);
 }
 
 MainWindow::~MainWindow()
@@ -172,7 +173,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::Timer1_Action()
 {
-    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0);
+    SysexDispatch::Dump_Reqest(SysexMessages::EditBufferRequest, 0, 0);
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -180,7 +181,7 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
-    if (Declaration_Module::Win_split == 1)
+    if (SharedState::SplitPointOpen == 1)
         WindowRegistry::open(QStringLiteral("SplitPointWindow.Close"));
     Timer1->start();
     setFocus();
@@ -216,13 +217,13 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    P6_FunctionsModule::ResizeAll();
+    ViewSwitching::ResizeAll();
 }
 
 void MainWindow::showProgram(Program &program)
 {
     DSPL->OLED->setLCD(program.Name(), program.Category(),
-                       Declaration_Module::FormatPrg(CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr));
+                       SharedState::FormatPrg(CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr));
     for (int group = 1; group <= 16; ++group) {
         ParameterGroupPanel *panel = EdP->ParGroupA(group);
         if (panel->isVisible)
@@ -243,7 +244,7 @@ void MainWindow::showProgram(Program &program)
 void MainWindow::showParameter(int byte, int value)
 {
     static const int envelopePoint[] = {0, 0, 1, 1, 2, 2, 3, 3}; // bytes 35-42
-    const int group = Zevivav_6_Module::ParV(byte).Group;
+    const int group = ParameterTable::ParV(byte).Group;
     if (byte >= 35 && byte <= 42) {
         EdP->EnvA(group)->SetValue(envelopePoint[byte - 35], value);
     }
@@ -261,8 +262,8 @@ void MainWindow::setOnline(bool online)
 
 void MainWindow::switchSequencer(int state)
 {
-    Zevivav_6_Module::Seq_ONOFF_Value = state;
-    Zevivav_6_Module::Set_Sequencer_OnOff(0, state, true);
+    ParameterTable::Seq_ONOFF_Value = state;
+    SequencerSwitch::Set_Sequencer_OnOff(0, state, true);
 }
 
 void MainWindow::repaintFrameAfterArrangement()

@@ -1,23 +1,23 @@
 #include "editor/MenuCommands.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/panels/BankView.h"
-#include "editor/MainWindow.h"
 #include "editor/MainMenuBar.h"
-#include "editor/P6_FunctionsModule.h"
+#include "editor/MainWindow.h"
+#include "editor/ViewSwitching.h"
+#include "files/FileDialogs.h"
 #include "files/FileOperations.h"
-#include "files/Files_Module.h"
-#include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
 #include "midi/core/CurrentProgram.h"
+#include "midi/core/KeyboardPlaying.h"
+#include "midi/core/Midi.h"
 #include "model/EditBufferUndo.h"
 #include "programs/CommandDispatch.h"
 #include "programs/RenameDialog.h"
 #include "programs/WriteProgramDialog.h"
-#include "ui/WindowHelpers.h"
 #include "ui/MessageBox.h"
 #include "ui/WebLinks.h"
+#include "ui/WindowHelpers.h"
 
 #include <QMenuBar>
 
@@ -95,7 +95,7 @@ void copyProgram()
         return;
     }
     onSelectedSlot([](int bank, int program) {
-        Declaration_Module::COPY_PROG_COUNT = 0;
+        SharedState::CopiedProgramCount = 0;
         CommandDispatch::ProgramListMenu(CommandDispatch::CopyProgram, bank, program);
     });
 }
@@ -112,7 +112,7 @@ void pasteProgram()
 void renameProgram()
 {
     if (!bankViewShown()) {
-        RenameDialog::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
+        RenameDialog::Set_Rename(*SharedState::EditBuffer, 0, 0, ProgramLocations::Location::EditBuffer);
         return;
     }
     onSelectedSlot([](int bank, int program) { CommandDispatch::ProgramListMenu(CommandDispatch::RenameProgram, bank, program); });
@@ -143,15 +143,15 @@ void writeProgram()
 
 void pasteSequencer()
 {
-    if (Declaration_Module::SEQ_COPY)
-        Declaration_Module::EVL_EDIT->Paste_Sequencer(*Declaration_Module::SEQ_COPY, false, true, true);
+    if (SharedState::CopiedSequencer)
+        SharedState::EditBuffer->Paste_Sequencer(*SharedState::CopiedSequencer, false, true, true);
 }
 
 void transmitFactoryCategorized()
 {
-    ZZZZZ::MOKBox(QStringLiteral("Factory Programs 500 to 999 will be replaced with categorized factory programs."),
+    MessageBox::MOKBox(QStringLiteral("Factory Programs 500 to 999 will be replaced with categorized factory programs."),
                   true, true, false);
-    if (Declaration_Module::OKSelect == 1)
+    if (SharedState::MessageAnswer == 1)
         WindowRegistry::open(QStringLiteral("TransmitCommands.Menu_Transmit_All_Factory_Banks_Categorized"));
 }
 
@@ -168,7 +168,7 @@ void toggleFullScreen()
 void showXYPad()
 {
     // 1: the window opens for the first time, centred on the screen.
-    WindowRegistry::open(QStringLiteral("XYPadWindow"), Declaration_Module::MousePad_ON ? 0 : 1);
+    WindowRegistry::open(QStringLiteral("XYPadWindow"), SharedState::XYPadShown ? 0 : 1);
 }
 
 void undo()
@@ -191,12 +191,12 @@ QUrl helpAddress()
 void AddMenuHandlers()
 {
     const std::vector<std::pair<const char *, Command>> commands = {
-        {"FileLoadAllZar2Data", forward([] { Files_Module::F_LOAD(Files_Module::AllBanksData, QString(), 0); })},
-        {"FileSaveAllZar2Data", forward([] { Files_Module::F_SAVE(Files_Module::AllBanksData, QString()); })},
+        {"FileLoadAllZar2Data", forward([] { FileDialogs::F_LOAD(FileDialogs::AllBanksData, QString(), 0); })},
+        {"FileSaveAllZar2Data", forward([] { FileDialogs::F_SAVE(FileDialogs::AllBanksData, QString()); })},
         {"FileLoadSysexFile", forward([] {
-             Files_Module::F_LOAD(Files_Module::RawSysexData, QString(), Files_Module::SysexToBankLoader);
+             FileDialogs::F_LOAD(FileDialogs::RawSysexData, QString(), FileDialogs::SysexToBankLoader);
          })},
-        {"FileSaveAllDataasSysexfile", forward([] { Files_Module::F_SAVE(Files_Module::RawSysexData, QString()); })},
+        {"FileSaveAllDataasSysexfile", forward([] { FileDialogs::F_SAVE(FileDialogs::RawSysexData, QString()); })},
         {"ProgramLoadSingleProgram", forward([] { CommandDispatch::ProgramListMenu(CommandDispatch::LoadEditBuffer, 0, 0); })},
         {"ProgramSaveSingleProgram", forward([] { CommandDispatch::ProgramListMenu(CommandDispatch::SaveEditBuffer, 0, 0); })},
         {"LoadProgramBankToProgramBankU1", loadBank(0)},
@@ -209,7 +209,7 @@ void AddMenuHandlers()
         {"SaveProgramBankProgramBankU3", saveBank(2)},
         {"SaveProgramBankProgramBankU4", saveBank(3)},
         {"SaveProgramBankProgramBankU5", saveBank(4)},
-        {"FileProgramBanks", forward([] { P6_FunctionsModule::OrganizeEdit(1); })},
+        {"FileProgramBanks", forward([] { ViewSwitching::OrganizeEdit(1); })},
         {"FileZoz208BankManagerLibrarian", forward([] { CommandDispatch::AccessPRO(CommandDispatch::ShowBankManager); })},
         {"FilePhantomBanks", forward([] { CommandDispatch::AccessPRO(CommandDispatch::ShowPhantomBanks); })},
         {"FilePreferences", forward([] { WindowRegistry::open(QStringLiteral("PreferencesWindow")); })},
@@ -219,15 +219,15 @@ void AddMenuHandlers()
         {"EditWriteProgram", forward(writeProgram)},
         {"EditUndo", take(undo)},
         {"EditRedo", take(redo)},
-        {"EditCopyArp", forward([] { Declaration_Module::EVL_EDIT->Copy_Arpeg(); })},
-        {"EditPasteArp", forward([] { Declaration_Module::EVL_EDIT->Paste_Arp(true, true); })},
-        {"EditCopySequencer", forward([] { Declaration_Module::EVL_EDIT->Copy_Sequencer_Data(); })},
+        {"EditCopyArp", forward([] { SharedState::EditBuffer->Copy_Arpeg(); })},
+        {"EditPasteArp", forward([] { SharedState::EditBuffer->Paste_Arp(true, true); })},
+        {"EditCopySequencer", forward([] { SharedState::EditBuffer->Copy_Sequencer_Data(); })},
         {"EditPasteSequencer", forward(pasteSequencer)},
         {"EditRenameProgram", forward(renameProgram)},
         {"EditInitializeProgram", forward(initializeProgram)},
         {"MIDIReceiveCurrentProgram", forward([] { CommandDispatch::EditorsListMenu(QStringLiteral("Receive")); })},
         {"MIDITransmitCurrentProgram", forward([] { CommandDispatch::EditorsListMenu(QStringLiteral("Send")); })},
-        {"meuMIDISet", forward(MIDI_Module::Show_MIDI_Setup)},
+        {"meuMIDISet", forward(Midi::Show_MIDI_Setup)},
         {"mueMainSet", open(QStringLiteral("GlobalSettingsWindow"))},
         {"ReceiveBankProgramBankU1", receiveBank(1)},
         {"ReceiveBankProgramBankU2", receiveBank(2)},
@@ -252,7 +252,7 @@ void AddMenuHandlers()
         {"TransmitBankProgramBankF8", transmitBank(8)},
         {"TransmitBankProgramBankF9", transmitBank(9)},
         {"TransmitBankAllFactoryBanksCategorized", forward(transmitFactoryCategorized)},
-        {"ParametersOscillators", forward([] { P6_FunctionsModule::OrganizeEdit(2); })},
+        {"ParametersOscillators", forward([] { ViewSwitching::OrganizeEdit(2); })},
         {"ParametersSequencerA", forward([] { KeyboardPlaying::ShowSequencer(0); })},
         {"ParametersSequencerOnOff", take(KeyboardPlaying::Turn_Sequencer_OffOn)},
         {"ParametersArpAOnOff", take(KeyboardPlaying::Turn_Arp_OffOn)},

@@ -1,10 +1,10 @@
 #include "editor/ParameterGroupPanel.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "controls/ParameterMouse.h"
-#include "editor/core/P6_FunctionsModule.h"
+#include "editor/core/GroupClipboards.h"
 #include "model/ParameterControl.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 #include "ui/ControlMenus.h"
 
 #include <QMenu>
@@ -88,7 +88,7 @@ void ParameterGroupPanel::InitializeMe()
     CntNo.clear();
     if (GroupType != StepGroup) {
         for (int byte = 0; byte < 512; ++byte)
-            if (Zevivav_6_Module::ParV(byte).Group == GroupType)
+            if (ParameterTable::ParV(byte).Group == GroupType)
                 CntNo.append(byte);
     }
     ParEnd = static_cast<int>(CntNo.size()) - 1;
@@ -97,7 +97,7 @@ void ParameterGroupPanel::InitializeMe()
 int ParameterGroupPanel::FindControl(int x, int y) const
 {
     for (int byte : CntNo) {
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
         if (entry.Left < x && x < entry.Left + entry.Width && entry.Top < y && y < entry.Top + entry.Height
             && entry.Visible)
             return byte;
@@ -107,7 +107,7 @@ int ParameterGroupPanel::FindControl(int x, int y) const
 
 QRect ParameterGroupPanel::parameterRect(int byte) const
 {
-    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+    const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
     // Captions and value texts stand a little outside the object's rectangle.
     return QRect(entry.Left - 12, entry.Top - 2, entry.Width + 24, entry.Height + 6);
 }
@@ -116,16 +116,16 @@ void ParameterGroupPanel::Par_SetValue(int byte, int value)
 {
     if (GroupType >= StepGroup)
         return;
-    Zevivav_6_Module::ParameterObject(byte).setValueNS(value);
-    if (Zevivav_6_Module::ParV(byte).Visible)
+    ParameterTable::ParameterObject(byte).setValueNS(value);
+    if (ParameterTable::ParV(byte).Visible)
         update(parameterRect(byte));
 }
 
 void ParameterGroupPanel::ParamS_SetValueS()
 {
-    const Program *edit = Declaration_Module::EVL_EDIT.get();
+    const Program *edit = SharedState::EditBuffer.get();
     for (int byte : CntNo) {
-        Zevivav_6_Module::ParameterObject(byte).setValueNS(edit ? edit->byteAt(byte) : 0);
+        ParameterTable::ParameterObject(byte).setValueNS(edit ? edit->byteAt(byte) : 0);
         update(parameterRect(byte));
     }
 }
@@ -192,12 +192,12 @@ void ParameterGroupPanel::wheelEvent(QWheelEvent *event)
 
 void ParameterGroupPanel::PopParMenu(int x, int y)
 {
-    const QString name = Zevivav_6_Module::GrpName(GroupType);
+    const QString name = ParameterTable::GrpName(GroupType);
     const QStringList items {QStringLiteral("Copy ") + name, QStringLiteral("Paste ") + name,
                              QStringLiteral("Sync Layer Parameters")};
     const QPoint at = mapToGlobal(QPoint(x, y)) - QPoint(x, 0);
-    const int chosen = popUpMenu(items, Zevivav_6_Module::PAR_SYNC, at);
-    Program *edit = Declaration_Module::EVL_EDIT.get();
+    const int chosen = popUpMenu(items, ParameterTable::PAR_SYNC, at);
+    Program *edit = SharedState::EditBuffer.get();
     switch (chosen) {
     case 0:
         if (edit)
@@ -208,7 +208,7 @@ void ParameterGroupPanel::PopParMenu(int x, int y)
             edit->Paste_Group(GroupType, true, true);
         break;
     case 2:
-        Zevivav_6_Module::PAR_SYNC = !Zevivav_6_Module::PAR_SYNC;
+        ParameterTable::PAR_SYNC = !ParameterTable::PAR_SYNC;
         break;
     default:
         break;

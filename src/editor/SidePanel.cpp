@@ -1,11 +1,11 @@
 #include "editor/SidePanel.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "controls/ScrollBars.h"
-#include "editor/VoiceView.h"
 #include "editor/MainWindow.h"
-#include "editor/core/P6_FunctionsModule.h"
-#include "model/Zevivav_6_Module.h"
+#include "editor/VoiceView.h"
+#include "editor/core/GroupClipboards.h"
+#include "model/ParameterTable.h"
 #include "ui/Pictures.h"
 
 #include <QPainter>
@@ -20,7 +20,7 @@ SidePanel::SidePanel(int type, QWidget *parent)
     , woodType(type)
 {
     setObjectName(type == 0 ? QStringLiteral("WoodL") : QStringLiteral("WoodR"));
-    resize(Declaration_Module::Wood_Width, 740);
+    resize(SharedState::SidePanelWidth, 740);
     LS = new PictureScrollBar(this);
     LS->Orient = 0;
     LS->Max = 5;
@@ -33,26 +33,26 @@ SidePanel::SidePanel(int type, QWidget *parent)
 void SidePanel::ScaleMe()
 {
     QWidget *window = parentWidget();
-    const int left = woodType != 0 ? window->width() - Declaration_Module::Wood_Width : 0;
-    setGeometry(left, 0, Declaration_Module::Wood_Width, window->height());
-    if (Declaration_Module::EditTop == 0)
+    const int left = woodType != 0 ? window->width() - SharedState::SidePanelWidth : 0;
+    setGeometry(left, 0, SharedState::SidePanelWidth, window->height());
+    if (SharedState::EditTop == 0)
         return;
-    Declaration_Module::EditTop = 0;
+    SharedState::EditTop = 0;
     MainWindow::instance()->WoodR->LS->SetPosition(0);
     VoiceView *voice = MainWindow::instance()->EdP;
     if (!voice->isHidden())
-        voice->ArrangeVoice(Zevivav_6_Module::DispIndex);
+        voice->ArrangeVoice(ParameterTable::DispIndex);
 }
 
 void SidePanel::LS_Changed()
 {
-    const int old = Declaration_Module::EditTop;
-    Declaration_Module::EditTop = -RowHeight * LS->Value;
+    const int old = SharedState::EditTop;
+    SharedState::EditTop = -RowHeight * LS->Value;
     VoiceView *voice = MainWindow::instance()->EdP;
-    if (Declaration_Module::EditTop == old || voice->isHidden())
+    if (SharedState::EditTop == old || voice->isHidden())
         return;
     voice->hide();
-    voice->ArrangeVoice(Zevivav_6_Module::DispIndex);
+    voice->ArrangeVoice(ParameterTable::DispIndex);
     voice->show();
 }
 
@@ -60,7 +60,7 @@ void SidePanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QPixmap &picture = woodType == 0 ? Resources::D12_Wood_L() : Resources::D12_Wood_R();
-    painter.drawPixmap(QRect(0, 0, Declaration_Module::Wood_Width, height()), picture, QRect(0, 0, 33, 740));
+    painter.drawPixmap(QRect(0, 0, SharedState::SidePanelWidth, height()), picture, QRect(0, 0, 33, 740));
 }
 
 void SidePanel::enterEvent(QEnterEvent *)
@@ -74,7 +74,7 @@ void SidePanel::enterEvent(QEnterEvent *)
     } else {
         LS->hide();
     }
-    Declaration_Module::EditResize = !LS->isHidden();
+    SharedState::EditResize = !LS->isHidden();
 }
 
 void SidePanel::leaveEvent(QEvent *)
@@ -82,5 +82,5 @@ void SidePanel::leaveEvent(QEvent *)
     if (woodType != 1)
         return;
     LS->hide();
-    Declaration_Module::EditResize = false;
+    SharedState::EditResize = false;
 }

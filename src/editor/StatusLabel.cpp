@@ -1,11 +1,11 @@
 #include "editor/StatusLabel.h"
 
-#include "programs/CommandDispatch.h"
-#include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "model/ParameterControl.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
+#include "programs/CommandDispatch.h"
 #include "ui/AppFont.h"
+#include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -59,19 +59,19 @@ QStringList StatusLabel::linesTRN(int nrpn, int value)
 {
     if (nrpn >= GlobalNrpnBase)
         return {QStringLiteral("Trn  NRPN: %1 Val: %2").arg(nrpn).arg(value), QString()};
-    const int byte = Zevivav_6_Module::PAMP(nrpn);
-    return {message(QStringLiteral("Trn PAR:%1").arg(byte), nrpn, value), Zevivav_6_Module::ParV(byte).Caption};
+    const int byte = ParameterTable::PAMP(nrpn);
+    return {message(QStringLiteral("Trn PAR:%1").arg(byte), nrpn, value), ParameterTable::ParV(byte).Caption};
 }
 
 QStringList StatusLabel::linesREC(int nrpn, int value)
 {
     if (nrpn >= GlobalNrpnBase)
         return {message(QStringLiteral("Rec MAIN PAR:%1").arg(nrpn - GlobalNrpnBase), nrpn, value), QString()};
-    const int byte = Zevivav_6_Module::PAMP(nrpn);
+    const int byte = ParameterTable::PAMP(nrpn);
     // Same test for a number that no parameter uses as the receive path's.
     if (byte == 0 && nrpn > 0)
         return {message(QStringLiteral("Rec PAR: ???"), nrpn, value), QString()};
-    return {message(QStringLiteral("Rec PAR:%1").arg(byte), nrpn, value), Zevivav_6_Module::ParV(byte).Caption};
+    return {message(QStringLiteral("Rec PAR:%1").arg(byte), nrpn, value), ParameterTable::ParV(byte).Caption};
 }
 
 void StatusLabel::CaptionTRN(int nrpn, int value)

@@ -1,11 +1,11 @@
 #include "editor/TopFrame.h"
 
-#include "editor/MainWindow.h"
-#include "ui/Pictures.h"
-#include "editor/ParameterGroupPanel.h"
 #include "editor/InstrumentDisplay.h"
+#include "editor/MainWindow.h"
 #include "editor/PageTabs.h"
-#include "model/Zevivav_6_Module.h"
+#include "editor/ParameterGroupPanel.h"
+#include "model/ParameterTable.h"
+#include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,13 +26,13 @@ void SequencerSwitchButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0,
-                       Zevivav_6_Module::Seq_ONOFF_Value == 0 ? Resources::Seq_0_led() : Resources::Seq_1_led());
+                       ParameterTable::Seq_ONOFF_Value == 0 ? Resources::Seq_0_led() : Resources::Seq_1_led());
 }
 
 void SequencerSwitchButton::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    MainWindow::switchSequencer(Zevivav_6_Module::Seq_ONOFF_Value == 0 ? 1 : 0);
+    MainWindow::switchSequencer(ParameterTable::Seq_ONOFF_Value == 0 ? 1 : 0);
 }
 
 TopFrame::TopFrame(QWidget *parent)

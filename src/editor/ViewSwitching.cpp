@@ -1,12 +1,12 @@
-#include "editor/P6_FunctionsModule.h"
+#include "editor/ViewSwitching.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "banks/panels/BankView.h"
-#include "editor/VoiceView.h"
 #include "editor/MainWindow.h"
-#include "editor/TopFrame.h"
 #include "editor/SidePanel.h"
-#include "editor/core/P6_FunctionsModule.h"
+#include "editor/TopFrame.h"
+#include "editor/VoiceView.h"
+#include "editor/core/GroupClipboards.h"
 #include "generator/core/SoundGenerator.h"
 #include "midi/core/ParameterChange.h"
 #include "performance/XYPad.h"
@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-namespace P6_FunctionsModule {
+namespace ViewSwitching {
 
 namespace {
 
@@ -68,10 +68,10 @@ void fitBank()
 
 void OrganizeEdit(int view)
 {
-    if (view == Display_Type)
+    if (view == GroupClipboards::Display_Type)
         return;
     computeEditWidth();
-    Display_Type = view;
+    GroupClipboards::Display_Type = view;
     if (view != 2)
         hideVoice();
     if (view != 1)

@@ -1,7 +1,7 @@
 #pragma once
 
 // View switching and layout of the main editor window.
-namespace P6_FunctionsModule {
+namespace ViewSwitching {
 
 // Switches to view 1 bank, 2 voice, 3 morpher, 4 sound mutator; the view
 // already shown changes nothing.

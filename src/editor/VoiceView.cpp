@@ -1,16 +1,16 @@
 #include "editor/VoiceView.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "arp/ArpNoteGrid.h"
 #include "arp/ArpVelocityStrip.h"
 #include "controls/EnvelopeGraph.h"
 #include "editor/MainWindow.h"
 #include "editor/ParameterGroupPanel.h"
 #include "editor/StatusLabel.h"
-#include "editor/core/P6_FunctionsModule.h"
+#include "editor/core/GroupClipboards.h"
 #include "files/FileOperations.h"
 #include "files/core/FileFormats.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -111,8 +111,8 @@ void VoiceView::setBounds(int left, int top, int width, int height)
 
 void VoiceView::ArrangeVoice(int displayIndex)
 {
-    Zevivav_6_Module::DispIndex = displayIndex;
-    const int top = Declaration_Module::EditResize ? Declaration_Module::EditTop : 0;
+    ParameterTable::DispIndex = displayIndex;
+    const int top = SharedState::EditResize ? SharedState::EditTop : 0;
     for (const GridPlace &place : grid) {
         gLeft[place.group] = place.x;
         gTop[place.group] = top + RowHeight * place.row;
@@ -147,7 +147,7 @@ void VoiceView::ArrangeVoice(int displayIndex)
 
 void VoiceView::setEnvelope(EnvelopeGraph *graph, int attack, int decay, int sustain, int release)
 {
-    const Program *edit = Declaration_Module::EVL_EDIT.get();
+    const Program *edit = SharedState::EditBuffer.get();
     if (!edit)
         return;
     graph->SetValueS(edit->byteAt(attack), edit->byteAt(decay), edit->byteAt(sustain), edit->byteAt(release));

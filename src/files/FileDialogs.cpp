@@ -1,10 +1,10 @@
-#include "files/Files_Module.h"
+#include "files/FileDialogs.h"
 
-#include "files/core/TemplateLists.h"
 #include "files/core/FileFormats.h"
+#include "files/core/TemplateLists.h"
 #include "ui/core/UserInteraction.h"
 
-namespace Files_Module {
+namespace FileDialogs {
 
 QByteArray FILEMANData;
 QString DefExt;
@@ -100,13 +100,13 @@ bool SetFileDial(int code, int kind, const QString &suggestedName)
     if (kind == SaveKind) {
         FileFormats::FILEMANDialogTitle = QStringLiteral("Save %1 As").arg(type->name);
         return ShowMeOpen(SaveKind, *type, suggestedName) &&
-               ZZZZZ::Save_File(FileFormats::FILEMANFileName, FILEMANData);
+               WholeFile::Save_File(FileFormats::FILEMANFileName, FILEMANData);
     }
     FileFormats::FILEMANDialogTitle = QStringLiteral("Load %1").arg(type->name);
     FILEMANData = QByteArray();
     if (!ShowMeOpen(LoadKind, *type, QString()))
         return false;
-    FILEMANData = Load_File(FileFormats::FILEMANFileName, largestFile(code)).value_or(QByteArray());
+    FILEMANData = WholeFile::Load_File(FileFormats::FILEMANFileName, largestFile(code)).value_or(QByteArray());
     return true;
 }
 

@@ -8,7 +8,7 @@
 
 // The type-coded load and save commands: one dialog for one file type, whose
 // reader or writer the type code names.
-namespace Files_Module {
+namespace FileDialogs {
 
 enum TypeCode {
     AllBanksData = 6,

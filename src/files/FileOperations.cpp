@@ -1,14 +1,14 @@
 #include "files/FileOperations.h"
 
-#include "app/core/Declaration_Module.h"
-#include "files/Files_Module.h"
+#include "app/core/SharedState.h"
+#include "files/FileDialogs.h"
+#include "files/core/FileFormats.h"
 #include "files/core/FileMessages.h"
 #include "files/core/FileTypes.h"
 #include "files/core/ProgramLibrary.h"
-#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
 #include "librarian/phantom/core/PhantomBanks.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "ui/core/UserInteraction.h"
 
 #include <QDir>
@@ -107,14 +107,14 @@ std::optional<QByteArray> File_Load_As(const QString &title, const QStringList &
     const QString path = chooseFile(UserInteraction::FileRequest::Open, title, filters, suggestedName);
     if (path.isEmpty())
         return QByteArray();
-    return Files_Module::Load_File(path, largest);
+    return WholeFile::Load_File(path, largest);
 }
 
 bool File_Save_As(const QByteArray &bytes, const QString &title, const QStringList &filters,
                   const QString &suggestedName)
 {
     const QString path = File_SaveAs_FileName(title, filters, suggestedName);
-    return !path.isEmpty() && ZZZZZ::Save_File(path, bytes);
+    return !path.isEmpty() && WholeFile::Save_File(path, bytes);
 }
 
 QString File_SaveAs_FileName(const QString &title, const QStringList &filters, const QString &suggestedName)
@@ -122,7 +122,7 @@ QString File_SaveAs_FileName(const QString &title, const QStringList &filters, c
     const QString path = chooseFile(UserInteraction::FileRequest::Save, title, filters, suggestedName);
     // As in the typed dialogs, a name without one of the system's extensions
     // gets the first offered type's, so its own open dialog lists the file.
-    if (!path.isEmpty() && !Files_Module::CheckExtensions(QLatin1Char('.') + QFileInfo(path).suffix()))
+    if (!path.isEmpty() && !FileDialogs::CheckExtensions(QLatin1Char('.') + QFileInfo(path).suffix()))
         FILEMAN_FileName = path + FileTypes::ExtensionOfFilter(filters.value(0));
     return FILEMAN_FileName;
 }
@@ -136,7 +136,7 @@ bool Save_Single_Program_As(const Program &program)
     if (path.size() < SmallestFile)
         return false;
     const bool asSysex = path.right(3).compare(QStringLiteral("syx"), Qt::CaseInsensitive) == 0;
-    return ZZZZZ::Save_File(path, asSysex ? ZZZZZ::Format_P6_program_Edit(program) : program.GetData());
+    return WholeFile::Save_File(path, asSysex ? ProgramDumps::Format_P6_program_Edit(program) : program.GetData());
 }
 
 bool Load_RAM_Program_As()
@@ -220,7 +220,7 @@ void Drop_File(const QString &path, const QString &kind, int bank)
 {
     if (path.isEmpty())
         return;
-    const QByteArray bytes = ZZZZZ::Open_File(path, largestDrop(kind));
+    const QByteArray bytes = WholeFile::Open_File(path, largestDrop(kind));
     if (bytes.size() < SmallestDrop)
         return;
     if (kind == QLatin1String("ProgEdit")) {

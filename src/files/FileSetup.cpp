@@ -1,10 +1,10 @@
 #include "files/FileSetup.h"
 
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/FileOperations.h"
-#include "files/core/FileTypes.h"
 #include "files/core/FileFormats.h"
+#include "files/core/FileTypes.h"
 
 namespace FileSetup {
 

@@ -4,9 +4,9 @@
 #include "banks/panels/ProgramListGrid.h"
 #include "files/core/FileFormats.h"
 #include "transfer/BankTransmitWindow.h"
+#include "ui/AppFont.h"
 #include "ui/SingleWindow.h"
 #include "ui/core/UserInteraction.h"
-#include "ui/AppFont.h"
 
 #include <QLabel>
 #include <QPushButton>

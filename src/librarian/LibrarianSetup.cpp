@@ -1,7 +1,7 @@
 #include "librarian/LibrarianSetup.h"
 
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "editor/MainWindow.h"
 #include "files/core/FileEvents.h"
@@ -38,7 +38,7 @@ void install()
     connections = std::make_unique<QObject>();
     // Every snapshot added gets its row once the window has opened, and a beep.
     QObject::connect(&FileEvents::instance(), &FileEvents::snapshotAdded, connections.get(), [](int index) {
-        if (Declaration_Module::Win_Open_SN == 1)
+        if (SharedState::SnapshotsOpened == 1)
             SnapshotsWindow::instance()->SnapList(index);
         SystemBeep::beep();
     });

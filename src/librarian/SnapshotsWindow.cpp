@@ -1,19 +1,19 @@
 #include "librarian/SnapshotsWindow.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "banks/panels/GridHeading.h"
 #include "banks/panels/ProgramListGrid.h"
 #include "files/FileOperations.h"
 #include "files/core/SnapshotList.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/ProgramSenders.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "programs/CommandDispatch.h"
 #include "programs/RenameDialog.h"
+#include "ui/AppFont.h"
 #include "ui/ControlMenus.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/SingleWindow.h"
-#include "ui/AppFont.h"
 
 #include <QCursor>
 #include <QKeyEvent>
@@ -116,7 +116,7 @@ SnapshotsWindow::SnapshotsWindow() : QWidget(nullptr, Qt::Window)
     connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(QString()); });
 
     // Opening: every snapshot taken so far is listed.
-    Declaration_Module::Win_Open_SN = 1;
+    SharedState::SnapshotsOpened = 1;
     CurSnap = -1;
     SnGrid->setRows(SnapshotList::SnapPrgCount);
 }
@@ -148,7 +148,7 @@ void SnapshotsWindow::SnapList(int index)
 // A press on a cell, before the grid selects its row; true when consumed.
 bool SnapshotsWindow::SnGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declarations::GONOT || row < 0 || row >= SnapshotList::SnapPrgCount)
+    if (AppGlobals::NoEcho || row < 0 || row >= SnapshotList::SnapPrgCount)
         return false;
     CurSnap = row;
     if (contextual)
@@ -163,11 +163,11 @@ bool SnapshotsWindow::SnGrid_CellClick(int row, int column, bool contextual)
             SnapList(CurSnap);
         }
     } else if (column == SendColumn) {
-        Declarations::GONOT = true;
+        AppGlobals::NoEcho = true;
         TimerStat.start();
         Stat->setText(QStringLiteral("Sent: ") + entry->Name());
-        ZZZZZ::Send_Edit_Program(*entry, Declaration_Module::LIVEEDIT);
-        Declarations::GONOT = false;
+        ProgramSenders::Send_Edit_Program(*entry, SharedState::LiveEdit);
+        AppGlobals::NoEcho = false;
     }
     KeyboardPlaying::Set_Silence();
     return false;
@@ -225,13 +225,13 @@ QString SnapshotsWindow::menuLabel() const
 void SnapshotsWindow::SnGrid_ContextualMenu(int row, QPoint at)
 {
     SnGrid_CellClick(row, 0, true);
-    using namespace Declaration_Module;
+    using namespace SharedState;
     const QString label = menuLabel();
     QString paste = QStringLiteral("Paste");
-    if (COPY_PROG_COUNT >= 1 && !COPY_PRG.empty() && COPY_PRG[0]) {
-        paste += QLatin1Char(' ') + COPY_PRG[0]->Name();
-        if (COPY_PROG_COUNT > 1 && COPY_PROG_COUNT <= static_cast<int>(COPY_PRG.size()))
-            paste += QStringLiteral("...") + COPY_PRG[COPY_PROG_COUNT - 1]->Name();
+    if (CopiedProgramCount >= 1 && !CopiedPrograms.empty() && CopiedPrograms[0]) {
+        paste += QLatin1Char(' ') + CopiedPrograms[0]->Name();
+        if (CopiedProgramCount > 1 && CopiedProgramCount <= static_cast<int>(CopiedPrograms.size()))
+            paste += QStringLiteral("...") + CopiedPrograms[CopiedProgramCount - 1]->Name();
     }
     QMenu menu;
     menu.addAction(label.isEmpty() ? QStringLiteral("Copy") : QStringLiteral("Copy ") + label)->setData(CopyTag);
@@ -258,7 +258,7 @@ void SnapshotsWindow::SnGrid_ContextualMenu(int row, QPoint at)
 
 void SnapshotsWindow::mnuCopy()
 {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     const int row = SnGrid->Row();
     if (!SnapshotList::program(CurSnap) || row < 0)
         return;
@@ -267,21 +267,21 @@ void SnapshotsWindow::mnuCopy()
         return;
     auto copy = std::make_shared<Program>();
     copy->CopyFrom(*entry);
-    if (COPY_PRG.empty())
-        COPY_PRG.resize(1);
-    COPY_PRG[0] = std::move(copy);
-    COPY_PROG_COUNT = 1;
+    if (CopiedPrograms.empty())
+        CopiedPrograms.resize(1);
+    CopiedPrograms[0] = std::move(copy);
+    CopiedProgramCount = 1;
 }
 
 void SnapshotsWindow::mnuPaste()
 {
-    using namespace Declaration_Module;
-    if (COPY_PRG.empty() || !COPY_PRG[0])
+    using namespace SharedState;
+    if (CopiedPrograms.empty() || !CopiedPrograms[0])
         return;
-    const int count = std::min<int>(COPY_PROG_COUNT, static_cast<int>(COPY_PRG.size()));
+    const int count = std::min<int>(CopiedProgramCount, static_cast<int>(CopiedPrograms.size()));
     for (int i = 0; i < count; ++i)
-        if (COPY_PRG[i])
-            SnapshotList::AddSnapShot(*COPY_PRG[i]);
+        if (CopiedPrograms[i])
+            SnapshotList::AddSnapShot(*CopiedPrograms[i]);
 }
 
 void SnapshotsWindow::mnuRename()
@@ -323,7 +323,7 @@ void SnapshotsWindow::PushEdit_Action()
     const Program *entry = row >= 0 ? SnapshotList::program(row) : nullptr;
     if (!entry)
         return;
-    ZZZZZ::Send_Edit_Program(*entry, true);
+    ProgramSenders::Send_Edit_Program(*entry, true);
     hide();
     if (showMainWindow)
         showMainWindow();
@@ -336,7 +336,7 @@ void SnapshotsWindow::SendOne()
     CurSnap = SnGrid->Row();
     if (const Program *entry = SnapshotList::program(CurSnap)) {
         Stat->setText(QStringLiteral("Sent: ") + entry->Name());
-        ZZZZZ::Send_Edit_Program(*entry, true);
+        ProgramSenders::Send_Edit_Program(*entry, true);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/core/AppSteps.h"
 #include "midi/MidiSetupWindow.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/ports/MidiPorts.h"
 #include "midi/ports/PortClient.h"
@@ -60,8 +60,8 @@ void connectMidiEvents()
 
 void installPortSteps()
 {
-    MidiPorts::setReceiver(MIDI_Module::SysexFilter);
-    MidiPorts::setPoll(MIDI_Module::Poll);
+    MidiPorts::setReceiver(Midi::SysexFilter);
+    MidiPorts::setPoll(Midi::Poll);
     MidiPorts::setPortsChanged([] {
         if (MidiSetupWindow::exists() && MidiSetupWindow::get()->isVisible())
             MidiSetupWindow::get()->DisplayDevices();

@@ -1,13 +1,13 @@
 #include "midi/MidiSetupWindow.h"
 
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/ports/MidiPorts.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "ui/AppLook.h"
 
-#include "ui/SingleWindow.h"
 #include "ui/AppFont.h"
+#include "ui/SingleWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -19,7 +19,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-using namespace MIDI_Module;
+using namespace Midi;
 
 namespace {
 
@@ -109,7 +109,7 @@ void reselect(QTreeWidget *list, int &number)
 
 void setTicked(QCheckBox *box, bool ticked)
 {
-    const Declarations::GonotGuard guard;
+    const AppGlobals::NoEchoGuard guard;
     box->setChecked(ticked);
 }
 
@@ -231,7 +231,7 @@ void MidiSetupWindow::Event_Open()
     if (!OnWindows && QSysInfo::productType() == QLatin1String("macos"))
         Stat->setText(QStringLiteral("Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup"));
     {
-        const Declarations::GonotGuard guard;
+        const AppGlobals::NoEchoGuard guard;
         qSc->addItem(QStringLiteral("All Channels"));
         for (int n = 1; n <= 16; ++n)
             qSc->addItem(QStringLiteral("Channel %1").arg(n));
@@ -272,15 +272,15 @@ void MidiSetupWindow::Event_Activate()
     MidiPorts::GetDeviceNames();
     DisplayDevices();
     if (OnWindows) {
-        XP_Check->setChecked(Declarations::XP_ON);
-        VS_Check->setChecked(!Declarations::XP_ON);
+        XP_Check->setChecked(AppGlobals::XP_ON);
+        VS_Check->setChecked(!AppGlobals::XP_ON);
     }
     MidiPorts::Poll();
 }
 
 void MidiSetupWindow::DisplayDevices()
 {
-    const Declarations::GonotGuard guard; // selections made here open no port
+    const AppGlobals::NoEchoGuard guard; // selections made here open no port
     fill(cbk, MIDIPORT_IN_NAME);
     fill(cbi, MIDIPORT_IN_NAME);
     fill(Cbo, MIDIPORT_OUT_NAME);
@@ -314,7 +314,7 @@ void MidiSetupWindow::followKeyboardTick(int row)
 void MidiSetupWindow::cbi_Change()
 {
     const int row = selectedRow(cbi);
-    if (Declarations::GONOT || row < 0)
+    if (AppGlobals::NoEcho || row < 0)
         return;
     MIDI_IN_NUMBER = row;
     // One port cannot be the instrument's input and the keyboard's at once.
@@ -329,7 +329,7 @@ void MidiSetupWindow::cbi_Change()
 void MidiSetupWindow::Cbo_Change()
 {
     const int row = selectedRow(Cbo);
-    if (Declarations::GONOT || row < 0)
+    if (AppGlobals::NoEcho || row < 0)
         return;
     MIDI_OUT_NUMBER = row;
     MidiPorts::MIDI_OUT_ACTIVATE();
@@ -347,21 +347,21 @@ bool MidiSetupWindow::connectListedPorts()
 
 void MidiSetupWindow::connectClickedRow()
 {
-    if (!Declarations::GONOT && connectListedPorts())
+    if (!AppGlobals::NoEcho && connectListedPorts())
         MidiPorts::Poll();
 }
 
 void MidiSetupWindow::cbk_Change()
 {
     const int row = selectedRow(cbk);
-    if (Declarations::GONOT || row < 0 || row == selectedRow(cbi))
+    if (AppGlobals::NoEcho || row < 0 || row == selectedRow(cbi))
         return;
     followKeyboardTick(row);
 }
 
 void MidiSetupWindow::ChKbd_Action()
 {
-    if (Declarations::GONOT)
+    if (AppGlobals::NoEcho)
         return;
     const int row = selectedRow(cbk);
     if (row == selectedRow(cbi) && ChKbd->isChecked()) {
@@ -378,7 +378,7 @@ void MidiSetupWindow::ChKbd_Action()
 void MidiSetupWindow::qSc_Change()
 {
     const int row = qSc->currentIndex();
-    if (Declarations::GONOT || row < 0)
+    if (AppGlobals::NoEcho || row < 0)
         return;
     if (SetMidiChan)
         SetMidiChan(row);
@@ -386,9 +386,9 @@ void MidiSetupWindow::qSc_Change()
 
 void MidiSetupWindow::chooseSysexStyle(bool whole)
 {
-    Declarations::XP_ON = whole;
-    VS_Check->setChecked(!Declarations::XP_ON);
-    XP_Check->setChecked(Declarations::XP_ON);
+    AppGlobals::XP_ON = whole;
+    VS_Check->setChecked(!AppGlobals::XP_ON);
+    XP_Check->setChecked(AppGlobals::XP_ON);
 }
 
 void MidiSetupWindow::closeEvent(QCloseEvent *event)

@@ -1,20 +1,20 @@
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 
-namespace Declarations {
+namespace AppGlobals {
 
-QString App_App_Path;
+QString AppFolder;
 QString NL;
-QByteArray QHEAD;
-bool MACX = false;
-bool GONOT = false;
+QByteArray SysexHeader;
+bool IsMac = false;
+bool NoEcho = false;
 bool XP_ON = false;
-QStringList ssA;
+QStringList SettingsLines;
 
 void reset()
 {
-    QHEAD.clear();
-    GONOT = false;
-    ssA.clear();
+    SysexHeader.clear();
+    NoEcho = false;
+    SettingsLines.clear();
 }
 
 }

@@ -5,23 +5,23 @@
 #include <QStringList>
 
 // Start-up constants, the application folder and the re-entry guard.
-namespace Declarations {
+namespace AppGlobals {
 
-extern QString App_App_Path; // the application folder, with its trailing separator
+extern QString AppFolder; // the application folder, with its trailing separator
 extern QString NL;
-extern QByteArray QHEAD;     // F0 01 2D, set at start-up
-extern bool MACX;
-extern bool GONOT;           // set while the system itself pushes values: nothing is echoed
+extern QByteArray SysexHeader;     // F0 01 2D, set at start-up
+extern bool IsMac;
+extern bool NoEcho;           // set while the system itself pushes values: nothing is echoed
 extern bool XP_ON;
-extern QStringList ssA;      // lines of the main settings file as last read
+extern QStringList SettingsLines;      // lines of the main settings file as last read
 
-// Sets GONOT for its lifetime and restores the value it found.
-class GonotGuard {
+// Sets NoEcho for its lifetime and restores the value it found.
+class NoEchoGuard {
 public:
-    GonotGuard() : m_previous(GONOT) { GONOT = true; }
-    ~GonotGuard() { GONOT = m_previous; }
-    GonotGuard(const GonotGuard &) = delete;
-    GonotGuard &operator=(const GonotGuard &) = delete;
+    NoEchoGuard() : m_previous(NoEcho) { NoEcho = true; }
+    ~NoEchoGuard() { NoEcho = m_previous; }
+    NoEchoGuard(const NoEchoGuard &) = delete;
+    NoEchoGuard &operator=(const NoEchoGuard &) = delete;
 
 private:
     bool m_previous;

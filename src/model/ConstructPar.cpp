@@ -1,10 +1,10 @@
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include "model/Program.h"
 
 #include <iterator>
 
-namespace Zevivav_6_Module {
+namespace ParameterTable {
 
 namespace {
 

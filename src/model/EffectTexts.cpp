@@ -1,8 +1,8 @@
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include <array>
 
-namespace Zevivav_6_Module {
+namespace ParameterTable {
 
 namespace {
 

@@ -56,19 +56,19 @@ void recordUndo(int byte)
 
 void captionPair(int type, int firstByte, int secondByte)
 {
-    const auto captions = Zevivav_6_Module::EffectCaptions(type);
-    Zevivav_6_Module::ParameterObject(firstByte).SetCaption(captions.first);
-    Zevivav_6_Module::ParameterObject(secondByte).SetCaption(captions.second);
+    const auto captions = ParameterTable::EffectCaptions(type);
+    ParameterTable::ParameterObject(firstByte).SetCaption(captions.first);
+    ParameterTable::ParameterObject(secondByte).SetCaption(captions.second);
 }
 
 // Exactly one of the effect's first parameter and its sync rate is visible.
 void syncRateOrFirst(int typeByte, int sync, int firstByte, int rateByte)
 {
-    const bool rate = Zevivav_6_Module::EffectShowsSyncRate(Zevivav_6_Module::ParV(typeByte).xValue, sync);
+    const bool rate = ParameterTable::EffectShowsSyncRate(ParameterTable::ParV(typeByte).xValue, sync);
     const int shown = rate ? rateByte : firstByte;
     const int hidden = rate ? firstByte : rateByte;
-    Zevivav_6_Module::ParameterObject(shown).SetVisible(true);
-    Zevivav_6_Module::ParV(hidden).Visible = false;
+    ParameterTable::ParameterObject(shown).SetVisible(true);
+    ParameterTable::ParV(hidden).Visible = false;
 }
 
 }
@@ -96,7 +96,7 @@ ParameterControl::ParameterControl(Entry *entry)
 void ParameterControl::InitializeMe(int byte, int group, const QString &caption, int left, int top, int width,
                               int height, int min, int max, int kind, int format, int nrpn)
 {
-    Zevivav_6_Module::initializeEntry(entry(), byte, group, caption, left, top, width, height, min, max, kind,
+    ParameterTable::initializeEntry(entry(), byte, group, caption, left, top, width, height, min, max, kind,
                                       format, nrpn);
     LedType = 1;
     ImageX.reset();
@@ -109,7 +109,7 @@ void ParameterControl::InitializeMe(int byte, int group, const QString &caption,
 
 void ParameterControl::Reserved(int byte, int group, const QString &caption, int min, int max)
 {
-    Zevivav_6_Module::reservedEntry(entry(), byte, group, caption, min, max);
+    ParameterTable::reservedEntry(entry(), byte, group, caption, min, max);
 }
 
 int ParameterControl::GetValueK(int value) const
@@ -141,7 +141,7 @@ void ParameterControl::showValue(int value)
     Dynamic_Captions(c);
     entry().xValue = c;
     // An out-of-range value shows its own text over the clamped knob.
-    xCaption = Zevivav_6_Module::SndValDes(entry().Param, value);
+    xCaption = ParameterTable::SndValDes(entry().Param, value);
     if (entry().CntType == Knob)
         KnobIndex = GetValueK(c);
     if (entry().CntType != NotDrawn)
@@ -182,7 +182,7 @@ void ParameterControl::Send_Change()
         setFX_2(chValue);
     else if (entry().xIndex == LfoSyncByte) {
         // The frequency's text follows the sync switch.
-        const Entry &frequency = Zevivav_6_Module::ParV(LfoFrequencyByte);
+        const Entry &frequency = ParameterTable::ParV(LfoFrequencyByte);
         sendParameter(1, LfoFrequencyByte, frequency.Param, frequency.NRPN, frequency.xValue, false);
     }
 }
@@ -419,7 +419,7 @@ void ParameterControl::ScaleMe()
     Paint();
 }
 
-namespace Zevivav_6_Module {
+namespace ParameterTable {
 
 namespace {
 std::array<std::unique_ptr<ParameterControl>, ParameterCount> objects;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@
 // an entry of its own for objects that hosts make outside the table.
 class ParameterControl {
 public:
-    using Entry = Zevivav_6_Module::ParameterEntry;
+    using Entry = ParameterTable::ParameterEntry;
 
     // The off-screen picture. The window layer supplies it; without one (a
     // headless run, a reserved byte) drawing does nothing.

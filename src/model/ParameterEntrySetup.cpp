@@ -1,6 +1,6 @@
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
-namespace Zevivav_6_Module {
+namespace ParameterTable {
 
 namespace {
 void setIdentity(ParameterEntry &entry, int byte, int group, const QString &caption, int min, int max)

@@ -1,10 +1,10 @@
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include "model/ParameterControl.h"
 
 #include <array>
 
-namespace Zevivav_6_Module {
+namespace ParameterTable {
 
 int Seq_ONOFF_Value = 0;
 bool PAR_SYNC = false;

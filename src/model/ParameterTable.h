@@ -11,7 +11,7 @@ class ParameterControl;
 
 // The parameter table: one entry per program byte, telling what the byte is,
 // how it is shown and edited, and under which NRPN number it travels.
-namespace Zevivav_6_Module {
+namespace ParameterTable {
 
 // One entry of the table. Field names are those of the parameter object
 // that later wraps the entry for drawing and editing.

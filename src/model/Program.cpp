@@ -1,6 +1,6 @@
 #include "model/Program.h"
 
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include <iterator>
 
@@ -91,22 +91,22 @@ QString Program::Arp_Tempo() const
 
 QString Program::Arp_Mode() const
 {
-    return QStringLiteral("Mode: ") + Zevivav_6_Module::SndValDes(2, byteAt(ArpModeByte));
+    return QStringLiteral("Mode: ") + ParameterTable::SndValDes(2, byteAt(ArpModeByte));
 }
 
 QString Program::Arp_ClockDiv() const
 {
-    return QStringLiteral(" : ") + Zevivav_6_Module::SndValDes(5, byteAt(ClockDivisionByte));
+    return QStringLiteral(" : ") + ParameterTable::SndValDes(5, byteAt(ClockDivisionByte));
 }
 
 QString Program::Filter_Route() const
 {
-    return QStringLiteral("Route: ") + Zevivav_6_Module::SndValDes(26, byteAt(UnisonModeByte));
+    return QStringLiteral("Route: ") + ParameterTable::SndValDes(26, byteAt(UnisonModeByte));
 }
 
 QString Program::Filter_SerParMix() const
 {
-    return QStringLiteral("Mix: ") + Zevivav_6_Module::SndValDes(25, byteAt(KeyModeByte));
+    return QStringLiteral("Mix: ") + ParameterTable::SndValDes(25, byteAt(KeyModeByte));
 }
 
 int Program::getClockDivider(int) const

@@ -1,9 +1,9 @@
 #include "model/Program.h"
 
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "model/ParameterControl.h"
+#include "model/ParameterTable.h"
 #include "model/ProgramEvents.h"
-#include "model/Zevivav_6_Module.h"
 
 #include <algorithm>
 
@@ -15,9 +15,9 @@ ProgramEvents &ProgramEvents::instance()
 
 void Program::Display_Sound()
 {
-    const Declarations::GonotGuard guard;
+    const AppGlobals::NoEchoGuard guard;
     for (int byte = 0; byte < Size; ++byte)
-        Zevivav_6_Module::ParV(byte).xValue = byteAt(byte);
+        ParameterTable::ParV(byte).xValue = byteAt(byte);
     emit ProgramEvents::instance().programShown(this);
 }
 
@@ -27,7 +27,7 @@ void Program::SetParamChange(int byte, int value)
         return;
     // A program byte holds 0-255; the wire coding of the value is the sender's.
     setByte(byte, std::clamp(value, 0, 255));
-    Zevivav_6_Module::ParameterObject(byte).setValueNS(value);
+    ParameterTable::ParameterObject(byte).setValueNS(value);
     if (parameterStored)
         parameterStored(byte);
     emit ProgramEvents::instance().parameterChanged(byte, value);

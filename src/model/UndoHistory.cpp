@@ -1,7 +1,7 @@
 #include "model/UndoHistory.h"
 
-#include "model/Zevivav_6_Module.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterTable.h"
 
 namespace EditBufferUndo {
 std::unique_ptr<UndoHistory> UNDO_PARAM;
@@ -52,7 +52,7 @@ void UndoHistory::Add_Param(int byte)
     if (byte == previous_ParNo)
         return;
     previous_ParNo = byte;
-    record(Zevivav_6_Module::ParV(byte).Caption);
+    record(ParameterTable::ParV(byte).Caption);
 }
 
 void UndoHistory::ResetTotal()

@@ -1,6 +1,6 @@
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
-namespace Zevivav_6_Module {
+namespace ParameterTable {
 
 namespace {
 

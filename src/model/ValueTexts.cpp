@@ -1,4 +1,4 @@
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include "model/NoteNames.h"
 
@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <span>
 
-namespace Zevivav_6_Module {
+namespace ParameterTable {
 
 namespace {
 

@@ -1,17 +1,17 @@
 #include "patchmaker/PatchMakerWindow.h"
 
-#include "app/core/Declaration_Module.h"
-#include "controls/ProgramChooser.h"
-#include "controls/PanelButton.h"
+#include "app/core/SharedState.h"
 #include "controls/LockSwitch.h"
+#include "controls/PanelButton.h"
+#include "controls/ProgramChooser.h"
 #include "controls/SingleParameterControl.h"
 #include "editor/InstrumentDisplay.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 #include "programs/WriteProgramDialog.h"
+#include "ui/AppFont.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
 #include "ui/SingleWindow.h"
-#include "ui/AppFont.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -163,7 +163,7 @@ void PatchMakerWindow::Event_Open()
 {
     OLED->No_ONLINE = true;
     const auto bind = [](SingleParameterControl *host, int byte, int group, const QString &caption, int width, int height) {
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
         host->InitializeMe(byte, group, caption, 0, 20, width, height, entry.Min, entry.Max, entry.CntType,
                            entry.Param, entry.NRPN);
         host->XarV->ParentLeft = host->x();
@@ -202,7 +202,7 @@ void PatchMakerWindow::TimerSend_Action()
     model.BPMX_L = BPMX_L->ON();
     model.ARPX_L = ARPX_L->ON();
     model.TimerSend_Action();
-    using Zevivav_6_Module::ParV;
+    using ParameterTable::ParV;
     VOLX->Par_SetValueNS(0, ParV(PatchMakerModel::VolumeByte).xValue);
     ARPX->Par_SetValueNS(0, ParV(PatchMakerModel::ArpByte).xValue);
     BPMX->Par_SetValueNS(0, ParV(PatchMakerModel::TempoByte).xValue);
@@ -235,9 +235,9 @@ void PatchMakerWindow::ButF_Changed(int index)
 
 void PatchMakerWindow::Event_Activate()
 {
-    Program &edit = *Declaration_Module::EVL_EDIT;
+    Program &edit = *SharedState::EditBuffer;
     OLED->setLCD(edit.Name(), edit.Category(), QString());
-    using Zevivav_6_Module::ParV;
+    using ParameterTable::ParV;
     VOLX->Par_SetValueNS(0, ParV(PatchMakerModel::VolumeByte).xValue);
     ARPX->Par_SetValueNS(0, ParV(PatchMakerModel::ArpByte).xValue);
     BPMX->Par_SetValueNS(0, ParV(PatchMakerModel::TempoByte).xValue);

@@ -4,9 +4,9 @@
 #include "app/core/WindowRegistry.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MidiEvents.h"
-#include "performance/XYPadWindow.h"
 #include "performance/SplitPointWindow.h"
 #include "performance/TransparencyPopup.h"
+#include "performance/XYPadWindow.h"
 #include "performance/ZEvediWindow.h"
 #include "ui/WindowHelpers.h"
 
@@ -24,7 +24,7 @@ std::unique_ptr<QObject> connections;
 void showWindow(QWidget *window, int first)
 {
     if (first) {
-        Declaration_Module::CenterWithSize(window);
+        WindowHelpers::CenterWithSize(window);
         return;
     }
     window->show();

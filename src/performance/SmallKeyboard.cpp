@@ -1,7 +1,7 @@
 #include "performance/SmallKeyboard.h"
 
-#include "ui/Pictures.h"
 #include "ui/AppFont.h"
+#include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

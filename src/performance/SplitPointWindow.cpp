@@ -1,6 +1,6 @@
 #include "performance/SplitPointWindow.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "model/NoteNames.h"
 #include "performance/SmallKeyboard.h"
 #include "ui/SingleWindow.h"
@@ -37,7 +37,7 @@ SplitPointWindow::SplitPointWindow() : QWidget(nullptr, Qt::Tool | Qt::Frameless
     connect(GrandPiano_Cl1, &SmallKeyboard::KeyOFF, this, &SplitPointWindow::GrandPiano_Cl1_KeyOFF);
     connect(GrandPiano_Cl1, &SmallKeyboard::ShowKey, this,
             [this](int key) { GrandPiano_Cl1->showName(NoteNames::KeyListCol(key)); });
-    Declaration_Module::Win_split = 1;
+    SharedState::SplitPointOpen = 1;
 }
 
 void SplitPointWindow::ShowMe(int parameter)
@@ -48,12 +48,12 @@ void SplitPointWindow::ShowMe(int parameter)
 
 void SplitPointWindow::GrandPiano_Cl1_KeyOFF(int key)
 {
-    if (split.keyOff(key, Declaration_Module::Win_split == 1))
+    if (split.keyOff(key, SharedState::SplitPointOpen == 1))
         close();
 }
 
 void SplitPointWindow::closeEvent(QCloseEvent *event)
 {
-    Declaration_Module::Win_split = 0;
+    SharedState::SplitPointOpen = 0;
     event->accept();
 }

@@ -1,8 +1,8 @@
 #include "performance/TransparencyPopup.h"
 
-#include "app/core/Declaration_Module.h"
-#include "ui/SingleWindow.h"
+#include "app/core/SharedState.h"
 #include "ui/AppFont.h"
+#include "ui/SingleWindow.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -47,7 +47,7 @@ void TransparencyPopup::ShowMe(QWidget *window, int index)
 {
     FFF = window;
     PIndex = index >= 0 && index < IndexCount ? index : 0;
-    const int stored = Declaration_Module::TransPar[PIndex];
+    const int stored = SharedState::WindowTransparency[PIndex];
     if (stored > 0)
         Slider1->setValue(stored);
     StaticT->setText(percent(Slider1->value()));
@@ -62,7 +62,7 @@ void TransparencyPopup::Slider1_ValueChanged(int value)
     StaticT->setText(percent(value));
     if (FFF)
         FFF->setWindowOpacity(fraction);
-    Declaration_Module::TransPar[PIndex] = value;
+    SharedState::WindowTransparency[PIndex] = value;
 }
 
 void TransparencyPopup::changeEvent(QEvent *event)

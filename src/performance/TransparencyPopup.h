@@ -10,7 +10,7 @@ class SingleWindow;
 
 // The window-transparency pop-up: one slider (10-100 %) that sets another
 // window's opacity, remembered per caller for the run in
-// Declaration_Module::TransPar. It hides as soon as it loses activation.
+// SharedState::WindowTransparency. It hides as soon as it loses activation.
 class TransparencyPopup : public QWidget {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 #include "performance/XYPad.h"
 
-#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
-#include "model/Declarations.h"
+#include "controls/PanelButton.h"
+#include "model/AppGlobals.h"
 #include "performance/XYPadField.h"
 #include "soundtools/GeneratorMenus.h"
 #include "ui/AppFont.h"
@@ -61,7 +61,7 @@ XYPad::XYPad(QWidget *parent) : QWidget(parent)
     ResetB->setGeometry(34, 342, 121, 13);
     ResetB->setToolTip(ResetHelp);
     // Off where the link keeps up with bursts; the option paces the pad.
-    ResetB->Value = !Declarations::MACX;
+    ResetB->Value = !AppGlobals::IsMac;
 
     TimePar.setInterval(PadModel::TimerPeriod);
     TimePar.setTimerType(Qt::PreciseTimer);

@@ -1,6 +1,6 @@
 #include "performance/XYPadWindow.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "performance/XYPad.h"
 #include "performance/core/MousePadFile.h"
 #include "ui/KeyPianoInput.h"
@@ -48,7 +48,7 @@ XYPadWindow::XYPadWindow()
     PadC->setGeometry(9, 0, XYPad::DesignWidth, WindowHeight);
     PadC->setFocusPolicy(Qt::NoFocus);
 
-    Declaration_Module::MousePad_ON = true;
+    SharedState::XYPadShown = true;
     if (File_Load_Pad())
         PadC->LoadPad(GF_PADSET);
 }

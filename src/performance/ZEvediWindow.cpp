@@ -1,14 +1,14 @@
 #include "performance/ZEvediWindow.h"
 
 #include "midi/core/KeyboardPlaying.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "performance/LargeKeyboard.h"
 #include "performance/PerformanceWheel.h"
 #include "performance/TransparencyPopup.h"
+#include "ui/AppFont.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
 #include "ui/SingleWindow.h"
-#include "ui/AppFont.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,7 +87,7 @@ ZEvediWindow::ZEvediWindow()
     CTrans = new TransparencyButton(this, [this] { TransparencyPopup::instance()->ShowMe(this, TransparencyIndex); });
     CTrans->setGeometry(856, 10, 17, 18);
     CTrans->setToolTip(QStringLiteral("Window Transparency"));
-    CTrans->setVisible(Declarations::MACX);
+    CTrans->setVisible(AppGlobals::IsMac);
     LabOct = makeLabel(822, 85, 53, QStringLiteral("Piano Note Velocity"));
     Slid = new QSlider(Qt::Vertical, this);
     Slid->setGeometry(870, 30, 30, 82);

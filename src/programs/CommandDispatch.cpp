@@ -1,19 +1,20 @@
+#include "midi/core/SysexDispatch.h"
 #include "programs/CommandDispatch.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/core/WriteQuestion.h"
 #include "editor/MainWindow.h"
-#include "editor/P6_FunctionsModule.h"
+#include "editor/ViewSwitching.h"
+#include "files/FileDialogs.h"
 #include "files/FileOperations.h"
-#include "files/Files_Module.h"
 #include "files/core/ProgramLibrary.h"
 #include "files/core/ProgramLocations.h"
 #include "files/core/SnapshotList.h"
-#include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/core/ProgramSenders.h"
 #include "midi/core/CurrentProgram.h"
+#include "midi/core/KeyboardPlaying.h"
+#include "midi/core/Midi.h"
+#include "midi/core/ProgramSenders.h"
 #include "model/EditBufferUndo.h"
 #include "programs/RenameDialog.h"
 #include "programs/WriteProgramDialog.h"
@@ -36,9 +37,9 @@ QAction *popUp(QMenu &menu)
 
 QMenu &newBaseMenu()
 {
-    delete Declaration_Module::BaseMenu;
-    Declaration_Module::BaseMenu = new QMenu;
-    return *Declaration_Module::BaseMenu;
+    delete WindowHelpers::BaseMenu;
+    WindowHelpers::BaseMenu = new QMenu;
+    return *WindowHelpers::BaseMenu;
 }
 
 void addItem(QMenu &menu, const QString &text, int tag)
@@ -49,24 +50,24 @@ void addItem(QMenu &menu, const QString &text, int tag)
 // Puts a copy of the program at the next clipboard place; a full clipboard takes nothing.
 void copyToClipboard(const ProgramRef &program)
 {
-    using namespace Declaration_Module;
-    if (!program || COPY_PROG_COUNT < 0 || COPY_PROG_COUNT >= ClipboardPlaces)
+    using namespace SharedState;
+    if (!program || CopiedProgramCount < 0 || CopiedProgramCount >= ClipboardPlaces)
         return;
-    if (static_cast<int>(COPY_PRG.size()) <= COPY_PROG_COUNT)
-        COPY_PRG.resize(COPY_PROG_COUNT + 1);
+    if (static_cast<int>(CopiedPrograms.size()) <= CopiedProgramCount)
+        CopiedPrograms.resize(CopiedProgramCount + 1);
     auto copy = std::make_shared<Program>();
     copy->CopyFrom(*program);
-    COPY_PRG[COPY_PROG_COUNT] = std::move(copy);
-    ++COPY_PROG_COUNT;
+    CopiedPrograms[CopiedProgramCount] = std::move(copy);
+    ++CopiedProgramCount;
 }
 
 // Clipboard place i, counted as holding a program only below the count.
 ProgramRef clipboardEntry(int place)
 {
-    using namespace Declaration_Module;
-    if (place < 0 || place >= COPY_PROG_COUNT || place >= static_cast<int>(COPY_PRG.size()))
+    using namespace SharedState;
+    if (place < 0 || place >= CopiedProgramCount || place >= static_cast<int>(CopiedPrograms.size()))
         return nullptr;
-    return COPY_PRG[place];
+    return CopiedPrograms[place];
 }
 
 ProgramRef currentProgram()
@@ -79,23 +80,23 @@ void pasteSingle()
     const ProgramRef first = clipboardEntry(0);
     if (!first)
         return;
-    ZZZZZ::PUSHpr(*first, CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr);
+    ProgramSenders::PUSHpr(*first, CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr);
     if (const ProgramRef stored = currentProgram())
-        ZZZZZ::Send_Edit_Program(*stored, true);
+        ProgramSenders::Send_Edit_Program(*stored, true);
 }
 
 void pasteToInstrument(int bank, int position)
 {
-    const int count = Declaration_Module::COPY_PROG_COUNT;
-    if (!clipboardEntry(0) || position < 0 || position >= Declaration_Module::ProgramsPerBank)
+    const int count = SharedState::CopiedProgramCount;
+    if (!clipboardEntry(0) || position < 0 || position >= SharedState::ProgramsPerBank)
         return;
-    const int last = std::min(position + count - 1, Declaration_Module::ProgramsPerBank - 1);
+    const int last = std::min(position + count - 1, SharedState::ProgramsPerBank - 1);
     if (!WriteQuestion::askWriteReplace(bank, position, last))
         return;
-    for (int place = 0; place < Declaration_Module::COPY_PROG_COUNT; ++place) {
+    for (int place = 0; place < SharedState::CopiedProgramCount; ++place) {
         const ProgramRef entry = clipboardEntry(place);
-        if (entry && position + place < Declaration_Module::ProgramsPerBank)
-            ZZZZZ::Send_Write_Program(*entry, bank, position + place);
+        if (entry && position + place < SharedState::ProgramsPerBank)
+            ProgramSenders::Send_Write_Program(*entry, bank, position + place);
     }
 }
 
@@ -109,9 +110,9 @@ QString trimmedName(const ProgramRef &program)
 void EditorsListMenu(const QString &name)
 {
     if (name == QLatin1String("Receive")) {
-        VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0);
+        SysexDispatch::Dump_Reqest(SysexMessages::EditBufferRequest, 0, 0);
     } else if (name == QLatin1String("Send")) {
-        ZZZZZ::Send_Edit_Program(*Declaration_Module::EVL_EDIT, true);
+        ProgramSenders::Send_Edit_Program(*SharedState::EditBuffer, true);
     } else if (name == QLatin1String("Snap")) {
         AccessPRO(AddSnapshot);
     } else if (name == QLatin1String("Write")) {
@@ -124,19 +125,19 @@ void EditorsListMenu(const QString &name)
         // 1: the window is created now and centred on the screen.
         WindowRegistry::open(QStringLiteral("ZEvediWindow"), KeyboardPlaying::VPiano_Win ? 0 : 1);
     } else if (name == QLatin1String("MIDI")) {
-        MIDI_Module::Show_MIDI_Setup();
+        Midi::Show_MIDI_Setup();
     } else if (name == QLatin1String("Save All")) {
-        Files_Module::F_SAVE(Files_Module::AllBanksData, QString());
+        FileDialogs::F_SAVE(FileDialogs::AllBanksData, QString());
     } else if (name == QLatin1String("Load All")) {
-        Files_Module::F_LOAD(Files_Module::AllBanksData, QString(), 0);
+        FileDialogs::F_LOAD(FileDialogs::AllBanksData, QString(), 0);
     } else if (name == QLatin1String("Morpher")) {
         AccessPRO(ShowMorpher);
     } else if (name == QLatin1String("Genetics")) {
         AccessPRO(ShowSoundMutator);
     } else if (name == QLatin1String("Banks")) {
-        P6_FunctionsModule::OrganizeEdit(1);
+        ViewSwitching::OrganizeEdit(1);
     } else if (name == QLatin1String("Voice")) {
-        P6_FunctionsModule::OrganizeEdit(2);
+        ViewSwitching::OrganizeEdit(2);
     } else if (name == QLatin1String("Seq")) {
         KeyboardPlaying::ShowSequencer(0);
     }
@@ -149,10 +150,10 @@ void AccessPRO(int code, int, int)
         WindowRegistry::open(QStringLiteral("BankManagerWindow"));
         break;
     case ShowSoundMutator:
-        P6_FunctionsModule::OrganizeEdit(4);
+        ViewSwitching::OrganizeEdit(4);
         break;
     case ShowMorpher:
-        P6_FunctionsModule::OrganizeEdit(3);
+        ViewSwitching::OrganizeEdit(3);
         break;
     case ShowSnapshots:
         WindowRegistry::open(QStringLiteral("SnapshotsWindow"));
@@ -161,7 +162,7 @@ void AccessPRO(int code, int, int)
         WindowRegistry::open(QStringLiteral("PhantomBanksWindow"));
         break;
     case AddSnapshot:
-        SnapshotList::AddSnapShot(*Declaration_Module::EVL_EDIT);
+        SnapshotList::AddSnapShot(*SharedState::EditBuffer);
         break;
     default:
         break;
@@ -170,15 +171,15 @@ void AccessPRO(int code, int, int)
 
 void ProgramListMenu(int command, int bank, int position)
 {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     const ProgramRef program = ProgramLocations::find(ProgramLocations::Location::BankStore, bank, position);
     switch (command) {
     case CopyProgram:
         copyToClipboard(program);
         break;
     case CopyEditBuffer:
-        COPY_PROG_COUNT = 0;
-        copyToClipboard(EVL_EDIT);
+        CopiedProgramCount = 0;
+        copyToClipboard(EditBuffer);
         break;
     case PasteToCurrent:
         pasteSingle();
@@ -197,7 +198,7 @@ void ProgramListMenu(int command, int bank, int position)
     case InitializeProgram: {
         Program fresh;
         fresh.INITIALIZE();
-        ZZZZZ::Send_Write_Program(fresh, bank, position);
+        ProgramSenders::Send_Write_Program(fresh, bank, position);
         break;
     }
     case InitializeEditBuffer: {
@@ -205,7 +206,7 @@ void ProgramListMenu(int command, int bank, int position)
         fresh.INITIALIZE();
         if (EditBufferUndo::UNDO_PARAM)
             EditBufferUndo::UNDO_PARAM->Add_Data(QStringLiteral("Initialize Program"));
-        ZZZZZ::Send_Edit_Program(fresh, true);
+        ProgramSenders::Send_Edit_Program(fresh, true);
         break;
     }
     case RenameProgram:
@@ -214,10 +215,10 @@ void ProgramListMenu(int command, int bank, int position)
         break;
     case SendCurrentToEditBuffer:
         if (const ProgramRef current = currentProgram())
-            ZZZZZ::Send_Edit_Program(*current, true);
+            ProgramSenders::Send_Edit_Program(*current, true);
         break;
     case SaveEditBuffer:
-        FileOperations::Save_Single_Program_As(*EVL_EDIT);
+        FileOperations::Save_Single_Program_As(*EditBuffer);
         break;
     case CopyPhantomProgram:
         copyToClipboard(ProgramLocations::find(ProgramLocations::Location::Phantom, bank, position));
@@ -249,7 +250,7 @@ void ProgBankMenu(const QString &name, int bank, int position)
         return;
     switch (chosen->data().toInt()) {
     case 1:
-        Declaration_Module::COPY_PROG_COUNT = 0;
+        SharedState::CopiedProgramCount = 0;
         ProgramListMenu(CopyProgram, bank, position);
         break;
     case 2:
@@ -322,7 +323,7 @@ void SendCommandMessage(int, int command, int, int)
         break;
     }
     if (command >= 1000 && command <= 1020)
-        P6_FunctionsModule::OrganizeEdit(2);
+        ViewSwitching::OrganizeEdit(2);
 }
 
 void SendChangeMessage(int, int, int, int) {}

@@ -1,14 +1,14 @@
 #include "programs/RenameDialog.h"
 
-#include "ui/CategoryLabels.h"
-#include "ui/WindowHelpers.h"
-#include "app/core/Declaration_Module.h"
-#include "files/core/ProgramLocations.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "files/core/ProgramLibrary.h"
-#include "midi/core/ProgramSenders.h"
+#include "files/core/ProgramLocations.h"
 #include "midi/core/CurrentProgram.h"
+#include "midi/core/ProgramSenders.h"
 #include "ui/AppFont.h"
+#include "ui/CategoryLabels.h"
+#include "ui/WindowHelpers.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -92,7 +92,7 @@ void RenameDialog::PushButton2_Action()
         if (Typex != Location::Library)
             program->SetCat(categX);
         if (Typex == Location::BankStore) {
-            ZZZZZ::Send_Write_Program(*program, BankX, ProgX);
+            ProgramSenders::Send_Write_Program(*program, BankX, ProgX);
         } else if (Typex == Location::Library) {
             if (LibraryRowRenamed)
                 LibraryRowRenamed(text);
@@ -101,7 +101,7 @@ void RenameDialog::PushButton2_Action()
         } else if (Typex == Location::Snapshot) {
             WindowRegistry::open(QStringLiteral("SnapshotsWindow.SnapList"), ProgX);
         } else if (Typex == Location::EditBuffer) {
-            ZZZZZ::Send_Edit_Program(*program, true);
+            ProgramSenders::Send_Edit_Program(*program, true);
         }
     }
     close();

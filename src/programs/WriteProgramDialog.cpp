@@ -1,12 +1,12 @@
 #include "programs/WriteProgramDialog.h"
 
-#include "ui/CategoryLabels.h"
-#include "ui/WindowHelpers.h"
-#include "ui/KeyPianoInput.h"
-#include "app/core/Declaration_Module.h"
-#include "midi/core/ProgramSenders.h"
+#include "app/core/SharedState.h"
 #include "midi/core/CurrentProgram.h"
+#include "midi/core/ProgramSenders.h"
 #include "ui/AppFont.h"
+#include "ui/CategoryLabels.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/WindowHelpers.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -143,10 +143,10 @@ void WriteProgramDialog::Combo2_Change()
 {
     const int bank = Combo2->currentIndex();
     BankCombo->setRowCount(0);
-    BankCombo->setRowCount(Declaration_Module::ProgramsPerBank);
-    for (int slot = 0; slot < Declaration_Module::ProgramsPerBank; ++slot) {
-        const ProgramRef &program = Declaration_Module::EVL_PROG[bank][slot];
-        BankCombo->setItem(slot, 0, cell(Declaration_Module::FormatPrg(bank, slot), NumberColour));
+    BankCombo->setRowCount(SharedState::ProgramsPerBank);
+    for (int slot = 0; slot < SharedState::ProgramsPerBank; ++slot) {
+        const ProgramRef &program = SharedState::BankPrograms[bank][slot];
+        BankCombo->setItem(slot, 0, cell(SharedState::FormatPrg(bank, slot), NumberColour));
         BankCombo->setItem(slot, 1, cell(program ? program->Name() : QString(), NameColour));
         BankCombo->setItem(slot, 2, cell(QString(), ThirdColour));
     }
@@ -155,7 +155,7 @@ void WriteProgramDialog::Combo2_Change()
 
 void WriteProgramDialog::Event_Activate()
 {
-    Program &edit = *Declaration_Module::EVL_EDIT;
+    Program &edit = *SharedState::EditBuffer;
     sper->setText(edit.Name());
     categX = edit.Cat();
     Categ->setText(edit.Category());
@@ -172,12 +172,12 @@ void WriteProgramDialog::oks_Action()
     const QModelIndexList rows = BankCombo->selectionModel()->selectedRows();
     const int slot = rows.isEmpty() ? -1 : rows.first().row();
     // Nothing is written without a destination slot.
-    if (bank < 0 || bank >= UserBanks || slot < 0 || slot >= Declaration_Module::ProgramsPerBank)
+    if (bank < 0 || bank >= UserBanks || slot < 0 || slot >= SharedState::ProgramsPerBank)
         return;
-    Program &edit = *Declaration_Module::EVL_EDIT;
+    Program &edit = *SharedState::EditBuffer;
     edit.SetNameA(sper->text());
     edit.SetCat(categX);
-    ZZZZZ::Send_Write_Program(edit, bank, slot);
+    ProgramSenders::Send_Write_Program(edit, bank, slot);
     edit.Display_Sound();
     close();
 }

@@ -1,8 +1,9 @@
+#include "midi/core/SysexDispatch.h"
 #include "sequencer/DataMonitorWindow.h"
 
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
+#include "model/ParameterTable.h"
 #include "model/Program.h"
-#include "model/Zevivav_6_Module.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/model/DiagnosticFlags.h"
 #include "ui/AppFont.h"
@@ -90,7 +91,7 @@ void DataMonitorWindow::DispSq(const Program &program)
     ListDS->setRowCount(0);
     ListDS->setRowCount(LastByte - FirstByte + 1);
     for (int byte = FirstByte; byte <= LastByte; ++byte) {
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
         const QStringList cells {QString::number(byte),         entry.Caption,
                                  QString::number(program.byteAt(byte)), QString::number(entry.Min),
                                  QString::number(entry.Max),    QString::number(entry.NRPN)};
@@ -101,12 +102,12 @@ void DataMonitorWindow::DispSq(const Program &program)
 
 void DataMonitorWindow::BevelButton1_Action()
 {
-    VEV_MIDI_Module::Dump_Reqest(EditBufferRequest, 0, 0);
+    SysexDispatch::Dump_Reqest(EditBufferRequest, 0, 0);
 }
 
 void DataMonitorWindow::Timer1_Action()
 {
-    VEV_MIDI_Module::Dump_Reqest(EditBufferRequest, 0, 0);
+    SysexDispatch::Dump_Reqest(EditBufferRequest, 0, 0);
 }
 
 void DataMonitorWindow::BevelButton2_Action()

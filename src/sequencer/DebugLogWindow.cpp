@@ -1,6 +1,6 @@
 #include "sequencer/DebugLogWindow.h"
 
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/model/DiagnosticFlags.h"
 
@@ -95,18 +95,18 @@ void DebugLogWindow::append(const QString &text)
 void DebugLogWindow::Print(const QString &text)
 {
     setWindowTitle(text);
-    append(text + Declarations::NL);
+    append(text + AppGlobals::NL);
 }
 
 void DebugLogWindow::PrintI(int value)
 {
     setWindowTitle(QString::number(value));
-    append(QString::number(value) + Declarations::NL);
+    append(QString::number(value) + AppGlobals::NL);
 }
 
 void DebugLogWindow::PrintS(const QString &text)
 {
-    append(text + Declarations::NL);
+    append(text + AppGlobals::NL);
 }
 
 void DebugLogWindow::PrintIL(int value)
@@ -116,7 +116,7 @@ void DebugLogWindow::PrintIL(int value)
 
 void DebugLogWindow::PrintC(int a, int b, int c)
 {
-    append(hex(a) + QLatin1Char(' ') + hex(b) + QLatin1Char(' ') + hex(c) + Declarations::NL);
+    append(hex(a) + QLatin1Char(' ') + hex(b) + QLatin1Char(' ') + hex(c) + AppGlobals::NL);
 }
 
 void DebugLogWindow::PrintX(const QByteArray &bytes)

@@ -1,6 +1,6 @@
 #include "sequencer/NoteListWindow.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "model/NoteNames.h"
 #include "sequencer/SequencerWindow.h"
 #include "sequencer/model/NoteListEdits.h"
@@ -25,7 +25,7 @@ constexpr int ListLeft = 107;
 constexpr int ListTop = 40;
 constexpr int RowHeight = 20;
 
-int byteOf(int index) { return Declaration_Module::EVL_EDIT->byteAt(index); }
+int byteOf(int index) { return SharedState::EditBuffer->byteAt(index); }
 
 QColor rowColour(int row)
 {

@@ -1,8 +1,8 @@
 #include "sequencer/SequencerFunctionsWindow.h"
 
-#include "app/core/Declaration_Module.h"
-#include "controls/PanelButton.h"
+#include "app/core/SharedState.h"
 #include "controls/LedCheckBoxes.h"
+#include "controls/PanelButton.h"
 #include "controls/ScrollBars.h"
 #include "controls/SimpleLabel.h"
 #include "model/EditBufferUndo.h"
@@ -11,10 +11,10 @@
 #include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/model/RiffOffsets.h"
 #include "sequencer/model/StepSequence.h"
-#include "ui/KeyPianoInput.h"
-#include "ui/Pictures.h"
 #include "ui/AppFont.h"
 #include "ui/AppLook.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/Pictures.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -34,7 +34,7 @@ constexpr int StatLeft = 27;
 constexpr QRgb CaptionText = 0xF3F3F3;
 constexpr QRgb PaintedText = 0xF7F7F7;
 
-StepSequence &model() { return *Declaration_Module::EVL_SEQ; }
+StepSequence &model() { return *SharedState::EditSequence; }
 
 const QStringList functionNames {
     QStringLiteral("Reset Track"),       QStringLiteral("Transpose Up"), QStringLiteral("Transpose Dn"),
@@ -193,7 +193,7 @@ bool SequencerFunctionsWindow::changeTickedTracks(const QString &label, Change c
         EditBufferUndo::UNDO_PARAM->Add_Data(label);
     for (int track : ticked)
         change(track);
-    Declaration_Module::EVL_EDIT->Send_Edit(QString());
+    SharedState::EditBuffer->Send_Edit(QString());
     return true;
 }
 

@@ -1,16 +1,16 @@
 #include "sequencer/SequencerSetup.h"
 
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "model/EditBufferUndo.h"
-#include "sequencer/NoteListWindow.h"
 #include "sequencer/DataMonitorWindow.h"
 #include "sequencer/DebugLogWindow.h"
+#include "sequencer/NoteListWindow.h"
 #include "sequencer/SequencerFunctionsWindow.h"
 #include "sequencer/SequencerSurface.h"
-#include "sequencer/editor/SeqEditorSetup.h"
 #include "sequencer/editor/PolySequencerWindow.h"
+#include "sequencer/editor/SeqEditorSetup.h"
 #include "sequencer/model/StepSequence.h"
 
 namespace SequencerSetup {
@@ -19,8 +19,8 @@ namespace {
 
 void createSequenceModel()
 {
-    Declaration_Module::EVL_SEQ = std::make_shared<StepSequence>();
-    Declaration_Module::EVL_SEQ->RangeChanged = SequencerSurface::showRange;
+    SharedState::EditSequence = std::make_shared<StepSequence>();
+    SharedState::EditSequence->RangeChanged = SequencerSurface::showRange;
 }
 
 void showNoteList()
@@ -33,7 +33,7 @@ void showNoteList()
 void showDataMonitor()
 {
     DataMonitorWindow *window = DataMonitorWindow::instance();
-    window->DispSq(*Declaration_Module::EVL_EDIT);
+    window->DispSq(*SharedState::EditBuffer);
     window->show();
     window->raise();
 }

@@ -2,10 +2,10 @@
 
 #include "app/core/WindowRegistry.h"
 #include "files/core/ProgramLibrary.h"
-#include "ui/ControlMenus.h"
-#include "ui/WindowHelpers.h"
-#include "ui/SingleWindow.h"
 #include "ui/AppFont.h"
+#include "ui/ControlMenus.h"
+#include "ui/SingleWindow.h"
+#include "ui/WindowHelpers.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -101,7 +101,7 @@ void AddToLibraryWindow::prepare(const Program &program, const QString &heading)
     EText->setText(ATL.Name().trimmed());
     Categ->setText(ATL.Category());
     Categ->setVisible(true);
-    Declaration_Module::CenterWithSize(this);
+    WindowHelpers::CenterWithSize(this);
 }
 
 void AddToLibraryWindow::setCategory(int category)

@@ -1,11 +1,11 @@
 #include "soundtools/ExcludedParametersList.h"
 
-#include "app/core/Declaration_Module.h"
-#include "controls/PanelButton.h"
+#include "app/core/SharedState.h"
 #include "controls/LedCheckBoxes.h"
+#include "controls/PanelButton.h"
 #include "controls/ScrollBars.h"
-#include "model/Declarations.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/AppGlobals.h"
+#include "model/ParameterTable.h"
 #include "programs/WriteProgramDialog.h"
 #include "soundtools/AddToLibraryWindow.h"
 #include "ui/AppFont.h"
@@ -109,7 +109,7 @@ void ExcludedParametersList::buildBoxes()
         box->setGeometry(2, boxTop(entry.box), GridLeft - 4, 13);
         box->GroupType = entry.group;
         box->SetCaption(entry.fixedLabel ? QString::fromLatin1(entry.fixedLabel)
-                                         : Zevivav_6_Module::GrpName(entry.group));
+                                         : ParameterTable::GrpName(entry.group));
         box->fcolor = TextColour;
         EXCLF.insert(entry.box, box);
         const int index = entry.box;
@@ -135,8 +135,8 @@ void ExcludedParametersList::buildButtons()
     BUT_WRITE = makeButton(QStringLiteral("Write"), QRect(258, 2, 92, 16));
     connect(ResetBut, &PanelButton::Changed, this, &ExcludedParametersList::ResetBut_Changed);
     connect(BUT_ADD, &PanelButton::Changed, this, [] {
-        if (Declaration_Module::EVL_EDIT)
-            AddToLibraryWindow::instance()->AddToLib(*Declaration_Module::EVL_EDIT);
+        if (SharedState::EditBuffer)
+            AddToLibraryWindow::instance()->AddToLib(*SharedState::EditBuffer);
     });
     connect(BUT_WRITE, &PanelButton::Changed, this, [] { WriteProgramDialog::ShowMe(); });
 }
@@ -186,7 +186,7 @@ void ExcludedParametersList::PPGrid_CellClick(int row, int column)
 
 void ExcludedParametersList::PPGrid_CellAction(QTableWidgetItem *item)
 {
-    if (m_codeSetsGrid || Declarations::GONOT || item->row() < 0 || item->column() != CheckColumn)
+    if (m_codeSetsGrid || AppGlobals::NoEcho || item->row() < 0 || item->column() != CheckColumn)
         return;
     GEN_OBJ.set_ParFilter(item->row(), item->checkState() == Qt::Checked);
     emit Changed();
@@ -220,7 +220,7 @@ void ExcludedParametersList::ResetBut_Changed()
         setRowTicked(row, false);
     }
     {
-        Declarations::GonotGuard guard;
+        AppGlobals::NoEchoGuard guard;
         for (auto box = EXCLF.cbegin(); box != EXCLF.cend(); ++box) {
             box.value()->SetValue(false);
             GEN_OBJ.set_ButFilter(box.key(), false);

@@ -1,14 +1,14 @@
 #include "soundtools/MorpherView.h"
 
-#include "ui/KeyPianoInput.h"
 #include "banks/panels/ProgramListGrid.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
 #include "performance/XYPad.h"
 #include "soundtools/ExcludedParametersList.h"
 #include "soundtools/ProgramListPicker.h"
-#include "ui/WindowHelpers.h"
 #include "ui/AppFont.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/WindowHelpers.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -155,7 +155,7 @@ void MorpherView::ResizeMe(int height)
 void MorpherView::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    Declaration_Module::PaintBackground(g, width(), height());
+    WindowHelpers::PaintBackground(g, width(), height());
     m_graph->mh_PaintGraph(g);
     g.setPen(QColor(0x606060));
     g.drawRect(6, 6, 614, 137);

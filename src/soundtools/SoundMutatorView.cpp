@@ -1,28 +1,28 @@
 #include "soundtools/SoundMutatorView.h"
 
-#include "app/core/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "app/core/SharedState.h"
 #include "banks/manager/core/BankManager.h"
 #include "banks/panels/ProgramListGrid.h"
 #include "controls/ArrowButton.h"
 #include "controls/PanelButton.h"
 #include "controls/ScrollBars.h"
 #include "midi/core/CurrentProgram.h"
+#include "model/AppGlobals.h"
 #include "performance/XYPad.h"
 #include "soundtools/ExcludedParametersList.h"
 #include "soundtools/OffspringList.h"
 #include "soundtools/ProgramListPicker.h"
 #include "soundtools/core/ProgramPickers.h"
 #include "soundtools/core/SoundMutatorModel.h"
-#include "ui/WindowHelpers.h"
-#include "ui/KeyPianoInput.h"
 #include "ui/AppFont.h"
+#include "ui/KeyPianoInput.h"
+#include "ui/WindowHelpers.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPainter>
 
-using namespace Declaration_Module;
+using namespace SharedState;
 
 namespace {
 
@@ -92,7 +92,7 @@ SoundMutatorView::SoundMutatorView(QWidget *parent) : QWidget(parent)
     Kids = new OffspringList(KidColour, this);
     Kids->setGeometry(4, ListTop, 210, 272);
     Kids->setAcceptDrops(false);
-    Kids->pressed = [] { CurrentProgram::drag_prg_count = 0; };
+    Kids->pressed = [] { CurrentProgram::DraggedProgramCount = 0; };
     Kids->dragTag = &SoundMutatorModel::dragKid;
     connect(Kids, &OffspringList::userSelected, this, &SoundMutatorView::Kids_Change);
     KidsLS = listScroller(this, 219);
@@ -108,7 +108,7 @@ SoundMutatorView::SoundMutatorView(QWidget *parent) : QWidget(parent)
     TopList->setGeometry(289, ListTop, 210, 272);
     TopList->acceptedTags = {BankManager::BankPresetTag, BankManager::KidTag, BankManager::LibPanelTag,
                              BankManager::TopOffspringTag};
-    TopList->pressed = [] { CurrentProgram::drag_prg_count = 0; };
+    TopList->pressed = [] { CurrentProgram::DraggedProgramCount = 0; };
     TopList->dragTag = [this](int) { return SoundMutatorModel::dragTop(torow); };
     TopList->tagDropped = [this](const QString &tag) { TopList_DropObject(tag); };
     connect(TopList, &OffspringList::userSelected, this, &SoundMutatorView::TopList_Change);
@@ -127,7 +127,7 @@ SoundMutatorView::SoundMutatorView(QWidget *parent) : QWidget(parent)
 void SoundMutatorView::OpenMe()
 {
     Loaded = true;
-    Win_GENE = 1;
+    GeneratorShown = 1;
     PickerM->showBank(0);
     PickerD->showBank(0);
     TopListLS->LSB = TopList;
@@ -159,10 +159,10 @@ void SoundMutatorView::Generate(int mode)
     if (!SoundMutatorModel::Generate(GFT->GEN_OBJ, mode, mommy, bankM, programM, daddy, bankD, programD))
         return;
     {
-        Declarations::GonotGuard guard;
+        AppGlobals::NoEchoGuard guard;
         Kids->clear();
-        for (int i = 0; i < static_cast<int>(MW_Kid.size()); ++i)
-            Kids->appendRow(SoundMutatorModel::kidNumber(i), MW_Kid[i] ? MW_Kid[i]->Name() : QString());
+        for (int i = 0; i < static_cast<int>(GeneratorOffspring.size()); ++i)
+            Kids->appendRow(SoundMutatorModel::kidNumber(i), GeneratorOffspring[i] ? GeneratorOffspring[i]->Name() : QString());
     }
     Kids->show();
     Kids->setFocus();
@@ -173,11 +173,11 @@ void SoundMutatorView::Generate(int mode)
 void SoundMutatorView::Kids_Change()
 {
     const int row = Kids->selectedRow();
-    if (Declarations::GONOT || row < 0)
+    if (AppGlobals::NoEcho || row < 0)
         return;
     kdrow = entryOf(Kids, row);
-    if (kdrow >= 0 && kdrow < static_cast<int>(MW_Kid.size()))
-        SoundMutatorModel::audition(MW_Kid[kdrow].get(), autoAudition());
+    if (kdrow >= 0 && kdrow < static_cast<int>(GeneratorOffspring.size()))
+        SoundMutatorModel::audition(GeneratorOffspring[kdrow].get(), autoAudition());
 }
 
 void SoundMutatorView::parentPicked(const ProgramListPicker *picker, int row)
@@ -189,7 +189,7 @@ void SoundMutatorView::parentPicked(const ProgramListPicker *picker, int row)
     const int program = grid->PR.at(row);
     if (bank < 0 || bank >= BankRows || program < 0 || program >= ProgramsPerBank)
         return;
-    SoundMutatorModel::audition(EVL_PROG[bank][program].get(), autoAudition());
+    SoundMutatorModel::audition(BankPrograms[bank][program].get(), autoAudition());
 }
 
 void SoundMutatorView::AddToTopOf(const Program &program)
@@ -201,34 +201,34 @@ void SoundMutatorView::AddToTopOf(const Program &program)
 void SoundMutatorView::showNewEntries()
 {
     {
-        Declarations::GonotGuard guard;
-        for (int entry = TopList->count(); entry < TopKidsCount; ++entry)
-            TopList->appendRow(SoundMutatorModel::topNumber(entry), TopKids[entry]->Name());
+        AppGlobals::NoEchoGuard guard;
+        for (int entry = TopList->count(); entry < KeptOffspringCount; ++entry)
+            TopList->appendRow(SoundMutatorModel::topNumber(entry), KeptOffspring[entry]->Name());
     }
     TopListLS->SetMax();
 }
 
 void SoundMutatorView::AButton_Action()
 {
-    if (kdrow >= 0 && kdrow < static_cast<int>(MW_Kid.size()) && MW_Kid[kdrow])
-        AddToTopOf(*MW_Kid[kdrow]);
+    if (kdrow >= 0 && kdrow < static_cast<int>(GeneratorOffspring.size()) && GeneratorOffspring[kdrow])
+        AddToTopOf(*GeneratorOffspring[kdrow]);
 }
 
 void SoundMutatorView::clearTop()
 {
     SoundMutatorModel::clearTop();
-    Declarations::GonotGuard guard;
+    AppGlobals::NoEchoGuard guard;
     TopList->clear();
 }
 
 void SoundMutatorView::TopList_Change()
 {
     const int row = TopList->selectedRow();
-    if (Declarations::GONOT || row < 0)
+    if (AppGlobals::NoEcho || row < 0)
         return;
     torow = entryOf(TopList, row);
-    if (torow >= 0 && torow < TopKidsCount)
-        SoundMutatorModel::audition(TopKids[torow].get(), autoAudition());
+    if (torow >= 0 && torow < KeptOffspringCount)
+        SoundMutatorModel::audition(KeptOffspring[torow].get(), autoAudition());
 }
 
 void SoundMutatorView::TopList_DropObject(const QString &tag)
@@ -245,7 +245,7 @@ bool SoundMutatorView::autoAudition() const
 void SoundMutatorView::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    PaintBackground(g, width(), height());
+    WindowHelpers::PaintBackground(g, width(), height());
     g.setPen(QColor(LabelColour));
     const QFont font = AppFont::make(QStringLiteral("Helvetica"), 11);
     g.setFont(font);

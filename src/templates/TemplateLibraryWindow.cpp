@@ -4,10 +4,10 @@
 #include "banks/panels/ProgramListGrid.h"
 #include "controls/ControlText.h"
 #include "controls/PanelButton.h"
-#include "files/Files_Module.h"
+#include "files/FileDialogs.h"
+#include "ui/AppFont.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
-#include "ui/AppFont.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -150,7 +150,7 @@ void TemplateLibraryWindow::ButAdd_Changed()
 void TemplateLibraryWindow::ButLoad_PopMenu(int row)
 {
     if (row == TemplateLibrary::FromFileRow)
-        Files_Module::F_LOAD(m_library.fileTypeCode(), QString(), 0);
+        FileDialogs::F_LOAD(m_library.fileTypeCode(), QString(), 0);
     else
         m_library.loadMenuRow(row);
     refreshGrid();
@@ -158,7 +158,7 @@ void TemplateLibraryWindow::ButLoad_PopMenu(int row)
 
 void TemplateLibraryWindow::ButSave_Changed()
 {
-    Files_Module::F_SAVE(m_library.fileTypeCode(), QString());
+    FileDialogs::F_SAVE(m_library.fileTypeCode(), QString());
 }
 
 void TemplateLibraryWindow::ButEdit_PopMenu(int row)

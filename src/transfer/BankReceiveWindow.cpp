@@ -1,9 +1,10 @@
+#include "midi/core/SysexDispatch.h"
 #include "transfer/BankReceiveWindow.h"
 
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiEvents.h"
+#include "app/core/SharedState.h"
 #include "midi/core/CurrentProgram.h"
+#include "midi/core/Midi.h"
+#include "midi/core/MidiEvents.h"
 #include "midi/core/TransferJobs.h"
 #include "midi/ports/MidiPorts.h"
 #include "ui/MessageBox.h"
@@ -36,7 +37,7 @@ const TransferWindow::Layout windowLayout {
 
 void sendRequest(const BankReceiveJob::Request &request)
 {
-    VEV_MIDI_Module::Dump_Reqest(request.type, request.bank, request.program);
+    SysexDispatch::Dump_Reqest(request.type, request.bank, request.program);
 }
 
 ReceivedDump judgeDump(int bank, int program)
@@ -92,7 +93,7 @@ BankReceiveWindow::BankReceiveWindow()
 
 void BankReceiveWindow::SetJob(int job)
 {
-    MIDI_Module::Receive_TYPE = job;
+    Midi::Receive_TYPE = job;
     if (userBankJob(job))
         SType->setText(QStringLiteral("Receive Program Bank U") + QString::number(job - 1));
     else if (job == AllUserBanks)
@@ -103,23 +104,23 @@ void BankReceiveWindow::SetJob(int job)
 
 void BankReceiveWindow::Event_Activate()
 {
-    if (Declaration_Module::TimeIntRP < 1)
-        Declaration_Module::TimeIntRP = 1;
-    const int job = MIDI_Module::Receive_TYPE;
+    if (SharedState::ReceiveSpeed < 1)
+        SharedState::ReceiveSpeed = 1;
+    const int job = Midi::Receive_TYPE;
     if (userBankJob(job))
         SType->setText(QStringLiteral("Receive Program Bank U") + QString::number(job - 1));
     else if (job == AllUserBanks)
         SType->setText(QStringLiteral("Receive Program Banks"));
     if (servedJob(job))
-        HScroll1->setValue(Declaration_Module::TimeIntRP);
+        HScroll1->setValue(SharedState::ReceiveSpeed);
 }
 
 // Every job the window serves follows the slider, the factory banks too.
 void BankReceiveWindow::HScroll1_ValueChanged(int value)
 {
-    if (!servedJob(MIDI_Module::Receive_TYPE))
+    if (!servedJob(Midi::Receive_TYPE))
         return;
-    Declaration_Module::TimeIntRP = value;
+    SharedState::ReceiveSpeed = value;
     receive.setPause(applySpeed(value));
 }
 
@@ -127,7 +128,7 @@ void BankReceiveWindow::StartCom_Action()
 {
     Stat->setText(QStringLiteral("Check MIDI Communication"));
     CurrentProgram::Receive_ON = true;
-    const int job = MIDI_Module::Receive_TYPE;
+    const int job = Midi::Receive_TYPE;
     if (!servedJob(job))
         return;
     PBar->setMaximum(ProgressMaximumAtStart);
@@ -140,7 +141,7 @@ void BankReceiveWindow::StartCom_Action()
         Stat->setText(QStringLiteral("Requesting All Program Banks "));
         bank = 0;
     }
-    receive.start({VEV_MIDI_Module::ProgramRequest, bank, 0}, ticker.now());
+    receive.start({SysexMessages::ProgramRequest, bank, 0}, ticker.now());
 }
 
 void BankReceiveWindow::Fire_Req(int type, int bank, int program)
@@ -159,15 +160,15 @@ void BankReceiveWindow::TimerREC_Action()
         receive.answer(true, ticker.now());
         return;
     }
-    ZZZZZ::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"), true, true, false);
+    MessageBox::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"), true, true, false);
     if (closed())
         return;
-    receive.answer(Declaration_Module::OKSelect == 1, ticker.now());
+    receive.answer(SharedState::MessageAnswer == 1, ticker.now());
 }
 
 void BankReceiveWindow::Event_Close()
 {
     receive.stop();
     CurrentProgram::Receive_ON = false;
-    MIDI_Module::Receive_TYPE = 0;
+    Midi::Receive_TYPE = 0;
 }

@@ -1,8 +1,8 @@
 #include "transfer/BankTransmitWindow.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/core/FileFormats.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/TransferJobs.h"
 #include "transfer/core/TransmitQueue.h"
 
@@ -47,7 +47,7 @@ void BankTransmitWindow::ShowMe()
 }
 
 BankTransmitWindow::BankTransmitWindow()
-    : TransferWindow(windowLayout), HSms(speedSlider), SSms(speedCaption), transmit(MIDI_Module::Send_sysex),
+    : TransferWindow(windowLayout), HSms(speedSlider), SSms(speedCaption), transmit(Midi::Send_sysex),
       m_ticker(transmit)
 {
     PBar->setMaximum(100);
@@ -65,9 +65,9 @@ void BankTransmitWindow::Event_Activate()
     HSms->setVisible(true);
     SSms->setVisible(true);
     PBar->setVisible(true);
-    if (Declaration_Module::TimeIntTP < 1)
-        Declaration_Module::TimeIntTP = 1;
-    const int job = MIDI_Module::Receive_TYPE;
+    if (SharedState::TransmitSpeed < 1)
+        SharedState::TransmitSpeed = 1;
+    const int job = Midi::Receive_TYPE;
     if (userBankJob(job))
         SType->setText(QStringLiteral("Transmit Program Bank U") + QString::number(job - 1));
     else if (factoryBankJob(job))
@@ -77,21 +77,21 @@ void BankTransmitWindow::Event_Activate()
     else if (job == AllFactoryBanks)
         SType->setText(QStringLiteral("Transmit Factory Program Banks"));
     if (servedJob(job))
-        HSms->setValue(Declaration_Module::TimeIntTP);
+        HSms->setValue(SharedState::TransmitSpeed);
 }
 
 // Every job the window serves follows the slider, the factory banks too.
 void BankTransmitWindow::HSms_ValueChanged(int value)
 {
-    if (!servedJob(MIDI_Module::Receive_TYPE))
+    if (!servedJob(Midi::Receive_TYPE))
         return;
-    Declaration_Module::TimeIntTP = value;
+    SharedState::TransmitSpeed = value;
     transmit.setPeriod(applySpeed(value));
 }
 
 void BankTransmitWindow::StartCom_Click()
 {
-    const int job = MIDI_Module::Receive_TYPE;
+    const int job = Midi::Receive_TYPE;
     if (!servedJob(job))
         return;
     PBar->setMaximum(int(TransmitQueue::Q_BANK_Q.size()) + 1);
@@ -104,5 +104,5 @@ void BankTransmitWindow::Event_Close()
     transmit.stop();
     for (int bank = 0; bank < UserBanks; ++bank)
         FileFormats::UpdateBanks(bank);
-    MIDI_Module::Receive_TYPE = 0;
+    Midi::Receive_TYPE = 0;
 }

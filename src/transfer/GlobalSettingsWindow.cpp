@@ -1,13 +1,14 @@
+#include "midi/core/SysexDispatch.h"
 #include "transfer/GlobalSettingsWindow.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "controls/ControlText.h"
-#include "midi/core/MIDI_Module.h"
-#include "model/Declarations.h"
+#include "midi/core/Midi.h"
+#include "model/AppGlobals.h"
 #include "transfer/core/GlobalParameters.h"
+#include "ui/AppFont.h"
 #include "ui/ElidedPopUp.h"
 #include "ui/KeyPianoInput.h"
-#include "ui/AppFont.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,7 +186,7 @@ GlobalSettingsWindow::GlobalSettingsWindow()
 
 void GlobalSettingsWindow::Event_Open()
 {
-    Declaration_Module::Win_Main = 1;
+    SharedState::MainWindowOpened = 1;
     GlobalParameters::setView([this](int index, int value) { ShowValue(index, value); });
     GlobalParameters::Display_Main();
 }
@@ -210,7 +211,7 @@ void GlobalSettingsWindow::ShowValue(int index, int value)
 
 void GlobalSettingsWindow::sliderMoved(int index, int value)
 {
-    if (Declarations::GONOT)
+    if (AppGlobals::NoEcho)
         return;
     const bool transpose = index == TransposeIndex;
     (transpose ? gTranspose_cap : gFineTune_Cap)
@@ -220,7 +221,7 @@ void GlobalSettingsWindow::sliderMoved(int index, int value)
 
 void GlobalSettingsWindow::popUpChanged(int index, int row)
 {
-    if (Declarations::GONOT || row < 0)
+    if (AppGlobals::NoEcho || row < 0)
         return;
     if (index == GlobalParameters::ChannelIndex)
         GlobalParameters::SetMidiChan(row);
@@ -230,7 +231,7 @@ void GlobalSettingsWindow::popUpChanged(int index, int row)
 
 void GlobalSettingsWindow::boxClicked(int index, bool checked)
 {
-    if (Declarations::GONOT)
+    if (AppGlobals::NoEcho)
         return;
     GlobalParameters::MAIN_Parameter(GlobalParameters::parameter(index).nrpn, checked ? 1 : 0);
 }
@@ -238,7 +239,7 @@ void GlobalSettingsWindow::boxClicked(int index, bool checked)
 void GlobalSettingsWindow::Event_Activate()
 {
     setFocus();
-    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::GlobalRequest, 0, 0);
+    SysexDispatch::Dump_Reqest(SysexMessages::GlobalRequest, 0, 0);
 }
 
 bool GlobalSettingsWindow::event(QEvent *event)
@@ -265,6 +266,6 @@ void GlobalSettingsWindow::done(int result)
 
 void GlobalSettingsWindow::Event_Close()
 {
-    Declaration_Module::Win_Main = 0;
+    SharedState::MainWindowOpened = 0;
     GlobalParameters::setView({});
 }

@@ -3,8 +3,8 @@
 #include "app/core/ResourceFile.h"
 #include "controls/ControlText.h"
 
-#include "ui/SingleWindow.h"
 #include "ui/AppFont.h"
+#include "ui/SingleWindow.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -1,11 +1,11 @@
 #include "transfer/OSUpdate.h"
 
 #include "controls/ControlText.h"
-#include "files/Files_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "files/FileDialogs.h"
+#include "midi/core/Midi.h"
 #include "transfer/core/OSUpdateData.h"
-#include "ui/MessageBox.h"
 #include "ui/AppFont.h"
+#include "ui/MessageBox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,8 +49,8 @@ OSUpdateChooser::OSUpdateChooser()
 
 QByteArray OSUpdateChooser::OpenUpdate()
 {
-    Files_Module::F_LOAD(Files_Module::RawSysexData, QString(), 0);
-    return Files_Module::FILEMANData;
+    FileDialogs::F_LOAD(FileDialogs::RawSysexData, QString(), 0);
+    return FileDialogs::FILEMANData;
 }
 
 void OSUpdateChooser::PushBut_Action()
@@ -58,12 +58,12 @@ void OSUpdateChooser::PushBut_Action()
     const QByteArray bytes = OpenUpdate();
     if (bytes.isEmpty())
         return;
-    MIDI_Module::SYSEXSTR = bytes;
+    Midi::SYSEXSTR = bytes;
     OSUpdateWindow::ShowMe();
     close();
 }
 
-OSUpdateWindow::OSUpdateWindow() : updateJob(MIDI_Module::Send_sysex), m_ticker(updateJob)
+OSUpdateWindow::OSUpdateWindow() : updateJob(Midi::Send_sysex), m_ticker(updateJob)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Raw sysex dumping utility."));
@@ -96,8 +96,8 @@ OSUpdateWindow::OSUpdateWindow() : updateJob(MIDI_Module::Send_sysex), m_ticker(
 
 void OSUpdateWindow::ShowMe()
 {
-    if (MIDI_Module::SYSEXSTR.isEmpty()) {
-        ZZZZZ::MOKBox(QStringLiteral("Nothing loaded..."), false, true, false);
+    if (Midi::SYSEXSTR.isEmpty()) {
+        MessageBox::MOKBox(QStringLiteral("Nothing loaded..."), false, true, false);
         return;
     }
     auto *window = new OSUpdateWindow;
@@ -110,7 +110,7 @@ void OSUpdateWindow::StartCom_Action()
     StartCom->setEnabled(false);
     PushButton1->hide();
     Stat->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
-    updateJob.start(MIDI_Module::SYSEXSTR, m_ticker.now());
+    updateJob.start(Midi::SYSEXSTR, m_ticker.now());
 }
 
 void OSUpdateWindow::refused()

@@ -41,7 +41,7 @@ public:
 
     OSUpdateWindow();
 
-    // Shows the window modally with the bytes of MIDI_Module::SYSEXSTR;
+    // Shows the window modally with the bytes of Midi::SYSEXSTR;
     // with none it says "Nothing loaded..." and shows nothing.
     static void ShowMe();
 

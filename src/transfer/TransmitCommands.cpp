@@ -1,10 +1,10 @@
 #include "transfer/TransmitCommands.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/TextResources.h"
 #include "banks/manager/BankManagerWindow.h"
 #include "files/core/FileFormats.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/TransferJobs.h"
 #include "transfer/BankTransmitWindow.h"
 #include "transfer/core/TransmitQueue.h"
@@ -15,7 +15,7 @@ namespace TransmitCommands {
 
 namespace {
 
-using namespace Declaration_Module;
+using namespace SharedState;
 
 constexpr int UserBanks = 5;
 constexpr int FirstFactoryBank = 5;
@@ -32,8 +32,8 @@ void guardBankManager()
 
 int askThreeWay(const QString &text)
 {
-    ZZZZZ::MOKBox(text, true, true, true);
-    return OKSelect;
+    MessageBox::MOKBox(text, true, true, true);
+    return MessageAnswer;
 }
 
 QString range(int bank, const QString &separator)
@@ -46,9 +46,9 @@ void stageFromStore(int bank)
 {
     for (int program = 0; program < ProgramsPerBank; ++program) {
         auto staged = std::make_shared<Program>();
-        if (const ProgramRef &stored = EVL_PROG[bank][program])
+        if (const ProgramRef &stored = BankPrograms[bank][program])
             staged->CopyFrom(*stored);
-        BCK_PROG[bank][program] = staged;
+        TransmitCopy[bank][program] = staged;
     }
 }
 
@@ -70,9 +70,9 @@ bool queueBanks(int first, int last)
 {
     bool whole = true;
     for (int bank = first; bank <= last; ++bank)
-        whole = TransmitQueue::Format_Program_Bank(BCK_PROG, bank, bank == first) && whole;
+        whole = TransmitQueue::Format_Program_Bank(TransmitCopy, bank, bank == first) && whole;
     if (!whole)
-        ZZZZZ::MOKBox(QStringLiteral("Program Bank not complete!"), false, true, false);
+        MessageBox::MOKBox(QStringLiteral("Program Bank not complete!"), false, true, false);
     return whole;
 }
 
@@ -82,7 +82,7 @@ std::function<void()> BlockBankManager;
 
 void Menu_Transmit_All_user()
 {
-    MIDI_Module::Receive_TYPE = AllUserBanks;
+    Midi::Receive_TYPE = AllUserBanks;
     for (int bank = 0; bank < UserBanks; ++bank)
         stageFromStore(bank);
     if (queueBanks(0, UserBanks - 1))
@@ -101,7 +101,7 @@ void Menu_Transmit_Bank(int bank)
     stageFromStore(bank);
     if (!queueBanks(bank, bank))
         return;
-    MIDI_Module::Receive_TYPE = bank + 1;
+    Midi::Receive_TYPE = bank + 1;
     BankTransmitWindow::ShowMe();
     FileFormats::UpdateBanks(bank);
 }
@@ -115,13 +115,13 @@ void Menu_Transmit_Bank_FactoryToUser(int source, int destination)
         return;
     const QByteArray bank = builtInBank(builtInBody(), source);
     if (answer == No) {
-        FileFormats::Load_Synth_Bank_Data(EVL_PROG, destination, bank);
+        FileFormats::Load_Synth_Bank_Data(BankPrograms, destination, bank);
         return;
     }
-    FileFormats::Load_Synth_Bank_Data(BCK_PROG, destination, bank);
+    FileFormats::Load_Synth_Bank_Data(TransmitCopy, destination, bank);
     if (!queueBanks(destination, destination))
         return;
-    MIDI_Module::Receive_TYPE = destination + 1;
+    Midi::Receive_TYPE = destination + 1;
     BankTransmitWindow::ShowMe();
 }
 
@@ -135,11 +135,11 @@ void Menu_Transmit_All_Factory_Banks_Categorized()
     const int lastFactoryBank = FirstFactoryBank + UserBanks - 1;
     if (answer == No) {
         for (int k = 0; k < UserBanks; ++k)
-            FileFormats::Load_Synth_Bank_Data(EVL_PROG, FirstFactoryBank + k, builtInBank(body, k));
+            FileFormats::Load_Synth_Bank_Data(BankPrograms, FirstFactoryBank + k, builtInBank(body, k));
     } else {
-        MIDI_Module::Receive_TYPE = AllFactoryBanks;
+        Midi::Receive_TYPE = AllFactoryBanks;
         for (int k = 0; k < UserBanks; ++k)
-            FileFormats::Load_Synth_Bank_Data(BCK_PROG, FirstFactoryBank + k, builtInBank(body, k));
+            FileFormats::Load_Synth_Bank_Data(TransmitCopy, FirstFactoryBank + k, builtInBank(body, k));
         if (queueBanks(FirstFactoryBank, lastFactoryBank))
             BankTransmitWindow::ShowMe();
     }

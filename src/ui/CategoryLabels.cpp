@@ -2,9 +2,9 @@
 
 #include "ui/AppLook.h"
 
-#include "ui/WindowHelpers.h"
 #include "files/core/ProgramLibrary.h"
 #include "model/Program.h"
+#include "ui/WindowHelpers.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -36,7 +36,7 @@ bool popMenuOnPress(QObject *watched, QEvent *event, const QLabel *caption, cons
 {
     if (event->type() != QEvent::MouseButtonPress || (watched != caption && watched != category))
         return false;
-    Declaration_Module::PopCatMenu(mode, 0, 0);
+    WindowHelpers::PopCatMenu(mode, 0, 0);
     return true;
 }
 

@@ -1,6 +1,6 @@
 #include "ui/ControlMenus.h"
 
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 #include "ui/core/UserInteraction.h"
 
 #include <QCursor>
@@ -9,7 +9,7 @@ namespace ControlMenus {
 
 namespace {
 
-void addNodes(QMenu &menu, const Zevivav_6_Module::MenuNode &node)
+void addNodes(QMenu &menu, const ParameterTable::MenuNode &node)
 {
     for (const auto &item : node.items) {
         if (item.value < 0) {
@@ -61,7 +61,7 @@ QAction *exec(QMenu &menu, QPoint at)
 
 void installValueMenus()
 {
-    Zevivav_6_Module::setMenuPopUp([](const Zevivav_6_Module::MenuNode &root, int xOffset) {
+    ParameterTable::setMenuPopUp([](const ParameterTable::MenuNode &root, int xOffset) {
         QMenu menu;
         addNodes(menu, root);
         const QPoint mouse = QCursor::pos();

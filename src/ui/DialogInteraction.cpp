@@ -1,6 +1,6 @@
 #include "ui/DialogInteraction.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "ui/ControlMenus.h"
 #include "ui/MessageBox.h"
 
@@ -33,7 +33,7 @@ UserInteraction::Answer DialogInteraction::ask(const QString &text, Buttons butt
     box->ShowMe();
     if (box)
         box->deleteLater();
-    return static_cast<Answer>(Declaration_Module::OKSelect);
+    return static_cast<Answer>(SharedState::MessageAnswer);
 }
 
 bool DialogInteraction::askYesNo(const QString &text)

@@ -1,7 +1,7 @@
 #include "ui/KeyPianoStatusPopup.h"
 
-#include "ui/KeyPianoInput.h"
 #include "ui/AppFont.h"
+#include "ui/KeyPianoInput.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

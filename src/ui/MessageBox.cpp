@@ -1,8 +1,8 @@
 #include "ui/MessageBox.h"
 
-#include "app/core/Declaration_Module.h"
-#include "ui/core/UserInteraction.h"
+#include "app/core/SharedState.h"
 #include "ui/AppFont.h"
+#include "ui/core/UserInteraction.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,7 +59,7 @@ QuestionBox::QuestionBox()
 
 void QuestionBox::cmdOK_Action(int index)
 {
-    Declaration_Module::OKSelect = index;
+    SharedState::MessageAnswer = index;
     accept();
 }
 
@@ -98,11 +98,11 @@ void QuestionBox::reject()
     // Only a button press closes the box.
 }
 
-namespace ZZZZZ {
+namespace MessageBox {
 
 void MOKBox(const QString &text, bool showCancel, bool showOK, bool showNo)
 {
-    Declaration_Module::OKSelect = UserInteraction::current().ask(text, {showCancel, showOK, showNo});
+    SharedState::MessageAnswer = UserInteraction::current().ask(text, {showCancel, showOK, showNo});
 }
 
 }

@@ -9,7 +9,7 @@ class QPushButton;
 
 // The system's own question box: a text and up to three buttons, Cancel (0),
 // OK (1) and No (2). The pressed button's index is left in
-// Declaration_Module::OKSelect.
+// SharedState::MessageAnswer.
 class QuestionBox : public QDialog {
     Q_OBJECT
 public:
@@ -28,10 +28,10 @@ protected:
     void reject() override;
 };
 
-namespace ZZZZZ {
+namespace MessageBox {
 
 // Asks through the installed UserInteraction (the real one shows this box
-// modally) and leaves the pressed button in Declaration_Module::OKSelect.
+// modally) and leaves the pressed button in SharedState::MessageAnswer.
 void MOKBox(const QString &text, bool showCancel, bool showOK, bool showNo);
 
 }

@@ -1,11 +1,11 @@
 #include "ui/WindowHelpers.h"
 
+#include "app/core/SharedState.h"
 #include "files/core/CategoryNames.h"
-#include "app/core/Declaration_Module.h"
 #include "files/core/ProgramLibrary.h"
 
-#include "ui/Pictures.h"
 #include "ui/ControlMenus.h"
+#include "ui/Pictures.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace Declaration_Module {
+namespace WindowHelpers {
 
 QMenu *BaseMenu = nullptr;
 
@@ -31,7 +31,7 @@ void CenterWithSize(QWidget *window)
     const int x = (area.width() - window->width()) / 2;
     const int y = (area.height() - window->height()) / 2;
     window->show();
-    window->move(area.left() + AssertSize(x, 0, area.width()), area.top() + AssertSize(y, 0, area.height()));
+    window->move(area.left() + SharedState::AssertSize(x, 0, area.width()), area.top() + SharedState::AssertSize(y, 0, area.height()));
 }
 
 void PaintBackground(QPainter &painter, int width, int height)

@@ -8,8 +8,8 @@ class QMenu;
 class QPainter;
 class QWidget;
 
-// The shared helpers of Declaration_Module that work with windows.
-namespace Declaration_Module {
+// The shared helpers of SharedState that work with windows.
+namespace WindowHelpers {
 
 extern QMenu *BaseMenu; // root of the pop-up menu being shown
 

@@ -1,21 +1,21 @@
 #include "app/Application.h"
-#include "app/SplashWindow.h"
 #include "app/ApplicationMenuBar.h"
 #include "app/ModuleSetup.h"
+#include "app/SplashWindow.h"
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
 #include "app/core/EditorPreferences.h"
+#include "app/core/SharedState.h"
 #include "app/core/TextResources.h"
 #include "editor/MainWindow.h"
+#include "files/core/FileFormats.h"
 #include "files/core/FileMessages.h"
 #include "files/core/ProgramLibrary.h"
-#include "files/core/FileFormats.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiWire.h"
-#include "model/Declarations.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/AppGlobals.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterTable.h"
 #include "sequencer/model/SequenceViewState.h"
 #include "support/ExpectedPrompts.h"
 #include "support/FreshState.h"
@@ -85,30 +85,30 @@ private slots:
         AppSteps::Startup &startup = AppSteps::startup();
         wrap(startup.registerFileTypes, QStringLiteral("file types"));
         wrap(startup.createReceivedParameterQueue, QStringLiteral("received queue"), [] {
-            QVERIFY(Declarations::NL == QStringLiteral("\n"));
+            QVERIFY(AppGlobals::NL == QStringLiteral("\n"));
             QVERIFY(EditBufferUndo::UNDO_PARAM);
             QVERIFY(SequenceViewState::SEQ_EDIT);
-            QCOMPARE(Zevivav_6_Module::ParV(87).Caption, QStringLiteral("BPM"));
-            QVERIFY(!Declaration_Module::LIVEEDIT);
+            QCOMPARE(ParameterTable::ParV(87).Caption, QStringLiteral("BPM"));
+            QVERIFY(!SharedState::LiveEdit);
         });
         wrap(startup.createSequenceModel, QStringLiteral("sequence model"), [] {
-            QVERIFY(Declaration_Module::EVL_EDIT);
-            QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), Resources::BasicProgram_P6());
+            QVERIFY(SharedState::EditBuffer);
+            QCOMPARE(SharedState::EditBuffer->GetData(), Resources::BasicProgram_P6());
             QCOMPARE(KeyboardPlaying::MIDIVolume, 100);
             QCOMPARE(KeyboardPlaying::octave, 36);
             QCOMPARE(EditorPreferences::Pref_Control[0], 1);
-            QCOMPARE(MIDI_Module::Receive_TYPE, -1);
-            QVERIFY(Declaration_Module::LIVEEDIT);
-            QVERIFY(Declarations::QHEAD.isEmpty());
+            QCOMPARE(Midi::Receive_TYPE, -1);
+            QVERIFY(SharedState::LiveEdit);
+            QVERIFY(AppGlobals::SysexHeader.isEmpty());
         });
         wrap(startup.loadBankStore, QStringLiteral("bank store"), [] {
-            QCOMPARE(Declarations::QHEAD, QByteArray("\xF0\x01\x2D", 3));
+            QCOMPARE(AppGlobals::SysexHeader, QByteArray("\xF0\x01\x2D", 3));
             QCOMPARE(ProgramLibrary::CatLabel[0], QStringLiteral("- Not Assigned -"));
             QCOMPARE(ProgramLibrary::CatLabel[24], QStringLiteral("Pads"));
             QCOMPARE(ProgramLibrary::CatLabel[25], QStringLiteral("Arpeggiator"));
         });
         wrap(startup.openMidi, QStringLiteral("open MIDI"),
-             [] { QVERIFY(Declaration_Module::EVL_PROG[9][99]); });
+             [] { QVERIFY(SharedState::BankPrograms[9][99]); });
         // Whatever ports this machine has, what goes out is recorded.
         startup.openMidi = [&, open = startup.openMidi] {
             open();

@@ -1,15 +1,15 @@
 #include "app/core/AppFolders.h"
-#include "app/core/Declaration_Module.h"
 #include "app/core/EditorPreferences.h"
 #include "app/core/PreferenceFiles.h"
 #include "app/core/SettingsText.h"
+#include "app/core/SharedState.h"
 #include "files/core/CategoryNames.h"
-#include "files/core/ProgramLibrary.h"
-#include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
-#include "model/Declarations.h"
 #include "files/core/FileLimits.h"
+#include "files/core/ProgramLibrary.h"
 #include "files/core/WholeFile.h"
+#include "midi/core/KeyboardPlaying.h"
+#include "midi/core/Midi.h"
+#include "model/AppGlobals.h"
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
 
@@ -47,13 +47,13 @@ void writeFile(const QString &path, const QStringList &lines)
 // The start-up values the open handler sets before the files are read.
 void resetToStartupValues()
 {
-    MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
-    MIDI_Module::MIDI_IN_STRING.clear();
-    MIDI_Module::MIDI_KBD_STRING.clear();
-    MIDI_Module::MIDI_OUT_STRING.clear();
-    MIDI_Module::ClockOn = MIDI_Module::RealTmCnt = MIDI_Module::VsysexOn = false;
-    Declarations::XP_ON = false;
-    Declarations::ssA.clear();
+    Midi::MIDI_IN_NUMBER = Midi::MIDI_OUT_NUMBER = Midi::MIDI_KBD_NUMBER = 0;
+    Midi::MIDI_IN_STRING.clear();
+    Midi::MIDI_KBD_STRING.clear();
+    Midi::MIDI_OUT_STRING.clear();
+    Midi::ClockOn = Midi::RealTmCnt = Midi::VsysexOn = false;
+    AppGlobals::XP_ON = false;
+    AppGlobals::SettingsLines.clear();
     KeyboardPlaying::MIDI_CH = 0;
     KeyboardPlaying::MIDIVolume = 100;
     ProgramLibrary::CatLabel.fill(QString());
@@ -84,16 +84,16 @@ class SettingsFilesTest : public QObject {
 
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
 
-    QString mainPath() const { return Declarations::App_App_Path + QStringLiteral("zo6pro.ini"); }
-    QString midiPath() const { return Declarations::App_App_Path + QStringLiteral("kwlvevp6.ini"); }
-    QString prefPath() const { return Declarations::App_App_Path + QStringLiteral("zo6rf.ini"); }
+    QString mainPath() const { return AppGlobals::AppFolder + QStringLiteral("zo6pro.ini"); }
+    QString midiPath() const { return AppGlobals::AppFolder + QStringLiteral("kwlvevp6.ini"); }
+    QString prefPath() const { return AppGlobals::AppFolder + QStringLiteral("zo6rf.ini"); }
 
 private slots:
     void init()
     {
         home.reset();
         home = std::make_unique<TestEnvironment::TemporaryHome>();
-        Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
+        AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
         resetToStartupValues();
         WholeFile::reset();
     }
@@ -101,10 +101,10 @@ private slots:
     void mainFileRoundTripKeepsReservedLines()
     {
         writeFile(mainPath(), fullMainFile());
-        Declaration_Module::ReadWriteIni(QStringLiteral("R"));
-        QCOMPARE(MIDI_Module::MIDI_IN_NUMBER, 1);
-        QCOMPARE(MIDI_Module::MIDI_OUT_NUMBER, 2);
-        QCOMPARE(MIDI_Module::MIDI_KBD_NUMBER, 3);
+        SharedState::ReadWriteIni(QStringLiteral("R"));
+        QCOMPARE(Midi::MIDI_IN_NUMBER, 1);
+        QCOMPARE(Midi::MIDI_OUT_NUMBER, 2);
+        QCOMPARE(Midi::MIDI_KBD_NUMBER, 3);
         QCOMPARE(ProgramLibrary::CatLabel[0], QStringLiteral("Cat 0"));
         QCOMPARE(ProgramLibrary::CatLabel[23], QStringLiteral("Cat 23"));
         QCOMPARE(KeyboardPlaying::MIDI_CH, 5);
@@ -112,7 +112,7 @@ private slots:
 
         ProgramLibrary::CatLabel[3] = QStringLiteral("Renamed");
         ProgramLibrary::CatLabel[24] = QStringLiteral("never stored");
-        Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+        SharedState::ReadWriteIni(QStringLiteral("W"));
         QStringList expected = fullMainFile();
         expected[8] = QStringLiteral("Renamed");
         QCOMPARE(fileLines(mainPath()), expected);
@@ -147,13 +147,13 @@ private slots:
         lines[32] = velocityLine;
         writeFile(mainPath(), lines.mid(0, lineCount));
 
-        Declaration_Module::ReadWriteIni(QStringLiteral("R"));
-        QCOMPARE(MIDI_Module::MIDI_KBD_NUMBER, 3);
+        SharedState::ReadWriteIni(QStringLiteral("R"));
+        QCOMPARE(Midi::MIDI_KBD_NUMBER, 3);
         QTEST(KeyboardPlaying::MIDI_CH, "channel");
         QTEST(KeyboardPlaying::MIDIVolume, "velocity");
         QTEST(ProgramLibrary::CatLabel[0], "firstCategory");
 
-        Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+        SharedState::ReadWriteIni(QStringLiteral("W"));
         const QStringList written = fileLines(mainPath());
         QCOMPARE(written.size(), 49);
         QTEST(written[33], "writtenLine33");
@@ -163,10 +163,10 @@ private slots:
     void missingMainFileKeepsValuesAndQuitWritesAllLines()
     {
         KeyboardPlaying::MIDI_CH = 4;
-        Declaration_Module::ReadWriteIni(QStringLiteral("R"));
+        SharedState::ReadWriteIni(QStringLiteral("R"));
         QCOMPARE(KeyboardPlaying::MIDI_CH, 4);
         QCOMPARE(KeyboardPlaying::MIDIVolume, 100);
-        Declaration_Module::ReadWriteIni(QStringLiteral("W"));
+        SharedState::ReadWriteIni(QStringLiteral("W"));
         const QStringList written = fileLines(mainPath());
         QCOMPARE(written.size(), 49);
         QCOMPARE(written[29], QStringLiteral("4"));
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(QDir().mkpath(mainPath()));
         QVERIFY(!SettingsText::writeLines(mainPath(), { QStringLiteral("x") }));
         QVERIFY(QFileInfo(mainPath()).isDir());
-        QVERIFY(QDir(Declarations::App_App_Path).entryList({ QStringLiteral("zo6pro.ini.*") }, QDir::Files).isEmpty());
+        QVERIFY(QDir(AppGlobals::AppFolder).entryList({ QStringLiteral("zo6pro.ini.*") }, QDir::Files).isEmpty());
     }
 
     void midiFileSwitches_data()
@@ -203,25 +203,25 @@ private slots:
     {
         QFETCH(QStringList, switchLines);
         writeFile(midiPath(), QStringList { "4", "5", "6", "In port", "Keyboard port", "Out port" } + switchLines);
-        Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
-        QCOMPARE(MIDI_Module::MIDI_IN_NUMBER, 4);
-        QCOMPARE(MIDI_Module::MIDI_OUT_NUMBER, 5);
-        QCOMPARE(MIDI_Module::MIDI_KBD_NUMBER, 6);
-        QCOMPARE(MIDI_Module::MIDI_IN_STRING, QStringLiteral("In port"));
-        QCOMPARE(MIDI_Module::MIDI_KBD_STRING, QStringLiteral("Keyboard port"));
-        QCOMPARE(MIDI_Module::MIDI_OUT_STRING, QStringLiteral("Out port"));
-        QTEST(MIDI_Module::ClockOn, "clock");
-        QTEST(MIDI_Module::RealTmCnt, "realTime");
-        QTEST(MIDI_Module::VsysexOn, "virtualSysex");
-        QTEST(Declarations::XP_ON, "sysexOut");
+        SharedState::ReadWriteMIDI(QStringLiteral("R"));
+        QCOMPARE(Midi::MIDI_IN_NUMBER, 4);
+        QCOMPARE(Midi::MIDI_OUT_NUMBER, 5);
+        QCOMPARE(Midi::MIDI_KBD_NUMBER, 6);
+        QCOMPARE(Midi::MIDI_IN_STRING, QStringLiteral("In port"));
+        QCOMPARE(Midi::MIDI_KBD_STRING, QStringLiteral("Keyboard port"));
+        QCOMPARE(Midi::MIDI_OUT_STRING, QStringLiteral("Out port"));
+        QTEST(Midi::ClockOn, "clock");
+        QTEST(Midi::RealTmCnt, "realTime");
+        QTEST(Midi::VsysexOn, "virtualSysex");
+        QTEST(AppGlobals::XP_ON, "sysexOut");
     }
 
     void midiFileIsWrittenAsTenLines()
     {
-        MIDI_Module::MIDI_OUT_NUMBER = 2;
-        MIDI_Module::MIDI_OUT_STRING = QStringLiteral("Zevivav 6 MIDI 1");
-        MIDI_Module::RealTmCnt = true;
-        Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+        Midi::MIDI_OUT_NUMBER = 2;
+        Midi::MIDI_OUT_STRING = QStringLiteral("Zevivav 6 MIDI 1");
+        Midi::RealTmCnt = true;
+        SharedState::ReadWriteMIDI(QStringLiteral("W"));
         QCOMPARE(fileLines(midiPath()),
                  (QStringList { "0", "2", "0", "", "", "Zevivav 6 MIDI 1", "off", "on", "off", "off" }));
     }
@@ -317,7 +317,7 @@ private slots:
         QFETCH(QString, damage);
         FileTestState::Messages messages;
         const bool toolFile = name.endsWith(".prfn");
-        const QString folder = toolFile ? PreferenceFiles::path_Preferences() : Declarations::App_App_Path;
+        const QString folder = toolFile ? PreferenceFiles::path_Preferences() : AppGlobals::AppFolder;
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + name;
         const qint64 largest = toolFile ? FileLimits::ToolSettings : FileLimits::Settings;
@@ -339,9 +339,9 @@ private slots:
             }
             const QString mode = write ? QStringLiteral("W") : QStringLiteral("R");
             if (name == "zo6pro.ini")
-                Declaration_Module::ReadWriteIni(mode);
+                SharedState::ReadWriteIni(mode);
             else if (name == "kwlvevp6.ini")
-                Declaration_Module::ReadWriteMIDI(mode);
+                SharedState::ReadWriteMIDI(mode);
             else
                 EditorPreferences::ReadWritePref(mode);
             return QByteArray();
@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(messages.told.size(), 1);
         QVERIFY2(messages.told[0].contains(QDir::toNativeSeparators(path + ".bak")), qPrintable(messages.told[0]));
         QCOMPARE(KeyboardPlaying::MIDIVolume, 100);
-        QCOMPARE(MIDI_Module::MIDI_IN_NUMBER, 0);
+        QCOMPARE(Midi::MIDI_IN_NUMBER, 0);
         QCOMPARE(EditorPreferences::Pref_Control[0], 1);
         const QFileInfo aside(path + ".bak");
         QCOMPARE(aside.isFile(), damage != "pipe");
@@ -372,7 +372,7 @@ private slots:
         const QByteArray kept("reserved\n\n\n\n\n\n-1\n2\n");
         TestEnvironment::writeBytes(prefPath(), kept);
         QVERIFY(QFile::setPermissions(prefPath(), QFileDevice::Permissions()));
-        QVERIFY(QFile::setPermissions(Declarations::App_App_Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+        QVERIFY(QFile::setPermissions(AppGlobals::AppFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                                       QFileDevice::ExeOther));
         const bool root = geteuid() == 0;
@@ -393,7 +393,7 @@ private slots:
 
     void helpers()
     {
-        using namespace Declaration_Module;
+        using namespace SharedState;
         QCOMPARE(FormatPrg(0, 5), QStringLiteral("005"));
         QCOMPARE(FormatPrg(9, 99), QStringLiteral("999"));
         QCOMPARE(FormatPrg(10, 5), QStringLiteral("1005"));

@@ -1,6 +1,6 @@
-#include "app/SplashWindow.h"
 #include "app/ShapedSplash.h"
 #include "app/SplashArt.h"
+#include "app/SplashWindow.h"
 #include "app/core/ResourceFile.h"
 #include "support/WidgetTestMain.h"
 

@@ -1,13 +1,13 @@
 #include "app/AboutWindow.h"
-#include "app/SplashWindow.h"
-#include "app/SplashArt.h"
 #include "app/PreferencesWindow.h"
+#include "app/SplashArt.h"
+#include "app/SplashWindow.h"
 #include "app/core/AppFolders.h"
-#include "app/core/Declaration_Module.h"
 #include "app/core/EditorPreferences.h"
-#include "editor/MainWindow.h"
+#include "app/core/SharedState.h"
 #include "editor/EditorSetup.h"
-#include "model/Declarations.h"
+#include "editor/MainWindow.h"
+#include "model/AppGlobals.h"
 #include "support/BrowserDouble.h"
 #include "support/EditorState.h"
 #include "support/ExpectedPrompts.h"
@@ -55,7 +55,7 @@ private slots:
         QFETCH(bool, showOK);
         QFETCH(bool, showNo);
         QFETCH(int, press);
-        Declaration_Module::OKSelect = -1;
+        SharedState::MessageAnswer = -1;
         bool answered = false;
         QTimer::singleShot(0, this, [&] {
             auto *shown = qobject_cast<QuestionBox *>(QApplication::activeModalWidget());
@@ -75,15 +75,15 @@ private slots:
             QCOMPARE(box.cmdOK[1]->geometry(), QRect(217, 59, 75, 20));
             QVERIFY(box.cmdOK[1]->isDefault());
         });
-        ZZZZZ::MOKBox(QStringLiteral("Write/Replace Program:\n001\n in the Bank?"), showCancel, showOK, showNo);
+        MessageBox::MOKBox(QStringLiteral("Write/Replace Program:\n001\n in the Bank?"), showCancel, showOK, showNo);
         QVERIFY(answered);
-        QCOMPARE(Declaration_Module::OKSelect, press);
+        QCOMPARE(SharedState::MessageAnswer, press);
     }
 
     // The real modal run: Escape answers nothing, Return presses OK.
     void returnPressesOKAndEscapeDoesNothing()
     {
-        Declaration_Module::OKSelect = 0;
+        SharedState::MessageAnswer = 0;
         bool escapeIgnored = false;
         QTimer::singleShot(0, this, [&] {
             QWidget *box = QApplication::activeModalWidget();
@@ -92,9 +92,9 @@ private slots:
             escapeIgnored = box->isVisible();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        ZZZZZ::MOKBox(QStringLiteral("Send Banks to Zevivav~6? "), true, true, true);
+        MessageBox::MOKBox(QStringLiteral("Send Banks to Zevivav~6? "), true, true, true);
         QVERIFY(escapeIgnored);
-        QCOMPARE(Declaration_Module::OKSelect, 1);
+        QCOMPARE(SharedState::MessageAnswer, 1);
     }
 
     void splashHandsOverOnTheSixthTick()
@@ -164,7 +164,7 @@ private slots:
         QFETCH(int, ticks);
         QPointer<AboutWindow> about = AboutWindow::get();
         about->TimerCr->stop();
-        about->NSS = Declaration_Module::GetCredits().mid(0, lines);
+        about->NSS = SharedState::GetCredits().mid(0, lines);
         about->CR = 0;
         for (int i = 0; i < ticks; ++i)
             about->TimerCr_Action();
@@ -211,7 +211,7 @@ private slots:
     void preferencesTakeEffectAtOnceAndAreWrittenOnClose()
     {
         TestEnvironment::TemporaryHome home;
-        Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
+        AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
         EditorPreferences::Pref_Control.fill(0);
         EditorPreferences::Pref_Control[0] = 1;
         QPointer<PreferencesWindow> window = PreferencesWindow::get();
@@ -227,7 +227,7 @@ private slots:
 
         QTest::mouseClick(window->PushButton1, Qt::LeftButton);
         QTRY_VERIFY(!window);
-        QFile file(Declarations::App_App_Path + QStringLiteral("zo6rf.ini"));
+        QFile file(AppGlobals::AppFolder + QStringLiteral("zo6rf.ini"));
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         lines.removeLast();

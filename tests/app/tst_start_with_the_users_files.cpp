@@ -1,8 +1,8 @@
 // Whole runs, started and quit as the user does, in an application folder
 // that holds files the user put there.
 #include "app/Application.h"
-#include "app/SplashWindow.h"
 #include "app/ModuleSetup.h"
+#include "app/SplashWindow.h"
 #include "app/core/TextResources.h"
 #include "editor/MainWindow.h"
 #include "files/core/FileFormats.h"

@@ -1,19 +1,19 @@
 // Every text of the dialogs built from standard widgets fits its control in
 // the application's look: no label, row, box or button text is cut off.
+#include "app/PreferencesWindow.h"
+#include "app/core/SharedState.h"
+#include "midi/MidiSetupWindow.h"
+#include "programs/RenameDialog.h"
+#include "programs/WriteProgramDialog.h"
+#include "support/MenusTestState.h"
+#include "support/WidgetTestMain.h"
+#include "transfer/BankReceiveWindow.h"
+#include "transfer/BankTransmitWindow.h"
+#include "transfer/GlobalSettingsWindow.h"
+#include "transfer/OSUpdate.h"
 #include "ui/DialogInteraction.h"
 #include "ui/ElidedPopUp.h"
 #include "ui/MessageBox.h"
-#include "app/PreferencesWindow.h"
-#include "app/core/Declaration_Module.h"
-#include "programs/RenameDialog.h"
-#include "programs/WriteProgramDialog.h"
-#include "midi/MidiSetupWindow.h"
-#include "support/MenusTestState.h"
-#include "support/WidgetTestMain.h"
-#include "transfer/GlobalSettingsWindow.h"
-#include "transfer/BankReceiveWindow.h"
-#include "transfer/BankTransmitWindow.h"
-#include "transfer/OSUpdate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -131,7 +131,7 @@ private slots:
             // The rename dialog runs modally: it is measured and closed from within.
             QStringList cut;
             QTimer::singleShot(0, [&cut] { cut = cutTextsShown(RenameDialog::current()); });
-            RenameDialog::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
+            RenameDialog::Set_Rename(*SharedState::EditBuffer, 0, 0, ProgramLocations::Location::EditBuffer);
             return cut;
         });
         QTest::newRow("message box") << CutTexts([] { return cutTextsShown(new QuestionBox); });

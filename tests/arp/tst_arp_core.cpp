@@ -1,4 +1,4 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "arp/core/ArpPattern.h"
 #include "arp/core/ArpSteps.h"
 #include "midi/core/ParameterChange.h"
@@ -45,8 +45,8 @@ void sendThroughParameterPath(int byte, int nrpn, int value)
 void putSteps(const Values &notes, const Values &velocities)
 {
     for (int step = 0; step < Steps; ++step) {
-        Declaration_Module::EVL_EDIT->setByte(noteByte(step), notes[step]);
-        Declaration_Module::EVL_EDIT->setByte(velocityByte(step), velocities[step]);
+        SharedState::EditBuffer->setByte(noteByte(step), notes[step]);
+        SharedState::EditBuffer->setByte(velocityByte(step), velocities[step]);
     }
 }
 
@@ -79,7 +79,7 @@ private:
     void loadSteps(const Values &notes, const Values &velocities)
     {
         putSteps(notes, velocities);
-        pattern->load(*Declaration_Module::EVL_EDIT);
+        pattern->load(*SharedState::EditBuffer);
         state->sent.clear();
     }
 
@@ -176,16 +176,16 @@ private slots:
         QFETCH(Values, notes);
         QFETCH(int, offset);
         putSteps(notes, ascending(90));
-        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+        const QByteArray before = SharedState::EditBuffer->Data;
         QSignalSpy loaded(pattern.get(), &ArpPattern::loaded);
-        QCOMPARE(pattern->load(*Declaration_Module::EVL_EDIT), offset);
+        QCOMPARE(pattern->load(*SharedState::EditBuffer), offset);
         QCOMPARE(loaded.size(), 1);
         for (int step = 0; step < Steps; ++step) {
             QCOMPARE(pattern->notes()[step], notes[step]);
             QCOMPARE(pattern->velocities()[step], 90 + step);
         }
         QVERIFY(state->sent.isEmpty());
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+        QCOMPARE(SharedState::EditBuffer->Data, before);
     }
 
     void stepEditsStoreAndSendUnderTheTableNrpn_data()
@@ -220,7 +220,7 @@ private slots:
         QFETCH(bool, sends);
         loadSteps(filled({}, 60), filled({}, 100));
         const int byte = isNote ? noteByte(step) : velocityByte(step);
-        const int before = Declaration_Module::EVL_EDIT->byteAt(byte);
+        const int before = SharedState::EditBuffer->byteAt(byte);
         QSignalSpy shown(pattern.get(), isNote ? &ArpPattern::noteShown : &ArpPattern::velocityShown);
         if (isNote)
             pattern->setNote(step, value, send);
@@ -229,7 +229,7 @@ private slots:
         const int shownValue = isNote ? pattern->notes()[step] : pattern->velocities()[step];
         QCOMPARE(shown.size(), changes ? 1 : 0);
         QCOMPARE(shownValue, changes ? value : before);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(byte), sends ? value : before);
+        QCOMPARE(SharedState::EditBuffer->byteAt(byte), sends ? value : before);
         QCOMPARE(state->sentNrpns(), sends ? (Nrpns() << qMakePair(byte + 128, value)) : Nrpns());
     }
 
@@ -337,7 +337,7 @@ private slots:
         QFETCH(Values, shownNotes);
         QFETCH(Values, shownVelocities);
         loadSteps(notes, velocities);
-        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+        const QByteArray before = SharedState::EditBuffer->Data;
         pattern->enterSlider(slider);
         for (int value : moves)
             pattern->sliderChanged(slider, value, true);
@@ -347,7 +347,7 @@ private slots:
         }
         // While the thumb is held nothing is stored or sent.
         QVERIFY(state->sent.isEmpty());
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+        QCOMPARE(SharedState::EditBuffer->Data, before);
 
         QSignalSpy recentred(pattern.get(), &ArpPattern::recentre);
         pattern->releaseSlider(slider);
@@ -362,8 +362,8 @@ private slots:
         // The re-centring change moved nothing.
         QCOMPARE(pattern->notes()[0], shownNotes[0]);
         for (int step = 0; step < Steps; ++step) {
-            QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(noteByte(step)), shownNotes[step]);
-            QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(velocityByte(step)), shownVelocities[step]);
+            QCOMPARE(SharedState::EditBuffer->byteAt(noteByte(step)), shownNotes[step]);
+            QCOMPARE(SharedState::EditBuffer->byteAt(velocityByte(step)), shownVelocities[step]);
         }
     }
 
@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(recentred.size(), 1);
         QCOMPARE(state->sentNrpns().size(), slider == Slider::Position ? 64 : 32);
         const int byte = slider == Slider::Velocity ? velocityByte(0) : noteByte(0);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(byte), afterOne[0]);
+        QCOMPARE(SharedState::EditBuffer->byteAt(byte), afterOne[0]);
         // A second click moves on from the stored steps.
         state->sent.clear();
         pattern->sliderChanged(slider, value, false);

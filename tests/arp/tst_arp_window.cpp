@@ -1,18 +1,18 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "arp/ArpCaptionStrip.h"
 #include "arp/ArpEditorWindow.h"
+#include "arp/ArpNoteGrid.h"
 #include "arp/ArpNoteRuler.h"
 #include "arp/ArpSetup.h"
-#include "arp/ArpNoteGrid.h"
 #include "arp/ArpVelocityStrip.h"
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
 #include "editor/VoiceView.h"
 #include "model/ParameterControl.h"
-#include "model/Zevivav_6_Module.h"
-#include "support/SequencerTestState.h"
+#include "model/ParameterTable.h"
 #include "support/MouseInput.h"
+#include "support/SequencerTestState.h"
 #include "support/WidgetTestMain.h"
 
 #include <QListWidget>
@@ -39,8 +39,8 @@ void click(QWidget *widget, QPoint at)
 void setSteps(int note, int velocity)
 {
     for (int step = 0; step < 32; ++step) {
-        Declaration_Module::EVL_EDIT->setByte(306 + step, note);
-        Declaration_Module::EVL_EDIT->setByte(338 + step, velocity);
+        SharedState::EditBuffer->setByte(306 + step, note);
+        SharedState::EditBuffer->setByte(338 + step, velocity);
     }
 }
 
@@ -115,24 +115,24 @@ private slots:
         QVERIFY(panel.Arp_Vel->isHidden());
         QCOMPARE(panel.Arp_Surf->x(), -500);
         QCOMPARE(panel.Arp_Vel->x(), -500);
-        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+        const QByteArray before = SharedState::EditBuffer->Data;
 
         click(panel.Arp_Vel, {5, 5});
         ArpEditorWindow *window = ArpEditorWindow::existing();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QVERIFY(Declaration_Module::ArpEdit_ON);
+        QVERIFY(SharedState::ArpEditorShown);
         QCOMPARE(window->windowTitle(), QStringLiteral("ARPEGGIATOR"));
         QCOMPARE(window->size(), QSize(978, 686));
 
         click(panel.Arp_Surf, {5, 5});
-        QVERIFY(!Declaration_Module::ArpEdit_ON);
+        QVERIFY(!SharedState::ArpEditorShown);
         QTRY_VERIFY(!ArpEditorWindow::existing());
         click(panel.Arp_Surf, {5, 5});
         QVERIFY(ArpEditorWindow::existing());
-        QVERIFY(Declaration_Module::ArpEdit_ON);
+        QVERIFY(SharedState::ArpEditorShown);
         // The compact controls change no step.
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+        QCOMPARE(SharedState::EditBuffer->Data, before);
         QVERIFY(state->sent.isEmpty());
     }
 
@@ -152,7 +152,7 @@ private slots:
         QFETCH(int, lowest);
         QFETCH(int, offset);
         setSteps(others, 100);
-        Declaration_Module::EVL_EDIT->setByte(306 + 7, lowest);
+        SharedState::EditBuffer->setByte(306 + 7, lowest);
         ArpEditorWindow *window = openEditor();
         QCOMPARE(window->Arp_Surf->Offset, offset);
         QCOMPARE(window->Arp_Note->Offset, offset);
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, octave);
         // Lowest note 36: the grid shows 36-71.
         setSteps(48, 100);
-        Declaration_Module::EVL_EDIT->setByte(306 + 20, 36);
+        SharedState::EditBuffer->setByte(306 + 20, 36);
         ArpEditorWindow *window = openEditor();
         QCOMPARE(window->Arp_Surf->Offset, 36);
         const QPoint at(step * 23 + 10, y);
@@ -205,7 +205,7 @@ private slots:
             click(window->Arp_NoteNum, at);
         else
             click(window->Arp_Vel, at);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(byte), value);
+        QCOMPARE(SharedState::EditBuffer->byteAt(byte), value);
         QCOMPARE(state->sentNrpns(), Nrpns() << qMakePair(byte + 128, value));
         QCOMPARE(captions->Cap[step], caption);
         if (!octave.isEmpty())
@@ -237,7 +237,7 @@ private slots:
         };
         const auto middle = [](int step) { return 23 * step + 11; };
         setSteps(48, 100);
-        Declaration_Module::EVL_EDIT->setByte(306 + 20, 36);
+        SharedState::EditBuffer->setByte(306 + 20, 36);
         ArpEditorWindow *window = openEditor();
         QCOMPARE(window->Arp_Surf->Offset, 36);
         QCOMPARE(colour(window->Arp_Surf, middle(0), rowMiddle(36, 48)), lit);
@@ -272,7 +272,7 @@ private slots:
 
     void theMajorChordSendsThirtyTwoNotes()
     {
-        Declaration_Module::EVL_EDIT->setByte(306, 60);
+        SharedState::EditBuffer->setByte(306, 60);
         ArpEditorWindow *window = openEditor();
         QCOMPARE(window->List1->count(), 9);
         QCOMPARE(window->List1->item(1)->text(), QStringLiteral("Major"));
@@ -292,13 +292,13 @@ private slots:
 
     void transposingByDraggingTheThumb()
     {
-        Declaration_Module::EVL_EDIT->setByte(306 + 4, 120);
+        SharedState::EditBuffer->setByte(306 + 4, 120);
         ArpEditorWindow *window = openEditor();
         dragThumb(window->Adj_note, 62);
         QCOMPARE(window->Arp_Surf->Value[0], 72);
         QCOMPARE(window->Arp_Surf->Value[4], 128);
         QVERIFY(state->sent.isEmpty());
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(306), 60);
+        QCOMPARE(SharedState::EditBuffer->byteAt(306), 60);
 
         mouse(window->Adj_note, QEvent::MouseButtonRelease, dragPoint(window->Adj_note, 62));
         Nrpns expected;
@@ -306,15 +306,15 @@ private slots:
             expected << qMakePair(306 + step + 128, step == 4 ? 128 : 72);
         QCOMPARE(state->sentNrpns(), expected);
         QCOMPARE(window->Adj_note->Value, 50);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(306 + 31), 72);
+        QCOMPARE(SharedState::EditBuffer->byteAt(306 + 31), 72);
         QCOMPARE(window->Arp_NoteNum->Cap[4], QStringLiteral("*"));
     }
 
     void rotatingSendsNotesThenVelocities()
     {
         for (int step = 0; step < 32; ++step) {
-            Declaration_Module::EVL_EDIT->setByte(306 + step, 40 + step);
-            Declaration_Module::EVL_EDIT->setByte(338 + step, 80 + step);
+            SharedState::EditBuffer->setByte(306 + step, 40 + step);
+            SharedState::EditBuffer->setByte(338 + step, 80 + step);
         }
         ArpEditorWindow *window = openEditor();
         dragThumb(window->Adj_pos, 3);
@@ -346,25 +346,25 @@ private slots:
         QFETCH(bool, lowEnd);
         QFETCH(int, byte);
         QFETCH(int, value);
-        Declaration_Module::EVL_EDIT->setByte(306 + 1, 61);
+        SharedState::EditBuffer->setByte(306 + 1, 61);
         ArpEditorWindow *window = openEditor();
         PictureScrollBar *bar = QList<PictureScrollBar *>{window->Adj_pos, window->Adj_note, window->Adj_Vel}[which];
         const int neutral = bar->Value;
         const int along = lowEnd ? 4 : bar->length() - 4;
         click(bar, bar->Orient == 0 ? QPoint(8, along) : QPoint(along, 8));
         QCOMPARE(bar->Value, neutral);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(byte), value);
+        QCOMPARE(SharedState::EditBuffer->byteAt(byte), value);
         QCOMPARE(state->sentNrpns().size(), which == 0 ? 64 : 32);
         QCOMPARE(state->sentNrpns().first(), qMakePair(byte + 128, value));
     }
 
     void anIncomingArpSwitchRedrawsItsObjectWithoutEcho()
     {
-        Declaration_Module::EVL_EDIT->setByte(91, 0);
+        SharedState::EditBuffer->setByte(91, 0);
         ArpEditorWindow *window = openEditor();
         QVERIFY(window->CntNo.contains(91));
         window->Par_SetValue(91, 0);
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(91);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(91);
         const QRect place(entry.Left, entry.Top, entry.Width, entry.Height);
         const QImage before = window->grab(place).toImage();
 
@@ -374,7 +374,7 @@ private slots:
             return QByteArray(message, 3);
         };
         SequencerTestState::receive({cc(99, nrpn >> 7), cc(98, nrpn & 0x7F), cc(6, 0), cc(38, 1)});
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(91), 1);
+        QCOMPARE(SharedState::EditBuffer->byteAt(91), 1);
         QCOMPARE(entry.xValue, 1);
         QTRY_VERIFY(window->grab(place).toImage() != before);
         QVERIFY(state->sent.isEmpty());
@@ -382,25 +382,25 @@ private slots:
 
     void theWindowsParameterObjectsSendTheirOwnNrpn()
     {
-        Declaration_Module::EVL_EDIT->setByte(91, 0);
+        SharedState::EditBuffer->setByte(91, 0);
         ArpEditorWindow *window = openEditor();
         window->Par_SetValue(91, 0);
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(91);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(91);
         // The rectangle's border is outside the object.
         QCOMPARE(window->FindControl(entry.Left, entry.Top + 5), -1);
         QCOMPARE(window->FindControl(entry.Left + 5, entry.Top + 5), 91);
         QCOMPARE(window->FindControl(500, 300), -1);
         click(window, {entry.Left + entry.Width / 2, entry.Top + entry.Height / 2});
         QVERIFY(state->sentNrpns().contains(qMakePair(entry.NRPN, 1)));
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(91), 1);
+        QCOMPARE(SharedState::EditBuffer->byteAt(91), 1);
     }
 
     void showingAnotherProgramReloadsTheSteps()
     {
         ArpEditorWindow *window = openEditor();
         setSteps(70, 20);
-        Declaration_Module::EVL_EDIT->setByte(306 + 9, 50);
-        Declaration_Module::EVL_EDIT->Display_Sound();
+        SharedState::EditBuffer->setByte(306 + 9, 50);
+        SharedState::EditBuffer->Display_Sound();
         QCOMPARE(window->Arp_Surf->Value[0], 70);
         QCOMPARE(window->Arp_Vel->Value[0], 20);
         QCOMPARE(window->Arp_Cap->Cap[0], QStringLiteral("20"));
@@ -413,11 +413,11 @@ private slots:
         ArpEditorWindow *window = openEditor();
         dragThumb(window->Adj_note, 55);
         window->close();
-        QVERIFY(!Declaration_Module::ArpEdit_ON);
+        QVERIFY(!SharedState::ArpEditorShown);
         QTRY_VERIFY(!ArpEditorWindow::existing());
         QVERIFY(state->sent.isEmpty());
         // Nothing the preview showed was stored.
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(306), 60);
+        QCOMPARE(SharedState::EditBuffer->byteAt(306), 60);
 
         window = openEditor();
         QCOMPARE(window->Adj_note->Value, 50);
@@ -427,7 +427,7 @@ private slots:
         // An arpeggiator change while closed reaches no window.
         window->close();
         QTRY_VERIFY(!ArpEditorWindow::existing());
-        Declaration_Module::EVL_EDIT->SetParamChange(91, 1);
+        SharedState::EditBuffer->SetParamChange(91, 1);
         QVERIFY(!ArpEditorWindow::existing());
     }
 };

@@ -1,7 +1,7 @@
-#include "files/core/CategoryNames.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "banks/core/BankListSlots.h"
 #include "banks/panels/ProgramListGrid.h"
+#include "files/core/CategoryNames.h"
 #include "files/core/ProgramLibrary.h"
 #include "support/ExpectedPrompts.h"
 
@@ -12,23 +12,23 @@ namespace {
 // Every slot of the store holds a program whose first byte tells it apart.
 void freshStore()
 {
-    for (int bank = 0; bank < Declaration_Module::BankRows; ++bank) {
-        for (int program = 0; program < Declaration_Module::ProgramsPerBank; ++program) {
+    for (int bank = 0; bank < SharedState::BankRows; ++bank) {
+        for (int program = 0; program < SharedState::ProgramsPerBank; ++program) {
             auto p = std::make_shared<Program>();
             QByteArray data(1024, 0);
             data[0] = char((bank * 100 + program) % 128);
             p->SetData(data);
-            Declaration_Module::EVL_PROG[bank][program] = p;
+            SharedState::BankPrograms[bank][program] = p;
         }
     }
-    for (auto &kid : Declaration_Module::MW_Kid)
+    for (auto &kid : SharedState::GeneratorOffspring)
         kid.reset();
     BankListSlots::reset();
 }
 
 Program &slot(int bank, int program)
 {
-    return *Declaration_Module::EVL_PROG[bank][program];
+    return *SharedState::BankPrograms[bank][program];
 }
 
 struct Write {

@@ -1,4 +1,4 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "banks/core/BankPanes.h"
 #include "core/CoreHooks.h"
 #include "files/core/CategoryNames.h"
@@ -67,10 +67,10 @@ void BankPanesTest::captions()
         for (int program = 0; program < 100; ++program) {
             auto p = std::make_shared<Program>();
             p->SetData(QByteArray(Program::Size, 0));
-            Declaration_Module::EVL_PROG[bank][program] = p;
+            SharedState::BankPrograms[bank][program] = p;
         }
     }
-    Program &p = *Declaration_Module::EVL_PROG[3][7];
+    Program &p = *SharedState::BankPrograms[3][7];
     p.SetNameA(QStringLiteral("Glass Choir"));
     p.Data[106] = 3;
     using BankPanes::ArpMark;

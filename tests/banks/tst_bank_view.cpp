@@ -1,27 +1,27 @@
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/core/BankListSlots.h"
 #include "banks/panels/BankListsPanel.h"
+#include "banks/panels/BankView.h"
 #include "banks/panels/BankViewSetup.h"
 #include "banks/panels/CategoryBrowserPanel.h"
 #include "banks/panels/ProgramListGrid.h"
-#include "banks/panels/BankView.h"
 #include "controls/PanelButton.h"
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
-#include "editor/MainWindow.h"
 #include "editor/EditorSetup.h"
 #include "editor/MainMenuBar.h"
-#include "editor/P6_FunctionsModule.h"
-#include "editor/core/P6_FunctionsModule.h"
+#include "editor/MainWindow.h"
+#include "editor/ViewSwitching.h"
+#include "editor/core/GroupClipboards.h"
 #include "files/core/CategoryNames.h"
-#include "files/core/ProgramLibrary.h"
 #include "files/core/FileFormats.h"
+#include "files/core/ProgramLibrary.h"
 #include "midi/core/CurrentProgram.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "ui/DragData.h"
 
 #include <QFile>
@@ -123,26 +123,26 @@ private slots:
         EditorSetup::install();
         bench.prompts.onYesNo = [](const QString &) { return false; };
         window()->setSize(1024, 746);
-        P6_FunctionsModule::OrganizeEdit(2);
+        ViewSwitching::OrganizeEdit(2);
     }
 
     void init()
     {
-        for (int bank = 0; bank < Declaration_Module::BankRows; ++bank) {
-            for (int program = 0; program < Declaration_Module::ProgramsPerBank; ++program) {
+        for (int bank = 0; bank < SharedState::BankRows; ++bank) {
+            for (int program = 0; program < SharedState::ProgramsPerBank; ++program) {
                 auto p = std::make_shared<Program>();
                 p->Data = MidiTestBench::programData(bank * 100 + program);
-                Declaration_Module::EVL_PROG[bank][program] = p;
+                SharedState::BankPrograms[bank][program] = p;
             }
         }
         BankListSlots::reset();
-        Declaration_Module::COPY_PROG_COUNT = 0;
+        SharedState::CopiedProgramCount = 0;
         window()->setSize(1024, 746);
-        P6_FunctionsModule::OrganizeEdit(2);
+        ViewSwitching::OrganizeEdit(2);
         // USER first, so that the fit finds the pane at its place under the buttons.
         panel()->BUT_UB_Changed();
-        P6_FunctionsModule::OrganizeEdit(1);
-        Declarations::GONOT = false;
+        ViewSwitching::OrganizeEdit(1);
+        AppGlobals::NoEcho = false;
         for (int bank = 0; bank < 10; ++bank)
             bankGrid(bank)->ResetTopIndex();
         panel()->CatBank->PrGD->fill({}, {});
@@ -200,9 +200,9 @@ private slots:
 
         // Leaving the bank view and coming back keeps the place.
         QTest::mouseClick(panel()->BUT_FB, Qt::LeftButton);
-        P6_FunctionsModule::OrganizeEdit(2);
+        ViewSwitching::OrganizeEdit(2);
         QVERIFY(panel()->isHidden());
-        P6_FunctionsModule::OrganizeEdit(1);
+        ViewSwitching::OrganizeEdit(1);
         QCOMPARE(holder->x(), -960);
     }
 
@@ -220,14 +220,14 @@ private slots:
 
     void gridsShowTheirBanks()
     {
-        Declaration_Module::EVL_PROG[3][7]->SetNameA(QStringLiteral("Glass Choir"));
-        Declaration_Module::EVL_PROG[3][7]->Data[91] = 0;
+        SharedState::BankPrograms[3][7]->SetNameA(QStringLiteral("Glass Choir"));
+        SharedState::BankPrograms[3][7]->Data[91] = 0;
         QCOMPARE(bankGrid(0)->caption(0, 0), QStringLiteral("000"));
         QCOMPARE(bankGrid(9)->caption(99, 0), QStringLiteral("999"));
         QCOMPARE(bankGrid(3)->caption(7, 0), QStringLiteral("307"));
         QVERIFY(bankGrid(3)->caption(7, 1).startsWith(QStringLiteral("Glass Choir")));
         QCOMPARE(bankGrid(3)->caption(7, 4), QString());
-        Declaration_Module::EVL_PROG[3][7]->Data[91] = 2;
+        SharedState::BankPrograms[3][7]->Data[91] = 2;
         QCOMPARE(bankGrid(3)->caption(7, 4), QStringLiteral(" (A)"));
         QCOMPARE(bankGrid(3)->caption(7, 3), QString());
         QCOMPARE(bankGrid(3)->Rows(), 100);
@@ -262,21 +262,21 @@ private slots:
         QMouseEvent twice(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(grid, &press);
         QCoreApplication::sendEvent(grid, &release);
-        QCOMPARE(P6_FunctionsModule::Display_Type, 1);
+        QCOMPARE(GroupClipboards::Display_Type, 1);
         QCoreApplication::sendEvent(grid, &twice);
         QCoreApplication::sendEvent(grid, &release);
         QCOMPARE(sent().count(hexBytes("F0 01 2D 05 02 04 F7")), 1);
         QCOMPARE(sent().size(), 3);
-        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+        QCOMPARE(GroupClipboards::Display_Type, 2);
         QVERIFY(panel()->isHidden());
     }
 
     void categoryZoneRecategorises()
     {
-        Declaration_Module::EVL_PROG[1][2]->Data[106] = 0;
+        SharedState::BankPrograms[1][2]->Data[106] = 0;
         bench.prompts.expectMenu(ProgramLibrary::CatLabel[5]);
         QTest::mouseClick(bankGrid(1), Qt::LeftButton, {}, rowPoint(2, 151, 31));
-        QCOMPARE(Declaration_Module::EVL_PROG[1][2]->Data.at(106), char(5));
+        QCOMPARE(SharedState::BankPrograms[1][2]->Data.at(106), char(5));
         QCOMPARE(sent().size(), 1);
         QVERIFY(isDumpTo(sent().first(), 1, 2));
         QCOMPARE(bankGrid(1)->caption(2, 2), ProgramLibrary::CatLabel[5]);
@@ -290,7 +290,7 @@ private slots:
 
     void contextMenuOffersTheSlotCommands()
     {
-        Declaration_Module::EVL_PROG[4][9]->SetNameA(QStringLiteral("Warm Pad"));
+        SharedState::BankPrograms[4][9]->SetNameA(QStringLiteral("Warm Pad"));
         QStringList offered;
         bench.prompts.onMenu = [&offered](const UserInteraction::MenuRequest &request) {
             offered = request.rows;
@@ -302,20 +302,20 @@ private slots:
                                        QStringLiteral("Paste Program"),
                                        QStringLiteral("Rename Warm Pad"), QStringLiteral("Save Warm Pad"),
                                        QStringLiteral("Load Program"), QStringLiteral("Initialize ")}));
-        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
-        QCOMPARE(Declaration_Module::COPY_PRG[0]->Data, Declaration_Module::EVL_PROG[4][9]->Data);
+        QCOMPARE(SharedState::CopiedProgramCount, 1);
+        QCOMPARE(SharedState::CopiedPrograms[0]->Data, SharedState::BankPrograms[4][9]->Data);
         QVERIFY(sent().isEmpty());
     }
 
     void dragSwapsTwoSlots()
     {
-        const QByteArray was005 = Declaration_Module::EVL_PROG[0][5]->Data;
-        const QByteArray was317 = Declaration_Module::EVL_PROG[3][17]->Data;
+        const QByteArray was005 = SharedState::BankPrograms[0][5]->Data;
+        const QByteArray was317 = SharedState::BankPrograms[3][17]->Data;
         emit bankGrid(0)->exchangeSourceA(0, 5);
         bankGrid(3)->SetPosition(10);
         dropProgram(bankGrid(3), 17);
-        QCOMPARE(Declaration_Module::EVL_PROG[3][17]->Data, was005);
-        QCOMPARE(Declaration_Module::EVL_PROG[0][5]->Data, was317);
+        QCOMPARE(SharedState::BankPrograms[3][17]->Data, was005);
+        QCOMPARE(SharedState::BankPrograms[0][5]->Data, was317);
         const QList<QByteArray> dumps = sent();
         QCOMPARE(dumps.size(), 2);
         QVERIFY(isDumpTo(dumps.at(0), 3, 17));
@@ -344,10 +344,10 @@ private slots:
         QTest::mouseClick(panel()->CatBank->ButB(2), Qt::LeftButton);
         QTest::mouseClick(panel()->CatBank->PrGD, Qt::LeftButton, {}, rowPoint(3));
         bench.sent.clear();
-        const QByteArray was001 = Declaration_Module::EVL_PROG[0][1]->Data;
+        const QByteArray was001 = SharedState::BankPrograms[0][1]->Data;
         dropProgram(bankGrid(4), 6);
         QVERIFY(sent().isEmpty());
-        QCOMPARE(Declaration_Module::EVL_PROG[0][1]->Data, was001);
+        QCOMPARE(SharedState::BankPrograms[0][1]->Data, was001);
     }
 
     void allBanksFileDroppedBesideTheGrids()
@@ -358,23 +358,23 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(FileFormats::Save_Synth_All_Banks());
         file.close();
-        const QByteArray saved = Declaration_Module::EVL_PROG[2][50]->Data;
-        Declaration_Module::EVL_PROG[2][50]->Data = MidiTestBench::programData(7);
+        const QByteArray saved = SharedState::BankPrograms[2][50]->Data;
+        SharedState::BankPrograms[2][50]->Data = MidiTestBench::programData(7);
 
         BankListsPanel *holder = panel()->BankHolder;
         // On a grid: refused by the grid and not taken by the pane.
         QVERIFY(!dropFile(bankGrid(2), QPoint(40, 40), path));
         QVERIFY(!dropFile(holder, QPoint(490, 100), path));
-        QCOMPARE(Declaration_Module::EVL_PROG[2][50]->Data, MidiTestBench::programData(7));
+        QCOMPARE(SharedState::BankPrograms[2][50]->Data, MidiTestBench::programData(7));
         // Another kind of file on the heading strip: refused.
         const QString other = dir.filePath(QStringLiteral("banks.p6_b"));
         QVERIFY(QFile::copy(path, other));
         QVERIFY(!dropFile(holder, QPoint(100, 10), other));
-        QCOMPARE(Declaration_Module::EVL_PROG[2][50]->Data, MidiTestBench::programData(7));
+        QCOMPARE(SharedState::BankPrograms[2][50]->Data, MidiTestBench::programData(7));
 
         bench.prompts.expectAsk(QStringLiteral("Send Programs 000-499 to Zevivav~6?"), UserInteraction::Cancel);
         QVERIFY(dropFile(holder, QPoint(100, 10), path));
-        QCOMPARE(Declaration_Module::EVL_PROG[2][50]->Data, saved);
+        QCOMPARE(SharedState::BankPrograms[2][50]->Data, saved);
         QVERIFY(sent().isEmpty());
     }
 
@@ -396,17 +396,17 @@ private slots:
 
         for (int bank = 0; bank < 10; ++bank)
             for (int program = 0; program < 100; ++program)
-                Declaration_Module::EVL_PROG[bank][program]->Data[106] = 1;
-        Declaration_Module::EVL_PROG[5][7]->Data[106] = 5;
-        Declaration_Module::EVL_PROG[0][12]->Data[106] = 5;
-        Declaration_Module::EVL_PROG[3][45]->Data[106] = 5;
-        Declaration_Module::EVL_PROG[10][1]->Data[106] = 5;
+                SharedState::BankPrograms[bank][program]->Data[106] = 1;
+        SharedState::BankPrograms[5][7]->Data[106] = 5;
+        SharedState::BankPrograms[0][12]->Data[106] = 5;
+        SharedState::BankPrograms[3][45]->Data[106] = 5;
+        SharedState::BankPrograms[10][1]->Data[106] = 5;
         QTest::mouseClick(browser->ButC(5), Qt::LeftButton);
         QCOMPARE(browser->PrGD->BN, (QList<int>{0, 3, 5}));
         QCOMPARE(browser->PrGD->PR, (QList<int>{12, 45, 7}));
         QCOMPARE(browser->Stat->text(), QStringLiteral("Caregory: ") + ProgramLibrary::CatLabel[5] + QStringLiteral("   (3)"));
         QCOMPARE(browser->PrGD->caption(1, 0), QStringLiteral("345"));
-        Declaration_Module::EVL_PROG[3][45]->Data[91] = 1;
+        SharedState::BankPrograms[3][45]->Data[91] = 1;
         QCOMPARE(browser->PrGD->caption(1, 4), QStringLiteral("(A)"));
 
         // Its rows select on the instrument as the bank lists do.
@@ -436,9 +436,9 @@ private slots:
         QFETCH(QString, command);
         auto clip = std::make_shared<Program>();
         clip->Data = MidiTestBench::programData(4242);
-        Declaration_Module::COPY_PRG.resize(1);
-        Declaration_Module::COPY_PRG[0] = clip;
-        Declaration_Module::COPY_PROG_COUNT = 1;
+        SharedState::CopiedPrograms.resize(1);
+        SharedState::CopiedPrograms[0] = clip;
+        SharedState::CopiedProgramCount = 1;
         // The current program from elsewhere names a slot nobody sees.
         CurrentProgram::Cur_SBn = 2;
         CurrentProgram::Cur_SPr = 30;
@@ -470,35 +470,35 @@ private slots:
     void pasteOverAnInstrumentSlotAsksFirst()
     {
         QFETCH(int, answer);
-        const QByteArray was205 = Declaration_Module::EVL_PROG[2][5]->Data;
+        const QByteArray was205 = SharedState::BankPrograms[2][5]->Data;
         QTest::mouseClick(bankGrid(0), Qt::LeftButton, {}, rowPoint(0));
         MainMenuBar::choose(QStringLiteral("EditCopyProgram"));
         QTest::mouseClick(bankGrid(2), Qt::LeftButton, {}, rowPoint(5));
         bench.sent.clear();
-        bench.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + Declarations::NL + QStringLiteral("205")
-                                    + Declarations::NL + QStringLiteral(" in the Bank?"),
+        bench.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + AppGlobals::NL + QStringLiteral("205")
+                                    + AppGlobals::NL + QStringLiteral(" in the Bank?"),
                                 UserInteraction::Answer(answer));
         MainMenuBar::choose(QStringLiteral("EditPasteProgram"));
         if (answer == UserInteraction::OK) {
             QCOMPARE(sent().size(), 1);
             QVERIFY(isDumpTo(sent().first(), 2, 5));
-            QCOMPARE(Declaration_Module::EVL_PROG[2][5]->Data, Declaration_Module::EVL_PROG[0][0]->Data);
+            QCOMPARE(SharedState::BankPrograms[2][5]->Data, SharedState::BankPrograms[0][0]->Data);
         } else {
             QVERIFY(sent().isEmpty());
-            QCOMPARE(Declaration_Module::EVL_PROG[2][5]->Data, was205);
+            QCOMPARE(SharedState::BankPrograms[2][5]->Data, was205);
         }
     }
 
     void copyTakesTheSelectedSlot()
     {
         MainMenuBar::choose(QStringLiteral("EditCopyProgram"));
-        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 0);
+        QCOMPARE(SharedState::CopiedProgramCount, 0);
         QTest::mouseClick(panel()->BUT_CT, Qt::LeftButton);
         QTest::mouseClick(panel()->CatBank->ButB(6), Qt::LeftButton);
         panel()->CatBank->PrGD->ListIndex(33);
         MainMenuBar::choose(QStringLiteral("EditCopyProgram"));
-        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
-        QCOMPARE(Declaration_Module::COPY_PRG[0]->Data, Declaration_Module::EVL_PROG[6][33]->Data);
+        QCOMPARE(SharedState::CopiedProgramCount, 1);
+        QCOMPARE(SharedState::CopiedPrograms[0]->Data, SharedState::BankPrograms[6][33]->Data);
     }
 };
 

@@ -1,26 +1,26 @@
-#include "support/ExpectedPrompts.h"
 #include "support/ControlsFixture.h"
+#include "support/ExpectedPrompts.h"
 #include "support/WidgetTestMain.h"
 
-#include "ui/Pictures.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "controls/ArrowButton.h"
-#include "ui/ControlMenus.h"
 #include "controls/EnvelopeGraph.h"
-#include "controls/ProgramChooser.h"
-#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/LockSwitch.h"
+#include "controls/PanelButton.h"
 #include "controls/ParameterPicture.h"
+#include "controls/ProgramChooser.h"
 #include "controls/ScrollBars.h"
 #include "controls/SingleParameterControl.h"
-#include "model/ParameterControl.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterControl.h"
+#include "ui/ControlMenus.h"
+#include "ui/Pictures.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-using namespace Zevivav_6_Module;
+using namespace ParameterTable;
 
 namespace {
 
@@ -482,7 +482,7 @@ private slots:
         }
         graph.Event_MouseUp(x + 10, y);
         QCOMPARE(graph.ValueX[1], 30);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(first), 30);
+        QCOMPARE(SharedState::EditBuffer->byteAt(first), 30);
         QCOMPARE(ControlsFixture::sent(), expected);
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
         QCOMPARE(EditBufferUndo::UNDO_PARAM->Description[0], QStringLiteral("Envelope"));

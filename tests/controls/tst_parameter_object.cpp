@@ -1,17 +1,17 @@
 #include "support/ControlsFixture.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "model/Declarations.h"
-#include "model/ParameterControl.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/AppGlobals.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterControl.h"
+#include "model/ParameterTable.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
 #include <QtTest>
 
-using namespace Zevivav_6_Module;
+using namespace ParameterTable;
 
 namespace {
 
@@ -153,16 +153,16 @@ private slots:
     {
         ParameterControl &knob = ParameterObject(Osc1Byte); // 0-127
         knob.setValueWS(200);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), 127);
+        QCOMPARE(SharedState::EditBuffer->byteAt(Osc1Byte), 127);
         QCOMPARE(ControlsFixture::sent(), ControlsFixture::nrpn(2, 127));
         ControlsFixture::sent().clear();
         knob.setValue_p(-5, true);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), 0);
+        QCOMPARE(SharedState::EditBuffer->byteAt(Osc1Byte), 0);
         QCOMPARE(ControlsFixture::sent(), ControlsFixture::nrpn(2, 0));
 
         ControlsFixture::sent().clear();
-        Declaration_Module::EVL_EDIT->SetParamChange(Osc1Byte, 200);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), 200);
+        SharedState::EditBuffer->SetParamChange(Osc1Byte, 200);
+        QCOMPARE(SharedState::EditBuffer->byteAt(Osc1Byte), 200);
         QCOMPARE(ParV(Osc1Byte).xValue, 127);
         QCOMPARE(knob.KnobIndex, 54);
         QVERIFY(ControlsFixture::sent().isEmpty());
@@ -204,9 +204,9 @@ private slots:
     void knobDragSendsNrpnsAndUndoesInOneStep()
     {
         ParameterControl &knob = ParameterObject(Osc1Byte);
-        Declaration_Module::EVL_EDIT->setByte(Osc1Byte, 50);
+        SharedState::EditBuffer->setByte(Osc1Byte, 50);
         knob.setValueNS(50);
-        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+        const QByteArray before = SharedState::EditBuffer->Data;
         knob.MouseDown(30, 40);
         for (int step = 1; step <= 10; ++step)
             knob.MouseDrag(30, 40 - step);
@@ -220,11 +220,11 @@ private slots:
         QCOMPARE(undo.UndoCount(), 1);
         QCOMPARE(undo.Description[0], QStringLiteral("OSC 1"));
         QCOMPARE(undo.UndoText, QStringLiteral("Undo OSC 1"));
-        const QByteArray after = Declaration_Module::EVL_EDIT->Data;
+        const QByteArray after = SharedState::EditBuffer->Data;
 
         ControlsFixture::sent().clear();
         undo.Function_Undo();
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+        QCOMPARE(SharedState::EditBuffer->Data, before);
         QCOMPARE(ParV(Osc1Byte).xValue, 50);
         QCOMPARE(ControlsFixture::sent().size(), 1);
         QCOMPARE(ControlsFixture::sent()[0].size(), 1176);
@@ -232,7 +232,7 @@ private slots:
 
         ControlsFixture::sent().clear();
         undo.Function_Redo();
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, after);
+        QCOMPARE(SharedState::EditBuffer->Data, after);
         QCOMPARE(ParV(Osc1Byte).xValue, 60);
         QCOMPARE(ControlsFixture::sent().size(), 1);
         QCOMPARE(ControlsFixture::sent()[0].size(), 1176);
@@ -243,12 +243,12 @@ private slots:
     void knobSendsOnTheChannelOfTheSettings()
     {
         TestEnvironment::TemporaryHome home;
-        Declarations::App_App_Path = home.path() + QLatin1Char('/');
-        QFile file(Declarations::App_App_Path + QStringLiteral("zo6pro.ini"));
+        AppGlobals::AppFolder = home.path() + QLatin1Char('/');
+        QFile file(AppGlobals::AppFolder + QStringLiteral("zo6pro.ini"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("\n").repeated(29) + "6\n");
         file.close();
-        Declaration_Module::ReadWriteIni(QStringLiteral("R"));
+        SharedState::ReadWriteIni(QStringLiteral("R"));
         ParameterControl &knob = ParameterObject(Osc1Byte);
         knob.chValue = 9;
         knob.Send_Change();
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(ControlsFixture::sent(),
                  (QList<QByteArray> {QByteArray::fromHex("B66300"), QByteArray::fromHex("B66202"),
                                      QByteArray::fromHex("B60600"), QByteArray::fromHex("B62609")}));
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), 9);
+        QCOMPARE(SharedState::EditBuffer->byteAt(Osc1Byte), 9);
     }
 
     void changeToTheSameValueRecordsAndSendsNothing()
@@ -307,14 +307,14 @@ private slots:
     {
         UndoHistory &undo = *EditBufferUndo::UNDO_PARAM;
         for (int k = 1; k <= 102; ++k) {
-            Declaration_Module::EVL_EDIT->setByte(0, k);
+            SharedState::EditBuffer->setByte(0, k);
             undo.Add_Data(QStringLiteral("step %1").arg(k));
         }
         QCOMPARE(undo.UndoCount(), 62);
         QCOMPARE(undo.Description[0], QStringLiteral("step 41"));
         QCOMPARE(undo.Description[61], QStringLiteral("step 102"));
         undo.Function_Undo();
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(0), 102); // the snapshot of the last record
+        QCOMPARE(SharedState::EditBuffer->byteAt(0), 102); // the snapshot of the last record
         QCOMPARE(undo.UndoText, QStringLiteral("Undo step 101"));
         QCOMPARE(undo.RedoText, QStringLiteral("Redo step 102"));
     }

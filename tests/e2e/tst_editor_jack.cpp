@@ -1,31 +1,31 @@
-#include "app/core/Declaration_Module.h"
 #include "app/core/EditorPreferences.h"
+#include "app/core/SharedState.h"
 #include "banks/panels/BankListsPanel.h"
-#include "banks/panels/ProgramListGrid.h"
 #include "banks/panels/BankView.h"
+#include "banks/panels/ProgramListGrid.h"
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
-#include "editor/VoiceView.h"
-#include "editor/MainWindow.h"
 #include "editor/EditorSetup.h"
-#include "editor/ParameterGroupPanel.h"
 #include "editor/InstrumentDisplay.h"
-#include "editor/P6_FunctionsModule.h"
+#include "editor/MainWindow.h"
+#include "editor/ParameterGroupPanel.h"
 #include "editor/TopFrame.h"
-#include "editor/core/P6_FunctionsModule.h"
-#include "generator/core/SoundGenerator.h"
+#include "editor/ViewSwitching.h"
+#include "editor/VoiceView.h"
+#include "editor/core/GroupClipboards.h"
 #include "generator/core/MorphStepStore.h"
-#include "midi/core/MIDI_Module.h"
+#include "generator/core/SoundGenerator.h"
+#include "midi/core/Midi.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/core/ProgramSenders.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "midi/protocol/SysexPacking.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
+#include "model/EditBufferUndo.h"
 #include "model/ParameterControl.h"
+#include "model/ParameterTable.h"
 #include "model/ProgramEvents.h"
 #include "model/UndoHistory.h"
-#include "model/Zevivav_6_Module.h"
-#include "model/EditBufferUndo.h"
 #include "soundtools/ExcludedParametersList.h"
 #include "soundtools/MorpherView.h"
 #include "support/EndToEndSession.h"
@@ -106,9 +106,9 @@ private:
     // everything the instrument sent before has been handled too.
     void settle()
     {
-        const int value = Declaration_Module::EVL_EDIT->byteAt(Osc1Byte) == 40 ? 41 : 40;
+        const int value = SharedState::EditBuffer->byteAt(Osc1Byte) == 40 ? 41 : 40;
         emulator.command("nrpn " + QByteArray::number(Osc1Nrpn) + ' ' + QByteArray::number(value));
-        QTRY_COMPARE_WITH_TIMEOUT(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), value, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(SharedState::EditBuffer->byteAt(Osc1Byte), value, 5000);
     }
 
 private slots:
@@ -121,11 +121,11 @@ private slots:
         ParameterPicture::install();
         EditorSetup::install();
         prompts.onYesNo = [](const QString &) { return false; };
-        QVERIFY2(session.connect(MIDI_Module::SysexFilter, MIDI_Module::Poll), session.failure());
+        QVERIFY2(session.connect(Midi::SysexFilter, Midi::Poll), session.failure());
 
         MainWindow *window = MainWindow::instance();
         window->setSize(1074, 746);
-        P6_FunctionsModule::OrganizeEdit(2);
+        ViewSwitching::OrganizeEdit(2);
         // The activation's request is answered before anything is dragged.
         QApplication::setActiveWindow(window);
         QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("recv F0 01 2D 06 F7"), 5000);
@@ -140,7 +140,7 @@ private slots:
 
     void knobDragOnAPanelSendsTheExactNrpns()
     {
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(Osc1Byte);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(Osc1Byte);
         const int start = entry.xValue;
         QVERIFY(start < 120);
         const QByteArray before = channelLines(emulator.log());
@@ -154,13 +154,13 @@ private slots:
             + nrpnLines(Osc1Nrpn, start + 3);
         QTRY_COMPARE_WITH_TIMEOUT(channelLines(emulator.log()).mid(before.size()), expected, 5000);
         QCOMPARE(entry.xValue, start + 3);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), start + 3);
+        QCOMPARE(SharedState::EditBuffer->byteAt(Osc1Byte), start + 3);
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo OSC 1"));
     }
 
     void instrumentNrpnMovesTheKnobInOneTimerRunWithoutEcho()
     {
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(Osc1Byte);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(Osc1Byte);
         const int target = entry.xValue == 90 ? 91 : 90;
         const QByteArray before = channelLines(emulator.log());
         received.clear();
@@ -182,9 +182,9 @@ private slots:
         disconnect(watch);
         QCOMPARE(received.size(), 4);
         QCOMPARE(valueAfterFirstRun, target);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte), target);
+        QCOMPARE(SharedState::EditBuffer->byteAt(Osc1Byte), target);
         // The panel shows the knob's new picture.
-        const QImage *picture = ParameterPicture::image(Zevivav_6_Module::ParameterObject(Osc1Byte));
+        const QImage *picture = ParameterPicture::image(ParameterTable::ParameterObject(Osc1Byte));
         QVERIFY(picture);
         QCOMPARE(panelAfterFirstRun, picture->convertToFormat(QImage::Format_RGB32));
 
@@ -212,23 +212,23 @@ private slots:
     {
         QSignalSpy changed(&ProgramEvents::instance(), &ProgramEvents::parameterChanged);
         const QByteArray data = MidiTestBench::programData(5);
-        emulator.command(rawCommand(ZZZZZ::Format_P6_program(MidiTestBench::programData(4), 1, 1).left(600)));
+        emulator.command(rawCommand(ProgramDumps::Format_P6_program(MidiTestBench::programData(4), 1, 1).left(600)));
         emulator.command("nrpn " + QByteArray::number(Osc1Nrpn) + " 77");
-        emulator.command(rawCommand(ZZZZZ::Format_P6_program(data, 2, 17)));
-        QTRY_COMPARE_WITH_TIMEOUT(Declaration_Module::EVL_PROG[2][17]->Data, data, 5000);
+        emulator.command(rawCommand(ProgramDumps::Format_P6_program(data, 2, 17)));
+        QTRY_COMPARE_WITH_TIMEOUT(SharedState::BankPrograms[2][17]->Data, data, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(changed.contains(QVariantList {Osc1Byte, 77}), 5000);
-        QCOMPARE(Declaration_Module::EVL_PROG[1][1]->Data, MidiTestBench::programData(101));
+        QCOMPARE(SharedState::BankPrograms[1][1]->Data, MidiTestBench::programData(101));
     }
 
     void dumpWithClockInsideArrivesWhole()
     {
         const QByteArray data = MidiTestBench::programData(6);
-        const QByteArray dump = ZZZZZ::Format_P6_program(data, 3, 42);
+        const QByteArray dump = ProgramDumps::Format_P6_program(data, 3, 42);
         const QByteArray event = dump.left(100) + char(0xF8) + dump.mid(100, 500) + char(0xF8) + dump.mid(600);
         // Ending in F7: a port that joins events to an open sysex (RtMidi's
         // JACK input) would hold back one that ends otherwise.
         emulator.command(rawCommand(QByteArray::fromHex("B00764F8") + event));
-        QTRY_COMPARE_WITH_TIMEOUT(Declaration_Module::EVL_PROG[3][42]->Data, data, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(SharedState::BankPrograms[3][42]->Data, data, 5000);
     }
 
     // A row clicked in the bank view selects the program on the instrument,
@@ -238,13 +238,13 @@ private slots:
         Program written;
         written.Data = MidiTestBench::programData(8);
         written.SetNameA(QStringLiteral("Jack Choir"));
-        ZZZZZ::Send_Write_Program(written, 1, 3);
+        ProgramSenders::Send_Write_Program(written, 1, 3);
         QTRY_VERIFY_WITH_TIMEOUT(emulator.log().contains("recv F0 01 2D 02 01 03 "), 5000);
         // The editor's own copy differs: only the instrument's reply shows the name.
-        Declaration_Module::EVL_PROG[1][3]->SetNameA(QStringLiteral("Store Copy"));
+        SharedState::BankPrograms[1][3]->SetNameA(QStringLiteral("Store Copy"));
 
         MainWindow *window = MainWindow::instance();
-        P6_FunctionsModule::OrganizeEdit(1);
+        ViewSwitching::OrganizeEdit(1);
         window->PRBK->BUT_UB_Changed();
         ProgramListGrid *grid = window->PRBK->BankHolder->PBGrid(1);
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(50, 3 * 46 + 10));
@@ -252,7 +252,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(window->DSPL->OLED->CurSndT, QStringLiteral("Jack Choir"), 5000);
         QCOMPARE(window->DSPL->OLED->CurSndN, QStringLiteral("103"));
         QVERIFY(emulator.logged("recv B0 20 01\nrecv C0 03"));
-        P6_FunctionsModule::OrganizeEdit(2);
+        ViewSwitching::OrganizeEdit(2);
     }
 
     // View 3 morphs between two factory programs: every new value the bar
@@ -264,11 +264,11 @@ private slots:
         const QList<QByteArray> dumps = FactoryDumps::read(path);
         QCOMPARE(dumps.size(), FactoryDumps::Count);
         // The programs the view picks when it first opens.
-        Declaration_Module::EVL_PROG[4][50]->Data = SysexPacking::UnPackData(dumps[450]);
-        Declaration_Module::EVL_PROG[4][93]->Data = SysexPacking::UnPackData(dumps[493]);
+        SharedState::BankPrograms[4][50]->Data = SysexPacking::UnPackData(dumps[450]);
+        SharedState::BankPrograms[4][93]->Data = SysexPacking::UnPackData(dumps[493]);
         MorpherView *morpher = MainWindow::instance()->Morpher;
         QVERIFY(!morpher->Loaded);
-        P6_FunctionsModule::OrganizeEdit(3);
+        ViewSwitching::OrganizeEdit(3);
         QVERIFY(morpher->isVisible());
         PictureScrollBar *bar = morpher->SCR;
         QCOMPARE(bar->Value, 41);
@@ -277,8 +277,8 @@ private slots:
         SoundGenerator engine;
         engine.GF_FILTER = morpher->GFT->GEN_OBJ.GF_FILTER;
         const auto step = [&engine](int value) {
-            engine.MOM_D12.CopyFrom(*Declaration_Module::EVL_PROG[4][50]);
-            engine.DAD_D12.CopyFrom(*Declaration_Module::EVL_PROG[4][93]);
+            engine.MOM_D12.CopyFrom(*SharedState::BankPrograms[4][50]);
+            engine.DAD_D12.CopyFrom(*SharedState::BankPrograms[4][93]);
             engine.Morph_Function();
             return MorphStepStore::Morphers[value]->Data;
         };
@@ -303,26 +303,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(step(bar->Value)), 10000);
         QList<QByteArray> expected;
         for (int value : values)
-            expected << ZZZZZ::Format_P6_program_Edit(step(value));
+            expected << ProgramDumps::Format_P6_program_Edit(step(value));
         const QList<QByteArray> sent = editDumpsIn(emulator.log().mid(from));
         QCOMPARE(sent.size(), values.size());
         QCOMPARE(sent.first().size(), 1176);
         QCOMPARE(sent, expected);
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, step(bar->Value));
-        P6_FunctionsModule::OrganizeEdit(2);
+        QCOMPARE(SharedState::EditBuffer->Data, step(bar->Value));
+        ViewSwitching::OrganizeEdit(2);
     }
 
     void runningStatusNrpnsSetExactlyTheirBytes()
     {
         settle();
-        QByteArray expected = Declaration_Module::EVL_EDIT->Data;
+        QByteArray expected = SharedState::EditBuffer->Data;
         expected[172] = char(99);
-        expected[Zevivav_6_Module::PAMP(288)] = char(5);
+        expected[ParameterTable::PAMP(288)] = char(5);
         emulator.command("raw B0 63 02 62 2C 06 00 26 63");
         emulator.command("raw B0 63 02 62 20 06 00 26 05");
         settle();
-        expected[Osc1Byte] = char(Declaration_Module::EVL_EDIT->byteAt(Osc1Byte));
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, expected);
+        expected[Osc1Byte] = char(SharedState::EditBuffer->byteAt(Osc1Byte));
+        QCOMPARE(SharedState::EditBuffer->Data, expected);
     }
 };
 

@@ -1,13 +1,13 @@
-#include "support/ExpectedPrompts.h"
-#include "support/MouseInput.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
-#include "model/Zevivav_6_Module.h"
+#include "midi/core/Midi.h"
+#include "model/ParameterTable.h"
 #include "performance/LargeKeyboard.h"
-#include "performance/XYPad.h"
 #include "performance/PerformanceSetup.h"
+#include "performance/XYPad.h"
 #include "performance/ZEvediWindow.h"
 #include "support/EndToEndSession.h"
+#include "support/ExpectedPrompts.h"
+#include "support/MouseInput.h"
 #include "support/WidgetTestMain.h"
 
 #include <QMouseEvent>
@@ -48,7 +48,7 @@ private slots:
         QVERIFY2(session.start(), session.failure());
         KeyboardPlaying::MIDIVolume = 100;
         prompts.onYesNo = [](const QString &) { return false; };
-        QVERIFY2(session.connect(MIDI_Module::SysexFilter), session.failure());
+        QVERIFY2(session.connect(Midi::SysexFilter), session.failure());
         PerformanceSetup::install();
     }
 

@@ -1,12 +1,12 @@
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiWire.h"
 #include "midi/core/ParameterChange.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/ports/MidiPorts.h"
 #include "midi/ports/PortClient.h"
 #include "midi/ports/PortNames.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "support/ByteList.h"
 #include "support/EndToEndSession.h"
 
@@ -33,7 +33,7 @@ private slots:
     {
         ZV_REQUIRE_JACK();
         QVERIFY2(session.start(), session.failure());
-        QVERIFY2(session.connect(MIDI_Module::SysexFilter, MIDI_Module::Poll), session.failure());
+        QVERIFY2(session.connect(Midi::SysexFilter, Midi::Poll), session.failure());
     }
 
     void cleanupTestCase()
@@ -43,8 +43,8 @@ private slots:
 
     void autoSearchFindsTheInstrumentByNameAndPollIsAnswered()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING), 5000);
-        QVERIFY(PortNames::isInstrumentPort(MIDI_Module::MIDI_IN_STRING));
+        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(Midi::MIDI_OUT_STRING), 5000);
+        QVERIFY(PortNames::isInstrumentPort(Midi::MIDI_IN_STRING));
         QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("recv F0 01 2D 0E F7"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 5000);
         QCOMPARE(received.first().size(), 47);
@@ -54,12 +54,12 @@ private slots:
     void editBufferDumpArrivesWholeAndPutsTheEditorOnLine()
     {
         received.clear();
-        Declaration_Module::EVL_EDIT->Data[59] = char(17);
+        SharedState::EditBuffer->Data[59] = char(17);
         QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x06, 0xF7})));
         QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 5000);
         QCOMPARE(received.first().size(), 1176);
-        QVERIFY(Declaration_Module::offline); // on-line, despite the name
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data.at(59), '\0'); // the emulator's empty edit buffer
+        QVERIFY(SharedState::offline); // on-line, despite the name
+        QCOMPARE(SharedState::EditBuffer->Data.at(59), '\0'); // the emulator's empty edit buffer
     }
 
     void knobChangeGoesOutAsFourControlChanges()
@@ -72,7 +72,7 @@ private slots:
     {
         const qsizetype receivedBefore = emulator.log().count("recv ");
         emulator.command("nrpn 88 100");
-        QTRY_COMPARE_WITH_TIMEOUT(quint8(Declaration_Module::EVL_EDIT->Data.at(59)), quint8(100), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(quint8(SharedState::EditBuffer->Data.at(59)), quint8(100), 5000);
         emulator.command("clock 1"); // a message that comes back after anything echoed
         QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty() && received.last() == bytes({0xF8}), 5000);
         QCOMPARE(emulator.log().count("recv "), receivedBefore); // nothing went back
@@ -82,15 +82,15 @@ private slots:
     // buffer is asked for and shown.
     void programSelectedOnTheInstrumentShowsTheInstrumentsSound()
     {
-        const QByteArray stored = Declaration_Module::EVL_PROG[2][5]->Data;
+        const QByteArray stored = SharedState::BankPrograms[2][5]->Data;
         QVERIFY(stored.at(59) != '\0');
         const qsizetype from = emulator.log().size();
         received.clear();
         emulator.command("program 2 5");
         QTRY_VERIFY_WITH_TIMEOUT(emulator.log().mid(from).contains("recv F0 01 2D 06 F7"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty() && received.last().size() == 1176, 5000);
-        QVERIFY(Declaration_Module::offline); // on-line again, despite the name
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data.at(59), '\0'); // the emulator's empty slot
+        QVERIFY(SharedState::offline); // on-line again, despite the name
+        QCOMPARE(SharedState::EditBuffer->Data.at(59), '\0'); // the emulator's empty slot
         received.clear();
     }
 
@@ -123,13 +123,13 @@ private slots:
     // Last: the port layer is stopped and started again as at quit and the next start.
     void settingsFileReopensTheSamePortsByNameAfterARestart()
     {
-        const QString in = MIDI_Module::MIDI_IN_STRING;
-        const QString out = MIDI_Module::MIDI_OUT_STRING;
+        const QString in = Midi::MIDI_IN_STRING;
+        const QString out = Midi::MIDI_OUT_STRING;
         QVERIFY(PortNames::isInstrumentPort(in));
         QVERIFY(PortNames::isInstrumentPort(out));
         MidiPorts::KillMIDI();
 
-        QFile file(Declarations::App_App_Path + QStringLiteral("kwlvevp6.ini"));
+        QFile file(AppGlobals::AppFolder + QStringLiteral("kwlvevp6.ini"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QStringList lines = QString::fromUtf8(file.readAll()).split(QRegularExpression("\\r?\\n"));
         if (lines.last().isEmpty())
@@ -138,15 +138,15 @@ private slots:
         QVERIFY(lines.contains(in));
         QVERIFY(lines.contains(out));
 
-        MIDI_Module::MIDI_IN_STRING.clear();
-        MIDI_Module::MIDI_OUT_STRING.clear();
-        MIDI_Module::MIDI_IN_NUMBER = -1;
-        MIDI_Module::MIDI_OUT_NUMBER = -1;
+        Midi::MIDI_IN_STRING.clear();
+        Midi::MIDI_OUT_STRING.clear();
+        Midi::MIDI_IN_NUMBER = -1;
+        Midi::MIDI_OUT_NUMBER = -1;
         MidiPorts::Initialize_MIDI(PortClient::create());
-        QCOMPARE(MIDI_Module::MIDI_IN_STRING, in);
-        QCOMPARE(MIDI_Module::MIDI_OUT_STRING, out);
-        QVERIFY(MIDI_Module::MIDI_IN_NUMBER >= 0);
-        QVERIFY(MIDI_Module::MIDI_OUT_NUMBER >= 0);
+        QCOMPARE(Midi::MIDI_IN_STRING, in);
+        QCOMPARE(Midi::MIDI_OUT_STRING, out);
+        QVERIFY(Midi::MIDI_IN_NUMBER >= 0);
+        QVERIFY(Midi::MIDI_OUT_NUMBER >= 0);
 
         received.clear();
         QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7})));

@@ -1,11 +1,11 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/panels/ProgramListGrid.h"
 #include "controls/PanelButton.h"
-#include "midi/core/MIDI_Module.h"
-#include "model/UndoHistory.h"
-#include "model/Zevivav_6_Module.h"
+#include "midi/core/Midi.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterTable.h"
+#include "model/UndoHistory.h"
 #include "support/EndToEndSession.h"
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
@@ -16,7 +16,7 @@
 
 #include <memory>
 
-using Declaration_Module::EVL_EDIT;
+using SharedState::EditBuffer;
 using Family = TemplateLibraryWindow::Family;
 
 namespace {
@@ -50,12 +50,12 @@ private:
         TemplateLibraryWindow *window = TemplateLibraryWindow::instance(family);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        EVL_EDIT->Data = made;
+        EditBuffer->Data = made;
         click(window->ButAdd);
         const int row = window->library().count() - 1;
         Program other;
         other.Data = loaded;
-        EVL_EDIT->Send_Edit_Program(other, true);
+        EditBuffer->Send_Edit_Program(other, true);
         QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(loaded), 10000);
         window->Grid->ListIndex(row);
         click(window->ButSend);
@@ -68,7 +68,7 @@ private slots:
         QVERIFY2(session.start(), session.failure());
         EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
         prompts.onYesNo = [](const QString &) { return false; };
-        QVERIFY2(session.connect({}, MIDI_Module::Poll), session.failure());
+        QVERIFY2(session.connect({}, Midi::Poll), session.failure());
         WindowRegistry::clear();
         TemplateSetup::install();
     }
@@ -87,8 +87,8 @@ private slots:
         addThenSend(Family::Filter, made, loaded);
         QByteArray expected = loaded;
         for (int byte : FilterBytes) {
-            QCOMPARE(EVL_EDIT->byteAt(byte), int(quint8(made[byte])));
-            if (Zevivav_6_Module::hasNrpn(byte))
+            QCOMPARE(EditBuffer->byteAt(byte), int(quint8(made[byte])));
+            if (ParameterTable::hasNrpn(byte))
                 expected[byte] = made[byte];
         }
         QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(expected), 10000);
@@ -102,8 +102,8 @@ private slots:
         addThenSend(Family::Arp, made, loaded);
         QByteArray expected = loaded;
         for (int byte : ArpBytes) {
-            QCOMPARE(EVL_EDIT->byteAt(byte), int(quint8(made[byte])));
-            if (Zevivav_6_Module::hasNrpn(byte))
+            QCOMPARE(EditBuffer->byteAt(byte), int(quint8(made[byte])));
+            if (ParameterTable::hasNrpn(byte))
                 expected[byte] = made[byte];
         }
         QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(expected), 10000);

@@ -1,4 +1,4 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/manager/BankManagerSetup.h"
 #include "banks/manager/BankManagerWindow.h"
@@ -6,20 +6,20 @@
 #include "banks/manager/core/BankManager.h"
 #include "controls/PanelButton.h"
 #include "files/FileOperations.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
 #include "midi/core/ParameterChange.h"
-#include "midi/core/CurrentProgram.h"
 #include "midi/ports/MidiPorts.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "midi/protocol/SysexPacking.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/EndToEndSession.h"
 #include "support/WidgetTestMain.h"
-#include "transfer/GlobalSettingsWindow.h"
 #include "transfer/BankReceiveWindow.h"
 #include "transfer/BankTransmitWindow.h"
+#include "transfer/GlobalSettingsWindow.h"
 #include "transfer/OSUpdate.h"
 #include "transfer/TransferSetup.h"
 #include "transfer/TransmitCommands.h"
@@ -35,7 +35,7 @@
 
 #include <memory>
 
-using Declaration_Module::EVL_PROG;
+using SharedState::BankPrograms;
 
 namespace {
 
@@ -113,7 +113,7 @@ private slots:
         QByteArray programs;
         for (int bank = 0; bank < 10; ++bank)
             for (int program = 0; program < 100; ++program)
-                programs += ZZZZZ::Format_P6_program(instrumentProgram(bank, program), bank, program);
+                programs += ProgramDumps::Format_P6_program(instrumentProgram(bank, program), bank, program);
         syx = session.home.path() + QStringLiteral("/instrument.syx");
         QFile file(syx);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(programs) == programs.size());
@@ -123,7 +123,7 @@ private slots:
         const bool connected = session.connect([this](const QByteArray &m) {
             if (m.size() == 1178)
                 programDumps << m;
-            MIDI_Module::SysexFilter(m);
+            Midi::SysexFilter(m);
         });
         QVERIFY2(connected, session.failure());
 
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(lastStatus, QStringLiteral("Bank F5 Received."));
         QCOMPARE(programDumps.size(), 100);
         for (int program = 0; program < 100; ++program)
-            QCOMPARE(EVL_PROG[5][program]->Data, instrumentProgram(5, program));
+            QCOMPARE(BankPrograms[5][program]->Data, instrumentProgram(5, program));
         const QString path = session.home.path() + QStringLiteral("/F5.p6_b");
         session.bench->prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
         QVERIFY(FileOperations::Save_Single_Bank_As(5, QStringLiteral("F5")));
@@ -186,7 +186,7 @@ private slots:
         pressStartSoon();
         BankReceiveWindow::ShowMe(1);
         for (int program = 0; program < 100; ++program)
-            QCOMPARE(EVL_PROG[0][program]->Data, instrumentProgram(0, program));
+            QCOMPARE(BankPrograms[0][program]->Data, instrumentProgram(0, program));
         // Each question was answered OK and asked for the same program again:
         // the lost reply's, and on a loaded machine perhaps one that came late.
         QTRY_VERIFY_WITH_TIMEOUT(requestsSince(from).size() >= 100 + boxes.size(), 10000);
@@ -205,7 +205,7 @@ private slots:
     void closingAfterThirtyPrograms()
     {
         for (int program = 0; program < 100; ++program)
-            EVL_PROG[2][program]->Data = MidiTestBench::programData(program);
+            BankPrograms[2][program]->Data = MidiTestBench::programData(program);
         const qsizetype from = mark();
         const auto connection = QObject::connect(&MidiEvents::instance(), &MidiEvents::receiveProgress, [](int value) {
             if (value == 30)
@@ -219,9 +219,9 @@ private slots:
         QVERIFY(!requestsSince(from).contains(qMakePair(2, 30)));
         QCOMPARE(requestsSince(from).last(), qMakePair(2, 29));
         for (int program = 0; program < 100; ++program)
-            QCOMPARE(EVL_PROG[2][program]->Data,
+            QCOMPARE(BankPrograms[2][program]->Data,
                      program < 30 ? instrumentProgram(2, program) : MidiTestBench::programData(program));
-        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QCOMPARE(Midi::Receive_TYPE, 0);
         QVERIFY(!CurrentProgram::Receive_ON);
     }
 
@@ -252,7 +252,7 @@ private slots:
     void transmitUserBank()
     {
         for (int program = 0; program < 100; ++program)
-            EVL_PROG[0][program]->Data = MidiTestBench::programData(8000 + program);
+            BankPrograms[0][program]->Data = MidiTestBench::programData(8000 + program);
         const qsizetype from = mark();
         int interval = 0;
         QString endStatus;
@@ -275,7 +275,7 @@ private slots:
         const auto dumps = receivedByInstrument(from);
         for (int program = 0; program < 100; ++program) {
             QCOMPARE(dumps.at(program).left(6), (QByteArray("\xF0\x01\x2D\x02\x00", 5) + char(program)));
-            QCOMPARE(SysexPacking::UnPackData(dumps.at(program)), EVL_PROG[0][program]->Data);
+            QCOMPARE(SysexPacking::UnPackData(dumps.at(program)), BankPrograms[0][program]->Data);
         }
     }
 
@@ -360,12 +360,12 @@ private slots:
         for (int program = 0; program < 100; ++program) {
             Program expected;
             expected.Data = instrumentProgram(2, program);
-            QCOMPARE(EVL_PROG[2][program]->Name(), expected.Name());
+            QCOMPARE(BankPrograms[2][program]->Name(), expected.Name());
             QCOMPARE(window->PrGrid->cellText(program, 1), expected.Name());
         }
 
         for (int program = 0; program < 100; ++program)
-            EVL_PROG[2][program]->Data = MidiTestBench::programData(8200 + program);
+            BankPrograms[2][program]->Data = MidiTestBench::programData(8200 + program);
         const qsizetype from = mark();
         QTimer::singleShot(0, [] {
             BankTransmitWindow *transmit = BankTransmitWindow::instance();
@@ -409,7 +409,7 @@ private slots:
         QVERIFY(!MidiPorts::InstrumentGone());
         QVERIFY(boxes.size() <= 1);
         for (int program = 0; program < 100; ++program)
-            QCOMPARE(EVL_PROG[4][program]->Data, instrumentProgram(4, program));
+            QCOMPARE(BankPrograms[4][program]->Data, instrumentProgram(4, program));
 
         const qsizetype from = mark();
         ParameterChange::SendParamChange(0, 59, 10, 88, 200, true);

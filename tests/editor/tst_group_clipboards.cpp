@@ -1,22 +1,22 @@
 #include "support/EditorState.h"
 
-#include "app/core/Declaration_Module.h"
-#include "editor/core/P6_FunctionsModule.h"
+#include "app/core/SharedState.h"
+#include "editor/core/GroupClipboards.h"
 #include "model/ProgramEvents.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-using Declaration_Module::EVL_EDIT;
+using SharedState::EditBuffer;
 
-class GroupClipboards : public QObject {
+class GroupClipboardsTest : public QObject {
     Q_OBJECT
 
 private:
     static void fill(int base)
     {
         for (int byte = 0; byte < 128; ++byte)
-            EVL_EDIT->setByte(byte, (base + byte) % 128);
+            EditBuffer->setByte(byte, (base + byte) % 128);
     }
 
 private slots:
@@ -32,10 +32,10 @@ private slots:
     {
         QFETCH(int, group);
         fill(3);
-        const QByteArray before = EVL_EDIT->Data;
+        const QByteArray before = EditBuffer->Data;
         QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
-        EVL_EDIT->Paste_Group(group, true, true);
-        QCOMPARE(EVL_EDIT->Data, before);
+        EditBuffer->Paste_Group(group, true, true);
+        QCOMPARE(EditBuffer->Data, before);
         QCOMPARE(shown.count(), 0);
         QVERIFY(EditorState::sent().isEmpty());
     }
@@ -54,14 +54,14 @@ private slots:
         QFETCH(int, group);
         QFETCH(QList<int>, bytes);
         fill(10);
-        const QByteArray first = EVL_EDIT->Data;
-        EVL_EDIT->Copy_Group(group);
+        const QByteArray first = EditBuffer->Data;
+        EditBuffer->Copy_Group(group);
         fill(70);
-        const QByteArray second = EVL_EDIT->Data;
+        const QByteArray second = EditBuffer->Data;
         QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
-        EVL_EDIT->Paste_Group(group, true, true);
+        EditBuffer->Paste_Group(group, true, true);
         for (int byte = 0; byte < Program::Size; ++byte)
-            QCOMPARE(EVL_EDIT->Data[byte], bytes.contains(byte) ? first[byte] : second[byte]);
+            QCOMPARE(EditBuffer->Data[byte], bytes.contains(byte) ? first[byte] : second[byte]);
         QCOMPARE(shown.count(), 1);
         QCOMPARE(EditorState::sent().size(), 1);
         QCOMPARE(EditorState::sent().first().size(), 1176);
@@ -80,35 +80,35 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         fill(20);
-        const QByteArray source = EVL_EDIT->Data;
-        EVL_EDIT->Copy_Group(from);
+        const QByteArray source = EditBuffer->Data;
+        EditBuffer->Copy_Group(from);
         fill(90);
-        const QByteArray target = EVL_EDIT->Data;
-        EVL_EDIT->Paste_Group(to, false, false);
-        for (int byte : P6_FunctionsModule::groupBytes(to)) {
-            const int partner = P6_FunctionsModule::effectCounterpart(byte);
-            QCOMPARE(EVL_EDIT->Data[byte], partner < 0 ? target[byte] : source[partner]);
+        const QByteArray target = EditBuffer->Data;
+        EditBuffer->Paste_Group(to, false, false);
+        for (int byte : GroupClipboards::groupBytes(to)) {
+            const int partner = GroupClipboards::effectCounterpart(byte);
+            QCOMPARE(EditBuffer->Data[byte], partner < 0 ? target[byte] : source[partner]);
         }
         // Effect A's on/off has no partner in B: it keeps its value.
-        QCOMPARE(EVL_EDIT->Data[46], target[46]);
+        QCOMPARE(EditBuffer->Data[46], target[46]);
         for (int byte = 0; byte < Program::Size; ++byte)
-            if (!P6_FunctionsModule::groupBytes(to).contains(byte))
-                QCOMPARE(EVL_EDIT->Data[byte], target[byte]);
+            if (!GroupClipboards::groupBytes(to).contains(byte))
+                QCOMPARE(EditBuffer->Data[byte], target[byte]);
     }
 
     void clockHasNoClipboardAndSequencerCopiesNothing()
     {
         fill(5);
-        EVL_EDIT->Copy_Group(17);
-        EVL_EDIT->Copy_Group(18);
+        EditBuffer->Copy_Group(17);
+        EditBuffer->Copy_Group(18);
         fill(50);
-        const QByteArray before = EVL_EDIT->Data;
-        EVL_EDIT->Paste_Group(17, true, true);
-        EVL_EDIT->Paste_Group(18, true, true);
-        QCOMPARE(EVL_EDIT->Data, before);
+        const QByteArray before = EditBuffer->Data;
+        EditBuffer->Paste_Group(17, true, true);
+        EditBuffer->Paste_Group(18, true, true);
+        QCOMPARE(EditBuffer->Data, before);
         QVERIFY(EditorState::sent().isEmpty());
     }
 };
 
-QTEST_GUILESS_MAIN(GroupClipboards)
+QTEST_GUILESS_MAIN(GroupClipboardsTest)
 #include "tst_group_clipboards.moc"

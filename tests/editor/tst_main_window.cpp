@@ -5,30 +5,30 @@
 #include "support/WidgetTestMain.h"
 
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
 #include "app/core/EditorPreferences.h"
+#include "app/core/SharedState.h"
 #include "banks/panels/BankView.h"
 #include "controls/EnvelopeGraph.h"
 #include "controls/PanelButton.h"
 #include "controls/ParameterPicture.h"
 #include "controls/ScrollBars.h"
-#include "editor/VoiceView.h"
-#include "editor/MainWindow.h"
 #include "editor/EditorSetup.h"
-#include "editor/ParameterGroupPanel.h"
 #include "editor/InstrumentDisplay.h"
-#include "editor/P6_FunctionsModule.h"
+#include "editor/MainWindow.h"
 #include "editor/PageTabs.h"
-#include "editor/TopFrame.h"
+#include "editor/ParameterGroupPanel.h"
 #include "editor/SidePanel.h"
-#include "editor/core/P6_FunctionsModule.h"
+#include "editor/TopFrame.h"
+#include "editor/ViewSwitching.h"
+#include "editor/VoiceView.h"
+#include "editor/core/GroupClipboards.h"
 #include "files/core/ProgramLibrary.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiEvents.h"
 #include "midi/core/CurrentProgram.h"
+#include "midi/core/Midi.h"
+#include "midi/core/MidiEvents.h"
 #include "midi/core/SequencerSwitch.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Zevivav_6_Module.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/ParameterTable.h"
 #include "programs/RenameDialog.h"
 #include "ui/ControlMenus.h"
 
@@ -41,7 +41,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
-using Declaration_Module::EVL_EDIT;
+using SharedState::EditBuffer;
 
 namespace {
 
@@ -59,8 +59,8 @@ MainWindow *window()
 void voiceViewAt(int width, int height)
 {
     window()->setSize(width, height);
-    P6_FunctionsModule::OrganizeEdit(1);
-    P6_FunctionsModule::OrganizeEdit(2);
+    ViewSwitching::OrganizeEdit(1);
+    ViewSwitching::OrganizeEdit(2);
 }
 
 }
@@ -188,38 +188,38 @@ private slots:
     {
         voiceViewAt(1024, 746);
         QTest::mouseClick(window()->DSPL->ParamBar->BUTB, Qt::LeftButton);
-        QCOMPARE(P6_FunctionsModule::Display_Type, 1);
+        QCOMPARE(GroupClipboards::Display_Type, 1);
         QVERIFY(window()->EdP->isHidden());
-        QCOMPARE(window()->EdP->y(), P6_FunctionsModule::ParkedTop);
+        QCOMPARE(window()->EdP->y(), ViewSwitching::ParkedTop);
         QCOMPARE(inContent(window()->PRBK), QRect(33, 100, 958, 646));
         QTest::mouseClick(window()->DSPL->ParamBar->BUT0, Qt::LeftButton);
-        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+        QCOMPARE(GroupClipboards::Display_Type, 2);
         QCOMPARE(inContent(window()->EdP), QRect(33, 100, 955, 700));
         QVERIFY(window()->PRBK->isHidden());
         QTest::mouseClick(window()->DSPL->ParamBar->BUT5, Qt::LeftButton);
-        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+        QCOMPARE(GroupClipboards::Display_Type, 2);
     }
 
     void scrollerMovesTheGridByRows()
     {
         voiceViewAt(1074, 746);
-        Declaration_Module::EditResize = true;
+        SharedState::EditResize = true;
         window()->WoodR->LS->SetPosition(2);
-        QCOMPARE(Declaration_Module::EditTop, -196);
+        QCOMPARE(SharedState::EditTop, -196);
         QCOMPARE(window()->EdP->ParGroupA(6)->y(), 0);
         QCOMPARE(window()->EdP->ParGroupA(1)->y(), -196);
         window()->setSize(1074, 740);
-        QCOMPARE(Declaration_Module::EditTop, 0);
+        QCOMPARE(SharedState::EditTop, 0);
         QCOMPARE(window()->WoodR->LS->Value, 0);
         QCOMPARE(window()->EdP->ParGroupA(1)->y(), 0);
-        Declaration_Module::EditResize = false;
+        SharedState::EditResize = false;
     }
 
     void groupMenuCopyLoadPaste()
     {
         voiceViewAt(1074, 746);
         for (int byte = 0; byte < 128; ++byte)
-            EVL_EDIT->setByte(byte, byte % 100);
+            EditBuffer->setByte(byte, byte % 100);
         QStringList offered;
         prompts.chooseFromMenu([&offered](QMenu &menu) {
             for (const QAction *action : menu.actions())
@@ -232,14 +232,14 @@ private slots:
         QCOMPARE(offered.value(1), QStringLiteral("Paste OSCILLATOR 1"));
 
         for (int byte = 0; byte < 128; ++byte)
-            EVL_EDIT->setByte(byte, 7);
-        EVL_EDIT->Display_Sound();
+            EditBuffer->setByte(byte, 7);
+        EditBuffer->Display_Sound();
         prompts.chooseFromMenu([](QMenu &menu) { return menu.actions().value(1); });
         QTest::mouseClick(oscillator, Qt::LeftButton, {}, QPoint(39, 24));
         for (int byte : {0, 3, 5, 11, 18})
-            QCOMPARE(EVL_EDIT->byteAt(byte), byte);
-        QCOMPARE(EVL_EDIT->byteAt(1), 7);
-        QCOMPARE(Zevivav_6_Module::ParV(3).xValue, 3);
+            QCOMPARE(EditBuffer->byteAt(byte), byte);
+        QCOMPARE(EditBuffer->byteAt(1), 7);
+        QCOMPARE(ParameterTable::ParV(3).xValue, 3);
         QCOMPARE(EditorState::sent().size(), 1);
         QCOMPARE(EditorState::sent().first().size(), 1176);
         prompts.onMenu = {};
@@ -254,14 +254,14 @@ private slots:
             return nullptr;
         });
         ParameterGroupPanel *effect = window()->EdP->ParGroupA(6);
-        const int before = EVL_EDIT->byteAt(46);
+        const int before = EditBuffer->byteAt(46);
         QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(menus, 1);
-        QCOMPARE(EVL_EDIT->byteAt(46), before);
+        QCOMPARE(EditBuffer->byteAt(46), before);
         // On the lamp in the middle of the ON/OFF control.
         QTest::mouseClick(effect, Qt::LeftButton, {}, QPoint(53, 24));
         QCOMPARE(menus, 1);
-        QCOMPARE(EVL_EDIT->byteAt(46), before == 0 ? 1 : 0);
+        QCOMPARE(EditBuffer->byteAt(46), before == 0 ? 1 : 0);
         prompts.onMenu = {};
     }
 
@@ -284,16 +284,16 @@ private slots:
         voiceViewAt(1074, 746);
         constexpr int FrequencyByte = 0; // OSC 1 FREQUENCY
         EditorPreferences::Pref_Control[0] = step;
-        EVL_EDIT->SetParamChange(FrequencyByte, 30);
+        EditBuffer->SetParamChange(FrequencyByte, 30);
         EditorState::sent().clear();
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(FrequencyByte);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(FrequencyByte);
         const QPointF at(entry.Left + entry.Width / 2, entry.Top + entry.Height / 2);
         ParameterGroupPanel *oscillator = window()->EdP->ParGroupA(1);
         QWheelEvent wheel(at, oscillator->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(oscillator, &wheel);
         EditorPreferences::Pref_Control[0] = 1;
-        QCOMPARE(EVL_EDIT->byteAt(FrequencyByte), 30 + change);
+        QCOMPARE(EditBuffer->byteAt(FrequencyByte), 30 + change);
         QCOMPARE(EditorState::sent().size(), 4);
         QCOMPARE(uchar(EditorState::sent().last()[2]), uchar(30 + change));
     }
@@ -301,22 +301,22 @@ private slots:
     void receivedValueRepaintsWithoutSending()
     {
         voiceViewAt(1074, 746);
-        EVL_EDIT->SetParamChange(87, 120);
-        QCOMPARE(Zevivav_6_Module::ParV(87).xValue, 120);
-        EVL_EDIT->SetParamChange(36, 90);
+        EditBuffer->SetParamChange(87, 120);
+        QCOMPARE(ParameterTable::ParV(87).xValue, 120);
+        EditBuffer->SetParamChange(36, 90);
         QCOMPARE(window()->EdP->EnvA(3)->ValueX[1], 90);
-        EVL_EDIT->SetParamChange(39, 70);
+        EditBuffer->SetParamChange(39, 70);
         QCOMPARE(window()->EdP->EnvA(12)->ValueY[2], 70);
         QVERIFY(EditorState::sent().isEmpty());
     }
 
     void displayShowsProgramAndConnection()
     {
-        EVL_EDIT->SetNameA(QStringLiteral("  Warm Pad"));
-        EVL_EDIT->SetCat(24);
+        EditBuffer->SetNameA(QStringLiteral("  Warm Pad"));
+        EditBuffer->SetCat(24);
         CurrentProgram::Cur_SBn = 3;
         CurrentProgram::Cur_SPr = 7;
-        EVL_EDIT->Display_Sound();
+        EditBuffer->Display_Sound();
         const InstrumentDisplay *display = window()->DSPL->OLED;
         QCOMPARE(display->CurSndT, QStringLiteral("Warm Pad"));
         QCOMPARE(display->CurSndC, ProgramLibrary::CatLabel[24]);
@@ -329,7 +329,7 @@ private slots:
 
     void clickOnTheDisplayRenamesTheEditBuffer()
     {
-        EVL_EDIT->SetNameA(QStringLiteral("Warm Pad"));
+        EditBuffer->SetNameA(QStringLiteral("Warm Pad"));
         QString shownName;
         QTimer::singleShot(0, [&shownName] {
             RenameDialog *dialog = RenameDialog::current();
@@ -365,7 +365,7 @@ private slots:
     void sequencerSwitchSendsAndFollowsTheInstrument()
     {
         SequencerSwitchButton *seqSwitch = window()->DSPL->SeqSwitch;
-        Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, false);
+        SequencerSwitch::Set_Sequencer_OnOff(0, 0, false);
         const QImage off = seqSwitch->grab().toImage();
         QTest::mouseClick(seqSwitch, Qt::LeftButton);
         QTest::mouseClick(seqSwitch, Qt::LeftButton);
@@ -377,16 +377,16 @@ private slots:
         QCOMPARE(seqSwitch->grab().toImage(), off);
 
         EditorState::sent().clear();
-        MIDI_Module::resetReceiveState();
-        MIDI_Module::SysexFilter(QByteArray::fromHex("B06308B06240B00600B02601"));
-        QTRY_COMPARE(Zevivav_6_Module::Seq_ONOFF_Value, 1);
-        QCOMPARE(EVL_EDIT->SequencerState, 1);
+        Midi::resetReceiveState();
+        Midi::SysexFilter(QByteArray::fromHex("B06308B06240B00600B02601"));
+        QTRY_COMPARE(ParameterTable::Seq_ONOFF_Value, 1);
+        QCOMPARE(EditBuffer->SequencerState, 1);
         QVERIFY(seqSwitch->grab().toImage() != off);
         QVERIFY(EditorState::sent().isEmpty());
 
         // The window's keys reach the shortcuts: 9 switches the sequencer.
         QTest::keyClick(window(), Qt::Key_9);
-        QCOMPARE(Zevivav_6_Module::Seq_ONOFF_Value, 0);
+        QCOMPARE(ParameterTable::Seq_ONOFF_Value, 0);
         QCOMPARE(EditorState::sent().last(), QByteArray::fromHex("B02600"));
         QCOMPARE(seqSwitch->grab().toImage(), off);
     }
@@ -400,8 +400,8 @@ private slots:
         program[7] = char(77);
         Program source;
         source.SetData(program);
-        const QByteArray editDump = ZZZZZ::Format_P6_program_Edit(source);
-        const QByteArray programDump = ZZZZZ::Format_P6_program(source, 2, 5);
+        const QByteArray editDump = ProgramDumps::Format_P6_program_Edit(source);
+        const QByteArray programDump = ProgramDumps::Format_P6_program(source, 2, 5);
         QByteArray foreignDump = editDump;
         foreignDump[1] = char(0x7D);
         QByteArray junk(1176, 'x');
@@ -432,7 +432,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(bytes);
         }
-        EVL_EDIT->Data = QByteArray(Program::Size, '\0');
+        EditBuffer->Data = QByteArray(Program::Size, '\0');
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
         QDragEnterEvent enter(QPoint(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -440,7 +440,7 @@ private slots:
         QVERIFY(enter.isAccepted());
         QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window()->EdP, &drop);
-        QCOMPARE(EVL_EDIT->byteAt(7), loaded ? 77 : 0);
+        QCOMPARE(EditBuffer->byteAt(7), loaded ? 77 : 0);
         QCOMPARE(EditorState::sent().size(), loaded ? 1 : 0);
     }
 
@@ -452,14 +452,14 @@ private slots:
             asked = text;
             return false;
         };
-        const QByteArray before = EVL_EDIT->Data;
+        const QByteArray before = EditBuffer->Data;
         QVERIFY(!window()->close());
         QCOMPARE(asked, QStringLiteral("Are you sure you want to exit?"));
         QVERIFY(MainWindow::exists());
         QVERIFY(window()->isVisible());
-        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+        QCOMPARE(GroupClipboards::Display_Type, 2);
         QCOMPARE(inContent(window()->EdP), QRect(33, 100, 1005, 700));
-        QCOMPARE(EVL_EDIT->Data, before);
+        QCOMPARE(EditBuffer->Data, before);
         QVERIFY(EditorState::sent().isEmpty());
     }
 

@@ -3,11 +3,11 @@
 #include "app/Application.h"
 #include "app/ShellSetup.h"
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
-#include "editor/MainWindow.h"
+#include "app/core/SharedState.h"
 #include "editor/EditorSetup.h"
-#include "editor/MenuCommands.h"
 #include "editor/MainMenuBar.h"
+#include "editor/MainWindow.h"
+#include "editor/MenuCommands.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "model/EditBufferUndo.h"
 #include "support/ExpectedPrompts.h"
@@ -299,7 +299,7 @@ private slots:
         MainMenuBar::followUndoCaptions(window->MainMenuBar);
         QAction *undo = MainMenuBar::item(window->MainMenuBar, QStringLiteral("EditUndo"));
         QAction *redo = MainMenuBar::item(window->MainMenuBar, QStringLiteral("EditRedo"));
-        Program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *SharedState::EditBuffer;
         EditBufferUndo::UNDO_PARAM->Add_Param(10);
         edit.setByte(10, 1);
         EditBufferUndo::UNDO_PARAM->Add_Param(11);
@@ -320,7 +320,7 @@ private slots:
         MenusTestState state;
         MainWindow *window = MainWindow::instance();
         MainMenuBar::followUndoCaptions(window->MainMenuBar);
-        Program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *SharedState::EditBuffer;
         edit.SetData(MenusTestState::programData(4));
         edit.SetCat(3);
         const QByteArray before = edit.Data;

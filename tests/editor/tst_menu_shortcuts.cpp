@@ -4,10 +4,10 @@
 #include "app/Application.h"
 #include "app/ModuleSetup.h"
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
+#include "editor/MainMenuBar.h"
 #include "editor/MainWindow.h"
 #include "editor/MenuCommands.h"
-#include "editor/MainMenuBar.h"
 #include "model/EditBufferUndo.h"
 #include "support/MidiTestBench.h"
 #include "ui/MenuShortcut.h"
@@ -153,7 +153,7 @@ private slots:
 
     void undoTypedInThePolySequencerUndoesTheLastEdit()
     {
-        Program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *SharedState::EditBuffer;
         const int first = edit.byteAt(10);
         const int second = edit.byteAt(11);
         EditBufferUndo::UNDO_PARAM->Add_Param(10);

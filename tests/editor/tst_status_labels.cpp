@@ -3,10 +3,10 @@
 #include "support/EditorState.h"
 #include "support/WidgetTestMain.h"
 
-#include "ui/Pictures.h"
-#include "editor/VoiceView.h"
 #include "editor/StatusLabel.h"
-#include "model/Zevivav_6_Module.h"
+#include "editor/VoiceView.h"
+#include "model/ParameterTable.h"
+#include "ui/Pictures.h"
 
 #include <QTest>
 
@@ -28,7 +28,7 @@ private slots:
         QTest::newRow("sent negative value") << false << 1030 << -5 << "Trn  NRPN: 1030 Val: -5" << -1;
         QTest::newRow("received parameter") << true << 2 << 90 << "Rec PAR:7 - NRPN: 2 Val: 90" << 7;
         int unused = 1;
-        while (Zevivav_6_Module::PAMP(unused) != 0)
+        while (ParameterTable::PAMP(unused) != 0)
             ++unused;
         QVERIFY(unused < 1024);
         QTest::newRow("received unknown") << true << unused << 4
@@ -44,7 +44,7 @@ private slots:
         QFETCH(int, captionOf);
         const QStringList lines = received ? StatusLabel::linesREC(nrpn, value) : StatusLabel::linesTRN(nrpn, value);
         QTEST(lines.value(0), "first");
-        QCOMPARE(lines.value(1), captionOf < 0 ? QString() : Zevivav_6_Module::ParV(captionOf).Caption);
+        QCOMPARE(lines.value(1), captionOf < 0 ? QString() : ParameterTable::ParV(captionOf).Caption);
     }
 
     void captionsDrawIntoTheLabelsPicture()

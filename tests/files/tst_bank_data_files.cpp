@@ -2,11 +2,11 @@
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/TextResources.h"
 #include "files/core/FileEvents.h"
-#include "files/core/ProgramLibrary.h"
 #include "files/core/FileFormats.h"
+#include "files/core/ProgramLibrary.h"
 #include "midi/protocol/SysexPacking.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@
 #include <QTest>
 
 using namespace FileFormats;
-using Declaration_Module::EVL_PROG;
+using SharedState::BankPrograms;
 
 using TestEnvironment::fileBytes;
 using TestEnvironment::writeBytes;
@@ -28,7 +28,7 @@ QByteArray bankRecords(int firstBank)
 {
     QByteArray records;
     for (int bank = firstBank; bank < firstBank + 5; ++bank)
-        for (const ProgramRef &program : EVL_PROG[bank])
+        for (const ProgramRef &program : BankPrograms[bank])
             records += program->GetData();
     return records;
 }
@@ -120,7 +120,7 @@ private slots:
         QVERIFY(messages.told.first().contains("vi6d_user.dat.bak"));
         if (haveBuiltInSet())
             QCOMPARE(bankRecords(0), GET_DATA_FROM_FILE(DataStart, DataEnd, builtInSet()));
-        for (const ProgramRef &program : EVL_PROG[0])
+        for (const ProgramRef &program : BankPrograms[0])
             QCOMPARE(program->Data.size(), builtInSet().isEmpty() ? 0 : 1024);
 
         QVERIFY(PreSave_App());
@@ -147,20 +147,20 @@ private slots:
         FileTestState::Messages messages;
         const QByteArray user = madeUpDataFile(1000);
         writeBytes(UserDataPath(), user);
-        EVL_PROG[2][5].reset();
+        BankPrograms[2][5].reset();
         QVERIFY(!PreSave_App());
         QCOMPARE(fileBytes(UserDataPath()), user);
-        Declaration_Module::BULL = false;
+        SharedState::BankDataWritten = false;
         QVERIFY(PreSave_Factory());
-        QVERIFY(Declaration_Module::BULL);
+        QVERIFY(SharedState::BankDataWritten);
     }
 
     void everySlotHoldsAWholeProgramWhateverTheData()
     {
-        Load_Synth_Bank_Data(EVL_PROG, 3, FileTestState::programData(1, 1) + QByteArray(7, 'x'));
-        QCOMPARE(EVL_PROG[3][0]->GetData(), FileTestState::programData(1, 1));
+        Load_Synth_Bank_Data(BankPrograms, 3, FileTestState::programData(1, 1) + QByteArray(7, 'x'));
+        QCOMPARE(BankPrograms[3][0]->GetData(), FileTestState::programData(1, 1));
         for (int p = 1; p < 100; ++p)
-            QCOMPARE(EVL_PROG[3][p]->Data, Resources::BasicProgram_P6());
+            QCOMPARE(BankPrograms[3][p]->Data, Resources::BasicProgram_P6());
     }
 
     void allBanksFileRoundTrip()

@@ -1,11 +1,11 @@
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
 
-#include "files/core/FileMessages.h"
 #include "files/core/FileFormats.h"
+#include "files/core/FileMessages.h"
 #include "files/core/WholeFile.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 
 #include <QDir>
 #include <QFile>
@@ -132,8 +132,8 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("found");
         const QByteArray data = FileTestState::programData(7, 3);
-        const QByteArray edit = ZZZZZ::Format_P6_program_Edit(data);
-        const QByteArray dump = ZZZZZ::Format_P6_program(data, 2, 5);
+        const QByteArray edit = ProgramDumps::Format_P6_program_Edit(data);
+        const QByteArray dump = ProgramDumps::Format_P6_program(data, 2, 5);
         QTest::newRow("raw") << data << true;
         QTest::newRow("edit-buffer dump") << edit << true;
         QTest::newRow("program dump") << dump << true;
@@ -183,12 +183,12 @@ private slots:
     {
         TestEnvironment::TemporaryHome home;
         const QString missing = home.path() + "/missing";
-        QCOMPARE(ZZZZZ::Open_File(missing, FileLimits::Bank), QByteArray());
-        QCOMPARE(Files_Module::Load_File(missing, FileLimits::Bank), std::optional<QByteArray>(QByteArray()));
+        QCOMPARE(WholeFile::Open_File(missing, FileLimits::Bank), QByteArray());
+        QCOMPARE(WholeFile::Load_File(missing, FileLimits::Bank), std::optional<QByteArray>(QByteArray()));
         const QString empty = home.path() + "/empty";
         writeBytes(empty, QByteArray());
-        QCOMPARE(Files_Module::Load_File(empty, FileLimits::Bank), std::optional<QByteArray>(QByteArray()));
-        QCOMPARE(ZZZZZ::Open_File(QString(), FileLimits::Bank), QByteArray());
+        QCOMPARE(WholeFile::Load_File(empty, FileLimits::Bank), std::optional<QByteArray>(QByteArray()));
+        QCOMPARE(WholeFile::Open_File(QString(), FileLimits::Bank), QByteArray());
     }
 
     void aWriteReplacesTheWholeFile()
@@ -196,7 +196,7 @@ private slots:
         TestEnvironment::TemporaryHome home;
         const QString path = home.path() + "/file";
         writeBytes(path, QByteArray(1000, 'o'));
-        QVERIFY(ZZZZZ::Save_File(path, "0123456789"));
+        QVERIFY(WholeFile::Save_File(path, "0123456789"));
         QCOMPARE(fileBytes(path), QByteArray("0123456789"));
     }
 
@@ -208,7 +208,7 @@ private slots:
         const QByteArray old(5000, 'o');
         writeBytes(path, old);
         WholeFile::failWritesAfter(1000);
-        const bool written = ZZZZZ::Save_File(path, QByteArray(4000, 'n'));
+        const bool written = WholeFile::Save_File(path, QByteArray(4000, 'n'));
         WholeFile::failWritesAfter(-1);
         QVERIFY(!written);
         QCOMPARE(fileBytes(path), old);
@@ -226,7 +226,7 @@ private slots:
         bool written = true;
         {
             const FileSizeLimit limit(4096);
-            written = ZZZZZ::Save_File(path, QByteArray(100000, 'n'));
+            written = WholeFile::Save_File(path, QByteArray(100000, 'n'));
         }
         QVERIFY(!written);
         QCOMPARE(fileBytes(path), old);
@@ -240,7 +240,7 @@ private slots:
     {
         TestEnvironment::TemporaryHome home;
         const int before = WholeFile::foldersSynced();
-        QVERIFY(ZZZZZ::Save_File(home.path() + "/file", "new"));
+        QVERIFY(WholeFile::Save_File(home.path() + "/file", "new"));
         QCOMPARE(WholeFile::foldersSynced(), before + 1);
         QVERIFY(!WholeFile::syncFolderOf(home.path() + "/missing/file"));
     }
@@ -260,8 +260,8 @@ private slots:
         const bool root = geteuid() == 0;
         if (root && seteuid(65534) != 0)
             QFAIL("cannot read as nobody");
-        const std::optional<QByteArray> loaded = Files_Module::Load_File(path, FileLimits::Bank);
-        const QByteArray opened = ZZZZZ::Open_File(path, FileLimits::Bank);
+        const std::optional<QByteArray> loaded = WholeFile::Load_File(path, FileLimits::Bank);
+        const QByteArray opened = WholeFile::Open_File(path, FileLimits::Bank);
         if (root)
             QCOMPARE(seteuid(0), 0);
         QVERIFY(!loaded);
@@ -277,10 +277,10 @@ private slots:
         FileTestState::Messages messages;
         const QString path = home.path() + "/huge";
         writeBytes(path, QByteArray(FileLimits::Bank + 1, '\xF0'));
-        QVERIFY(!Files_Module::Load_File(path, FileLimits::Bank));
+        QVERIFY(!WholeFile::Load_File(path, FileLimits::Bank));
         QCOMPARE(messages.told.size(), 1);
         QVERIFY2(messages.told[0].contains("larger than any file of its kind"), qPrintable(messages.told[0]));
-        QCOMPARE(Files_Module::Load_File(path, FileLimits::Bank + 1)->size(), FileLimits::Bank + 1);
+        QCOMPARE(WholeFile::Load_File(path, FileLimits::Bank + 1)->size(), FileLimits::Bank + 1);
     }
 
     void aFileOfMoreMessagesThanAnyOfOursIsNotSplit()
@@ -303,7 +303,7 @@ private slots:
         FileTestState::Messages messages;
         QByteArray bank;
         for (int p = 0; p < 100; ++p)
-            bank += ZZZZZ::Format_P6_program(FileTestState::programData(p, 1), 2, p);
+            bank += ProgramDumps::Format_P6_program(FileTestState::programData(p, 1), 2, p);
         QVERIFY(LoadBankMessages(bank, 2));
         QVERIFY(SysexCol.isEmpty());
         QCOMPARE(SysexCol.capacity(), 0);
@@ -319,7 +319,7 @@ private slots:
         const QString path = home.path() + "/taken";
         QVERIFY(QDir(home.path()).mkdir("taken"));
         writeBytes(path + "/inside", "old");
-        QVERIFY(!ZZZZZ::Save_Settings(path, "new"));
+        QVERIFY(!WholeFile::Save_Settings(path, "new"));
         QCOMPARE(fileBytes(path + "/inside"), QByteArray("old"));
         QCOMPARE(messages.told.size(), 1);
     }

@@ -2,23 +2,23 @@
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 
-#include "app/core/Declaration_Module.h"
-#include "files/core/TemplateLists.h"
-#include "support/ExpectedPrompts.h"
+#include "app/core/SharedState.h"
+#include "files/FileDialogs.h"
 #include "files/FileOperations.h"
-#include "files/Files_Module.h"
 #include "files/core/FileEvents.h"
-#include "files/core/ProgramLibrary.h"
 #include "files/core/FileFormats.h"
+#include "files/core/ProgramLibrary.h"
+#include "files/core/TemplateLists.h"
 #include "midi/core/MidiWire.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "model/ProgramEvents.h"
+#include "support/ExpectedPrompts.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
-using Declaration_Module::EVL_PROG;
+using SharedState::BankPrograms;
 using FileTestState::programData;
 
 using TestEnvironment::fileBytes;
@@ -51,7 +51,7 @@ QByteArray bankFile(int firstSeed)
 {
     QByteArray file;
     for (int p = 0; p < 100; ++p)
-        file += ZZZZZ::Format_P6_program(programData(firstSeed + p, 1), 7, p);
+        file += ProgramDumps::Format_P6_program(programData(firstSeed + p, 1), 7, p);
     return file;
 }
 
@@ -88,7 +88,7 @@ private slots:
         TemplateLists::SEQ_COL_count = 0;
         FileFormats::Load_Sequencer_Templates_Data(programData(1, 1));
         Chooser chooser(home.path() + "/" + typed);
-        Files_Module::F_SAVE(code, QString());
+        FileDialogs::F_SAVE(code, QString());
         QCOMPARE(chooser.requests.size(), 1);
         QCOMPARE(chooser.requests[0].kind, UserInteraction::FileRequest::Save);
         QVERIFY(QFile::exists(home.path() + "/" + written));
@@ -113,20 +113,20 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, loadTitle);
         QFETCH(QString, filter);
-        Files_Module::FILEMANData = "old bytes";
+        FileDialogs::FILEMANData = "old bytes";
         Chooser chooser{QString()};
-        Files_Module::F_LOAD(code, QString(), 0);
+        FileDialogs::F_LOAD(code, QString(), 0);
         QCOMPARE(chooser.requests.size(), 1);
         QCOMPARE(chooser.requests[0].title, loadTitle);
         QCOMPARE(chooser.requests[0].nameFilters, QStringList{filter});
-        QVERIFY(Files_Module::FILEMANData.isEmpty());
+        QVERIFY(FileDialogs::FILEMANData.isEmpty());
         QCOMPARE(FileFormats::FILEMANDialogTitle, loadTitle);
     }
 
     void emptyTemplateListsOpenNoSaveDialog()
     {
         Chooser chooser("/nowhere/x.p6ap");
-        Files_Module::F_SAVE(16, QString());
+        FileDialogs::F_SAVE(16, QString());
         QVERIFY(chooser.requests.isEmpty());
     }
 
@@ -138,29 +138,29 @@ private slots:
         writeBytes(home.path() + "/all.ph_6", saved);
         writeBytes(home.path() + "/nine", "123456789");
         FileTestState::reset();
-        for (ProgramRef &program : EVL_PROG[2])
+        for (ProgramRef &program : BankPrograms[2])
             program->SetData(programData(0, 0));
         {
             Chooser chooser(home.path() + "/nine");
-            Files_Module::F_LOAD(6, QString(), 0);
+            FileDialogs::F_LOAD(6, QString(), 0);
         }
         QVERIFY(messages.asked.isEmpty());
         Chooser chooser(home.path() + "/all.ph_6");
-        Files_Module::F_LOAD(6, QString(), 0);
+        FileDialogs::F_LOAD(6, QString(), 0);
         QCOMPARE(messages.asked.size(), 1);
         QCOMPARE(FileFormats::Save_Synth_All_Banks(), saved);
 
-        Files_Module::F_LOAD(15, QString(), 0);
-        QCOMPARE(Files_Module::FILEMANData, saved);
+        FileDialogs::F_LOAD(15, QString(), 0);
+        QCOMPARE(FileDialogs::FILEMANData, saved);
     }
 
     void sysexIntoTheLibraryReallyLoads()
     {
         TestEnvironment::TemporaryHome home;
         FileTestState::Messages messages(1);
-        writeBytes(home.path() + "/x.syx", ZZZZZ::Format_P6_program(programData(1, 6), 0, 0));
+        writeBytes(home.path() + "/x.syx", ProgramDumps::Format_P6_program(programData(1, 6), 0, 0));
         Chooser chooser(home.path() + "/x.syx");
-        Files_Module::F_LOAD(15, QString(), Files_Module::SysexToLibrary);
+        FileDialogs::F_LOAD(15, QString(), FileDialogs::SysexToLibrary);
         QCOMPARE(ProgramLibrary::LIB_SIZE[6], 1);
     }
 
@@ -217,7 +217,7 @@ private slots:
             return true;
         });
         QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
-        writeBytes(home.path() + "/p.syx", ZZZZZ::Format_P6_program(programData(5, 5), 1, 1) + 'x');
+        writeBytes(home.path() + "/p.syx", ProgramDumps::Format_P6_program(programData(5, 5), 1, 1) + 'x');
         writeBytes(home.path() + "/wrong", QByteArray(1100, 'x'));
         {
             Chooser chooser(home.path() + "/wrong");
@@ -227,8 +227,8 @@ private slots:
         Chooser chooser(home.path() + "/p.syx");
         QVERIFY(FileOperations::Load_RAM_Program_As());
         MidiWire::setOutput({});
-        QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), programData(5, 5));
-        QCOMPARE(sent, QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(programData(5, 5))});
+        QCOMPARE(SharedState::EditBuffer->GetData(), programData(5, 5));
+        QCOMPARE(sent, QList<QByteArray>{ProgramDumps::Format_P6_program_Edit(programData(5, 5))});
         QCOMPARE(shown.size(), 1);
     }
 
@@ -243,23 +243,23 @@ private slots:
         QCOMPARE(saved.mid(1178 * 99, 6), QByteArray::fromHex("F0012D020363"));
 
         // Read back into its own bank after the bank changed, it saves again byte for byte.
-        const QByteArray first = EVL_PROG[3][0]->GetData();
-        for (const ProgramRef &program : EVL_PROG[3])
+        const QByteArray first = BankPrograms[3][0]->GetData();
+        for (const ProgramRef &program : BankPrograms[3])
             program->SetData(programData(77, 7));
         QVERIFY(FileOperations::Load_Single_Bank_As(3));
-        QCOMPARE(EVL_PROG[3][0]->GetData(), first);
+        QCOMPARE(BankPrograms[3][0]->GetData(), first);
         QVERIFY(QFile::remove(path));
         QVERIFY(FileOperations::Save_Single_Bank_As(3, "Bank"));
         QCOMPARE(fileBytes(path), saved);
 
         QByteArray file = bankFile(400);
-        file.replace(1178 * 4, 1178, ZZZZZ::Format_P6_program_Edit(programData(0, 0)) + "xx");
+        file.replace(1178 * 4, 1178, ProgramDumps::Format_P6_program_Edit(programData(0, 0)) + "xx");
         writeBytes(path, file);
-        const QByteArray kept = EVL_PROG[8][4]->GetData();
+        const QByteArray kept = BankPrograms[8][4]->GetData();
         QVERIFY(FileOperations::Load_Single_Bank_As(8));
-        QCOMPARE(EVL_PROG[8][0]->GetData(), programData(400, 1));
-        QCOMPARE(EVL_PROG[8][99]->GetData(), programData(499, 1));
-        QCOMPARE(EVL_PROG[8][4]->GetData(), kept);
+        QCOMPARE(BankPrograms[8][0]->GetData(), programData(400, 1));
+        QCOMPARE(BankPrograms[8][99]->GetData(), programData(499, 1));
+        QCOMPARE(BankPrograms[8][4]->GetData(), kept);
         QCOMPARE(chooser.requests.last().title, QStringLiteral("Load Zevivav 6 Program Bank"));
     }
 
@@ -293,11 +293,11 @@ private slots:
         QByteArray file = bankFile(0);
         file = count < 100 ? file.left(1178 * count) : file + file.left(1178);
         writeBytes(path, file);
-        const QByteArray kept = EVL_PROG[2][0]->GetData();
+        const QByteArray kept = BankPrograms[2][0]->GetData();
         Chooser chooser(path);
         chooser.prompts().expectTell(QStringLiteral("This file is not a Zevivav 6 program bank of 100 programs"));
         QVERIFY(!FileOperations::Load_Single_Bank_As(2));
-        QCOMPARE(EVL_PROG[2][0]->GetData(), kept);
+        QCOMPARE(BankPrograms[2][0]->GetData(), kept);
     }
 
     void malformedFilesAreRefusedWithAMessage_data()
@@ -323,13 +323,13 @@ private slots:
         FileTestState::Messages messages;
         const QString path = home.path() + "/chosen";
         writeBytes(path, file);
-        const QByteArray kept = EVL_PROG[2][0]->GetData();
-        const QByteArray edit = Declaration_Module::EVL_EDIT->GetData();
+        const QByteArray kept = BankPrograms[2][0]->GetData();
+        const QByteArray edit = SharedState::EditBuffer->GetData();
         Chooser chooser(path);
         QVERIFY(!(bank ? FileOperations::Load_Single_Bank_As(2) : FileOperations::Load_RAM_Program_As()));
         QCOMPARE(messages.told, QStringList{message + "\n" + path});
-        QCOMPARE(EVL_PROG[2][0]->GetData(), kept);
-        QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), edit);
+        QCOMPARE(BankPrograms[2][0]->GetData(), kept);
+        QCOMPARE(SharedState::EditBuffer->GetData(), edit);
     }
 
     void aCancelledOrOversizedLoadSaysNoMoreThanItMust()
@@ -354,7 +354,7 @@ private slots:
     void anIncompleteBankIsRefused()
     {
         FileTestState::Messages messages;
-        EVL_PROG[1][50] = std::make_shared<Program>();
+        BankPrograms[1][50] = std::make_shared<Program>();
         Chooser chooser("/somewhere/bank.p6_b");
         QVERIFY(!FileOperations::Save_Single_Bank_As(1, QString()));
         QCOMPARE(messages.told, QStringList{"Program Bank not complete!"});
@@ -415,9 +415,9 @@ private slots:
             FileOperations::Drop_File(home.path() + "/" + name, kind, bank);
         };
         drop("p.p6_p", programData(8, 8), "ProgEdit", 0);
-        QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), programData(8, 8));
+        QCOMPARE(SharedState::EditBuffer->GetData(), programData(8, 8));
         drop("b", bankFile(600), "BankData", 6);
-        QCOMPARE(EVL_PROG[6][10]->GetData(), programData(610, 1));
+        QCOMPARE(BankPrograms[6][10]->GetData(), programData(610, 1));
         const QByteArray all = FileFormats::Save_Synth_All_Banks();
         FileTestState::reset();
         drop("a", all, "AllData", 0);

@@ -2,8 +2,8 @@
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
 
-#include "files/core/LeftoverFiles.h"
 #include "files/core/FileFormats.h"
+#include "files/core/LeftoverFiles.h"
 #include "files/core/WholeFile.h"
 
 #include <QDateTime>
@@ -122,7 +122,7 @@ private slots:
         writeBytes(original, dataFile('o'));
         setAge(original, 100);
         WholeFile::stopBeforeRename(true);
-        const bool saved = ZZZZZ::Save_Settings(original, dataFile('n'));
+        const bool saved = WholeFile::Save_Settings(original, dataFile('n'));
         WholeFile::stopBeforeRename(false);
         QVERIFY(!saved);
         QCOMPARE(fileBytes(original), dataFile('o'));

@@ -3,8 +3,8 @@
 
 #include "files/FileOperations.h"
 #include "librarian/phantom/core/PhantomBanks.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,7 +20,7 @@ class PhantomBankFilesTest : public QObject {
 private slots:
     void init()
     {
-        Declarations::NL = QStringLiteral("\n");
+        AppGlobals::NL = QStringLiteral("\n");
         FileTestState::reset();
         reset();
         ChangePhanBank(0);
@@ -53,7 +53,7 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("short.syx"));
         QByteArray bytes;
         for (int i = 0; i < 99; ++i)
-            bytes += ZZZZZ::Format_P6_program(FileTestState::programData(i, 1), 0, i);
+            bytes += ProgramDumps::Format_P6_program(FileTestState::programData(i, 1), 0, i);
         TestEnvironment::writeBytes(path, bytes);
         PHANP[0][3]->SetData(FileTestState::programData(500, 2));
         prompts.expectFile(path);
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(PHANP[0][3]->GetData(), FileTestState::programData(500, 2));
         QVERIFY(BankPaths[0].isEmpty());
 
-        bytes += ZZZZZ::Format_P6_program(FileTestState::programData(99, 1), 0, 99);
+        bytes += ProgramDumps::Format_P6_program(FileTestState::programData(99, 1), 0, 99);
         TestEnvironment::writeBytes(path, bytes);
         prompts.expectFile(path);
         QVERIFY(FileOperations::Load_Bank_Phantom_As(0, QString()));

@@ -1,9 +1,9 @@
-#include "app/core/Declaration_Module.h"
-#include "generator/core/SoundGenerator.h"
+#include "app/core/SharedState.h"
 #include "generator/core/GeneratorChooser.h"
 #include "generator/core/MorphStepStore.h"
+#include "generator/core/SoundGenerator.h"
+#include "model/ParameterTable.h"
 #include "model/Program.h"
-#include "model/Zevivav_6_Module.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using Zevivav_6_Module::ParV;
+using ParameterTable::ParV;
 
 constexpr int FixedSeed = 4711;
 
@@ -65,7 +65,7 @@ QSet<int> untouchedBytes()
 QList<QByteArray> kidData()
 {
     QList<QByteArray> kids;
-    for (const ProgramRef &kid : Declaration_Module::MW_Kid)
+    for (const ProgramRef &kid : SharedState::GeneratorOffspring)
         kids.append(kid ? kid->Data : QByteArray());
     return kids;
 }
@@ -75,11 +75,11 @@ QList<QByteArray> kidData()
 class GeneratorEngineTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Zevivav_6_Module::Load_P6_Parameters(); }
+    void initTestCase() { ParameterTable::Load_P6_Parameters(); }
 
     void init()
     {
-        Declaration_Module::MW_Kid.fill(nullptr);
+        SharedState::GeneratorOffspring.fill(nullptr);
         MorphStepStore::reset();
     }
 
@@ -166,7 +166,7 @@ private slots:
         a[byte] = char(valueA);
         b[byte] = char(valueB);
         engine.generateKids(SoundGenerator::Morph, a, b);
-        QCOMPARE(Declaration_Module::MW_Kid[kid]->byteAt(byte), expected);
+        QCOMPARE(SharedState::GeneratorOffspring[kid]->byteAt(byte), expected);
     }
 
     void morphKindFromTheBankStore()
@@ -178,22 +178,22 @@ private slots:
         a->Data = filled(0);
         b->Data = filled(0);
         b->setByte(byte, 99);
-        Declaration_Module::EVL_PROG[3][7] = a;
-        Declaration_Module::EVL_PROG[5][1] = b;
+        SharedState::BankPrograms[3][7] = a;
+        SharedState::BankPrograms[5][1] = b;
         engine.Generate_P6(SoundGenerator::Morph, 3, 7, 5, 1);
-        QCOMPARE(Declaration_Module::MW_Kid[27]->byteAt(byte), 26);
-        QCOMPARE(Declaration_Module::MW_Kid[99]->byteAt(byte), 99);
-        Declaration_Module::EVL_PROG[3][7].reset();
-        Declaration_Module::EVL_PROG[5][1].reset();
+        QCOMPARE(SharedState::GeneratorOffspring[27]->byteAt(byte), 26);
+        QCOMPARE(SharedState::GeneratorOffspring[99]->byteAt(byte), 99);
+        SharedState::BankPrograms[3][7].reset();
+        SharedState::BankPrograms[5][1].reset();
     }
 
     void missingParentChangesNothing()
     {
         SoundGenerator engine;
-        Declaration_Module::EVL_PROG[2][2].reset();
+        SharedState::BankPrograms[2][2].reset();
         engine.Generate_P6(SoundGenerator::Mix, 2, 2, 2, 2);
         engine.Generate_P6(SoundGenerator::Mix, 11, 0, -1, 100);
-        QVERIFY(!Declaration_Module::MW_Kid[0]);
+        QVERIFY(!SharedState::GeneratorOffspring[0]);
     }
 
     void morphFunction_data()

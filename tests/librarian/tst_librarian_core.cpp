@@ -1,10 +1,10 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/core/FileEvents.h"
-#include "files/core/SnapshotList.h"
 #include "files/core/FileFormats.h"
+#include "files/core/SnapshotList.h"
 #include "librarian/core/BankLoaderStage.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/core/Midi.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "support/FactoryDumps.h"
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
@@ -13,14 +13,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using Declaration_Module::BCK_PROG;
+using SharedState::TransmitCopy;
 
 namespace {
 
 // A program dump for (bank, program) of recognisable data.
 QByteArray dump(int bank, int program, int seed)
 {
-    return ZZZZZ::Format_P6_program(FileTestState::programData(seed, seed % 26), bank, program);
+    return ProgramDumps::Format_P6_program(FileTestState::programData(seed, seed % 26), bank, program);
 }
 
 QByteArray withAddress(QByteArray message, int bank, int program)
@@ -40,14 +40,14 @@ private slots:
     void init()
     {
         FileTestState::reset();
-        MIDI_Module::Receive_TYPE = 0;
+        Midi::Receive_TYPE = 0;
         TransmitQueue::Q_BANK_Q.clear();
     }
 
     void snapshotsAreIndependentCopies()
     {
         QSignalSpy added(&FileEvents::instance(), &FileEvents::snapshotAdded);
-        Program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *SharedState::EditBuffer;
         const QByteArray taken = edit.Data;
         SnapshotList::AddSnapShot(edit);
         SnapshotList::AddSnapShot(edit);
@@ -84,7 +84,7 @@ private slots:
     void snapshotFileRoundTrip()
     {
         for (int seed : {11, 22, 33})
-            SnapshotList::AddSnapShot(*Declaration_Module::EVL_PROG[seed % 10][seed]);
+            SnapshotList::AddSnapShot(*SharedState::BankPrograms[seed % 10][seed]);
         const QByteArray file = FileFormats::Save_Snap_File();
         QCOMPARE(file.size(), 13 + 3 * 1024 + 13);
         QVERIFY(file.startsWith("Rodor12 Libr>"));
@@ -94,7 +94,7 @@ private slots:
             before << SnapshotList::SnapPrg[k]->Data;
 
         // Loading appends after what is there; after a clear it gives the same list.
-        SnapshotList::AddSnapShot(*Declaration_Module::EVL_EDIT);
+        SnapshotList::AddSnapShot(*SharedState::EditBuffer);
         QVERIFY(FileFormats::Load_Snap_File(file));
         QCOMPARE(SnapshotList::SnapPrgCount, 4 + 3);
         QCOMPARE(SnapshotList::SnapPrg[4]->Data, before[0]);
@@ -110,7 +110,7 @@ private slots:
 
     void stagingTakesProgramDumpsByTheirAddress()
     {
-        const QByteArray editDump = ZZZZZ::Format_P6_program_Edit(FileTestState::programData(5, 5));
+        const QByteArray editDump = ProgramDumps::Format_P6_program_Edit(FileTestState::programData(5, 5));
         QByteArray foreignHeader = dump(2, 7, 70);
         foreignHeader[1] = 0x7E;
         const QList<QByteArray> messages = {
@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(stage.counts[3], 0);
         QCOMPARE(stage.summary(), QStringList({QStringLiteral("Content:"), QString(),
                                                QStringLiteral("Bank U-2    4"), QStringLiteral("Bank F-8    1")}));
-        QCOMPARE(BCK_PROG[2][3]->Data, FileTestState::programData(4, 4));
-        QCOMPARE(BCK_PROG[2][7]->Data, FileTestState::programData(70, 70 % 26));
+        QCOMPARE(TransmitCopy[2][3]->Data, FileTestState::programData(4, 4));
+        QCOMPARE(TransmitCopy[2][7]->Data, FileTestState::programData(70, 70 % 26));
         QVERIFY(!stage.isStaged(2, 4));
         QVERIFY(!stage.isStaged(3, 99));
     }
@@ -162,7 +162,7 @@ private slots:
         stage.Sel_PBN = 7;
         QCOMPARE(stage.bankRow(0), QStringList({QStringLiteral("F-7-1"), QString(), QStringLiteral("          empty")}));
         QCOMPARE(stage.bankRow(99).at(0), QStringLiteral("F-7-100"));
-        QCOMPARE(stage.bankRow(4).at(1), BCK_PROG[7][4]->Name());
+        QCOMPARE(stage.bankRow(4).at(1), TransmitCopy[7][4]->Name());
         QCOMPARE(stage.bankRow(4).at(1).size(), 20);
     }
 
@@ -172,16 +172,16 @@ private slots:
         stage.open();
         QVERIFY(stage.LoadSysexToBanks({dump(2, 3, 1), dump(2, 10, 2), dump(4, 3, 9)}));
         QCOMPARE(stage.writeBank(1), 0); // summary shown: no bank chosen
-        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QCOMPARE(Midi::Receive_TYPE, 0);
 
         stage.Sel_PBN = 2;
         QCOMPARE(stage.writeBank(1), 2);
         QCOMPARE(TransmitQueue::Q_BANK_Q,
                  QList<QByteArray>({withAddress(dump(2, 3, 1), 1, 3), withAddress(dump(2, 10, 2), 1, 10)}));
-        QCOMPARE(MIDI_Module::Receive_TYPE, 11);
+        QCOMPARE(Midi::Receive_TYPE, 11);
         // The transmit files what it sends from the target's staging row.
-        QCOMPARE(BCK_PROG[1][3]->Data, BCK_PROG[2][3]->Data);
-        QCOMPARE(BCK_PROG[1][10]->Data, BCK_PROG[2][10]->Data);
+        QCOMPARE(TransmitCopy[1][3]->Data, TransmitCopy[2][3]->Data);
+        QCOMPARE(TransmitCopy[1][10]->Data, TransmitCopy[2][10]->Data);
         QVERIFY(!stage.isStaged(1, 4));
         QVERIFY(stage.isStaged(4, 3));
         QVERIFY(stage.isStaged(2, 3));
@@ -196,12 +196,12 @@ private slots:
         QCOMPARE(TransmitQueue::Q_BANK_Q, QList<QByteArray>({dump(0, 9, 2), dump(2, 5, 1)}));
 
         // Factory banks alone: nothing queued, no job, the queue left empty.
-        MIDI_Module::Receive_TYPE = 0;
+        Midi::Receive_TYPE = 0;
         stage.open();
         QVERIFY(stage.LoadSysexToBanks({dump(6, 1, 3)}));
         QCOMPARE(stage.writeAll(), 0);
         QVERIFY(TransmitQueue::Q_BANK_Q.isEmpty());
-        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QCOMPARE(Midi::Receive_TYPE, 0);
     }
 
     void stagesTheInstrumentsOwnFile()

@@ -1,14 +1,14 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/panels/GridHeading.h"
 #include "banks/panels/ProgramListGrid.h"
-#include "files/core/SnapshotList.h"
 #include "files/core/FileFormats.h"
-#include "librarian/LibrarianSetup.h"
+#include "files/core/SnapshotList.h"
 #include "librarian/BankLoaderWindow.h"
+#include "librarian/LibrarianSetup.h"
 #include "librarian/SnapshotsWindow.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/core/Midi.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "support/FactoryDumps.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferBench.h"
@@ -23,8 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-using Declaration_Module::EVL_EDIT;
-using Declaration_Module::EVL_PROG;
+using SharedState::EditBuffer;
+using SharedState::BankPrograms;
 
 namespace {
 
@@ -92,15 +92,15 @@ private slots:
         beeps = 0;
         SnapshotList::Clear();
         SnapshotList::SnapPrg.clear();
-        Declaration_Module::COPY_PROG_COUNT = 0;
-        Declaration_Module::COPY_PRG.clear();
-        Declaration_Module::LIVEEDIT = false;
+        SharedState::CopiedProgramCount = 0;
+        SharedState::CopiedPrograms.clear();
+        SharedState::LiveEdit = false;
     }
 
     void cleanup()
     {
         SnapshotsWindow::destroy();
-        Declaration_Module::Win_Open_SN = 0;
+        SharedState::SnapshotsOpened = 0;
         if (BankLoaderWindow *loader = BankLoaderWindow::current())
             delete loader;
     }
@@ -110,8 +110,8 @@ private slots:
         MidiTestBench bench;
         WindowRegistry::open(QStringLiteral("SnapshotsWindow.SnapList"), 0); // no window yet: nothing happens
         QVERIFY(!SnapshotsWindow::current());
-        SnapshotList::AddSnapShot(*EVL_EDIT);
-        SnapshotList::AddSnapShot(*EVL_EDIT);
+        SnapshotList::AddSnapShot(*EditBuffer);
+        SnapshotList::AddSnapShot(*EditBuffer);
         QCOMPARE(beeps, 2);
         QVERIFY(!SnapshotsWindow::current());
 
@@ -121,8 +121,8 @@ private slots:
         QCOMPARE(window->SnGrid->Rows(), 2);
         QCOMPARE(window->cellText(0, 0), QStringLiteral("1"));
         QCOMPARE(window->cellText(1, 0), QStringLiteral("2"));
-        QCOMPARE(window->cellText(1, 1), EVL_EDIT->Name());
-        QCOMPARE(window->cellText(1, 2), EVL_EDIT->Category());
+        QCOMPARE(window->cellText(1, 1), EditBuffer->Name());
+        QCOMPARE(window->cellText(1, 2), EditBuffer->Category());
         QCOMPARE(window->Heading->headings(),
                  QStringList({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"),
                               QStringLiteral("Send")}));
@@ -131,9 +131,9 @@ private slots:
         // From now on every snapshot also gets its row, even while hidden.
         window->close();
         QVERIFY(SnapshotsWindow::current());
-        SnapshotList::AddSnapShot(*EVL_PROG[3][3]);
+        SnapshotList::AddSnapShot(*BankPrograms[3][3]);
         QCOMPARE(window->SnGrid->Rows(), 3);
-        QCOMPARE(window->cellText(2, 1), EVL_PROG[3][3]->Name());
+        QCOMPARE(window->cellText(2, 1), BankPrograms[3][3]->Name());
         QCOMPARE(beeps, 3);
         QVERIFY(bench.sent.isEmpty());
     }
@@ -141,8 +141,8 @@ private slots:
     void fileMenuSavesClearsAndLoads()
     {
         MidiTestBench bench;
-        SnapshotList::AddSnapShot(*EVL_PROG[1][1]);
-        SnapshotList::AddSnapShot(*EVL_PROG[2][2]);
+        SnapshotList::AddSnapShot(*BankPrograms[1][1]);
+        SnapshotList::AddSnapShot(*BankPrograms[2][2]);
         SnapshotsWindow *window = openSnapshots();
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("snaps.p6_l"));
@@ -179,7 +179,7 @@ private slots:
     {
         MidiTestBench bench;
         for (int k = 0; k < 3; ++k)
-            SnapshotList::AddSnapShot(*EVL_PROG[0][k]);
+            SnapshotList::AddSnapShot(*BankPrograms[0][k]);
         SnapshotsWindow *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -190,33 +190,33 @@ private slots:
 
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 2, 3));
         QCOMPARE(window->CurSnap, 2);
-        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + EVL_PROG[0][2]->Name());
+        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + BankPrograms[0][2]->Name());
         QVERIFY(isEditDump(bench.sent.first()));
-        QCOMPARE(bench.sent.first(), ZZZZZ::Format_P6_program_Edit(*SnapshotList::SnapPrg[2]));
+        QCOMPARE(bench.sent.first(), ProgramDumps::Format_P6_program_Edit(*SnapshotList::SnapPrg[2]));
         QCOMPARE(notesOff(bench.sent), 16);
-        QVERIFY(EVL_EDIT->Data != EVL_PROG[0][2]->Data); // live edit off: the editor keeps its program
+        QVERIFY(EditBuffer->Data != BankPrograms[0][2]->Data); // live edit off: the editor keeps its program
         QTRY_COMPARE(window->Stat->text(), QString());
 
         // The Send button loads the selected entry; its text stays.
         bench.sent.clear();
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 1, 0));
         window->PushSend->click();
-        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + EVL_PROG[0][1]->Name());
-        QCOMPARE(EVL_EDIT->Data, SnapshotList::SnapPrg[1]->Data);
+        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + BankPrograms[0][1]->Name());
+        QCOMPARE(EditBuffer->Data, SnapshotList::SnapPrg[1]->Data);
         QVERIFY(!window->TimerStat.isActive());
     }
 
     void categoryCellAndEditButton()
     {
         MidiTestBench bench;
-        SnapshotList::AddSnapShot(*EVL_PROG[0][0]);
-        SnapshotList::AddSnapShot(*EVL_PROG[0][1]);
+        SnapshotList::AddSnapShot(*BankPrograms[0][0]);
+        SnapshotList::AddSnapShot(*BankPrograms[0][1]);
         SnapshotsWindow *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         bench.prompts.expectMenu(QString()); // dismissed: nothing changes
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 1, 2));
-        QCOMPARE(SnapshotList::SnapPrg[1]->Cat(), EVL_PROG[0][1]->Cat());
+        QCOMPARE(SnapshotList::SnapPrg[1]->Cat(), BankPrograms[0][1]->Cat());
         QStringList categories;
         bench.prompts.onMenu = [&categories](const UserInteraction::MenuRequest &request) {
             categories = request.rows;
@@ -232,7 +232,7 @@ private slots:
         SnapshotsWindow::showMainWindow = [&shown] { ++shown; };
         bench.sent.clear();
         window->PushEdit->click();
-        QCOMPARE(EVL_EDIT->Data, SnapshotList::SnapPrg[1]->Data);
+        QCOMPARE(EditBuffer->Data, SnapshotList::SnapPrg[1]->Data);
         QCOMPARE(bench.sent.size(), 1);
         QVERIFY(window->isHidden());
         QCOMPARE(shown, 1);
@@ -241,7 +241,7 @@ private slots:
     void contextMenuCopiesAndPastes()
     {
         MidiTestBench bench;
-        SnapshotList::AddSnapShot(*EVL_PROG[0][5]);
+        SnapshotList::AddSnapShot(*BankPrograms[0][5]);
         SnapshotsWindow *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -252,11 +252,11 @@ private slots:
         };
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 0, 0));
         QTest::mouseClick(window->SnGrid, Qt::RightButton, {}, cell(window, 0, 1));
-        const QString label = QStringLiteral("000 ") + EVL_PROG[0][5]->Name();
+        const QString label = QStringLiteral("000 ") + BankPrograms[0][5]->Name();
         QCOMPARE(rows, QStringList({QStringLiteral("Copy ") + label, QStringLiteral("Paste"),
                                     QStringLiteral("Rename ") + label}));
-        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
-        QCOMPARE(Declaration_Module::COPY_PRG[0]->Data, SnapshotList::SnapPrg[0]->Data);
+        QCOMPARE(SharedState::CopiedProgramCount, 1);
+        QCOMPARE(SharedState::CopiedPrograms[0]->Data, SnapshotList::SnapPrg[0]->Data);
 
         beeps = 0;
         bench.prompts.onMenu = [&rows](const UserInteraction::MenuRequest &request) {
@@ -264,7 +264,7 @@ private slots:
             return 1; // Paste
         };
         QTest::mouseClick(window->SnGrid, Qt::RightButton, {}, cell(window, 0, 1));
-        QCOMPARE(rows.at(1), QStringLiteral("Paste ") + EVL_PROG[0][5]->Name());
+        QCOMPARE(rows.at(1), QStringLiteral("Paste ") + BankPrograms[0][5]->Name());
         QCOMPARE(SnapshotList::SnapPrgCount, 2);
         QCOMPARE(window->SnGrid->Rows(), 2);
         QCOMPARE(window->cellText(1, 0), QStringLiteral("2"));
@@ -284,7 +284,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, name);
         MidiTestBench bench;
-        SnapshotList::AddSnapShot(*EVL_PROG[0][0]);
+        SnapshotList::AddSnapShot(*BankPrograms[0][0]);
         SnapshotsWindow *window = openSnapshots();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -315,7 +315,7 @@ private slots:
         const QList<QByteArray> dumps = FactoryDumps::read(path);
         QVERIFY(!dumps.isEmpty());
         MidiTestBench bench;
-        const QByteArray editDump = ZZZZZ::Format_P6_program_Edit(*EVL_EDIT);
+        const QByteArray editDump = ProgramDumps::Format_P6_program_Edit(*EditBuffer);
         const QByteArray file = loaderFile({dumpAt(dumps[0], 2, 3), dumpAt(dumps[1], 2, 10), editDump,
                                             dumpAt(dumps[2], 8, 0), dumpAt(dumps[3], 11, 0)});
         FileFormats::LoadSysexFileToBanks(file);
@@ -374,21 +374,21 @@ private slots:
         BankLoaderWindow *loader = BankLoaderWindow::current();
         QVERIFY(loader);
         loader->PushL[2]->click();
-        const QByteArray storeBefore = EVL_PROG[1][4]->Data;
+        const QByteArray storeBefore = BankPrograms[1][4]->Data;
         QTimer::singleShot(0, [] { BankTransmitWindow::instance()->StartCom->click(); });
         loader->PushA[1]->click();
 
         QCOMPARE(bench.sent, QList<QByteArray>({dumpAt(dumps[40], 1, 3), dumpAt(dumps[41], 1, 10)}));
-        QCOMPARE(EVL_PROG[1][3]->Data, Declaration_Module::BCK_PROG[2][3]->Data);
-        QCOMPARE(EVL_PROG[1][10]->Data, Declaration_Module::BCK_PROG[2][10]->Data);
-        QCOMPARE(EVL_PROG[1][4]->Data, storeBefore);
-        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QCOMPARE(BankPrograms[1][3]->Data, SharedState::TransmitCopy[2][3]->Data);
+        QCOMPARE(BankPrograms[1][10]->Data, SharedState::TransmitCopy[2][10]->Data);
+        QCOMPARE(BankPrograms[1][4]->Data, storeBefore);
+        QCOMPARE(Midi::Receive_TYPE, 0);
     }
 
     void aFileWithoutUsableDumpsIsRefused()
     {
         MidiTestBench bench;
-        QByteArray outside = ZZZZZ::Format_P6_program(*EVL_EDIT, 0, 0);
+        QByteArray outside = ProgramDumps::Format_P6_program(*EditBuffer, 0, 0);
         outside[4] = 12;
         bench.prompts.expectTell(QStringLiteral("No Zevivav 6 Programs Data found in this file!"));
         FileFormats::LoadSysexFileToBanks(outside);

@@ -1,19 +1,19 @@
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
 
-#include "app/core/Declaration_Module.h"
-#include "librarian/phantom/core/PhantomCommands.h"
+#include "app/core/SharedState.h"
 #include "librarian/phantom/core/PhantomBanks.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "librarian/phantom/core/PhantomCommands.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace PhantomBanks;
-using Declaration_Module::COPY_PRG;
-using Declaration_Module::COPY_PROG_COUNT;
+using SharedState::CopiedPrograms;
+using SharedState::CopiedProgramCount;
 
 namespace {
 
@@ -44,10 +44,10 @@ QByteArray initData()
 
 void putOnClipboard(const QList<int> &seeds)
 {
-    COPY_PRG.clear();
+    CopiedPrograms.clear();
     for (int seed : seeds)
-        COPY_PRG.push_back(seed == Missing ? nullptr : program(seed));
-    COPY_PROG_COUNT = static_cast<int>(seeds.size());
+        CopiedPrograms.push_back(seed == Missing ? nullptr : program(seed));
+    CopiedProgramCount = static_cast<int>(seeds.size());
 }
 
 QList<QByteArray> shownData()
@@ -71,13 +71,13 @@ class PhantomCommandsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
+        AppGlobals::AppFolder = m_dir.path() + QLatin1Char('/');
     }
 
     void init()
     {
         FileTestState::reset();
-        Declarations::NL = QStringLiteral("\n");
+        AppGlobals::NL = QStringLiteral("\n");
         PhantomBanks::reset();
         ChangePhanBank(0);
     }
@@ -88,23 +88,23 @@ private slots:
         PHANP[0][7] = program(7);
         PhantomProg = 3;
         PhantomCommands::mnuCopy({7, 5, 3});
-        QCOMPARE(COPY_PROG_COUNT, 3);
-        QCOMPARE(COPY_PRG[0]->GetData(), dataOf(3));
-        QVERIFY(!COPY_PRG[1]->OK());
-        QCOMPARE(COPY_PRG[2]->GetData(), dataOf(7));
-        QVERIFY(COPY_PRG[0] != PHANP[0][3]);
+        QCOMPARE(CopiedProgramCount, 3);
+        QCOMPARE(CopiedPrograms[0]->GetData(), dataOf(3));
+        QVERIFY(!CopiedPrograms[1]->OK());
+        QCOMPARE(CopiedPrograms[2]->GetData(), dataOf(7));
+        QVERIFY(CopiedPrograms[0] != PHANP[0][3]);
 
         // With the current slot empty the clipboard stays as it was.
         PhantomProg = 5;
         PhantomCommands::mnuCopy({3});
-        QCOMPARE(COPY_PROG_COUNT, 3);
-        QCOMPARE(COPY_PRG[2]->GetData(), dataOf(7));
+        QCOMPARE(CopiedProgramCount, 3);
+        QCOMPARE(CopiedPrograms[2]->GetData(), dataOf(7));
 
         // Without a selection the current slot is copied.
         PhantomProg = 7;
         PhantomCommands::mnuCopy({});
-        QCOMPARE(COPY_PROG_COUNT, 1);
-        QCOMPARE(COPY_PRG[0]->GetData(), dataOf(7));
+        QCOMPARE(CopiedProgramCount, 1);
+        QCOMPARE(CopiedPrograms[0]->GetData(), dataOf(7));
     }
 
     void pasteFromTheCurrentSlot_data()
@@ -185,11 +185,11 @@ private slots:
         QFETCH(int, current);
         QFETCH(int, filled);
         ExpectedPrompts prompts;
-        Declaration_Module::Win_GENE = mutatorOpened ? 1 : 0;
-        Declaration_Module::TopKids.clear();
+        SharedState::GeneratorShown = mutatorOpened ? 1 : 0;
+        SharedState::KeptOffspring.clear();
         for (int i = 0; i < kids; ++i)
-            Declaration_Module::TopKids.push_back(program(300 + i));
-        Declaration_Module::TopKidsCount = kids;
+            SharedState::KeptOffspring.push_back(program(300 + i));
+        SharedState::KeptOffspringCount = kids;
         PhantomProg = current;
         QList<QByteArray> expected = shownData();
         for (int i = 0; i < filled; ++i)
@@ -204,7 +204,7 @@ private slots:
         if (filled > 0) {
             // The slots hold copies: changing one leaves the kept offspring alone.
             QVERIFY(PhantomCommands::mnuInit());
-            QCOMPARE(Declaration_Module::TopKids[0]->GetData(), dataOf(300));
+            QCOMPARE(SharedState::KeptOffspring[0]->GetData(), dataOf(300));
         }
     }
 
@@ -224,7 +224,7 @@ private slots:
         const QList<QByteArray> before = shownData();
         QList<QByteArray> bank7;
         for (int i = 0; i < Slots; ++i)
-            bank7 << Declaration_Module::EVL_PROG[7][i]->GetData();
+            bank7 << SharedState::BankPrograms[7][i]->GetData();
         QList<QByteArray> offered;
         const auto saveAs = [&](int bank) {
             offered = shownData();
@@ -235,7 +235,7 @@ private slots:
 
         QVERIFY(PhantomCommands::LoadFromProgramBank(7, saveAs));
         QCOMPARE(offered, bank7);
-        QVERIFY(PHANP[0][0] != Declaration_Module::EVL_PROG[7][0]);
+        QVERIFY(PHANP[0][0] != SharedState::BankPrograms[7][0]);
         // A cancelled Save As leaves the bank and its file as they were.
         QCOMPARE(shownData(), saved ? bank7 : before);
         QCOMPARE(BankPaths[0], saved ? m_dir.filePath(QStringLiteral("new.syx")) : oldFile);
@@ -250,7 +250,7 @@ private slots:
         const QString file = m_dir.filePath(QStringLiteral("kept.syx"));
         QByteArray bytes;
         for (int i = 0; i < Slots; ++i)
-            bytes += ZZZZZ::Format_P6_program(FileTestState::programData(i, 1), 0, i);
+            bytes += ProgramDumps::Format_P6_program(FileTestState::programData(i, 1), 0, i);
         TestEnvironment::writeBytes(file, bytes);
         mPhantomBank = -1;
         BankPaths[0] = file;

@@ -3,11 +3,11 @@
 #include "support/PhantomTestState.h"
 #include "support/TestEnvironment.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/TextResources.h"
 #include "librarian/phantom/core/PhantomBanks.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/core/Midi.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "transfer/core/TransmitQueue.h"
 
 #include <QDir>
@@ -28,7 +28,7 @@ QByteArray bankFile(int seed, int messages = Slots)
 {
     QByteArray bytes;
     for (int i = 0; i < messages; ++i)
-        bytes += ZZZZZ::Format_P6_program(FileTestState::programData(seed + i, i % 26), 3, 99 - i % 100);
+        bytes += ProgramDumps::Format_P6_program(FileTestState::programData(seed + i, i % 26), 3, 99 - i % 100);
     return bytes;
 }
 
@@ -233,7 +233,7 @@ private slots:
         }
         if (withPath) {
             const QByteArray written = fileBytes(file);
-            QCOMPARE(written.mid(5 * 1178, 1178) == ZZZZZ::Format_P6_program(program(555)->GetData(), 0, 5), fileChanged);
+            QCOMPARE(written.mid(5 * 1178, 1178) == ProgramDumps::Format_P6_program(program(555)->GetData(), 0, 5), fileChanged);
             if (!fileChanged)
                 QCOMPARE(written, stored);
         }
@@ -266,7 +266,7 @@ private slots:
         const std::vector<ProgramRef> kids{program(1), program(2)};
         switch (change) {
         case 0: SetCategory(3, 7); QCOMPARE(PHANP[0][3]->Cat(), 7); break;
-        case 1: StoreInCurrent(*Declaration_Module::EVL_EDIT); break;
+        case 1: StoreInCurrent(*SharedState::EditBuffer); break;
         case 2: DropInCurrent(*program(4)); break;
         case 3: RenameInPlace(3, QStringLiteral("Shiny")); break;
         case 4: QVERIFY(LoadOffspring(kids, 2)); break;
@@ -329,9 +329,9 @@ private slots:
         if (nextFull)
             PHANP[0][current + 1] = program(9);
         PhantomProg = current;
-        DropInCurrent(*Declaration_Module::EVL_PROG[3][10]);
-        QCOMPARE(PHANP[0][current]->GetData(), Declaration_Module::EVL_PROG[3][10]->GetData());
-        QVERIFY(PHANP[0][current] != Declaration_Module::EVL_PROG[3][10]);
+        DropInCurrent(*SharedState::BankPrograms[3][10]);
+        QCOMPARE(PHANP[0][current]->GetData(), SharedState::BankPrograms[3][10]->GetData());
+        QVERIFY(PHANP[0][current] != SharedState::BankPrograms[3][10]);
         QCOMPARE(PhantomProg, after);
     }
 
@@ -341,22 +341,22 @@ private slots:
         const QString file = path(QStringLiteral("dump.syx"));
         writeBytes(file, bankFile(10));
         showFirst(file);
-        MIDI_Module::Receive_TYPE = 0;
+        Midi::Receive_TYPE = 0;
         QVERIFY(DumpPhantomBank(7, 0));
         QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 100);
         for (int i = 0; i < 100; ++i) {
             QCOMPARE(TransmitQueue::Q_BANK_Q.at(i).at(4), char(7));
             QCOMPARE(TransmitQueue::Q_BANK_Q.at(i).at(5), char(i));
         }
-        QCOMPARE(MIDI_Module::Receive_TYPE, 8);
-        QCOMPARE(Declaration_Module::BCK_PROG[7][37]->GetData(), PHANP[0][37]->GetData());
+        QCOMPARE(Midi::Receive_TYPE, 8);
+        QCOMPARE(SharedState::TransmitCopy[7][37]->GetData(), PHANP[0][37]->GetData());
 
         TransmitQueue::Q_BANK_Q.clear();
-        MIDI_Module::Receive_TYPE = 0;
+        Midi::Receive_TYPE = 0;
         PHANP[0][37] = std::make_shared<Program>();
         QVERIFY(!DumpPhantomBank(2, 0));
         QVERIFY(TransmitQueue::Q_BANK_Q.isEmpty());
-        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QCOMPARE(Midi::Receive_TYPE, 0);
         QVERIFY(messages.told.last().contains(QStringLiteral("S38")));
     }
 

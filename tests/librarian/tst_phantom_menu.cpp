@@ -5,12 +5,12 @@
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "librarian/phantom/PhantomMenuBar.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/MidiWire.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 #include "transfer/BankTransmitWindow.h"
 
 #include <QAction>
@@ -78,7 +78,7 @@ QByteArray bankFileOf(int seed)
 {
     QByteArray bytes;
     for (int i = 0; i < Slots; ++i)
-        bytes += ZZZZZ::Format_P6_program(program(seed + i)->GetData(), 0, i);
+        bytes += ProgramDumps::Format_P6_program(program(seed + i)->GetData(), 0, i);
     return bytes;
 }
 
@@ -123,8 +123,8 @@ private slots:
     void init()
     {
         FileTestState::reset();
-        Declarations::NL = QStringLiteral("\n");
-        Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
+        AppGlobals::NL = QStringLiteral("\n");
+        AppGlobals::AppFolder = m_dir.path() + QLatin1Char('/');
         PhantomBanks::reset();
         ChangePhanBank(0);
         PhantomMenuBar::instance()->selectedSlots = nullptr;
@@ -205,7 +205,7 @@ private slots:
         for (int i = 0; i < Slots; ++i) {
             QCOMPARE(bench.sent[i].at(4), char(7));
             QCOMPARE(bench.sent[i].at(5), char(i));
-            QCOMPARE(Declaration_Module::EVL_PROG[7][i]->GetData(), PHANP[0][i]->GetData());
+            QCOMPARE(SharedState::BankPrograms[7][i]->GetData(), PHANP[0][i]->GetData());
         }
     }
 
@@ -264,7 +264,7 @@ private slots:
         PhantomProg = current;
         PhantomMenuBar::instance()->selectedSlots = [] { return QList<int>{0}; };
         choose(QStringLiteral("EditCopyX"));
-        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, current == 0 ? 1 : 0);
+        QCOMPARE(SharedState::CopiedProgramCount, current == 0 ? 1 : 0);
         PhantomMenuBar *bar = PhantomMenuBar::instance();
         QSignalSpy changed(bar, &PhantomMenuBar::bankContentsChanged);
         QSignalSpy renamed(bar, &PhantomMenuBar::renameRequested);
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(changed.size(), 1);
         QCOMPARE(PHANP[0][40]->OK(), !cancel);
         if (!cancel)
-            QCOMPARE(PHANP[0][40]->GetData(), Declaration_Module::EVL_PROG[2][40]->GetData());
+            QCOMPARE(PHANP[0][40]->GetData(), SharedState::BankPrograms[2][40]->GetData());
         QCOMPARE(QFileInfo::exists(file), !cancel);
         QCOMPARE(BankPaths[0], cancel ? QString() : file);
     }
@@ -358,7 +358,7 @@ private slots:
         choose(item, index);
 
         const QByteArray written = TestEnvironment::fileBytes(shown);
-        QCOMPARE(written.mid(5 * 1178, 1178) == ZZZZZ::Format_P6_program(program(555)->GetData(), 0, 5),
+        QCOMPARE(written.mid(5 * 1178, 1178) == ProgramDumps::Format_P6_program(program(555)->GetData(), 0, 5),
                  answer == UserInteraction::OK);
         if (answer != UserInteraction::OK)
             QCOMPARE(written, stored);
@@ -369,7 +369,7 @@ private slots:
             return;
         }
         const QByteArray expected =
-            fromInstrument ? Declaration_Module::EVL_PROG[2][40]->GetData() : program(740)->GetData();
+            fromInstrument ? SharedState::BankPrograms[2][40]->GetData() : program(740)->GetData();
         QCOMPARE(PHANP[0][40]->GetData(), expected);
         QCOMPARE(BankPaths[0], fromInstrument ? copy : other);
         QVERIFY(!PhantomBankChg[0]);

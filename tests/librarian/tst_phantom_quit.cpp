@@ -1,21 +1,21 @@
-#include "support/ExpectedPrompts.h"
 #include "support/EditorState.h"
+#include "support/ExpectedPrompts.h"
 #include "support/FileTestState.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/ParameterPicture.h"
 #include "controls/PanelButton.h"
-#include "editor/MainWindow.h"
+#include "controls/ParameterPicture.h"
 #include "editor/EditorSetup.h"
+#include "editor/MainWindow.h"
 #include "librarian/phantom/PhantomBanksWindow.h"
 #include "librarian/phantom/PhantomSetup.h"
 #include "librarian/phantom/core/PhantomBanks.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +32,7 @@ QByteArray bankFile(int messages)
 {
     QByteArray bytes;
     for (int i = 0; i < messages; ++i)
-        bytes += ZZZZZ::Format_P6_program(FileTestState::programData(40 + i, 3), 0, i);
+        bytes += ProgramDumps::Format_P6_program(FileTestState::programData(40 + i, 3), 0, i);
     return bytes;
 }
 
@@ -51,8 +51,8 @@ class PhantomQuitTest : public QObject {
 private slots:
     void initTestCase()
     {
-        Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
-        Declarations::NL = QStringLiteral("\n");
+        AppGlobals::AppFolder = m_dir.path() + QLatin1Char('/');
+        AppGlobals::NL = QStringLiteral("\n");
         EditorState::reset();
         ParameterPicture::install();
         EditorSetup::install();
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(QFile::exists(saved), savedAs);
         if (savedAs) {
             QCOMPARE(fileBytes(saved).size(), BankFileBytes);
-            QCOMPARE(fileBytes(saved).left(1178), ZZZZZ::Format_P6_program(Declaration_Module::EVL_EDIT->GetData(), 0, 0));
+            QCOMPARE(fileBytes(saved).left(1178), ProgramDumps::Format_P6_program(SharedState::EditBuffer->GetData(), 0, 0));
             QVERIFY(!PhantomBankChg[0]);
         }
         if (quitAnyway >= 0)
@@ -146,7 +146,7 @@ private slots:
         if (!quits) {
             QVERIFY(main->isVisible());
             QVERIFY(ShownBankChanged());
-            QCOMPARE(PHANP[0][0]->GetData(), Declaration_Module::EVL_EDIT->GetData());
+            QCOMPARE(PHANP[0][0]->GetData(), SharedState::EditBuffer->GetData());
             return;
         }
         QVERIFY(!main->isVisible());

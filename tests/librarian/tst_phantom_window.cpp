@@ -6,20 +6,20 @@
 #include "support/WidgetTestMain.h"
 
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "app/core/SharedState.h"
 #include "app/core/TextResources.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/core/BankListSlots.h"
 #include "banks/panels/ProgramListGrid.h"
-#include "files/core/FileFormats.h"
 #include "controls/PanelButton.h"
-#include "librarian/phantom/PhantomMenuBar.h"
+#include "files/core/FileFormats.h"
 #include "librarian/phantom/PhantomBanksWindow.h"
+#include "librarian/phantom/PhantomMenuBar.h"
 #include "librarian/phantom/PhantomSetup.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/CurrentProgram.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 #include "programs/RenameDialog.h"
 #include "soundtools/OffspringList.h"
 #include "soundtools/ProgramListPicker.h"
@@ -40,7 +40,7 @@
 #include <QTimer>
 
 using namespace PhantomBanks;
-using Declaration_Module::EVL_EDIT;
+using SharedState::EditBuffer;
 using TestEnvironment::fileBytes;
 using TestEnvironment::writeBytes;
 
@@ -50,7 +50,7 @@ QByteArray bankFile(int seed)
 {
     QByteArray bytes;
     for (int i = 0; i < Slots; ++i)
-        bytes += ZZZZZ::Format_P6_program(FileTestState::programData(seed + i, 2), 0, i);
+        bytes += ProgramDumps::Format_P6_program(FileTestState::programData(seed + i, 2), 0, i);
     return bytes;
 }
 
@@ -114,8 +114,8 @@ class PhantomWindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        Declarations::App_App_Path = m_dir.path() + QLatin1Char('/');
-        Declarations::NL = QStringLiteral("\n");
+        AppGlobals::AppFolder = m_dir.path() + QLatin1Char('/');
+        AppGlobals::NL = QStringLiteral("\n");
     }
 
     void init()
@@ -133,7 +133,7 @@ private slots:
         AppSteps::runQuitWork(); // no window: writes nothing
         AppSteps::clearQuitChecks();
         BankListSlots::reset();
-        Declarations::GONOT = false;
+        AppGlobals::NoEcho = false;
     }
 
     void opensOnBankZeroAndHidesOnClose()
@@ -213,7 +213,7 @@ private slots:
         const QByteArray before = fileBytes(path(QStringLiteral("zero.syx")));
         QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 5, 0));
         window->ButAdd->Clicked(); // the edit buffer into slot 5
-        QCOMPARE(PHANP[0][5]->GetData(), EVL_EDIT->GetData());
+        QCOMPARE(PHANP[0][5]->GetData(), EditBuffer->GetData());
 
         bench.prompts.expectAsk(QStringLiteral("Save changes in the bank zero "), UserInteraction::Answer(answer));
         if (written)
@@ -225,21 +225,21 @@ private slots:
         const QByteArray after = fileBytes(path(QStringLiteral("zero.syx")));
         QCOMPARE(after != before, written);
         if (written)
-            QCOMPARE(after.mid(5 * 1178, 1178), ZZZZZ::Format_P6_program(EVL_EDIT->GetData(), 0, 5));
+            QCOMPARE(after.mid(5 * 1178, 1178), ProgramDumps::Format_P6_program(EditBuffer->GetData(), 0, 5));
         if (shown == 0) {
-            QCOMPARE(window->LPrGrid->caption(5, 1), EVL_EDIT->Name());
+            QCOMPARE(window->LPrGrid->caption(5, 1), EditBuffer->Name());
             QVERIFY(PhantomBankChg[0]);
         } else {
             // Back on bank 0: it shows what its file holds.
             QTest::mouseClick(window->pathList, Qt::LeftButton, {}, cell(window->pathList, 0, 0));
-            QCOMPARE(PHANP[0][5]->GetData() == EVL_EDIT->GetData(), written);
+            QCOMPARE(PHANP[0][5]->GetData() == EditBuffer->GetData(), written);
         }
     }
 
     void sendCellAuditionsThenSilences()
     {
         MidiTestBench bench;
-        Declaration_Module::LIVEEDIT = true;
+        SharedState::LiveEdit = true;
         PhantomBanksWindow *window = openTwoBanks();
         qint64 now = 50000;
         window->setClock([&now] { return now; });
@@ -255,12 +255,12 @@ private slots:
         QCOMPARE(PhantomProg, 4);
         QCOMPARE(bench.sent.size(), 17);
         QCOMPARE(bench.sent.first().size(), 1176);
-        QCOMPARE(bench.sent.first(), ZZZZZ::Format_P6_program_Edit(*PHANP[0][4]));
+        QCOMPARE(bench.sent.first(), ProgramDumps::Format_P6_program_Edit(*PHANP[0][4]));
         QCOMPARE(notesOff(bench.sent.mid(1)), 16);
-        QCOMPARE(EVL_EDIT->GetData(), PHANP[0][4]->GetData());
+        QCOMPARE(EditBuffer->GetData(), PHANP[0][4]->GetData());
         QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + PHANP[0][4]->Name());
         QVERIFY(window->TimerStat.isActive());
-        QVERIFY(!Declarations::GONOT);
+        QVERIFY(!AppGlobals::NoEcho);
         QVERIFY(!ShownBankChanged());
 
         // The line clears once a second has passed, not before.
@@ -421,8 +421,8 @@ private slots:
         window->LPrGrid_CellClick(20, 0, false);
         bench.sent.clear();
         BankListSlots::Exchange_SetSource_A(3, 10);
-        Declaration_Module::Win_GENE = 1;
-        QVERIFY(CurrentProgram::DragProgram(Declaration_Module::EVL_PROG[3][10].get()));
+        SharedState::GeneratorShown = 1;
+        QVERIFY(CurrentProgram::DragProgram(SharedState::BankPrograms[3][10].get()));
 
         std::unique_ptr<QMimeData> data(DragData::make(tag));
         const QPoint at = cell(window->LPrGrid, 40, 1);
@@ -433,7 +433,7 @@ private slots:
         QApplication::sendEvent(window->LPrGrid, &drop);
 
         // The drop lands in the current slot, not where it was let go.
-        QCOMPARE(PHANP[0][20]->GetData() == Declaration_Module::EVL_PROG[3][10]->GetData(), taken);
+        QCOMPARE(PHANP[0][20]->GetData() == SharedState::BankPrograms[3][10]->GetData(), taken);
         QCOMPARE(PhantomProg, taken ? 21 : 20);
         QCOMPARE(ShownBankChanged(), taken);
         QVERIFY(bench.sent.isEmpty());
@@ -461,10 +461,10 @@ private slots:
         }
         panel.Generate(3);
         QCOMPARE(panel.Kids->count(), 100);
-        panel.AddToTopOf(*Declaration_Module::MW_Kid[2]);
-        panel.AddToTopOf(*Declaration_Module::MW_Kid[7]);
+        panel.AddToTopOf(*SharedState::GeneratorOffspring[2]);
+        panel.AddToTopOf(*SharedState::GeneratorOffspring[7]);
         OffspringList *list = kept ? panel.TopList : panel.Kids;
-        const QByteArray program = Declaration_Module::MW_Kid[7]->GetData();
+        const QByteArray program = SharedState::GeneratorOffspring[7]->GetData();
         const QPoint row = list->visualItemRect(list->item(kept ? 1 : 7)).center();
         MouseInput::send(list->viewport(), QEvent::MouseButtonPress, row, Qt::LeftButton);
         MouseInput::send(list->viewport(), QEvent::MouseButtonRelease, row, Qt::NoButton);
@@ -474,7 +474,7 @@ private slots:
         bench.sent.clear();
         std::unique_ptr<QMimeData> data(list->dragData());
         QVERIFY(data);
-        QCOMPARE(CurrentProgram::drag_prg_count, 1);
+        QCOMPARE(CurrentProgram::DraggedProgramCount, 1);
         const QPoint at = cell(window->LPrGrid, 40, 1);
         QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window->LPrGrid, &enter);
@@ -483,9 +483,9 @@ private slots:
         QApplication::sendEvent(window->LPrGrid, &drop);
 
         QCOMPARE(PHANP[0][20]->GetData(), program);
-        QVERIFY(PHANP[0][20] != Declaration_Module::MW_Kid[7]);
+        QVERIFY(PHANP[0][20] != SharedState::GeneratorOffspring[7]);
         QVERIFY(ShownBankChanged());
-        QCOMPARE(CurrentProgram::drag_prg_count, 0);
+        QCOMPARE(CurrentProgram::DraggedProgramCount, 0);
         QVERIFY(bench.sent.isEmpty());
 
         // The emptied buffer brings nothing to a second drop.
@@ -512,11 +512,11 @@ private slots:
         window->LPrGrid_CellClick(8, 0, false);
         bench.sent.clear();
         window->ButEdit->Clicked();
-        QCOMPARE(bench.sent, QList<QByteArray>({ZZZZZ::Format_P6_program_Edit(*PHANP[0][8])}));
-        QCOMPARE(EVL_EDIT->GetData(), PHANP[0][8]->GetData());
+        QCOMPARE(bench.sent, QList<QByteArray>({ProgramDumps::Format_P6_program_Edit(*PHANP[0][8])}));
+        QCOMPARE(EditBuffer->GetData(), PHANP[0][8]->GetData());
         QVERIFY(window->isHidden());
         QCOMPARE(shown, 1);
-        QVERIFY(!Declarations::GONOT);
+        QVERIFY(!AppGlobals::NoEcho);
     }
 
     void quitAsksThenWritesTheBankList_data()

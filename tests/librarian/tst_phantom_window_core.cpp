@@ -2,16 +2,16 @@
 #include "support/PhantomTestState.h"
 #include "support/TestEnvironment.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/TextResources.h"
 #include "banks/core/BankListSlots.h"
 #include "files/core/FileFormats.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "librarian/phantom/core/PhantomDrops.h"
 #include "librarian/phantom/core/PhantomRows.h"
-#include "librarian/phantom/core/PhantomBanks.h"
 #include "librarian/phantom/core/SentStatus.h"
 #include "midi/core/CurrentProgram.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,7 +28,7 @@ QByteArray bankFile(int seed)
 {
     QByteArray bytes;
     for (int i = 0; i < Slots; ++i)
-        bytes += ZZZZZ::Format_P6_program(FileTestState::programData(seed + i, i % 26), 0, i);
+        bytes += ProgramDumps::Format_P6_program(FileTestState::programData(seed + i, i % 26), 0, i);
     return bytes;
 }
 
@@ -116,7 +116,7 @@ private slots:
         if (!told.isEmpty())
             QCOMPARE(messages.told.last(), told);
         const bool fileHoldsChange =
-            fileBytes(file).mid(5 * 1178, 1178) == ZZZZZ::Format_P6_program(program(555)->GetData(), 0, 5);
+            fileBytes(file).mid(5 * 1178, 1178) == ProgramDumps::Format_P6_program(program(555)->GetData(), 0, 5);
         QCOMPARE(fileHoldsChange, written);
         // Kept running: nothing is lost and the bank still counts as changed.
         if (!mayQuit) {
@@ -154,7 +154,7 @@ private slots:
         showFirst(QString());
         PhantomProg = 20;
         BankListSlots::Exchange_SetSource_A(gridBank, 10);
-        Declaration_Module::Win_GENE = mutatorOpened ? 1 : 0;
+        SharedState::GeneratorShown = mutatorOpened ? 1 : 0;
         if (bufferHoldsProgram)
             QVERIFY(CurrentProgram::DragProgram(program(900).get()));
 
@@ -168,7 +168,7 @@ private slots:
             return;
         }
         const QByteArray expected =
-            taken == 1 ? Declaration_Module::EVL_PROG[3][10]->GetData() : program(900)->GetData();
+            taken == 1 ? SharedState::BankPrograms[3][10]->GetData() : program(900)->GetData();
         QCOMPARE(PHANP[0][20]->GetData(), expected);
         QCOMPARE(PhantomProg, 21);
         QVERIFY(ShownBankChanged());
@@ -211,8 +211,8 @@ private slots:
         if (valid)
             PHANP[0][11] = program(11);
         for (int i = 0; i < clipboard; ++i)
-            Declaration_Module::COPY_PRG.push_back(program(100 + i));
-        Declaration_Module::COPY_PROG_COUNT = clipboard;
+            SharedState::CopiedPrograms.push_back(program(100 + i));
+        SharedState::CopiedProgramCount = clipboard;
 
         const QString label = QStringLiteral("011 ") + (valid ? PHANP[0][11]->Name() : QString());
         QString paste = QStringLiteral("Paste");

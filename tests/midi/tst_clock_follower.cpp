@@ -1,5 +1,5 @@
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/SequencerSwitch.h"
 #include "sequencer/model/SequenceViewState.h"
@@ -35,36 +35,36 @@ private slots:
 void ClockFollowerTest::positionRunsThroughTheStepsAndWraps()
 {
     MidiTestBench bench;
-    Declaration_Module::EVL_EDIT->setByte(ClockDivideByte, 7); // 6 clocks a step
+    SharedState::EditBuffer->setByte(ClockDivideByte, 7); // 6 clocks a step
     SequenceViewState::SEQ_EDIT->SeqLen_A = 15;
-    MIDI_Module::run_mTick_A = -1;
+    Midi::run_mTick_A = -1;
     QSignalSpy pulses(&MidiEvents::instance(), &MidiEvents::runnerPulse);
-    Zevivav_6_Module::Set_Sequencer_OnOff(0, 1, false);
+    SequencerSwitch::Set_Sequencer_OnOff(0, 1, false);
 
     for (int clock = 1; clock <= 6; ++clock)
-        MIDI_Module::SysexFilter(Clock);
+        Midi::SysexFilter(Clock);
     QCOMPARE(pulsesOf(pulses), QList<int> {0});
 
     for (int clock = 7; clock <= 97; ++clock)
-        MIDI_Module::SysexFilter(Clock);
+        Midi::SysexFilter(Clock);
     QList<int> expected;
     for (int step = 0; step < 16; ++step)
         expected << step;
     expected << 0;
     QCOMPARE(pulsesOf(pulses), expected);
-    QCOMPARE(MIDI_Module::run_Pos_A, 1);
+    QCOMPARE(Midi::run_Pos_A, 1);
 }
 
 void ClockFollowerTest::firstStepIsNotShownAgain()
 {
     MidiTestBench bench;
     SequenceViewState::SEQ_EDIT->SeqLen_A = 15;
-    Declaration_Module::EVL_EDIT->setByte(ClockDivideByte, 7);
-    MIDI_Module::run_mTick_A = 0;
+    SharedState::EditBuffer->setByte(ClockDivideByte, 7);
+    Midi::run_mTick_A = 0;
     QSignalSpy pulses(&MidiEvents::instance(), &MidiEvents::runnerPulse);
-    MIDI_Module::Runner_START();
+    Midi::Runner_START();
     for (int clock = 1; clock <= 7; ++clock)
-        MIDI_Module::Runner_RUN_A();
+        Midi::Runner_RUN_A();
     QCOMPARE(pulsesOf(pulses), QList<int> {1});
 }
 
@@ -72,38 +72,38 @@ void ClockFollowerTest::clockIsIgnoredWhileStopped()
 {
     MidiTestBench bench;
     QSignalSpy stopped(&MidiEvents::instance(), &MidiEvents::runnerStopped);
-    Zevivav_6_Module::Set_Sequencer_OnOff(0, 1, false);
-    MIDI_Module::SysexFilter(Clock);
-    Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, false);
+    SequencerSwitch::Set_Sequencer_OnOff(0, 1, false);
+    Midi::SysexFilter(Clock);
+    SequencerSwitch::Set_Sequencer_OnOff(0, 0, false);
     QCOMPARE(stopped.size(), 1);
-    MIDI_Module::SysexFilter(Clock);
-    QCOMPARE(MIDI_Module::run_Pos_A, 0);
-    QVERIFY(!MIDI_Module::running_A);
+    Midi::SysexFilter(Clock);
+    QCOMPARE(Midi::run_Pos_A, 0);
+    QVERIFY(!Midi::running_A);
 }
 
 void ClockFollowerTest::startAndStopMessagesChangeNothing()
 {
     MidiTestBench bench;
-    MIDI_Module::Runner_START();
-    MIDI_Module::SysexFilter(Clock);
-    MIDI_Module::SysexFilter(QByteArray(1, char(0xFC)));
-    MIDI_Module::SysexFilter(QByteArray(1, char(0xFA)));
-    QVERIFY(MIDI_Module::running_A);
-    QCOMPARE(MIDI_Module::run_Pos_A, 1);
+    Midi::Runner_START();
+    Midi::SysexFilter(Clock);
+    Midi::SysexFilter(QByteArray(1, char(0xFC)));
+    Midi::SysexFilter(QByteArray(1, char(0xFA)));
+    QVERIFY(Midi::running_A);
+    QCOMPARE(Midi::run_Pos_A, 1);
 }
 
 void ClockFollowerTest::dividerChangeTakesEffectAtTheNextClock()
 {
     MidiTestBench bench;
     SequenceViewState::SEQ_EDIT->SeqLen_A = 15;
-    Declaration_Module::EVL_EDIT->setByte(ClockDivideByte, 7);
-    MIDI_Module::Runner_START();
+    SharedState::EditBuffer->setByte(ClockDivideByte, 7);
+    Midi::Runner_START();
     for (int clock = 0; clock < 24; ++clock)
-        MIDI_Module::Runner_RUN_A();
-    QCOMPARE(MIDI_Module::run_Tick_A, 3);
-    Declaration_Module::EVL_EDIT->setByte(ClockDivideByte, 9); // 3 clocks a step
-    MIDI_Module::Runner_RUN_A();
-    QCOMPARE(MIDI_Module::run_Tick_A, 8);
+        Midi::Runner_RUN_A();
+    QCOMPARE(Midi::run_Tick_A, 3);
+    SharedState::EditBuffer->setByte(ClockDivideByte, 9); // 3 clocks a step
+    Midi::Runner_RUN_A();
+    QCOMPARE(Midi::run_Tick_A, 8);
 }
 
 QTEST_GUILESS_MAIN(ClockFollowerTest)

@@ -1,13 +1,13 @@
 #include "EmulatorCommands.h"
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MidiPorts.h"
-#include "midi/protocol/VEV_MIDI_Module.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "midi/protocol/SysexMessages.h"
 #include "midi/protocol/SysexPacking.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "support/ByteList.h"
 #include "support/FactoryDumps.h"
 #include "support/LoopbackInstrument.h"
@@ -60,15 +60,15 @@ private slots:
     void init()
     {
         home = std::make_unique<TestEnvironment::TemporaryHome>();
-        Declarations::App_App_Path = home->path() + QLatin1Char('/');
+        AppGlobals::AppFolder = home->path() + QLatin1Char('/');
         bus = std::make_unique<LoopbackBus>();
         instrument = std::make_unique<LoopbackInstrument>(*bus);
         received.clear();
-        MIDI_Module::MIDI_IN_STRING.clear();
-        MIDI_Module::MIDI_OUT_STRING.clear();
-        Declaration_Module::offline = false;
+        Midi::MIDI_IN_STRING.clear();
+        Midi::MIDI_OUT_STRING.clear();
+        SharedState::offline = false;
         MidiPorts::setReceiver([this](const QByteArray &m) { received.append(m); });
-        MidiPorts::setPoll([] { MidiWire::send(VEV_MIDI_Module::RequestMessage(VEV_MIDI_Module::GlobalRequest, 0, 0)); });
+        MidiPorts::setPoll([] { MidiWire::send(SysexMessages::RequestMessage(SysexMessages::GlobalRequest, 0, 0)); });
         MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
         MidiPorts::SearchForIF()->stop();
         MidiPorts::SearchForIF_Action(); // finds the instrument by name and polls it
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(emulator().loadSyx(path), FactoryDumps::Count);
         for (const int slot : {0, 307, 499}) {
             received.clear();
-            send(VEV_MIDI_Module::RequestMessage(VEV_MIDI_Module::ProgramRequest, slot / 100, slot % 100));
+            send(SysexMessages::RequestMessage(SysexMessages::ProgramRequest, slot / 100, slot % 100));
             QTRY_COMPARE(received.size(), 1);
             QCOMPARE(received.first(), dumps.at(slot));
         }
@@ -117,15 +117,15 @@ private slots:
         send(bytes({0xC0, 0x02}));
         send(bytes({0xF0, 0x01, 0x2D, 0x06, 0xF7}));
         QTRY_COMPARE(received.size(), 1);
-        QCOMPARE(received.first(), ZZZZZ::Format_P6_program_Edit(patternProgram(3)));
+        QCOMPARE(received.first(), ProgramDumps::Format_P6_program_Edit(patternProgram(3)));
         QCOMPARE(emulator().currentBank(), 4);
         QCOMPARE(emulator().currentProgram(), 2);
     }
 
     void dumpsAreStored()
     {
-        send(ZZZZZ::Format_P6_program(patternProgram(9), 7, 55));
-        send(ZZZZZ::Format_P6_program_Edit(patternProgram(11)));
+        send(ProgramDumps::Format_P6_program(patternProgram(9), 7, 55));
+        send(ProgramDumps::Format_P6_program_Edit(patternProgram(11)));
         settle();
         QCOMPARE(emulator().program(7, 55), patternProgram(9));
         QCOMPARE(emulator().editBuffer(), patternProgram(11));
@@ -134,7 +134,7 @@ private slots:
     void malformedMessagesChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("message");
-        const QByteArray dump = ZZZZZ::Format_P6_program(patternProgram(9), 2, 3);
+        const QByteArray dump = ProgramDumps::Format_P6_program(patternProgram(9), 2, 3);
         QTest::newRow("1177-byte dump") << dump.left(1176) + bytes({0xF7});
         QTest::newRow("dump without F7") << dump.left(1177);
         QTest::newRow("bank 12") << QByteArray(dump).replace(4, 1, bytes({12}));

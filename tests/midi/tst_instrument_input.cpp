@@ -1,15 +1,15 @@
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/CurrentProgram.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/core/CurrentProgram.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MidiPorts.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 #include "model/ParameterControl.h"
+#include "model/ParameterTable.h"
 #include "model/ProgramEvents.h"
-#include "model/Zevivav_6_Module.h"
 #include "support/LoopbackInstrument.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <memory>
 
-using namespace Declaration_Module;
+using namespace SharedState;
 
 namespace {
 
@@ -37,7 +37,7 @@ QByteArray nrpnBytes(int nrpn, int value)
 
 QByteArray programDump(int seed, int bank, int program)
 {
-    return ZZZZZ::Format_P6_program(MidiTestBench::programData(seed), bank, program);
+    return ProgramDumps::Format_P6_program(MidiTestBench::programData(seed), bank, program);
 }
 
 // The message with the byte put in before every step-th byte after F0.
@@ -77,22 +77,22 @@ private:
     // everything the instrument sent before has been handled too.
     void settle()
     {
-        const int value = EVL_EDIT->byteAt(Osc1Byte) == 40 ? 41 : 40;
+        const int value = EditBuffer->byteAt(Osc1Byte) == 40 ? 41 : 40;
         emulator().sendRaw(nrpnBytes(Osc1Nrpn, value));
-        QTRY_COMPARE(EVL_EDIT->byteAt(Osc1Byte), value);
+        QTRY_COMPARE(EditBuffer->byteAt(Osc1Byte), value);
     }
 
 private slots:
     void init()
     {
         home = std::make_unique<TestEnvironment::TemporaryHome>();
-        Declarations::App_App_Path = home->path() + QLatin1Char('/');
+        AppGlobals::AppFolder = home->path() + QLatin1Char('/');
         bench = std::make_unique<MidiTestBench>();
         bus = std::make_unique<LoopbackBus>();
         instrument = std::make_unique<LoopbackInstrument>(*bus);
         MidiPorts::setReceiver([this](const QByteArray &message) {
             ++dispatching;
-            MIDI_Module::SysexFilter(message);
+            Midi::SysexFilter(message);
             --dispatching;
         });
         MidiPorts::setPoll({});
@@ -108,7 +108,7 @@ private slots:
         MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
         MidiPorts::SearchForIF()->stop();
         MidiPorts::SearchForIF_Action(); // finds the instrument by name
-        QVERIFY(MIDI_Module::MIDI_IN_STRING == LoopbackInstrument::PortName);
+        QVERIFY(Midi::MIDI_IN_STRING == LoopbackInstrument::PortName);
     }
 
     void cleanup()
@@ -132,7 +132,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(bench->messages, QStringList());
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), store);
-        QVERIFY(!Declaration_Module::offline);
+        QVERIFY(!SharedState::offline);
     }
 
     void floodOfOwnShortDumpsShowsOneMessageAtATimeAfterDispatch()
@@ -173,11 +173,11 @@ private slots:
             emulator().sendRaw(nrpn);
             emulator().sendRaw(dump);
         }
-        QTRY_COMPARE(EVL_PROG[2][17]->Data, MidiTestBench::programData(5));
+        QTRY_COMPARE(BankPrograms[2][17]->Data, MidiTestBench::programData(5));
         // The NRPN may reach the edit buffer before or after the dump replaced it.
         QTRY_VERIFY(changed.contains(QVariantList {Osc1Byte, 77}));
-        QCOMPARE(EVL_PROG[1][1]->Data, MidiTestBench::programData(101));
-        QCOMPARE(MIDI_Module::pendingSysexSize(), 0);
+        QCOMPARE(BankPrograms[1][1]->Data, MidiTestBench::programData(101));
+        QCOMPARE(Midi::pendingSysexSize(), 0);
     }
 
     void dumpWithRealTimeBytesInsideArrivesWhole_data()
@@ -190,19 +190,19 @@ private slots:
     void dumpWithRealTimeBytesInsideArrivesWhole()
     {
         QFETCH(char, byte);
-        MIDI_Module::Runner_START();
-        const int position = MIDI_Module::run_Pos_A;
+        Midi::Runner_START();
+        const int position = Midi::run_Pos_A;
         const QByteArray dump = programDump(6, 3, 42);
         const QByteArray event = sprinkled(dump, byte, 200) + hexBytes("B0 07 64") + char(byte);
         const int inserted = int(event.count(byte));
 
         emulator().sendRaw(event);
 
-        QTRY_COMPARE(EVL_PROG[3][42]->Data, MidiTestBench::programData(6));
-        QCOMPARE(EVL_EDIT->Data, MidiTestBench::programData(6));
+        QTRY_COMPARE(BankPrograms[3][42]->Data, MidiTestBench::programData(6));
+        QCOMPARE(EditBuffer->Data, MidiTestBench::programData(6));
         // The clock is still followed.
-        QCOMPARE(MIDI_Module::run_Pos_A - position, byte == char(0xF8) ? inserted : 0);
-        MIDI_Module::Runner_STOP();
+        QCOMPARE(Midi::run_Pos_A - position, byte == char(0xF8) ? inserted : 0);
+        Midi::Runner_STOP();
     }
 
     void programChangeBurstAsksForTheEditBufferOnceSettled()
@@ -215,13 +215,13 @@ private slots:
         // Fifty changes in a second, one every 20 ms, each one taken in.
         for (int p = 0; p < 50; ++p) {
             emulator().sendProgramChange(1, p);
-            QTRY_VERIFY(CurrentProgram::Cur_SPr == p && MIDI_Module::PRMC.Count() == 0
+            QTRY_VERIFY(CurrentProgram::Cur_SPr == p && Midi::PRMC.Count() == 0
                         && !receiver.PArMIDITimer.isActive());
             bench->passTime(20);
         }
         bench->passTime(1000);
 
-        QTRY_COMPARE(EVL_EDIT->Data, emulator().editBuffer());
+        QTRY_COMPARE(EditBuffer->Data, emulator().editBuffer());
         QCOMPARE(emulator().editBuffer(), MidiTestBench::programData(549));
         const qsizetype requests = emulator().receivedLog().count(request);
         QVERIFY2(requests >= 1 && requests <= 3, QByteArray::number(requests));
@@ -230,7 +230,7 @@ private slots:
     void dumpWhoseLengthDoesNotFitItsCommandChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("message");
-        const QByteArray edit = ZZZZZ::Format_P6_program_Edit(MidiTestBench::programData(7));
+        const QByteArray edit = ProgramDumps::Format_P6_program_Edit(MidiTestBench::programData(7));
         const QByteArray program = programDump(7, 3, 42);
         // The stray bytes sit where a program dump names its slot (bank 2, program 5).
         QTest::newRow("edit-buffer dump with two stray bytes") << QByteArray(edit.left(4) + hexBytes("02 05") + edit.mid(4));
@@ -247,8 +247,8 @@ private slots:
         QFETCH(QByteArray, message);
         settle();
         const QByteArray store = MidiTestBench::bankStoreSnapshot();
-        const QByteArray edit = EVL_EDIT->Data;
-        const bool online = Declaration_Module::offline;
+        const QByteArray edit = EditBuffer->Data;
+        const bool online = SharedState::offline;
         QSignalSpy globals(&MidiEvents::instance(), &MidiEvents::globalDumpReceived);
 
         emulator().sendRaw(message);
@@ -259,13 +259,13 @@ private slots:
             QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) F0 1 2D").arg(message.size())));
         QCOMPARE(shownInDispatch, 0);
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), store);
-        QCOMPARE(EVL_EDIT->Data.size(), edit.size());
-        QCOMPARE(EVL_EDIT->Data.left(Osc1Byte), edit.left(Osc1Byte));
-        QCOMPARE(EVL_EDIT->Data.mid(Osc1Byte + 1), edit.mid(Osc1Byte + 1));
+        QCOMPARE(EditBuffer->Data.size(), edit.size());
+        QCOMPARE(EditBuffer->Data.left(Osc1Byte), edit.left(Osc1Byte));
+        QCOMPARE(EditBuffer->Data.mid(Osc1Byte + 1), edit.mid(Osc1Byte + 1));
         QCOMPARE(CurrentProgram::Cur_SBn, 0);
         QCOMPARE(CurrentProgram::Cur_SPr, 0);
         QVERIFY(globals.isEmpty());
-        QCOMPARE(Declaration_Module::offline, online);
+        QCOMPARE(SharedState::offline, online);
         QCoreApplication::processEvents();
         QCOMPARE(bench->messages.size(), 1);
     }
@@ -284,8 +284,8 @@ private slots:
     {
         QFETCH(int, nrpn);
         QFETCH(int, value);
-        const int byte = Zevivav_6_Module::PAMP(nrpn);
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        const int byte = ParameterTable::PAMP(nrpn);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
         if (value < 0)
             value = value == -1 ? entry.Max + 1 : entry.Min;
         const int expected = std::clamp(value, entry.Min, entry.Max);
@@ -295,17 +295,17 @@ private slots:
 
         QTRY_VERIFY(!changed.isEmpty());
         QCOMPARE(changed.last(), (QVariantList {byte, expected}));
-        QCOMPARE(EVL_EDIT->byteAt(byte), expected);
-        QCOMPARE(Zevivav_6_Module::ParameterObject(byte).xCaption,
-                 Zevivav_6_Module::SndValDes(entry.Param, expected));
+        QCOMPARE(EditBuffer->byteAt(byte), expected);
+        QCOMPARE(ParameterTable::ParameterObject(byte).xCaption,
+                 ParameterTable::SndValDes(entry.Param, expected));
     }
 
     void runningStatusNrpnsSetExactlyTheirBytes()
     {
         settle();
-        QByteArray expected = EVL_EDIT->Data;
+        QByteArray expected = EditBuffer->Data;
         expected[172] = char(99);
-        expected[Zevivav_6_Module::PAMP(288)] = char(5);
+        expected[ParameterTable::PAMP(288)] = char(5);
         expected[Osc1Byte] = char(90);
 
         emulator().sendRaw(hexBytes("B0 63 02 62 2C 06 00 26 63"));
@@ -313,8 +313,8 @@ private slots:
         emulator().sendRaw(hexBytes("26 05"));
         emulator().sendRaw(nrpnBytes(Osc1Nrpn, 90));
 
-        QTRY_COMPARE(EVL_EDIT->byteAt(Osc1Byte), 90);
-        QCOMPARE(EVL_EDIT->Data, expected);
+        QTRY_COMPARE(EditBuffer->byteAt(Osc1Byte), 90);
+        QCOMPARE(EditBuffer->Data, expected);
         QCOMPARE(CurrentProgram::Cur_SBn, 0);
     }
 };

@@ -1,19 +1,19 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/EditBufferRefresh.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/core/CurrentProgram.h"
 #include "midi/core/SequencerSwitch.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
+#include "model/ParameterTable.h"
 #include "model/ProgramEvents.h"
-#include "model/Zevivav_6_Module.h"
 #include "support/MidiTestBench.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace Declaration_Module;
+using namespace SharedState;
 
 namespace {
 // NRPN on the wire, as the instrument sends it: CC 99, 98, 6, 38 on channel 1.
@@ -51,17 +51,17 @@ void MidiReceiveTest::nrpnAsFourBlocksOrOneQueuesOnePair()
     MidiTestBench bench;
     const QList<QByteArray> blocks = nrpnBlocks(320, 1);
     for (const QByteArray &block : blocks)
-        MIDI_Module::SysexFilter(block);
-    QCOMPARE(MIDI_Module::PRMC.Count(), 1);
-    QCOMPARE(MIDI_Module::PRMC.A(0), 320);
-    QCOMPARE(MIDI_Module::PRMC.B(0), 1);
+        Midi::SysexFilter(block);
+    QCOMPARE(Midi::PRMC.Count(), 1);
+    QCOMPARE(Midi::PRMC.A(0), 320);
+    QCOMPARE(Midi::PRMC.B(0), 1);
     QVERIFY(ParameterReceiver::instance().PArMIDITimer.isActive());
 
-    MIDI_Module::PRMC.Clear();
-    MIDI_Module::SysexFilter(blocks.join());
-    QCOMPARE(MIDI_Module::PRMC.Count(), 1);
-    QCOMPARE(MIDI_Module::PRMC.A(0), 320);
-    QCOMPARE(MIDI_Module::PRMC.B(0), 1);
+    Midi::PRMC.Clear();
+    Midi::SysexFilter(blocks.join());
+    QCOMPARE(Midi::PRMC.Count(), 1);
+    QCOMPARE(Midi::PRMC.A(0), 320);
+    QCOMPARE(Midi::PRMC.B(0), 1);
 }
 
 void MidiReceiveTest::runningStatusNrpnsSetExactlyTheirBytes_data()
@@ -85,14 +85,14 @@ void MidiReceiveTest::runningStatusNrpnsSetExactlyTheirBytes()
     QFETCH(int, nrpn);
     QFETCH(int, value);
     MidiTestBench bench;
-    QByteArray expected = EVL_EDIT->Data;
-    const int byte = Zevivav_6_Module::PAMP(nrpn);
+    QByteArray expected = EditBuffer->Data;
+    const int byte = ParameterTable::PAMP(nrpn);
     QVERIFY(byte > 0);
     expected[byte] = char(value);
 
     MidiTestBench::receive(blocks);
 
-    QCOMPARE(EVL_EDIT->Data, expected);
+    QCOMPARE(EditBuffer->Data, expected);
     QCOMPARE(CurrentProgram::Cur_SBn, 0);
     QVERIFY(bench.sent.isEmpty());
 }
@@ -101,29 +101,29 @@ void MidiReceiveTest::burstAppliesTheLastValueInOneRunAndSendsNothing()
 {
     MidiTestBench bench;
     QSignalSpy changed(&ProgramEvents::instance(), &ProgramEvents::parameterChanged);
-    const int nrpn = Zevivav_6_Module::ParV(59).NRPN;
+    const int nrpn = ParameterTable::ParV(59).NRPN;
     for (int value = 1; value <= 10; ++value)
         for (const QByteArray &block : nrpnBlocks(nrpn, value * 20))
-            MIDI_Module::SysexFilter(block);
-    QCOMPARE(MIDI_Module::PRMC.Count(), 10);
+            Midi::SysexFilter(block);
+    QCOMPARE(Midi::PRMC.Count(), 10);
 
     MidiTestBench::runReceiveTimer();
 
-    QCOMPARE(EVL_EDIT->byteAt(59), 200);
+    QCOMPARE(EditBuffer->byteAt(59), 200);
     QCOMPARE(changed.size(), 10);
     QCOMPARE(changed.last().at(1).toInt(), 200);
-    QCOMPARE(MIDI_Module::PRMC.Count(), 0);
+    QCOMPARE(Midi::PRMC.Count(), 0);
     QVERIFY(!ParameterReceiver::instance().PArMIDITimer.isActive());
     QVERIFY(bench.sent.isEmpty());
-    QVERIFY(!Declarations::GONOT);
+    QVERIFY(!AppGlobals::NoEcho);
 }
 
 void MidiReceiveTest::receiveTimerFiresByItself()
 {
     MidiTestBench bench;
-    for (const QByteArray &block : nrpnBlocks(Zevivav_6_Module::ParV(59).NRPN, 123))
-        MIDI_Module::SysexFilter(block);
-    QTRY_COMPARE(EVL_EDIT->byteAt(59), 123);
+    for (const QByteArray &block : nrpnBlocks(ParameterTable::ParV(59).NRPN, 123))
+        Midi::SysexFilter(block);
+    QTRY_COMPARE(EditBuffer->byteAt(59), 123);
     QVERIFY(bench.sent.isEmpty());
 }
 
@@ -152,14 +152,14 @@ void MidiReceiveTest::nrpnNumbersReachTheirTargets()
     QFETCH(int, byte);
     QFETCH(int, stored);
     MidiTestBench bench;
-    const QByteArray before = EVL_EDIT->Data;
+    const QByteArray before = EditBuffer->Data;
 
     MidiTestBench::receive(blocks);
 
     QByteArray expected = before;
     if (byte >= 0)
         expected[byte] = char(stored);
-    QCOMPARE(EVL_EDIT->Data, expected);
+    QCOMPARE(EditBuffer->Data, expected);
     QVERIFY(bench.sent.isEmpty());
 }
 
@@ -169,19 +169,19 @@ void MidiReceiveTest::globalParameterIsReportedUnderTheGuard()
     bool guardSeen = false;
     QObject context;
     connect(&MidiEvents::instance(), &MidiEvents::globalParameterReceived, &context, [&](int nrpn, int value) {
-        guardSeen = Declarations::GONOT && nrpn == 1026 && value == 3;
+        guardSeen = AppGlobals::NoEcho && nrpn == 1026 && value == 3;
     });
     bool guardAfterGlobal = false;
     connect(&ProgramEvents::instance(), &ProgramEvents::parameterChanged, &context,
-            [&] { guardAfterGlobal = Declarations::GONOT; });
+            [&] { guardAfterGlobal = AppGlobals::NoEcho; });
 
     QList<QByteArray> blocks = nrpnBlocks(1026, 3);
-    blocks += nrpnBlocks(Zevivav_6_Module::ParV(59).NRPN, 5);
+    blocks += nrpnBlocks(ParameterTable::ParV(59).NRPN, 5);
     MidiTestBench::receive(blocks);
 
     QVERIFY(guardSeen);
     QVERIFY(guardAfterGlobal);
-    QVERIFY(!Declarations::GONOT);
+    QVERIFY(!AppGlobals::NoEcho);
     QVERIFY(bench.sent.isEmpty());
 }
 
@@ -194,8 +194,8 @@ void MidiReceiveTest::programSelectionLoadsTheStoredProgram()
 
     QCOMPARE(CurrentProgram::Cur_SBn, 3);
     QCOMPARE(CurrentProgram::Cur_SPr, 42);
-    QCOMPARE(EVL_EDIT->Data, EVL_PROG[3][42]->Data);
-    QVERIFY(EVL_EDIT != EVL_PROG[3][42]);
+    QCOMPARE(EditBuffer->Data, BankPrograms[3][42]->Data);
+    QVERIFY(EditBuffer != BankPrograms[3][42]);
     QCOMPARE(shown.size(), 1);
     // Then, once the changes have settled, the instrument's own edit buffer
     // is asked for, once.
@@ -205,31 +205,31 @@ void MidiReceiveTest::programSelectionLoadsTheStoredProgram()
     QCOMPARE(bench.sent, QList<QByteArray>{hexBytes("F0 01 2D 06 F7")});
 
     // A bank that names no stored row leaves the edit buffer alone.
-    const QByteArray before = EVL_EDIT->Data;
+    const QByteArray before = EditBuffer->Data;
     MidiTestBench::receive({hexBytes("B0 20 0C")});
-    QCOMPARE(EVL_EDIT->Data, before);
+    QCOMPARE(EditBuffer->Data, before);
 }
 
 void MidiReceiveTest::selectionsAndParametersApplyInArrivalOrder()
 {
     MidiTestBench bench;
-    const int nrpn = Zevivav_6_Module::ParV(59).NRPN;
+    const int nrpn = ParameterTable::ParV(59).NRPN;
 
     // A knob move, then a program change: the move applies first, not later to the new program.
     QList<QByteArray> blocks = nrpnBlocks(nrpn, 77);
     blocks << hexBytes("C0 05");
     MidiTestBench::receive(blocks);
-    QCOMPARE(EVL_EDIT->Data, EVL_PROG[0][5]->Data);
-    QCOMPARE(MIDI_Module::PRMC.Count(), 0);
+    QCOMPARE(EditBuffer->Data, BankPrograms[0][5]->Data);
+    QCOMPARE(Midi::PRMC.Count(), 0);
 
     // A program change, then a knob move: the move applies to the new program.
     blocks = {hexBytes("C0 06")};
     blocks += nrpnBlocks(nrpn, 78);
     MidiTestBench::receive(blocks);
-    QByteArray expected = EVL_PROG[0][6]->Data;
+    QByteArray expected = BankPrograms[0][6]->Data;
     expected[59] = char(78);
-    QCOMPARE(EVL_EDIT->Data, expected);
-    QCOMPARE(EVL_PROG[0][6]->byteAt(59), int(static_cast<unsigned char>(MidiTestBench::programData(6)[59])));
+    QCOMPARE(EditBuffer->Data, expected);
+    QCOMPARE(BankPrograms[0][6]->byteAt(59), int(static_cast<unsigned char>(MidiTestBench::programData(6)[59])));
     // One edit-buffer request once the selections have settled.
     bench.passTime(EditBufferRefresh::SettleMs);
     QCOMPARE(bench.sent, QList<QByteArray>(1, hexBytes("F0 01 2D 06 F7")));
@@ -238,7 +238,7 @@ void MidiReceiveTest::selectionsAndParametersApplyInArrivalOrder()
 void MidiReceiveTest::bankSelectInsideALongerBlock()
 {
     MidiTestBench bench;
-    MIDI_Module::SysexFilter(hexBytes("B0 07 64 B0 20 03"));
+    Midi::SysexFilter(hexBytes("B0 07 64 B0 20 03"));
     QCOMPARE(CurrentProgram::Cur_SBn, 3);
 }
 
@@ -246,12 +246,12 @@ void MidiReceiveTest::fullQueueDropsNewPairs()
 {
     MidiTestBench bench;
     for (int i = 0; i < ReceivedParameterQueue::Capacity + 1; ++i)
-        MIDI_Module::SysexFilter(hexBytes("B0 26 01"));
-    QCOMPARE(MIDI_Module::PRMC.Count(), ReceivedParameterQueue::Capacity);
-    MIDI_Module::PRMC.Remove();
-    MIDI_Module::SysexFilter(hexBytes("B0 26 02"));
-    QCOMPARE(MIDI_Module::PRMC.Count(), ReceivedParameterQueue::Capacity);
-    QCOMPARE(MIDI_Module::PRMC.B(ReceivedParameterQueue::Capacity - 1), 2);
+        Midi::SysexFilter(hexBytes("B0 26 01"));
+    QCOMPARE(Midi::PRMC.Count(), ReceivedParameterQueue::Capacity);
+    Midi::PRMC.Remove();
+    Midi::SysexFilter(hexBytes("B0 26 02"));
+    QCOMPARE(Midi::PRMC.Count(), ReceivedParameterQueue::Capacity);
+    QCOMPARE(Midi::PRMC.B(ReceivedParameterQueue::Capacity - 1), 2);
 }
 
 void MidiReceiveTest::notesOnThePianoChannelOnly()
@@ -259,10 +259,10 @@ void MidiReceiveTest::notesOnThePianoChannelOnly()
     MidiTestBench bench;
     QSignalSpy on(&MidiEvents::instance(), &MidiEvents::noteOn);
     QSignalSpy off(&MidiEvents::instance(), &MidiEvents::noteOff);
-    MIDI_Module::SysexFilter(hexBytes("90 3C 00"));
-    MIDI_Module::SysexFilter(hexBytes("91 3D 40"));
-    MIDI_Module::SysexFilter(hexBytes("80 3C 00"));
-    MIDI_Module::SysexFilter(hexBytes("90"));
+    Midi::SysexFilter(hexBytes("90 3C 00"));
+    Midi::SysexFilter(hexBytes("91 3D 40"));
+    Midi::SysexFilter(hexBytes("80 3C 00"));
+    Midi::SysexFilter(hexBytes("90"));
     QCOMPARE(on.size(), 1);
     QCOMPARE(on.at(0).at(0).toInt(), 60);
     QCOMPARE(off.size(), 1);

@@ -1,20 +1,20 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterChange.h"
 #include "midi/core/ProgramSenders.h"
-#include "midi/core/CurrentProgram.h"
 #include "midi/core/SequencerSwitch.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
-#include "model/Zevivav_6_Module.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
+#include "model/ParameterTable.h"
 #include "support/MidiTestBench.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace Declaration_Module;
+using namespace SharedState;
 
 class MidiSendTest : public QObject {
     Q_OBJECT
@@ -62,7 +62,7 @@ void MidiSendTest::nrpnOnTheWire()
     MidiTestBench bench;
     KeyboardPlaying::MIDI_CH = channel;
 
-    MIDI_Module::Send_NRPN(nrpn, value);
+    Midi::Send_NRPN(nrpn, value);
 
     QCOMPARE(bench.sent.size(), 4);
     for (const QByteArray &message : bench.sent)
@@ -92,14 +92,14 @@ void MidiSendTest::programSelectionUnderGuardSendsNothing()
     MidiTestBench bench;
     QSignalSpy selected(&MidiEvents::instance(), &MidiEvents::programSelected);
     {
-        Declarations::GonotGuard guard;
+        AppGlobals::NoEchoGuard guard;
         CurrentProgram::SelectPrg(3, 0);
     }
     QVERIFY(bench.sent.isEmpty());
     QCOMPARE(CurrentProgram::Cur_SBn, 3);
     QCOMPARE(CurrentProgram::Cur_SPr, 0);
     QCOMPARE(selected.size(), 1);
-    QVERIFY(!Declarations::GONOT);
+    QVERIFY(!AppGlobals::NoEcho);
 }
 
 void MidiSendTest::programMinusOneChangesNothing()
@@ -119,9 +119,9 @@ void MidiSendTest::writeProgramOutsideTheBanksDoesNothing()
     const QByteArray before = MidiTestBench::bankStoreSnapshot();
     Program program;
     program.Data = MidiTestBench::programData(7);
-    ZZZZZ::Send_Write_Program(program, 10, 0);
-    ZZZZZ::Send_Write_Program(program, 0, 100);
-    ZZZZZ::Send_Write_Program(program, -1, 0);
+    ProgramSenders::Send_Write_Program(program, 10, 0);
+    ProgramSenders::Send_Write_Program(program, 0, 100);
+    ProgramSenders::Send_Write_Program(program, -1, 0);
     QVERIFY(bench.sent.isEmpty());
     QCOMPARE(MidiTestBench::bankStoreSnapshot(), before);
 }
@@ -133,15 +133,15 @@ void MidiSendTest::writeProgramStoresACopyAndSendsTheDump()
     Program program;
     program.Data = MidiTestBench::programData(4242);
 
-    ZZZZZ::Send_Write_Program(program, 3, 42);
+    ProgramSenders::Send_Write_Program(program, 3, 42);
 
     QCOMPARE(bench.sent.size(), 1);
-    QCOMPARE(bench.sent.at(0), ZZZZZ::Format_P6_program(program, 3, 42));
+    QCOMPARE(bench.sent.at(0), ProgramDumps::Format_P6_program(program, 3, 42));
     QCOMPARE(bench.sent.at(0).left(6), hexBytes("F0 01 2D 02 03 2A"));
-    QCOMPARE(EVL_PROG[3][42]->Data, program.Data);
-    QVERIFY(EVL_PROG[3][42].get() != &program);
+    QCOMPARE(BankPrograms[3][42]->Data, program.Data);
+    QVERIFY(BankPrograms[3][42].get() != &program);
     program.Data[0] = 99;
-    QCOMPARE(EVL_PROG[3][42]->Data, MidiTestBench::programData(4242));
+    QCOMPARE(BankPrograms[3][42]->Data, MidiTestBench::programData(4242));
     QCOMPARE(slotChanges.size(), 1);
 }
 
@@ -151,10 +151,10 @@ void MidiSendTest::editProgramWithUpdateReplacesTheEditBuffer()
     Program program;
     program.Data = MidiTestBench::programData(5);
 
-    ZZZZZ::Send_Edit_Program(program, false);
-    QVERIFY(EVL_EDIT->Data != program.Data);
-    ZZZZZ::Send_Edit_Program(program, true);
-    QCOMPARE(EVL_EDIT->Data, program.Data);
+    ProgramSenders::Send_Edit_Program(program, false);
+    QVERIFY(EditBuffer->Data != program.Data);
+    ProgramSenders::Send_Edit_Program(program, true);
+    QCOMPARE(EditBuffer->Data, program.Data);
 
     QCOMPARE(bench.sent.size(), 2);
     QCOMPARE(bench.sent.at(1).size(), 1176);
@@ -164,8 +164,8 @@ void MidiSendTest::editProgramWithUpdateReplacesTheEditBuffer()
 void MidiSendTest::sysexGoesOutWhole()
 {
     MidiTestBench bench;
-    const QByteArray dump = ZZZZZ::Format_P6_program_Edit(*EVL_EDIT);
-    MIDI_Module::Send_sysex(dump);
+    const QByteArray dump = ProgramDumps::Format_P6_program_Edit(*EditBuffer);
+    Midi::Send_sysex(dump);
     QCOMPARE(bench.sent, QList<QByteArray> {dump});
 }
 
@@ -199,41 +199,41 @@ void MidiSendTest::paramChange()
     const int nrpn = 20;
 
     if (guard) {
-        Declarations::GonotGuard set;
+        AppGlobals::NoEchoGuard set;
         ParameterChange::SendParamChange(1, byte, 0, nrpn, value, send);
     } else {
         ParameterChange::SendParamChange(1, byte, 0, nrpn, value, send);
     }
 
-    QCOMPARE(EVL_EDIT->byteAt(byte), stored);
+    QCOMPARE(EditBuffer->byteAt(byte), stored);
     QCOMPARE(bench.sent.join(), wire);
 }
 
 void MidiSendTest::arpeggiatorOnStopsTheSequencerWithoutItsNrpn()
 {
     MidiTestBench bench;
-    Zevivav_6_Module::Set_Sequencer_OnOff(0, 1, false);
-    QVERIFY(MIDI_Module::running_A);
+    SequencerSwitch::Set_Sequencer_OnOff(0, 1, false);
+    QVERIFY(Midi::running_A);
 
     ParameterChange::SendParamChange(1, 91, 0, 160, 1, true);
 
-    QCOMPARE(Zevivav_6_Module::Seq_ONOFF_Value, 0);
-    QCOMPARE(EVL_EDIT->SequencerState, 0);
-    QVERIFY(!MIDI_Module::running_A);
+    QCOMPARE(ParameterTable::Seq_ONOFF_Value, 0);
+    QCOMPARE(EditBuffer->SequencerState, 0);
+    QVERIFY(!Midi::running_A);
     QCOMPARE(bench.sent.join(), hexBytes("B06301 B06220 B00600 B02601"));
 }
 
 void MidiSendTest::valueMenuChoice()
 {
     MidiTestBench bench;
-    const int before = EVL_EDIT->byteAt(86);
+    const int before = EditBuffer->byteAt(86);
     ParameterChange::SendParamChange(99, 86, 32, 158, 0, true);
-    QCOMPARE(EVL_EDIT->byteAt(86), before);
+    QCOMPARE(EditBuffer->byteAt(86), before);
     QVERIFY(bench.sent.isEmpty());
 
     QStringList offered;
     int offset = -1;
-    Zevivav_6_Module::setMenuPopUp([&](const Zevivav_6_Module::MenuNode &root, int xOffset) {
+    ParameterTable::setMenuPopUp([&](const ParameterTable::MenuNode &root, int xOffset) {
         for (const auto &item : root.items)
             offered << item.text;
         offset = xOffset;
@@ -241,9 +241,9 @@ void MidiSendTest::valueMenuChoice()
     });
     ParameterChange::SendParamChange(99, 86, 32, 158, 0, true);
     QCOMPARE(offset, 0);
-    QCOMPARE(offered.size(), int(Zevivav_6_Module::valueMenu(32).items.size()));
-    QCOMPARE(offered.value(4), Zevivav_6_Module::SndValDes(32, 4));
-    QCOMPARE(EVL_EDIT->byteAt(86), 4);
+    QCOMPARE(offered.size(), int(ParameterTable::valueMenu(32).items.size()));
+    QCOMPARE(offered.value(4), ParameterTable::SndValDes(32, 4));
+    QCOMPARE(EditBuffer->byteAt(86), 4);
     QCOMPARE(bench.sent.join(), hexBytes("B06301 B0621E B00600 B02604"));
 }
 
@@ -251,32 +251,32 @@ void MidiSendTest::sequencerSwitchSendsOnlyWhenAsked()
 {
     MidiTestBench bench;
     QSignalSpy switched(&MidiEvents::instance(), &MidiEvents::sequencerSwitchChanged);
-    Zevivav_6_Module::Set_Sequencer_OnOff(0, 5, false);
+    SequencerSwitch::Set_Sequencer_OnOff(0, 5, false);
     QVERIFY(bench.sent.isEmpty());
-    QCOMPARE(EVL_EDIT->SequencerState, 5);
-    QVERIFY(MIDI_Module::running_A);
+    QCOMPARE(EditBuffer->SequencerState, 5);
+    QVERIFY(Midi::running_A);
 
-    Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, true);
-    Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, true);
+    SequencerSwitch::Set_Sequencer_OnOff(0, 0, true);
+    SequencerSwitch::Set_Sequencer_OnOff(0, 0, true);
     QCOMPARE(bench.sent.join(), hexBytes("B06308 B06240 B00600 B02600").repeated(2));
     QCOMPARE(switched.size(), 3);
-    QVERIFY(!MIDI_Module::running_A);
+    QVERIFY(!Midi::running_A);
 }
 
 void MidiSendTest::dragListKeepsIndependentCopies()
 {
     MidiTestBench bench;
-    CurrentProgram::drag_prg_count = 0;
+    CurrentProgram::DraggedProgramCount = 0;
     for (int i = 0; i < 3; ++i)
-        QVERIFY(CurrentProgram::DragProgram(EVL_PROG[0][i].get()));
+        QVERIFY(CurrentProgram::DragProgram(BankPrograms[0][i].get()));
     QVERIFY(!CurrentProgram::DragProgram(nullptr));
-    QCOMPARE(CurrentProgram::drag_prg_count, 3);
-    EVL_PROG[0][1]->Data[0] = 1;
-    QCOMPARE(drag_prg[1]->Data, MidiTestBench::programData(1));
+    QCOMPARE(CurrentProgram::DraggedProgramCount, 3);
+    BankPrograms[0][1]->Data[0] = 1;
+    QCOMPARE(DraggedPrograms[1]->Data, MidiTestBench::programData(1));
 
-    CurrentProgram::drag_prg_count = CurrentProgram::DragCapacity;
-    QVERIFY(!CurrentProgram::DragProgram(EVL_PROG[0][0].get()));
-    CurrentProgram::drag_prg_count = 0;
+    CurrentProgram::DraggedProgramCount = CurrentProgram::DragCapacity;
+    QVERIFY(!CurrentProgram::DragProgram(BankPrograms[0][0].get()));
+    CurrentProgram::DraggedProgramCount = 0;
 }
 
 void MidiSendTest::popMenuSkipsEmptyItemsAndMapsTheChoice()

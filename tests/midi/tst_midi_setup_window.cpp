@@ -1,10 +1,10 @@
 #include "midi/MidiSetupWindow.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MidiPorts.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetTestMain.h"
 
@@ -22,7 +22,7 @@
 
 #include <memory>
 
-using namespace MIDI_Module;
+using namespace Midi;
 
 namespace {
 
@@ -54,7 +54,7 @@ private slots:
     void init()
     {
         home = std::make_unique<TestEnvironment::TemporaryHome>();
-        Declarations::App_App_Path = home->path() + QLatin1Char('/');
+        AppGlobals::AppFolder = home->path() + QLatin1Char('/');
         bus = std::make_unique<LoopbackBus>();
         bus->addSource(Instrument);
         bus->addSource(Keyboard);

@@ -1,10 +1,10 @@
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MidiPorts.h"
 #include "midi/ports/PortNames.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "support/ExpectedPrompts.h"
 
 #include "support/ByteList.h"
@@ -17,7 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
-using namespace MIDI_Module;
+using namespace Midi;
 
 namespace {
 
@@ -42,7 +42,7 @@ private:
     QStringList messages;
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
 
-    QString settingsPath() const { return Declarations::App_App_Path + QStringLiteral("kwlvevp6.ini"); }
+    QString settingsPath() const { return AppGlobals::AppFolder + QStringLiteral("kwlvevp6.ini"); }
 
     void start() { MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus)); }
 
@@ -58,7 +58,7 @@ private slots:
         polls = 0;
         messages.clear();
         home = std::make_unique<TestEnvironment::TemporaryHome>();
-        Declarations::App_App_Path = home->path() + QLatin1Char('/');
+        AppGlobals::AppFolder = home->path() + QLatin1Char('/');
         bus->addSource(Keyboard);
         bus->addDestination(OtherOut, [this](const QByteArray &m) { atOther.append(m); });
         bus->addSource(InstrumentIn);
@@ -68,7 +68,7 @@ private slots:
         MIDI_KBD_STRING.clear();
         ClockOn = false;
         VsysexOn = false;
-        Declaration_Module::offline = false;
+        SharedState::offline = false;
         MidiPorts::setReceiver([this](const QByteArray &m) { received.append(m); });
         MidiPorts::setPoll([this] { ++polls; });
         prompts.onTell = [this](const QString &t) { messages.append(t); };
@@ -271,7 +271,7 @@ private slots:
         MIDI_KBD_STRING = Keyboard;
         start();
         MidiPorts::SearchForIF()->stop();
-        Declaration_Module::offline = true; // it had answered
+        SharedState::offline = true; // it had answered
         QCOMPARE(MIDI_IN_NUMBER, 1);
 
         for (const QString &port : {InstrumentIn, Keyboard})
@@ -312,7 +312,7 @@ private slots:
         MIDI_OUT_STRING = InstrumentOut;
         start();
         MidiPorts::SearchForIF()->stop();
-        Declaration_Module::offline = true;
+        SharedState::offline = true;
         bus->removePort(InstrumentIn);
         bus->removePort(InstrumentOut);
         MidiPorts::ReconnectPorts();
@@ -320,12 +320,12 @@ private slots:
         bus->addSource(renamed);
         bus->addDestination(renamed, [this](const QByteArray &m) { atInstrument.append(m); });
 
-        Declaration_Module::offline = true; // something else answered meanwhile
+        SharedState::offline = true; // something else answered meanwhile
         MidiPorts::ReconnectPorts();
         QCOMPARE(polls, 1);
         QVERIFY(MidiPorts::InstrumentGone());
 
-        Declaration_Module::offline = false;
+        SharedState::offline = false;
         MidiPorts::ReconnectPorts();
         QCOMPARE(polls, 2);
         QCOMPARE(MIDI_IN_STRING, renamed);
@@ -466,7 +466,7 @@ private slots:
         MIDI_OUT_STRING = OtherOut;
         start();
         MidiPorts::SearchForIF()->stop();
-        Declaration_Module::offline = true; // on-line, despite the name
+        SharedState::offline = true; // on-line, despite the name
         MidiPorts::SearchForIF_Action();
         QCOMPARE(MIDI_OUT_STRING, OtherOut);
         QCOMPARE(polls, 0);

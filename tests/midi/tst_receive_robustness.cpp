@@ -1,7 +1,7 @@
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
 
@@ -10,7 +10,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-using namespace Declaration_Module;
+using namespace SharedState;
 
 namespace {
 QList<QByteArray> blocksOf(const QByteArray &bytes, int size)
@@ -23,7 +23,7 @@ QList<QByteArray> blocksOf(const QByteArray &bytes, int size)
 
 QByteArray programDump(int bank, int program)
 {
-    return ZZZZZ::Format_P6_program(MidiTestBench::programData(3), bank, program);
+    return ProgramDumps::Format_P6_program(MidiTestBench::programData(3), bank, program);
 }
 }
 
@@ -73,49 +73,49 @@ void ReceiveRobustnessTest::malformedInputLeavesTheStoresAlone()
     QFETCH(bool, editBufferKept);
     MidiTestBench bench;
     const QByteArray store = MidiTestBench::bankStoreSnapshot();
-    const QByteArray edit = EVL_EDIT->Data;
+    const QByteArray edit = EditBuffer->Data;
 
     MidiTestBench::receive(blocks);
 
     QCOMPARE(MidiTestBench::bankStoreSnapshot().size(), store.size());
     for (int bank = 0; bank < 10; ++bank)
         for (int program = 0; program < ProgramsPerBank; ++program)
-            QCOMPARE(EVL_PROG[bank][program]->Data.size(), Program::Size);
-    QCOMPARE(EVL_EDIT->Data.size(), Program::Size);
+            QCOMPARE(BankPrograms[bank][program]->Data.size(), Program::Size);
+    QCOMPARE(EditBuffer->Data.size(), Program::Size);
     if (editBufferKept) {
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), store);
-        QCOMPARE(EVL_EDIT->Data, edit);
+        QCOMPARE(EditBuffer->Data, edit);
     }
     // Nothing goes out but the edit-buffer request that follows a program change.
     for (const QByteArray &sent : std::as_const(bench.sent))
         QCOMPARE(sent, hexBytes("F0 01 2D 06 F7"));
-    QVERIFY(!Declarations::GONOT);
-    QVERIFY(MIDI_Module::pendingSysexSize() <= MIDI_Module::MaxSysexLength);
+    QVERIFY(!AppGlobals::NoEcho);
+    QVERIFY(Midi::pendingSysexSize() <= Midi::MaxSysexLength);
 }
 
 void ReceiveRobustnessTest::oversizedMessageIsDroppedWhole()
 {
     MidiTestBench bench;
-    MIDI_Module::SysexFilter(hexBytes("F0 01 2D 03"));
+    Midi::SysexFilter(hexBytes("F0 01 2D 03"));
     for (int i = 0; i < 80; ++i)
-        MIDI_Module::SysexFilter(QByteArray(1024, 0x11));
-    const QByteArray edit = EVL_EDIT->Data;
-    MIDI_Module::SysexFilter(hexBytes("F7"));
-    QCOMPARE(EVL_EDIT->Data, edit);
-    QVERIFY(MIDI_Module::pendingSysexSize() <= MIDI_Module::MaxSysexLength);
+        Midi::SysexFilter(QByteArray(1024, 0x11));
+    const QByteArray edit = EditBuffer->Data;
+    Midi::SysexFilter(hexBytes("F7"));
+    QCOMPARE(EditBuffer->Data, edit);
+    QVERIFY(Midi::pendingSysexSize() <= Midi::MaxSysexLength);
 
     // The next message is taken normally.
     const QByteArray data = MidiTestBench::programData(12);
-    MIDI_Module::SysexFilter(ZZZZZ::Format_P6_program_Edit(data));
-    QCOMPARE(EVL_EDIT->Data, data);
+    Midi::SysexFilter(ProgramDumps::Format_P6_program_Edit(data));
+    QCOMPARE(EditBuffer->Data, data);
 }
 
 void ReceiveRobustnessTest::messageAfterTheEndOfAnotherInOneBlock()
 {
     MidiTestBench bench;
-    MIDI_Module::SysexFilter(hexBytes("F0 01 2D 06 F7 C0 05"));
+    Midi::SysexFilter(hexBytes("F0 01 2D 06 F7 C0 05"));
     MidiTestBench::runReceiveTimer();
-    QCOMPARE(EVL_EDIT->Data, EVL_PROG[0][5]->Data);
+    QCOMPARE(EditBuffer->Data, BankPrograms[0][5]->Data);
 }
 
 void ReceiveRobustnessTest::bankStoreFromTheInstrumentRoundTrips()
@@ -128,13 +128,13 @@ void ReceiveRobustnessTest::bankStoreFromTheInstrumentRoundTrips()
 
     // The whole file as a port would deliver it, in uneven blocks.
     for (const QByteArray &block : blocksOf(all, 1000))
-        MIDI_Module::SysexFilter(block);
+        Midi::SysexFilter(block);
 
     for (qsizetype offset = 0; offset + 1178 <= all.size(); offset += 1178) {
         const QByteArray dump = all.mid(offset, 1178);
         const int bank = static_cast<unsigned char>(dump.at(4));
         const int program = static_cast<unsigned char>(dump.at(5));
-        QCOMPARE(ZZZZZ::Format_P6_program(*EVL_PROG[bank][program], bank, program), dump);
+        QCOMPARE(ProgramDumps::Format_P6_program(*BankPrograms[bank][program], bank, program), dump);
     }
     QVERIFY(bench.sent.isEmpty());
 }

@@ -1,22 +1,23 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "banks/core/BankListSlots.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiEvents.h"
 #include "midi/core/CurrentProgram.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "midi/core/Midi.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/core/SysexDispatch.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 #include "model/ProgramEvents.h"
 #include "support/MidiTestBench.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace Declaration_Module;
+using namespace SharedState;
 
 namespace {
 QByteArray programDump(int seed, int bank, int program)
 {
-    return ZZZZZ::Format_P6_program(MidiTestBench::programData(seed), bank, program);
+    return ProgramDumps::Format_P6_program(MidiTestBench::programData(seed), bank, program);
 }
 
 // Splits a message into blocks of at most size bytes, as a port may deliver it.
@@ -56,15 +57,15 @@ void SysexDispatchTest::editBufferDumpLoadsAndGoesOnLine()
     QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
     const QByteArray data = MidiTestBench::programData(77);
 
-    MIDI_Module::SysexFilter(ZZZZZ::Format_P6_program_Edit(data));
+    Midi::SysexFilter(ProgramDumps::Format_P6_program_Edit(data));
 
-    QCOMPARE(EVL_EDIT->Data, data);
-    QVERIFY(Declaration_Module::offline);
+    QCOMPARE(EditBuffer->Data, data);
+    QVERIFY(SharedState::offline);
     QCOMPARE(lamp.size(), 1);
     QCOMPARE(lamp.at(0).at(0).toBool(), true);
     QCOMPARE(shown.size(), 1);
     QVERIFY(bench.sent.isEmpty());
-    QVERIFY(!Declarations::GONOT);
+    QVERIFY(!AppGlobals::NoEcho);
 }
 
 void SysexDispatchTest::programDumpLoadsEditBufferAndStore()
@@ -72,13 +73,13 @@ void SysexDispatchTest::programDumpLoadsEditBufferAndStore()
     MidiTestBench bench;
     QSignalSpy slotChanged(&MidiEvents::instance(), &MidiEvents::bankSlotChanged);
 
-    MIDI_Module::SysexFilter(programDump(5, 2, 17));
+    Midi::SysexFilter(programDump(5, 2, 17));
 
     QCOMPARE(CurrentProgram::Cur_SBn, 2);
     QCOMPARE(CurrentProgram::Cur_SPr, 17);
-    QCOMPARE(EVL_EDIT->Data, MidiTestBench::programData(5));
-    QCOMPARE(EVL_PROG[2][17]->Data, MidiTestBench::programData(5));
-    QVERIFY(EVL_EDIT != EVL_PROG[2][17]);
+    QCOMPARE(EditBuffer->Data, MidiTestBench::programData(5));
+    QCOMPARE(BankPrograms[2][17]->Data, MidiTestBench::programData(5));
+    QVERIFY(EditBuffer != BankPrograms[2][17]);
     QCOMPARE(slotChanged.size(), 1);
     QCOMPARE(slotChanged.at(0), (QList<QVariant> {2, 17}));
     QVERIFY(bench.sent.isEmpty());
@@ -91,13 +92,13 @@ void SysexDispatchTest::dumpSplitIntoBlocksIsDispatchedOnce()
     const QList<QByteArray> blocks = blocksOf(programDump(6, 1, 2), 256);
     QCOMPARE(blocks.size(), 5);
     for (int i = 0; i < blocks.size(); ++i) {
-        MIDI_Module::SysexFilter(blocks[i]);
+        Midi::SysexFilter(blocks[i]);
         QCOMPARE(shown.size(), i == blocks.size() - 1 ? 1 : 0);
     }
-    QCOMPARE(EVL_PROG[1][2]->Data, MidiTestBench::programData(6));
+    QCOMPARE(BankPrograms[1][2]->Data, MidiTestBench::programData(6));
 
     // Bytes after the finished message are no continuation of it.
-    MIDI_Module::SysexFilter(hexBytes("01 02 F7"));
+    Midi::SysexFilter(hexBytes("01 02 F7"));
     QCOMPARE(shown.size(), 1);
 }
 
@@ -134,13 +135,13 @@ void SysexDispatchTest::bankReceive()
     QSignalSpy requestSpy(&events, &MidiEvents::receiveRequest);
     QSignalSpy finishedSpy(&events, &MidiEvents::receiveFinished);
     CurrentProgram::Receive_ON = true;
-    MIDI_Module::Receive_TYPE = job;
-    const QByteArray editBefore = EVL_EDIT->Data;
+    Midi::Receive_TYPE = job;
+    const QByteArray editBefore = EditBuffer->Data;
 
-    MIDI_Module::SysexFilter(programDump(9, bank, program));
+    Midi::SysexFilter(programDump(9, bank, program));
 
-    QCOMPARE(EVL_PROG[bank][program]->Data, MidiTestBench::programData(9));
-    QCOMPARE(EVL_EDIT->Data, editBefore);
+    QCOMPARE(BankPrograms[bank][program]->Data, MidiTestBench::programData(9));
+    QCOMPARE(EditBuffer->Data, editBefore);
     QCOMPARE(CurrentProgram::Cur_SBn, 0);
     QCOMPARE(CurrentProgram::Cur_SPr, 0);
     QCOMPARE(progress.size(), 1);
@@ -157,9 +158,9 @@ void SysexDispatchTest::bankReceive()
 void SysexDispatchTest::editBufferRequestGoesOffLine()
 {
     MidiTestBench bench;
-    Declaration_Module::offline = true;
-    VEV_MIDI_Module::Dump_Reqest(6, 3, 3);
-    QVERIFY(!Declaration_Module::offline);
+    SharedState::offline = true;
+    SysexDispatch::Dump_Reqest(6, 3, 3);
+    QVERIFY(!SharedState::offline);
     QCOMPARE(bench.sent, QList<QByteArray> {hexBytes("F0 01 2D 06 F7")});
 }
 
@@ -186,31 +187,31 @@ void SysexDispatchTest::identityReplies()
     MidiTestBench bench;
     QSignalSpy status(&MidiEvents::instance(), &MidiEvents::setupStatusChanged);
 
-    MIDI_Module::SysexFilter(reply);
+    Midi::SysexFilter(reply);
 
     QCOMPARE(status.size(), 1);
     QCOMPARE(status.at(0).at(0).toString(), text);
-    QCOMPARE(Declaration_Module::offline, online);
+    QCOMPARE(SharedState::offline, online);
     // The warning comes after dispatch, from the event loop.
     QVERIFY(bench.messages.isEmpty());
     QTRY_COMPARE(bench.messages, warned ? QStringList {text} : QStringList());
 
     // Too short to hold the versions: ignored.
     status.clear();
-    MIDI_Module::SysexFilter(reply.left(8) + char(0xF7));
+    Midi::SysexFilter(reply.left(8) + char(0xF7));
     QVERIFY(status.isEmpty());
 }
 
 void SysexDispatchTest::shortDumpShowsItsBytes()
 {
     MidiTestBench bench;
-    MIDI_Module::SysexFilter(hexBytes("F0 01 2D 03 F7"));
+    Midi::SysexFilter(hexBytes("F0 01 2D 03 F7"));
     QVERIFY(bench.messages.isEmpty());
     QTRY_COMPARE(bench.messages, QStringList {"PROGRAM EDIT BUFFER DUMP len:( 5) F0 1 2D 3 F7"});
 
     // A reset forgets what has not been shown yet.
-    MIDI_Module::SysexFilter(hexBytes("F0 01 2D 03 F7"));
-    MIDI_Module::resetReceiveState();
+    Midi::SysexFilter(hexBytes("F0 01 2D 03 F7"));
+    Midi::resetReceiveState();
     QCoreApplication::processEvents();
     QCOMPARE(bench.messages.size(), 1);
 }
@@ -236,16 +237,16 @@ void SysexDispatchTest::messagesOfAnotherMakerOrFamilyAreIgnored()
     MidiTestBench bench;
     QSignalSpy status(&MidiEvents::instance(), &MidiEvents::setupStatusChanged);
     QSignalSpy lamp(&MidiEvents::instance(), &MidiEvents::onlineChanged);
-    const QByteArray edit = EVL_EDIT->Data;
+    const QByteArray edit = EditBuffer->Data;
     BankListSlots::EXCH_ENA = true;
 
-    MIDI_Module::SysexFilter(message);
+    Midi::SysexFilter(message);
     QCoreApplication::processEvents();
 
     QVERIFY(status.isEmpty());
     QVERIFY(lamp.isEmpty());
     QVERIFY(bench.messages.isEmpty());
-    QCOMPARE(EVL_EDIT->Data, edit);
+    QCOMPARE(EditBuffer->Data, edit);
     QVERIFY(BankListSlots::EXCH_ENA); // left for the instrument's own answer
 }
 
@@ -253,13 +254,13 @@ void SysexDispatchTest::exchangeEchoIsSwallowedOnce()
 {
     MidiTestBench bench;
     BankListSlots::EXCH_ENA = true;
-    const QByteArray dump = ZZZZZ::Format_P6_program_Edit(MidiTestBench::programData(8));
-    const QByteArray before = EVL_EDIT->Data;
-    MIDI_Module::SysexFilter(dump);
-    QCOMPARE(EVL_EDIT->Data, before);
+    const QByteArray dump = ProgramDumps::Format_P6_program_Edit(MidiTestBench::programData(8));
+    const QByteArray before = EditBuffer->Data;
+    Midi::SysexFilter(dump);
+    QCOMPARE(EditBuffer->Data, before);
     QVERIFY(!BankListSlots::EXCH_ENA);
-    MIDI_Module::SysexFilter(dump);
-    QCOMPARE(EVL_EDIT->Data, MidiTestBench::programData(8));
+    Midi::SysexFilter(dump);
+    QCOMPARE(EditBuffer->Data, MidiTestBench::programData(8));
 }
 
 void SysexDispatchTest::globalDumpReportsOnLineOnlyToAnOpenedSetupWindow()
@@ -269,25 +270,25 @@ void SysexDispatchTest::globalDumpReportsOnLineOnlyToAnOpenedSetupWindow()
     QSignalSpy dump(&MidiEvents::instance(), &MidiEvents::globalDumpReceived);
     const QByteArray message = hexBytes("F0 01 2D 0F") + QByteArray(42, 1) + char(0xF7);
 
-    MIDI_Module::SysexFilter(message);
+    Midi::SysexFilter(message);
     QVERIFY(status.isEmpty());
-    MIDI_Module::Win_MIDI_IO = 1;
-    MIDI_Module::SysexFilter(message);
+    Midi::Win_MIDI_IO = 1;
+    Midi::SysexFilter(message);
     QCOMPARE(status.size(), 1);
     QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("TARVEN INSTRUMENTS:  Zevivav 6 ON-LINE"));
     QCOMPARE(dump.size(), 2);
     QCOMPARE(dump.at(0).at(0).toByteArray(), message);
-    QVERIFY(!Declaration_Module::offline);
+    QVERIFY(!SharedState::offline);
 }
 
 void SysexDispatchTest::pollAsksForTheGlobalDump()
 {
     MidiTestBench bench;
     QSignalSpy status(&MidiEvents::instance(), &MidiEvents::setupStatusChanged);
-    Declaration_Module::offline = true;
-    MIDI_Module::Poll();
+    SharedState::offline = true;
+    Midi::Poll();
     QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Not Connected"));
-    QVERIFY(!Declaration_Module::offline);
+    QVERIFY(!SharedState::offline);
     QCOMPARE(bench.sent, QList<QByteArray> {hexBytes("F0 01 2D 0E F7")});
 }
 

@@ -1,6 +1,6 @@
-#include "midi/protocol/VEV_MIDI_Module.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "midi/protocol/SysexMessages.h"
 #include "midi/protocol/SysexPacking.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
 #include "model/Program.h"
 #include "support/FactoryDumps.h"
 #include "support/TestEnvironment.h"
@@ -50,7 +50,7 @@ private slots:
         Program source;
         source.Data = sampleData();
 
-        const QByteArray dump = ZZZZZ::Format_P6_program(source, bank, program);
+        const QByteArray dump = ProgramDumps::Format_P6_program(source, bank, program);
         QCOMPARE(dump.size(), 1178);
         QCOMPARE(dump.left(6), start);
         QCOMPARE(dump.mid(6, 1171), SysexPacking::PackData(source.Data));
@@ -64,7 +64,7 @@ private slots:
         Program source;
         source.Data = sampleData();
 
-        const QByteArray dump = ZZZZZ::Format_P6_program_Edit(source);
+        const QByteArray dump = ProgramDumps::Format_P6_program_Edit(source);
         QCOMPARE(dump.size(), 1176);
         QCOMPARE(dump.left(4), QByteArray::fromHex("F0012D03"));
         QCOMPARE(dump.mid(4, 1171), SysexPacking::PackData(source.Data));
@@ -76,8 +76,8 @@ private slots:
     void dataOfWrongLengthGivesDumpWithoutDataPart()
     {
         const QByteArray shortData(1000, '\x01');
-        QCOMPARE(ZZZZZ::Format_P6_program(shortData, 2, 5), QByteArray::fromHex("F0012D020205F7"));
-        QCOMPARE(ZZZZZ::Format_P6_program_Edit(shortData), QByteArray::fromHex("F0012D03F7"));
+        QCOMPARE(ProgramDumps::Format_P6_program(shortData, 2, 5), QByteArray::fromHex("F0012D020205F7"));
+        QCOMPARE(ProgramDumps::Format_P6_program_Edit(shortData), QByteArray::fromHex("F0012D03F7"));
     }
 
     void requests_data()
@@ -99,7 +99,7 @@ private slots:
         QFETCH(int, bank);
         QFETCH(int, program);
         QFETCH(QByteArray, message);
-        QCOMPARE(VEV_MIDI_Module::RequestMessage(type, bank, program), message);
+        QCOMPARE(SysexMessages::RequestMessage(type, bank, program), message);
     }
 
     void formatName_data()
@@ -116,7 +116,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, name);
-        QCOMPARE(VEV_MIDI_Module::Format_Name(text), name);
+        QCOMPARE(SysexMessages::Format_Name(text), name);
     }
 
     void displayExcl_data()
@@ -134,7 +134,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(VEV_MIDI_Module::Display_Excl(bytes), text);
+        QCOMPARE(SysexMessages::Display_Excl(bytes), text);
     }
 
     void factoryDumpsRebuildExactly()
@@ -149,8 +149,8 @@ private slots:
             QCOMPARE(bank, int(i / 100));
             QCOMPARE(program, int(i % 100));
             const QByteArray data = SysexPacking::UnPackData(dump);
-            QCOMPARE(ZZZZZ::Format_P6_program(data, bank, program), dump);
-            QCOMPARE(ZZZZZ::Format_P6_program_Edit(data),
+            QCOMPARE(ProgramDumps::Format_P6_program(data, bank, program), dump);
+            QCOMPARE(ProgramDumps::Format_P6_program_Edit(data),
                      QByteArray::fromHex("F0012D03") + dump.mid(6));
         }
     }

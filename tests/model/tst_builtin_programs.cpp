@@ -1,6 +1,6 @@
 #include "app/core/TextResources.h"
+#include "model/ParameterTable.h"
 #include "model/Program.h"
-#include "model/Zevivav_6_Module.h"
 
 #include <QSet>
 #include <QTest>
@@ -30,7 +30,7 @@ int velocityByte(int track, int step) { return 192 + 128 * track + step; }
 class BuiltinProgramsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Zevivav_6_Module::Load_P6_Parameters(); }
+    void initTestCase() { ParameterTable::Load_P6_Parameters(); }
 
     void defaultSetIsFramedExactly()
     {
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(program.size(), Program::Size);
 
         for (int byte = 0; byte < Program::CategoryByte; ++byte) {
-            const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+            const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
             const int value = byteOf(program, byte);
             if (value < entry.Min || value > entry.Max)
                 QFAIL(qPrintable(QStringLiteral("byte %1 (%2) is %3, outside %4-%5")

@@ -1,9 +1,9 @@
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include <QSet>
 #include <QTest>
 
-using namespace Zevivav_6_Module;
+using namespace ParameterTable;
 
 class ParameterTableTest : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "core/CoreHooks.h"
 #include "files/core/ProgramLibrary.h"
+#include "model/ParameterTable.h"
 #include "model/Program.h"
-#include "model/Zevivav_6_Module.h"
 
 #include <QTest>
 
@@ -29,7 +29,7 @@ private slots:
     void initTestCase()
     {
         CoreHooks::install();
-        Zevivav_6_Module::Load_P6_Parameters();
+        ParameterTable::Load_P6_Parameters();
         ProgramLibrary::CatLabel[0] = QStringLiteral("- Not Assigned -");
         ProgramLibrary::CatLabel[12] = QStringLiteral("Brass");
     }

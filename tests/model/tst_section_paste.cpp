@@ -1,10 +1,10 @@
 // Sequencer, arpeggiator and filter copy and paste, and the whole-program sends.
-#include "app/core/Declaration_Module.h"
-#include "editor/core/P6_FunctionsModule.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
-#include "model/Zevivav_6_Module.h"
+#include "app/core/SharedState.h"
+#include "editor/core/GroupClipboards.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterTable.h"
 #include "support/MenusTestState.h"
 #include "support/WidgetTestMain.h"
 
@@ -30,7 +30,7 @@ Program programFrom(int seed)
     program.Data = MenusTestState::programData(seed);
     // Values inside every parameter's range, so that none is clamped.
     for (int byte = 0; byte < Program::Size; ++byte)
-        program.setByte(byte, Zevivav_6_Module::ParV(byte).Min);
+        program.setByte(byte, ParameterTable::ParV(byte).Min);
     program.setByte(91, 0);
     return program;
 }
@@ -49,44 +49,44 @@ private slots:
         MenusTestState state;
         Program source = programFrom(5);
         for (int byte = 0; byte < Program::Size; ++byte)
-            source.setByte(byte, Zevivav_6_Module::ParV(byte).Max);
-        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
-        Declaration_Module::EVL_EDIT->Paste_Filter(source, false, false, false);
+            source.setByte(byte, ParameterTable::ParV(byte).Max);
+        const QByteArray before = SharedState::EditBuffer->Data;
+        SharedState::EditBuffer->Paste_Filter(source, false, false, false);
 
         QList<QPair<int, int>> expected;
         for (int byte : FilterBytes) {
-            const QString group = Zevivav_6_Module::GrpName(Zevivav_6_Module::ParV(byte).Group);
+            const QString group = ParameterTable::GrpName(ParameterTable::ParV(byte).Group);
             QVERIFY2(group == "HIGH PASS FILTER" || group == "LOW PASS FILTER", qPrintable(group));
-            expected << qMakePair(Zevivav_6_Module::ParV(byte).NRPN, source.byteAt(byte));
+            expected << qMakePair(ParameterTable::ParV(byte).NRPN, source.byteAt(byte));
         }
         QCOMPARE(nrpns(state.sent), expected);
         for (int byte = 0; byte < Program::Size; ++byte) {
             const int wanted = FilterBytes.contains(byte) ? source.byteAt(byte) : quint8(before[byte]);
-            QVERIFY2(Declaration_Module::EVL_EDIT->byteAt(byte) == wanted, qPrintable(QString::number(byte)));
+            QVERIFY2(SharedState::EditBuffer->byteAt(byte) == wanted, qPrintable(QString::number(byte)));
         }
 
         state.sent.clear();
-        const Declarations::GonotGuard guard;
-        Declaration_Module::EVL_EDIT->Paste_Filter(programFrom(6), false, false, false);
+        const AppGlobals::NoEchoGuard guard;
+        SharedState::EditBuffer->Paste_Filter(programFrom(6), false, false, false);
         QVERIFY(state.sent.isEmpty());
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(19), Zevivav_6_Module::ParV(19).Min);
+        QCOMPARE(SharedState::EditBuffer->byteAt(19), ParameterTable::ParV(19).Min);
     }
 
     void arpPasteNeedsSixValues()
     {
         MenusTestState state;
-        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
-        Declaration_Module::EVL_EDIT->Paste_Arp(true, true);
-        Declaration_Module::EVL_EDIT->Copy_Group(19);
-        Declaration_Module::EVL_EDIT->Paste_Arp(true, true);
+        const QByteArray before = SharedState::EditBuffer->Data;
+        SharedState::EditBuffer->Paste_Arp(true, true);
+        SharedState::EditBuffer->Copy_Group(19);
+        SharedState::EditBuffer->Paste_Arp(true, true);
         QVERIFY(state.sent.isEmpty());
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+        QCOMPARE(SharedState::EditBuffer->Data, before);
     }
 
     void arpCopyAndPaste()
     {
         MenusTestState state;
-        Program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *SharedState::EditBuffer;
         edit.setByte(281, 2);
         edit.setByte(282, 3);
         edit.setByte(283, 1);
@@ -94,18 +94,18 @@ private slots:
         edit.setByte(285, 5);
         edit.setByte(286, 6);
         edit.Copy_Arpeg();
-        QCOMPARE(P6_FunctionsModule::Copy_ARP, (QList<int>{2, 3, 1, 4, 5, 6}));
+        QCOMPARE(GroupClipboards::Copy_ARP, (QList<int>{2, 3, 1, 4, 5, 6}));
         for (int byte : {281, 282, 284, 285, 286, 91})
             edit.setByte(byte, 0);
         edit.Paste_Arp(true, true);
         QCOMPARE(edit.byteAt(91), 1);
         QCOMPARE(edit.byteAt(284), 4);
         QCOMPARE(nrpns(state.sent.mid(0, 24)),
-                 (QList<QPair<int, int>>{{Zevivav_6_Module::ParV(281).NRPN, 2}, {Zevivav_6_Module::ParV(282).NRPN, 3},
-                                         {160, 1}, {Zevivav_6_Module::ParV(284).NRPN, 4},
-                                         {Zevivav_6_Module::ParV(285).NRPN, 5}, {Zevivav_6_Module::ParV(286).NRPN, 6}}));
+                 (QList<QPair<int, int>>{{ParameterTable::ParV(281).NRPN, 2}, {ParameterTable::ParV(282).NRPN, 3},
+                                         {160, 1}, {ParameterTable::ParV(284).NRPN, 4},
+                                         {ParameterTable::ParV(285).NRPN, 5}, {ParameterTable::ParV(286).NRPN, 6}}));
         QCOMPARE(state.sent.size(), 25);
-        QCOMPARE(state.sent.last(), ZZZZZ::Format_P6_program_Edit(edit));
+        QCOMPARE(state.sent.last(), ProgramDumps::Format_P6_program_Edit(edit));
     }
 
     void arpTemplatePasteSwitchesTheSequencerOff()
@@ -113,28 +113,28 @@ private slots:
         MenusTestState state;
         Program source = programFrom(3);
         source.setByte(91, 0);
-        Declaration_Module::EVL_EDIT->SequencerState = 1;
-        Declaration_Module::EVL_EDIT->Paste_Arpegio(source, true, false, false);
+        SharedState::EditBuffer->SequencerState = 1;
+        SharedState::EditBuffer->Paste_Arpegio(source, true, false, false);
         const QList<QPair<int, int>> sent = nrpns(state.sent);
         QCOMPARE(sent.first(), qMakePair(1088, 0));
         QCOMPARE(sent.last(), qMakePair(160, 0));
         QCOMPARE(sent.size(), 7);
-        QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(91), 0);
+        QCOMPARE(SharedState::EditBuffer->byteAt(91), 0);
     }
 
     void sequencerCopyAndPaste()
     {
         MenusTestState state;
-        Program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *SharedState::EditBuffer;
         const QByteArray copied = edit.Data;
         edit.Copy_Sequencer_Data();
         edit.Data = MenusTestState::programData(555);
         const QByteArray loaded = edit.Data;
-        edit.Paste_Sequencer(*Declaration_Module::SEQ_COPY, false, true, true);
+        edit.Paste_Sequencer(*SharedState::CopiedSequencer, false, true, true);
         QCOMPARE(edit.Data.mid(128, 768), copied.mid(128, 768));
         QCOMPARE(edit.Data.left(128), loaded.left(128));
         QCOMPARE(edit.Data.mid(896), loaded.mid(896));
-        QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(edit)});
+        QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program_Edit(edit)});
     }
 
     void initializeVoiceKeepsNameCategoryAndSequencer()
@@ -166,18 +166,18 @@ private slots:
         QCOMPARE(dump.right(1), hexBytes("F7"));
 
         EditBufferUndo::UNDO_PARAM->Add_Param(3);
-        const QByteArray edit = Declaration_Module::EVL_EDIT->Data;
+        const QByteArray edit = SharedState::EditBuffer->Data;
         program.Send_Edit_Program(program, false);
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, edit);
+        QCOMPARE(SharedState::EditBuffer->Data, edit);
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
         QCOMPARE(state.sent.last().left(4), hexBytes("F0 01 2D 03"));
         QCOMPARE(state.sent.last().size(), 1176);
         program.Send_Edit_Program(program, true);
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, program.Data);
+        QCOMPARE(SharedState::EditBuffer->Data, program.Data);
 
-        Declaration_Module::EVL_EDIT->Send_Edit(QString());
+        SharedState::EditBuffer->Send_Edit(QString());
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
-        Declaration_Module::EVL_EDIT->Send_Edit(QStringLiteral("Randomize"));
+        SharedState::EditBuffer->Send_Edit(QStringLiteral("Randomize"));
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo Randomize"));
         QCOMPARE(state.sent.size(), 4);
     }

@@ -1,13 +1,13 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "core/CoreHooks.h"
-#include "model/Zevivav_6_Module.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterTable.h"
 
 #include <QTest>
 
 namespace {
 
-Program &edit() { return *Declaration_Module::EVL_EDIT; }
+Program &edit() { return *SharedState::EditBuffer; }
 
 // What a control does: record, then change the edit buffer.
 void turn(int byte, int value)
@@ -39,13 +39,13 @@ private slots:
     void initTestCase()
     {
         CoreHooks::install();
-        Zevivav_6_Module::Load_P6_Parameters();
+        ParameterTable::Load_P6_Parameters();
     }
 
     void init()
     {
         EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
-        Declaration_Module::EVL_EDIT = std::make_shared<Program>();
+        SharedState::EditBuffer = std::make_shared<Program>();
         edit().SetData(QByteArray(Program::Size, '\0'));
     }
 

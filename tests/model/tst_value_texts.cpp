@@ -1,8 +1,8 @@
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include <QTest>
 
-using namespace Zevivav_6_Module;
+using namespace ParameterTable;
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/manager/BankManagerSetup.h"
 #include "banks/manager/BankManagerWindow.h"
 #include "banks/manager/ManagerList.h"
 #include "controls/PanelButton.h"
 #include "files/core/ProgramLibrary.h"
-#include "patchmaker/PatchMakerWindow.h"
 #include "patchmaker/PatchMakerSetup.h"
+#include "patchmaker/PatchMakerWindow.h"
 #include "support/LibraryFileState.h"
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
@@ -68,7 +68,7 @@ private slots:
         }
         const bool shown = manager == Manager::ShownOnTheCopysCategory;
 
-        Program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *SharedState::EditBuffer;
         edit.SetNameA(QStringLiteral("Patched Strings"));
         edit.SetCat(Chosen);
         const QByteArray copy = edit.Data;

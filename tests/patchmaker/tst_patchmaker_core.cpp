@@ -1,8 +1,8 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/core/ProgramLibrary.h"
-#include "model/UndoHistory.h"
-#include "model/Zevivav_6_Module.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterTable.h"
+#include "model/UndoHistory.h"
 #include "patchmaker/core/PatchMakerModel.h"
 #include "support/ControlsFixture.h"
 #include "support/MidiTestBench.h"
@@ -10,8 +10,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using Declaration_Module::EVL_EDIT;
-using Declaration_Module::EVL_PROG;
+using SharedState::EditBuffer;
+using SharedState::BankPrograms;
 
 namespace {
 
@@ -41,10 +41,10 @@ QList<int> changedBytes(const QByteArray &before, const QByteArray &after)
 // The edit program as the editor last showed it, with known knob values.
 void showEdit(int volume, int tempo, int arp)
 {
-    EVL_EDIT->setByte(PatchMakerModel::VolumeByte, volume);
-    EVL_EDIT->setByte(PatchMakerModel::TempoByte, tempo);
-    EVL_EDIT->setByte(PatchMakerModel::ArpByte, arp);
-    EVL_EDIT->Display_Sound();
+    EditBuffer->setByte(PatchMakerModel::VolumeByte, volume);
+    EditBuffer->setByte(PatchMakerModel::TempoByte, tempo);
+    EditBuffer->setByte(PatchMakerModel::ArpByte, arp);
+    EditBuffer->Display_Sound();
 }
 
 }
@@ -82,18 +82,18 @@ private slots:
         QFETCH(QString, group);
         MidiTestBench bench;
         PatchMakerModel model;
-        const QByteArray before = EVL_EDIT->Data;
+        const QByteArray before = EditBuffer->Data;
         QSignalSpy moved(&model, &PatchMakerModel::selectorMoved);
 
         model.GroupPrgA_Changed(selector, 7, 42, 0, 1000);
 
-        QCOMPARE(changedBytes(before, EVL_EDIT->Data), bytes);
+        QCOMPARE(changedBytes(before, EditBuffer->Data), bytes);
         for (int byte : bytes)
-            QCOMPARE(EVL_EDIT->byteAt(byte), EVL_PROG[7][42]->byteAt(byte));
+            QCOMPARE(EditBuffer->byteAt(byte), BankPrograms[7][42]->byteAt(byte));
         QCOMPARE(moved.count(), 0);
         QCOMPARE(model.Stat_Caption, QStringLiteral("Replace ") + group +
                                          QStringLiteral(" group  with parameters from  F7 742 ") +
-                                         EVL_PROG[7][42]->Name());
+                                         BankPrograms[7][42]->Name());
         QVERIFY(bench.sent.isEmpty());
         model.tick(1199);
         QVERIFY(bench.sent.isEmpty());
@@ -106,14 +106,14 @@ private slots:
     {
         MidiTestBench bench;
         PatchMakerModel model;
-        const QByteArray before = EVL_EDIT->Data;
-        const Program &source = *EVL_PROG[2][15];
+        const QByteArray before = EditBuffer->Data;
+        const Program &source = *BankPrograms[2][15];
 
         model.GroupPrgA_Changed(PatchMakerModel::VoiceSelector, 2, 15, 0, 0);
 
         for (int i = 0; i < Program::Size; ++i) {
             const bool kept = i >= 106 && i <= 126;
-            QCOMPARE(EVL_EDIT->byteAt(i), kept ? static_cast<unsigned char>(before[i]) : source.byteAt(i));
+            QCOMPARE(EditBuffer->byteAt(i), kept ? static_cast<unsigned char>(before[i]) : source.byteAt(i));
         }
         for (int k = 1; k < PatchMakerModel::SelectorCount; ++k) {
             QCOMPARE(model.selectors[k].gBank, 2);
@@ -143,7 +143,7 @@ private slots:
         const QList<QByteArray> dumps = editDumps(bench.sent);
         QCOMPARE(dumps.size(), 1);
         for (int byte : {0, 3, 5, 11, 18})
-            QCOMPARE(EVL_EDIT->byteAt(byte), EVL_PROG[0][3]->byteAt(byte));
+            QCOMPARE(EditBuffer->byteAt(byte), BankPrograms[0][3]->byteAt(byte));
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), undoBefore + 1);
 
         // The next burst is a step of its own.
@@ -170,9 +170,9 @@ private slots:
         QFETCH(int, remembered);
         MidiTestBench bench;
         showEdit(100, 120, 1);
-        EVL_PROG[2][15]->setByte(27, 50);
-        EVL_PROG[2][15]->setByte(87, 60);
-        EVL_PROG[2][15]->setByte(91, 0);
+        BankPrograms[2][15]->setByte(27, 50);
+        BankPrograms[2][15]->setByte(87, 60);
+        BankPrograms[2][15]->setByte(91, 0);
         PatchMakerModel model;
         model.VOLX_L = lock == 0;
         model.BPMX_L = lock == 1;
@@ -185,24 +185,24 @@ private slots:
         QCOMPARE(bench.sent.size(), 5);
         QVERIFY(isEditDump(bench.sent.first()));
         QCOMPARE(bench.sent.mid(1), ControlsFixture::nrpn(nrpn, remembered));
-        QCOMPARE(EVL_EDIT->byteAt(byte), remembered);
-        QCOMPARE(Zevivav_6_Module::ParV(byte).xValue, remembered);
+        QCOMPARE(EditBuffer->byteAt(byte), remembered);
+        QCOMPARE(ParameterTable::ParV(byte).xValue, remembered);
     }
 
     void withoutLocksThePickedValuesStay()
     {
         MidiTestBench bench;
         showEdit(100, 120, 1);
-        EVL_PROG[2][15]->setByte(27, 50);
-        EVL_PROG[2][15]->setByte(87, 60);
-        EVL_PROG[2][15]->setByte(91, 0);
+        BankPrograms[2][15]->setByte(27, 50);
+        BankPrograms[2][15]->setByte(87, 60);
+        BankPrograms[2][15]->setByte(91, 0);
         PatchMakerModel model;
         model.GroupPrgA_Changed(0, 2, 15, 0, 0);
         model.tick(PatchMakerModel::SendDelay);
         QCOMPARE(bench.sent.size(), 1);
-        QCOMPARE(Zevivav_6_Module::ParV(27).xValue, 50);
-        QCOMPARE(Zevivav_6_Module::ParV(87).xValue, 60);
-        QCOMPARE(Zevivav_6_Module::ParV(91).xValue, 0);
+        QCOMPARE(ParameterTable::ParV(27).xValue, 50);
+        QCOMPARE(ParameterTable::ParV(87).xValue, 60);
+        QCOMPARE(ParameterTable::ParV(91).xValue, 0);
     }
 
     void hoverTexts()
@@ -213,12 +213,12 @@ private slots:
         model.selectors[0].gProg = 3;
         model.GroupPrgA_MouseEnter(0);
         QCOMPARE(model.Stat_Caption,
-                 QStringLiteral("Replace current Voice with the Voice form: F5 503 ") + EVL_PROG[5][3]->Name());
+                 QStringLiteral("Replace current Voice with the Voice form: F5 503 ") + BankPrograms[5][3]->Name());
         model.selectors[11].gLayer = 1;
         model.GroupPrgA_MouseEnter(11);
         QCOMPARE(model.Stat_Caption,
                  QStringLiteral("Replace low frequency oscillators group with paramers from voice B U0 000 ") +
-                     EVL_PROG[0][0]->Name());
+                     BankPrograms[0][0]->Name());
         model.GroupPrgA_MouseExit();
         QCOMPARE(model.Stat_Caption, QString());
         QVERIFY(bench.sent.isEmpty());
@@ -227,13 +227,13 @@ private slots:
     void addToLibraryAddsACopyUnderItsCategory()
     {
         MidiTestBench bench;
-        EVL_EDIT->setByte(Program::CategoryByte, 7);
+        EditBuffer->setByte(Program::CategoryByte, 7);
         PatchMakerModel model;
         model.addToLibrary();
         model.addToLibrary();
         QCOMPARE(ProgramLibrary::LIB_SIZE[7], 2);
-        QCOMPARE(ProgramLibrary::LIB_PRG[7][0]->Data, EVL_EDIT->Data);
-        QVERIFY(ProgramLibrary::LIB_PRG[7][0].get() != EVL_EDIT.get());
+        QCOMPARE(ProgramLibrary::LIB_PRG[7][0]->Data, EditBuffer->Data);
+        QVERIFY(ProgramLibrary::LIB_PRG[7][0].get() != EditBuffer.get());
     }
 };
 

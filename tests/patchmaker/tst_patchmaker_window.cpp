@@ -1,14 +1,14 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/ProgramChooser.h"
-#include "controls/PanelButton.h"
 #include "controls/LockSwitch.h"
+#include "controls/PanelButton.h"
+#include "controls/ProgramChooser.h"
 #include "controls/SingleParameterControl.h"
 #include "editor/InstrumentDisplay.h"
-#include "model/UndoHistory.h"
 #include "model/EditBufferUndo.h"
-#include "patchmaker/PatchMakerWindow.h"
+#include "model/UndoHistory.h"
 #include "patchmaker/PatchMakerSetup.h"
+#include "patchmaker/PatchMakerWindow.h"
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
 
@@ -16,8 +16,8 @@
 #include <QPointer>
 #include <QWheelEvent>
 
-using Declaration_Module::EVL_EDIT;
-using Declaration_Module::EVL_PROG;
+using SharedState::EditBuffer;
+using SharedState::BankPrograms;
 
 namespace {
 
@@ -105,13 +105,13 @@ private slots:
         MidiTestBench bench;
         PatchMakerWindow *window = openWindow();
         QVERIFY(window);
-        const QByteArray before = EVL_EDIT->Data;
+        const QByteArray before = EditBuffer->Data;
         window->GroupPrgA[1]->SelectItem(0, 5);
         QVERIFY(window->TimerSend.isActive());
         QVERIFY(bench.sent.isEmpty());
         for (int i = 0; i < before.size(); ++i)
             if (!QList<int> {0, 3, 5, 11, 18}.contains(i))
-                QCOMPARE(EVL_EDIT->Data[i], before[i]);
+                QCOMPARE(EditBuffer->Data[i], before[i]);
         QTRY_COMPARE(editDumps(bench.sent), 1);
         QVERIFY(window->StatH->isHidden());
         QVERIFY(!window->TimerSend.isActive());
@@ -128,7 +128,7 @@ private slots:
         wheel(selector, 20, 1);
         QCOMPARE(selector->gProg, 3);
         QTRY_COMPARE(editDumps(bench.sent), 1);
-        QCOMPARE(EVL_EDIT->byteAt(1), EVL_PROG[0][3]->byteAt(1));
+        QCOMPARE(EditBuffer->byteAt(1), BankPrograms[0][3]->byteAt(1));
         // Over the right edge the wheel flips the layer and picks again.
         wheel(selector, selector->width() - 5, 1);
         QCOMPARE(selector->gLayer, 1);
@@ -145,7 +145,7 @@ private slots:
             QCOMPARE(window->GroupPrgA[k]->get_BankProg(), QStringLiteral("U2 215"));
         }
         QCOMPARE(window->model.Stat_Caption,
-                 QStringLiteral("Replace with Voice  form: U2 215 ") + EVL_PROG[2][15]->Name());
+                 QStringLiteral("Replace with Voice  form: U2 215 ") + BankPrograms[2][15]->Name());
         QTRY_COMPARE(editDumps(bench.sent), 1);
     }
 

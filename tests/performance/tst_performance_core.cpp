@@ -1,10 +1,10 @@
 // The performance controls without their windows: the XY pad's presets,
 // record and evaluation, the keyboards' hit tests and press protocol, the
 // wheels, the Z-Evedi's messages and the split-point choice.
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "model/Zevivav_6_Module.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterTable.h"
 #include "performance/core/PadModel.h"
 #include "performance/core/PianoKeys.h"
 #include "performance/core/SplitPoint.h"
@@ -32,7 +32,7 @@ using ControlsFixture::nrpn;
 
 int editByte(int byte)
 {
-    return static_cast<unsigned char>(Declaration_Module::EVL_EDIT->Data.at(byte));
+    return static_cast<unsigned char>(SharedState::EditBuffer->Data.at(byte));
 }
 
 // A pad record with a name and four row fields written as given (XA, YA, XB, YB order).
@@ -301,7 +301,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(int, expected);
         MidiTestBench bench;
-        Zevivav_6_Module::ParV(Osc1LevelByte).Max = maximum;
+        ParameterTable::ParV(Osc1LevelByte).Max = maximum;
         PadModel pad;
         if (vertical)
             assign(pad, -1, -1, Osc1LevelRow, -1);
@@ -342,7 +342,7 @@ private slots:
     void theBSlotFollowsItsASlot()
     {
         MidiTestBench bench;
-        Zevivav_6_Module::ParV(Osc1LevelByte).Max = 1;
+        ParameterTable::ParV(Osc1LevelByte).Max = 1;
         PadModel pad;
         assign(pad, Osc1LevelRow, Osc2LevelRow, -1, -1);
         for (int x = 0; x < 170; ++x)
@@ -672,8 +672,8 @@ private slots:
     void splitPointSendsOneParameter()
     {
         MidiTestBench bench;
-        const int byte = Zevivav_6_Module::PAMP(SplitPoint::SplitNrpn);
-        QCOMPARE(Zevivav_6_Module::ParV(byte).NRPN, SplitPoint::SplitNrpn);
+        const int byte = ParameterTable::PAMP(SplitPoint::SplitNrpn);
+        QCOMPARE(ParameterTable::ParV(byte).NRPN, SplitPoint::SplitNrpn);
         SplitPoint::keyOn(60);
         QCOMPARE(bench.sent.size(), 16 + 4);
         QCOMPARE(bench.sent.first(), hexBytes("B0 7B 00"));

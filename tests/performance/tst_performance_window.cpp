@@ -2,21 +2,21 @@
 // "X-Y Pad" window with "soundPad.prfn", the Z-Evedi with its keyboard,
 // wheels, labels and transparency pop-up, and the split-point window.
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
 #include "app/core/PreferenceFiles.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
+#include "controls/PanelButton.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "model/Declarations.h"
-#include "performance/SmallKeyboard.h"
+#include "model/AppGlobals.h"
 #include "performance/LargeKeyboard.h"
-#include "performance/XYPadWindow.h"
-#include "performance/XYPad.h"
-#include "performance/PerformanceWheel.h"
 #include "performance/PerformanceSetup.h"
+#include "performance/PerformanceWheel.h"
+#include "performance/SmallKeyboard.h"
 #include "performance/SplitPointWindow.h"
 #include "performance/TransparencyPopup.h"
+#include "performance/XYPad.h"
+#include "performance/XYPadWindow.h"
 #include "performance/ZEvediWindow.h"
 #include "performance/core/MousePadFile.h"
 #include "support/ControlsFixture.h"
@@ -94,7 +94,7 @@ void quitPadWindow()
 {
     AppSteps::runQuitWork();
     QVERIFY(!XYPadWindow::existing());
-    Declaration_Module::MousePad_ON = false;
+    SharedState::XYPadShown = false;
 }
 
 QStringList menuRows(ExpectedPrompts &prompts, QWidget *button)
@@ -121,10 +121,10 @@ private slots:
     void init()
     {
         bench = std::make_unique<MidiTestBench>();
-        Declarations::MACX = true;
+        AppGlobals::IsMac = true;
         KeyboardPlaying::MIDIVolume = 100;
         KeyboardPlaying::octave = 36;
-        Declaration_Module::TransPar.fill(0);
+        SharedState::WindowTransparency.fill(0);
         PerformanceSetup::install();
     }
 
@@ -133,8 +133,8 @@ private slots:
         AppSteps::runQuitWork();
         if (TransparencyPopup *popUp = TransparencyPopup::instance())
             popUp->hide();
-        Declaration_Module::MousePad_ON = false;
-        Declaration_Module::Win_split = 0;
+        SharedState::XYPadShown = false;
+        SharedState::SplitPointOpen = 0;
         KeyboardPlaying::VPiano_Win = false;
         WindowRegistry::clear();
         bench.reset();
@@ -153,7 +153,7 @@ private slots:
         press(pad.pad(), QPoint(0, 170));
         drag(pad.pad(), QPoint(85, 170));
         QCOMPARE(bench->sent, nrpn(2, 63) + nrpn(7, 63));
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data.at(7), char(63));
+        QCOMPARE(SharedState::EditBuffer->Data.at(7), char(63));
         bench->sent.clear();
         drag(pad.pad(), QPoint(85, 0));
         QCOMPARE(bench->sent, nrpn(27, 127));
@@ -226,7 +226,7 @@ private slots:
         XYPadWindow *window = XYPadWindow::existing();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QVERIFY(Declaration_Module::MousePad_ON);
+        QVERIFY(SharedState::XYPadShown);
         QCOMPARE(window->windowTitle(), QStringLiteral("X-Y Pad"));
         QCOMPARE(window->size(), QSize(204, 368));
         XYPad *pad = window->PadC;
@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(popUp->label()->text(), QStringLiteral("100 %"));
         QCOMPARE(piano->windowOpacity(), 1.0);
         popUp->slider()->setValue(40);
-        QCOMPARE(Declaration_Module::TransPar[9], 40);
+        QCOMPARE(SharedState::WindowTransparency[9], 40);
         popUp->hide();
         popUp->ShowMe(piano, 9);
         QCOMPARE(popUp->slider()->value(), 40);
@@ -432,7 +432,7 @@ private slots:
     void splitPointSendsAndClosesOnTheSecondRelease()
     {
         SplitPointWindow *window = SplitPointWindow::instance();
-        QCOMPARE(Declaration_Module::Win_split, 1);
+        QCOMPARE(SharedState::SplitPointOpen, 1);
         window->ShowMe(3);
         SmallKeyboard *keys = window->GrandPiano_Cl1;
         hover(keys, QPoint(5 * 63 + 8, 10));
@@ -445,7 +445,7 @@ private slots:
         bench->sent.clear();
         click(keys, key60 + QPoint(1, 0));
         QCOMPARE(bench->sent.mid(16), nrpn(287, 60));
-        QCOMPARE(Declaration_Module::Win_split, 0);
+        QCOMPARE(SharedState::SplitPointOpen, 0);
         QTRY_VERIFY(!SplitPointWindow::existing());
     }
 
@@ -453,7 +453,7 @@ private slots:
     {
         SplitPointWindow::instance()->ShowMe(0);
         QVERIFY(WindowRegistry::open(QStringLiteral("SplitPointWindow.Close")));
-        QCOMPARE(Declaration_Module::Win_split, 0);
+        QCOMPARE(SharedState::SplitPointOpen, 0);
         QTRY_VERIFY(!SplitPointWindow::existing());
     }
 };

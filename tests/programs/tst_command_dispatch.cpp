@@ -1,19 +1,19 @@
 // Command numbers, the program context menu and the program-list commands.
-#include "support/ExpectedPrompts.h"
+#include "app/core/SharedState.h"
 #include "editor/EditorSetup.h"
-#include "ui/AppLook.h"
-#include "ui/WindowHelpers.h"
-#include "programs/CommandDispatch.h"
-#include "ui/ControlMenus.h"
-#include "programs/WriteProgramDialog.h"
-#include "app/core/Declaration_Module.h"
 #include "editor/MainWindow.h"
-#include "editor/core/P6_FunctionsModule.h"
+#include "editor/core/GroupClipboards.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/CurrentProgram.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
+#include "programs/CommandDispatch.h"
+#include "programs/WriteProgramDialog.h"
+#include "support/ExpectedPrompts.h"
 #include "support/MenusTestState.h"
+#include "ui/AppLook.h"
+#include "ui/ControlMenus.h"
+#include "ui/WindowHelpers.h"
 
 #include <QMenu>
 #include <QtTest>
@@ -69,7 +69,7 @@ private slots:
     void contextMenuTextsAndTags()
     {
         MenusTestState state;
-        Declaration_Module::EVL_PROG[1][5]->SetNameA(QStringLiteral(" Warm Pad"));
+        SharedState::BankPrograms[1][5]->SetNameA(QStringLiteral(" Warm Pad"));
         showContextMenu(QStringLiteral("  Warm Pad  "), 1, 5, 0);
         QCOMPARE(texts(), (QStringList{"Add to Play List", "Copy Warm Pad", "Paste Program", "Rename Warm Pad", "-",
                                        "Save Warm Pad", "Load Program", "-", "Initialize "}));
@@ -77,11 +77,11 @@ private slots:
         // "Add to Play List" does nothing.
         const QByteArray before = MenusTestState::bankStoreSnapshot();
         showContextMenu(QStringLiteral("Warm Pad"), 1, 5, 0);
-        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 0);
+        QCOMPARE(SharedState::CopiedProgramCount, 0);
         QCOMPARE(MenusTestState::bankStoreSnapshot(), before);
 
         showContextMenu(QStringLiteral("Warm Pad"), 1, 5, 1); // Copy
-        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 1);
+        QCOMPARE(SharedState::CopiedProgramCount, 1);
         showContextMenu(QStringLiteral("Other"), 2, 0, 0);
         QCOMPARE(texts().at(2), QStringLiteral("Paste Warm Pad"));
         QVERIFY(state.sent.isEmpty());
@@ -92,16 +92,16 @@ private slots:
         MenusTestState state;
         for (int position = 0; position < 3; ++position)
             CommandDispatch::ProgramListMenu(1, 4, position);
-        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 3);
-        state.prompts.expectAsk(QStringLiteral("Write/Replace Programs: ") + Declarations::NL
-                                    + QStringLiteral("298  . . . 299") + Declarations::NL + QStringLiteral(" in the Bank?"),
+        QCOMPARE(SharedState::CopiedProgramCount, 3);
+        state.prompts.expectAsk(QStringLiteral("Write/Replace Programs: ") + AppGlobals::NL
+                                    + QStringLiteral("298  . . . 299") + AppGlobals::NL + QStringLiteral(" in the Bank?"),
                                 UserInteraction::OK);
         showContextMenu(QStringLiteral("Target"), 2, 98, 2); // Paste
-        QCOMPARE(state.sent, (QList<QByteArray>{ZZZZZ::Format_P6_program(MenusTestState::programData(400), 2, 98),
-                                                ZZZZZ::Format_P6_program(MenusTestState::programData(401), 2, 99)}));
+        QCOMPARE(state.sent, (QList<QByteArray>{ProgramDumps::Format_P6_program(MenusTestState::programData(400), 2, 98),
+                                                ProgramDumps::Format_P6_program(MenusTestState::programData(401), 2, 99)}));
         QCOMPARE(state.sent.first().size(), 1178);
-        QCOMPARE(Declaration_Module::EVL_PROG[2][98]->Data, MenusTestState::programData(400));
-        QCOMPARE(Declaration_Module::EVL_PROG[2][99]->Data, MenusTestState::programData(401));
+        QCOMPARE(SharedState::BankPrograms[2][98]->Data, MenusTestState::programData(400));
+        QCOMPARE(SharedState::BankPrograms[2][99]->Data, MenusTestState::programData(401));
     }
 
     // A paste answered Cancel writes nothing.
@@ -110,7 +110,7 @@ private slots:
         MenusTestState state;
         CommandDispatch::ProgramListMenu(1, 4, 0);
         const QByteArray before = MenusTestState::bankStoreSnapshot();
-        state.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + Declarations::NL + QStringLiteral("217"),
+        state.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + AppGlobals::NL + QStringLiteral("217"),
                                 UserInteraction::Cancel);
         showContextMenu(QStringLiteral("Target"), 2, 17, 2); // Paste
         QVERIFY(state.sent.isEmpty());
@@ -121,7 +121,7 @@ private slots:
     {
         MenusTestState state;
         CommandDispatch::ProgramListMenu(1, 3, 3);
-        Declaration_Module::COPY_PROG_COUNT = 0;
+        SharedState::CopiedProgramCount = 0;
         const QByteArray before = MenusTestState::bankStoreSnapshot();
         CommandDispatch::ProgramListMenu(3, 0, 0);
         CommandDispatch::ProgramListMenu(4, 0, 0);
@@ -138,8 +138,8 @@ private slots:
         CurrentProgram::Cur_SBn = 3;
         CurrentProgram::Cur_SPr = 7;
         CommandDispatch::ProgramListMenu(3, 0, 0);
-        QCOMPARE(Declaration_Module::EVL_PROG[3][7]->Data, MenusTestState::programData(1000));
-        QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(MenusTestState::programData(1000))});
+        QCOMPARE(SharedState::BankPrograms[3][7]->Data, MenusTestState::programData(1000));
+        QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program_Edit(MenusTestState::programData(1000))});
     }
 
     void initialiseSlotAndEditBuffer()
@@ -149,8 +149,8 @@ private slots:
         init.INITIALIZE();
         CommandDispatch::ProgramListMenu(7, 4, 12);
         CommandDispatch::ProgramListMenu(8, 0, 0);
-        QCOMPARE(state.sent, (QList<QByteArray>{ZZZZZ::Format_P6_program(init, 4, 12), ZZZZZ::Format_P6_program_Edit(init)}));
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, init.Data);
+        QCOMPARE(state.sent, (QList<QByteArray>{ProgramDumps::Format_P6_program(init, 4, 12), ProgramDumps::Format_P6_program_Edit(init)}));
+        QCOMPARE(SharedState::EditBuffer->Data, init.Data);
     }
 
     void categoryPopUp()
@@ -161,7 +161,7 @@ private slots:
             return menu.actions().size() == 26 ? menu.actions().at(24) : nullptr;
         });
         QCOMPARE(CommandDispatch::SetCategory(), 24);
-        QCOMPARE(Declaration_Module::BaseMenu->actions().at(24)->text(), QStringLiteral("Pads"));
+        QCOMPARE(WindowHelpers::BaseMenu->actions().at(24)->text(), QStringLiteral("Pads"));
         state.prompts.chooseFromMenu([](QMenu &) -> QAction * { return nullptr; });
         QCOMPARE(CommandDispatch::SetCategory(), -1);
     }
@@ -203,15 +203,15 @@ private slots:
         MenusTestState state;
         MainWindow::instance();
         ParameterChange::SendCommandMessage(0, 99, 0, 0);
-        QCOMPARE(P6_FunctionsModule::Display_Type, 1);
+        QCOMPARE(GroupClipboards::Display_Type, 1);
         ParameterChange::SendCommandMessage(0, 1020, 0, 0);
-        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+        QCOMPARE(GroupClipboards::Display_Type, 2);
         ParameterChange::SendCommandMessage(0, 505, 0, 0);
-        QCOMPARE(P6_FunctionsModule::Display_Type, 3);
+        QCOMPARE(GroupClipboards::Display_Type, 3);
         ParameterChange::SendCommandMessage(0, 503, 0, 0);
-        QCOMPARE(P6_FunctionsModule::Display_Type, 4);
+        QCOMPARE(GroupClipboards::Display_Type, 4);
         ParameterChange::SendCommandMessage(0, 1000, 0, 0);
-        QCOMPARE(P6_FunctionsModule::Display_Type, 2);
+        QCOMPARE(GroupClipboards::Display_Type, 2);
     }
 
     void sendAndReceiveNames()
@@ -220,7 +220,7 @@ private slots:
         ParameterChange::SendCommandMessage(0, 70, 0, 0);
         ParameterChange::SendCommandMessage(0, 71, 0, 0);
         CommandDispatch::EditorsListMenu(QStringLiteral("Controls"));
-        QCOMPARE(state.sent, (QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(MenusTestState::programData(1000)),
+        QCOMPARE(state.sent, (QList<QByteArray>{ProgramDumps::Format_P6_program_Edit(MenusTestState::programData(1000)),
                                                 hexBytes("F0 01 2D 06 F7")}));
     }
 };

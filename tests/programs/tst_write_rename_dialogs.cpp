@@ -1,14 +1,14 @@
 // The write dialog and the rename dialog: what they store and what they send.
-#include "ui/WindowHelpers.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/core/ProgramLocations.h"
+#include "midi/core/CurrentProgram.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/EditBufferUndo.h"
 #include "programs/RenameDialog.h"
 #include "programs/WriteProgramDialog.h"
-#include "midi/core/CurrentProgram.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/EditBufferUndo.h"
 #include "support/MenusTestState.h"
 #include "support/WidgetTestMain.h"
+#include "ui/WindowHelpers.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -48,7 +48,7 @@ private slots:
         WriteProgramDialog *dialog = WriteProgramDialog::current();
         QCOMPARE(dialog->Combo2->currentText(), QStringLiteral("BANK U2"));
         QCOMPARE(dialog->BankCombo->item(dialog->BankCombo->currentRow(), 0)->text(), QStringLiteral("237"));
-        QCOMPARE(dialog->sper->text(), Declaration_Module::EVL_EDIT->Name());
+        QCOMPARE(dialog->sper->text(), SharedState::EditBuffer->Name());
         dialog->Combo2->setCurrentIndex(0);
         dialog->Combo2_Change();
         QCOMPARE(dialog->BankCombo->rowCount(), 100);
@@ -59,12 +59,12 @@ private slots:
         QCOMPARE(dialog->Categ->text(), libraryCategoryLabel(7));
         dialog->oks_Action();
 
-        Program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *SharedState::EditBuffer;
         QCOMPARE(edit.Name(), QStringLiteral("A name longer than t"));
         QCOMPARE(edit.Cat(), 7);
-        QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program(edit, 0, 37)});
+        QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program(edit, 0, 37)});
         QCOMPARE(state.sent.first().size(), 1178);
-        QCOMPARE(Declaration_Module::EVL_PROG[0][37]->Data, edit.Data);
+        QCOMPARE(SharedState::BankPrograms[0][37]->Data, edit.Data);
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
         QCOMPARE(CurrentProgram::Cur_SBn, 2);
         QCOMPARE(CurrentProgram::Cur_SPr, 37);
@@ -76,12 +76,12 @@ private slots:
         MenusTestState state;
         WriteProgramDialog::ShowMe();
         WriteProgramDialog *dialog = WriteProgramDialog::current();
-        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+        const QByteArray before = SharedState::EditBuffer->Data;
         dialog->sper->setText(QStringLiteral("Changed"));
         dialog->BankCombo->clearSelection();
         dialog->oks_Action();
         QVERIFY(state.sent.isEmpty());
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+        QCOMPARE(SharedState::EditBuffer->Data, before);
         QVERIFY(WriteProgramDialog::current());
         dialog->scl_Action();
         QTRY_VERIFY(WriteProgramDialog::current() == nullptr);
@@ -132,9 +132,9 @@ private slots:
         QCOMPARE(program->Name(), QStringLiteral("New Name            "));
         QCOMPARE(program->Cat(), code == QLatin1String("LL") ? 2 : 9);
         if (dump == QLatin1String("edit"))
-            QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program_Edit(*program)});
+            QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program_Edit(*program)});
         else if (dump == QLatin1String("program"))
-            QCOMPARE(state.sent, QList<QByteArray>{ZZZZZ::Format_P6_program(*program, bank, index)});
+            QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program(*program, bank, index)});
         else
             QVERIFY(state.sent.isEmpty());
     }
@@ -142,7 +142,7 @@ private slots:
     void renameShowsTheTrimmedNameAndCancelKeepsIt()
     {
         MenusTestState state;
-        const ProgramRef program = Declaration_Module::EVL_PROG[1][1];
+        const ProgramRef program = SharedState::BankPrograms[1][1];
         program->SetNameA(QStringLiteral(" Bell"));
         const QByteArray before = program->Data;
         QTimer::singleShot(0, [] {

@@ -1,7 +1,7 @@
 #include "app/core/WindowRegistry.h"
-#include "editor/MenuCommands.h"
 #include "editor/MainMenuBar.h"
-#include "model/Declarations.h"
+#include "editor/MenuCommands.h"
+#include "model/AppGlobals.h"
 #include "sequencer/DebugLogWindow.h"
 #include "sequencer/SequencerSetup.h"
 #include "sequencer/model/DiagnosticFlags.h"
@@ -21,7 +21,7 @@ class DebugLogWindowTest : public QObject {
 private slots:
     void init()
     {
-        Declarations::NL = QStringLiteral("\n");
+        AppGlobals::NL = QStringLiteral("\n");
         WindowRegistry::clear();
         MainMenuBar::clearHandlers();
         SequencerSetup::install();

@@ -1,5 +1,5 @@
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "controls/LedCheckBoxes.h"
 #include "controls/ScrollBars.h"
@@ -16,7 +16,7 @@
 #include <QTest>
 
 namespace {
-StepSequence &seq() { return *Declaration_Module::EVL_SEQ; }
+StepSequence &seq() { return *SharedState::EditSequence; }
 int note(int track, int step) { return 128 + 128 * track + step; }
 int vel(int track, int step) { return 192 + 128 * track + step; }
 
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(seq().Track_E[0], true);
         QCOMPARE(seq().Track_E[2], true);
         QCOMPARE(seq().Track_E[1], false);
-        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+        const QByteArray before = SharedState::EditBuffer->Data;
 
         clickRow(window->List2, QStringLiteral("Transpose Oct. Up"));
         for (int t = 0; t < 6; ++t) {
@@ -137,7 +137,7 @@ private slots:
         QVERIFY(surfaceCalls.contains(QStringLiteral("PolySequencerWindow.Paint_Me")));
 
         EditBufferUndo::UNDO_PARAM->Function_Undo();
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+        QCOMPARE(SharedState::EditBuffer->Data, before);
     }
 
     void riffAndShiftOnTickedTracks()
@@ -168,7 +168,7 @@ private slots:
         fillSequence(*state);
         WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), 0);
         SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
-        const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+        const QByteArray before = SharedState::EditBuffer->Data;
         clickRow(window->List2, QStringLiteral("Randomize"));
         QVERIFY(window->Stat->isVisible());
         QCOMPARE(window->Stat->xCaption, SequencerFunctionsWindow::NoTrackWarning);
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(window->Timer1.isSingleShot());
         QVERIFY(state->sent.isEmpty());
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, before);
+        QCOMPARE(SharedState::EditBuffer->Data, before);
         window->Timer1_Action();
         QVERIFY(!window->Stat->isVisible());
     }

@@ -1,5 +1,5 @@
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/manager/BankManagerSetup.h"
 #include "banks/manager/BankManagerWindow.h"
@@ -72,7 +72,7 @@ private slots:
         }
         const bool shown = manager == Manager::ShownOnAnotherCategory;
 
-        Program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *SharedState::EditBuffer;
         edit.SetNameA(QStringLiteral("  Glass Bell"));
         const QByteArray editData = edit.Data;
         ExcludedParametersList panel;

@@ -1,10 +1,10 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "banks/panels/ProgramListGrid.h"
-#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
+#include "controls/PanelButton.h"
 #include "controls/ScrollBars.h"
 #include "generator/core/MorphStepStore.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "model/EditBufferUndo.h"
 #include "performance/XYPad.h"
 #include "soundtools/ExcludedParametersList.h"
@@ -18,7 +18,7 @@
 
 #include <memory>
 
-using namespace Declaration_Module;
+using namespace SharedState;
 
 namespace {
 
@@ -61,11 +61,11 @@ private slots:
         m_panel->OpenMe();
         QVERIFY(m_panel->Loaded);
         QCOMPARE(m_bench->sent.size(), 2);
-        QCOMPARE(m_bench->sent.at(0), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[0]));
-        QCOMPARE(m_bench->sent.at(1), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[41]));
-        QCOMPARE(m_panel->mLabelT->text(), QStringLiteral("450  ") + EVL_PROG[4][50]->Name().trimmed());
+        QCOMPARE(m_bench->sent.at(0), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[0]));
+        QCOMPARE(m_bench->sent.at(1), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[41]));
+        QCOMPARE(m_panel->mLabelT->text(), QStringLiteral("450  ") + BankPrograms[4][50]->Name().trimmed());
         QCOMPARE(m_panel->mLabelM->text(), QStringLiteral(" to -> "));
-        QCOMPARE(m_panel->mLabelB->text(), QStringLiteral("493  ") + EVL_PROG[4][93]->Name().trimmed());
+        QCOMPARE(m_panel->mLabelB->text(), QStringLiteral("493  ") + BankPrograms[4][93]->Name().trimmed());
         QCOMPARE(barCaption(m_panel->SCR), QStringLiteral("41 %"));
         QCOMPARE(m_panel->PadC->model().PadPC.Cur_Pad, 1);
         QCOMPARE(m_panel->PickerA->grid()->Row(), 50);
@@ -114,10 +114,10 @@ private slots:
         pick(inA ? m_panel->PickerA : m_panel->PickerB, 7);
         QCOMPARE(m_panel->SCR->Value, bar);
         QCOMPARE(m_bench->sent.size(), 1);
-        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[bar]));
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[bar]));
         const int bank = inA ? 4 : 4;
         QCOMPARE((inA ? m_panel->mLabelT : m_panel->mLabelB)->text(),
-                 QStringLiteral("4%1  ").arg(7, 2, 10, QLatin1Char('0')) + EVL_PROG[bank][7]->Name().trimmed());
+                 QStringLiteral("4%1  ").arg(7, 2, 10, QLatin1Char('0')) + BankPrograms[bank][7]->Name().trimmed());
     }
 
     void barMovesSendOneDumpPerNewValue()
@@ -129,8 +129,8 @@ private slots:
         m_panel->SCR->SetPosition(100);
         m_panel->SCR->SetPosition(150);
         QCOMPARE(m_bench->sent.size(), 2);
-        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[100]));
-        QCOMPARE(EVL_EDIT->Data, MorphStepStore::Morphers[100]->Data);
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[100]));
+        QCOMPARE(EditBuffer->Data, MorphStepStore::Morphers[100]->Data);
     }
 
     void exclusionChangeReturnsToZero()
@@ -142,7 +142,7 @@ private slots:
         m_panel->GFT->ResetBut_Changed();
         QCOMPARE(m_panel->SCR->Value, 0);
         QCOMPARE(m_bench->sent.size(), 1);
-        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[0]));
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[0]));
     }
 
     void bankButtonClearsThePickUntilANewRow()

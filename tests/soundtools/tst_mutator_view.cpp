@@ -1,11 +1,11 @@
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "controls/ParameterPicture.h"
-#include "editor/MainWindow.h"
 #include "editor/EditorSetup.h"
-#include "editor/P6_FunctionsModule.h"
+#include "editor/MainWindow.h"
 #include "editor/TopFrame.h"
-#include "editor/core/P6_FunctionsModule.h"
+#include "editor/ViewSwitching.h"
+#include "editor/core/GroupClipboards.h"
 #include "generator/core/SoundGenerator.h"
 #include "performance/XYPad.h"
 #include "programs/CommandDispatch.h"
@@ -47,7 +47,7 @@ QString settingsPath(const TestEnvironment::TemporaryHome &home)
 void freshRun()
 {
     mutator()->GFT->GEN_OBJ.Pref_Loaded = false;
-    P6_FunctionsModule::OrganizeEdit(2);
+    ViewSwitching::OrganizeEdit(2);
 }
 
 }
@@ -72,15 +72,15 @@ private slots:
     {
         freshRun();
         CommandDispatch::AccessPRO(CommandDispatch::ShowSoundMutator);
-        QCOMPARE(P6_FunctionsModule::Display_Type, 4);
+        QCOMPARE(GroupClipboards::Display_Type, 4);
         QVERIFY(mutator()->isVisible());
         QVERIFY(mutator()->Loaded);
-        QCOMPARE(Declaration_Module::Win_GENE, 1);
+        QCOMPARE(SharedState::GeneratorShown, 1);
         QCOMPARE(mutator()->geometry(), QRect(33, 100, 957, 646));
         QCOMPARE(mutator()->Kids->height(), 646 - 311);
-        P6_FunctionsModule::OrganizeEdit(1);
+        ViewSwitching::OrganizeEdit(1);
         QVERIFY(mutator()->isHidden());
-        QCOMPARE(mutator()->y(), P6_FunctionsModule::ParkedTop);
+        QCOMPARE(mutator()->y(), ViewSwitching::ParkedTop);
     }
 
     // The file is read at the first showing only: its pad record becomes one
@@ -94,11 +94,11 @@ private slots:
         saved.File_Save_Instance(SoundGenerator::SoundGenChannel);
         freshRun();
         const int presets = padPresets();
-        P6_FunctionsModule::OrganizeEdit(4);
+        ViewSwitching::OrganizeEdit(4);
         QVERIFY(mutator()->GFT->GEN_OBJ.isExcluded(5));
         QCOMPARE(padPresets(), presets + 1);
         for (int view : {2, 4, 3, 4, 1, 4})
-            P6_FunctionsModule::OrganizeEdit(view);
+            ViewSwitching::OrganizeEdit(view);
         QCOMPARE(padPresets(), presets + 1);
     }
 
@@ -107,7 +107,7 @@ private slots:
         TestEnvironment::TemporaryHome home;
         SoundToolsSetup::install();
         freshRun();
-        P6_FunctionsModule::OrganizeEdit(4);
+        ViewSwitching::OrganizeEdit(4);
         QVERIFY(!QFile::exists(settingsPath(home)));
         mutator()->GFT->GEN_OBJ.set_ParFilter(9, true);
         AppSteps::runQuitWork();
@@ -120,7 +120,7 @@ private slots:
 
     void answeringNoToExitLeavesTheViewAsItWas()
     {
-        P6_FunctionsModule::OrganizeEdit(4);
+        ViewSwitching::OrganizeEdit(4);
         const QRect place = mutator()->geometry();
         QString asked;
         prompts.onYesNo = [&asked](const QString &text) {
@@ -129,7 +129,7 @@ private slots:
         };
         QVERIFY(!window()->close());
         QCOMPARE(asked, QStringLiteral("Are you sure you want to exit?"));
-        QCOMPARE(P6_FunctionsModule::Display_Type, 4);
+        QCOMPARE(GroupClipboards::Display_Type, 4);
         QVERIFY(mutator()->isVisible());
         QCOMPARE(mutator()->geometry(), place);
     }

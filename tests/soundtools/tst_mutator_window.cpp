@@ -1,5 +1,4 @@
-#include "app/core/Declaration_Module.h"
-#include "model/Declarations.h"
+#include "app/core/SharedState.h"
 #include "banks/manager/core/BankManager.h"
 #include "banks/panels/ProgramListGrid.h"
 #include "controls/ArrowButton.h"
@@ -7,7 +6,8 @@
 #include "controls/ScrollBars.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/CurrentProgram.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 #include "model/EditBufferUndo.h"
 #include "soundtools/OffspringList.h"
 #include "soundtools/ProgramListPicker.h"
@@ -29,7 +29,7 @@
 
 #include <memory>
 
-using namespace Declaration_Module;
+using namespace SharedState;
 
 namespace {
 
@@ -95,7 +95,7 @@ private slots:
 
     void openingListsUserBankZeroForBothParents()
     {
-        QCOMPARE(Win_GENE, 1);
+        QCOMPARE(GeneratorShown, 1);
         for (ProgramListPicker *picker : {m_panel->PickerM, m_panel->PickerD}) {
             QCOMPARE(picker->buttonCount(), ProgramPickers::MutatorButtons);
             QCOMPARE(picker->grid()->BN.size(), 100);
@@ -124,7 +124,7 @@ private slots:
         QTest::mouseClick(m_panel->ButGen[3], Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(m_panel->Kids->count(), 100);
         const QStringList before = column(m_panel->Kids, 1);
-        const QByteArray kid = MW_Kid[7]->Data;
+        const QByteArray kid = GeneratorOffspring[7]->Data;
 
         // A bank button empties a picker's selection; a pick sets it again.
         m_panel->PickerM->buttonClicked(0);
@@ -137,7 +137,7 @@ private slots:
         m_bench->prompts.expectTell(QStringLiteral("Please select Parent 1 and 2!"));
         m_panel->Generate(0);
         QCOMPARE(column(m_panel->Kids, 1), before);
-        QCOMPARE(MW_Kid[7]->Data, kid);
+        QCOMPARE(GeneratorOffspring[7]->Data, kid);
         QVERIFY(m_bench->sent.isEmpty());
     }
 
@@ -154,12 +154,12 @@ private slots:
         QCOMPARE(m_panel->Kids->cellText(98, 0), QStringLiteral("99"));
         QCOMPARE(m_panel->Kids->cellText(99, 0), QStringLiteral("100"));
         for (int row = 0; row < 100; ++row)
-            QCOMPARE(m_panel->Kids->cellText(row, 1), MW_Kid[row]->Name());
+            QCOMPARE(m_panel->Kids->cellText(row, 1), GeneratorOffspring[row]->Name());
         QCOMPARE(m_panel->Kids->selectedRow(), -1);
         QVERIFY(m_bench->sent.isEmpty());
         QVERIFY(m_panel->AButton->isVisible());
         QVERIFY(m_panel->KidsLS->isVisible());
-        QVERIFY(!Declarations::GONOT);
+        QVERIFY(!AppGlobals::NoEcho);
     }
 
     // A selection by the user sends the kid of the row once; selections by
@@ -186,7 +186,7 @@ private slots:
         m_panel->Kids->setCurrentRow(98);
         QVERIFY(m_bench->sent.isEmpty());
         {
-            std::optional<Declarations::GonotGuard> guard;
+            std::optional<AppGlobals::NoEchoGuard> guard;
             if (guarded)
                 guard.emplace();
             pressKey(m_panel->Kids, Qt::Key_Down);
@@ -198,14 +198,14 @@ private slots:
         if (!sends)
             return;
         QCOMPARE(m_bench->sent.first().size(), 1176);
-        QCOMPARE(m_bench->sent.first(), ZZZZZ::Format_P6_program_Edit(*MW_Kid[99]));
-        QCOMPARE(EVL_EDIT->Data, MW_Kid[99]->Data);
+        QCOMPARE(m_bench->sent.first(), ProgramDumps::Format_P6_program_Edit(*GeneratorOffspring[99]));
+        QCOMPARE(EditBuffer->Data, GeneratorOffspring[99]->Data);
 
         clickRow(m_panel->Kids, 0);
         QCOMPARE(m_bench->sent.size(), 2);
-        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MW_Kid[0]));
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*GeneratorOffspring[0]));
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), undoSteps + 1);
-        QVERIFY(!Declarations::GONOT);
+        QVERIFY(!AppGlobals::NoEcho);
     }
 
     void everyParentPressSendsTheParent()
@@ -214,8 +214,8 @@ private slots:
         pick(m_panel->PickerM, 4);
         pick(m_panel->PickerD, 9);
         QCOMPARE(m_bench->sent.size(), 3);
-        QCOMPARE(m_bench->sent.at(1), ZZZZZ::Format_P6_program_Edit(*EVL_PROG[0][4]));
-        QCOMPARE(m_bench->sent.at(2), ZZZZZ::Format_P6_program_Edit(*EVL_PROG[0][9]));
+        QCOMPARE(m_bench->sent.at(1), ProgramDumps::Format_P6_program_Edit(*BankPrograms[0][4]));
+        QCOMPARE(m_bench->sent.at(2), ProgramDumps::Format_P6_program_Edit(*BankPrograms[0][9]));
         QCOMPARE(m_panel->Kids->count(), 0);
         m_panel->AutoA->setChecked(false);
         pick(m_panel->PickerD, 10);
@@ -238,13 +238,13 @@ private slots:
         m_panel->AButton_Action();
         m_panel->AButton_Action();
         QCOMPARE(column(m_panel->TopList, 0), QStringList({"001", "002", "003"}));
-        QCOMPARE(column(m_panel->TopList, 1), QStringList({MW_Kid[0]->Name(), MW_Kid[3]->Name(), MW_Kid[3]->Name()}));
-        QCOMPARE(TopKidsCount, 3);
-        QVERIFY(TopKids[1] != MW_Kid[3] && TopKids[1] != TopKids[2]);
+        QCOMPARE(column(m_panel->TopList, 1), QStringList({GeneratorOffspring[0]->Name(), GeneratorOffspring[3]->Name(), GeneratorOffspring[3]->Name()}));
+        QCOMPARE(KeptOffspringCount, 3);
+        QVERIFY(KeptOffspring[1] != GeneratorOffspring[3] && KeptOffspring[1] != KeptOffspring[2]);
         QVERIFY(m_bench->sent.isEmpty());
 
         QTest::mouseClick(m_panel->BUT_CT, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(TopKidsCount, 0);
+        QCOMPARE(KeptOffspringCount, 0);
         QCOMPARE(m_panel->TopList->count(), 0);
         m_panel->AButton_Action();
         QCOMPARE(column(m_panel->TopList, 0), QStringList({"001"}));
@@ -291,41 +291,41 @@ private slots:
     {
         QFETCH(QString, tag);
         QFETCH(bool, kept);
-        m_panel->AddToTopOf(*EVL_PROG[1][1]);
-        CurrentProgram::drag_prg_count = 0;
+        m_panel->AddToTopOf(*BankPrograms[1][1]);
+        CurrentProgram::DraggedProgramCount = 0;
         Program broken;
         broken.Data = QByteArray(10, 0);
-        for (const Program *program : {EVL_PROG[2][2].get(), &broken, EVL_PROG[2][3].get()})
+        for (const Program *program : {BankPrograms[2][2].get(), &broken, BankPrograms[2][3].get()})
             QVERIFY(CurrentProgram::DragProgram(program));
         drop(m_panel->TopList, tag);
         if (kept) {
             QCOMPARE(column(m_panel->TopList, 0), QStringList({"001", "002", "003"}));
-            QCOMPARE(TopKids[2]->Data, EVL_PROG[2][3]->Data);
+            QCOMPARE(KeptOffspring[2]->Data, BankPrograms[2][3]->Data);
         } else {
             QCOMPARE(m_panel->TopList->count(), 1);
         }
-        QCOMPARE(TopKidsCount, m_panel->TopList->count());
+        QCOMPARE(KeptOffspringCount, m_panel->TopList->count());
         // Foreign drags are not taken at all, so they leave the buffer alone.
-        QCOMPARE(CurrentProgram::drag_prg_count, tag == DragData::ProgramTag ? 3 : 0);
+        QCOMPARE(CurrentProgram::DraggedProgramCount, tag == DragData::ProgramTag ? 3 : 0);
         QVERIFY(m_bench->sent.isEmpty());
     }
 
     void keptRowsAuditionAndDragTheirEntry()
     {
         for (int entry = 0; entry < 3; ++entry)
-            m_panel->AddToTopOf(*EVL_PROG[3][entry]);
+            m_panel->AddToTopOf(*BankPrograms[3][entry]);
         clickRow(m_panel->TopList, 2);
         QCOMPARE(m_panel->torow, 2);
         QCOMPARE(m_bench->sent.size(), 1);
-        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*TopKids[2]));
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*KeptOffspring[2]));
 
         m_panel->AutoA->setChecked(false);
         clickRow(m_panel->TopList, 1);
         QCOMPARE(m_bench->sent.size(), 1);
         QCOMPARE(m_panel->TopList->dragTag(1), BankManager::TopOffspringTag);
-        QCOMPARE(CurrentProgram::drag_prg_count, 1);
-        QCOMPARE(drag_prg[0]->Data, EVL_PROG[3][1]->Data);
-        QVERIFY(drag_prg[0] != TopKids[1]);
+        QCOMPARE(CurrentProgram::DraggedProgramCount, 1);
+        QCOMPARE(DraggedPrograms[0]->Data, BankPrograms[3][1]->Data);
+        QVERIFY(DraggedPrograms[0] != KeptOffspring[1]);
     }
 
     void draggedKidArrivesInTheLibraryAsACopy()
@@ -337,16 +337,16 @@ private slots:
         m_panel->Generate(3);
         clickRow(m_panel->Kids, 4);
         QCOMPARE(m_panel->Kids->dragTag(4), BankManager::KidTag);
-        QCOMPARE(CurrentProgram::drag_prg_count, 1);
+        QCOMPARE(CurrentProgram::DraggedProgramCount, 1);
         const int category = ProgramLibrary::Cur_Cat;
         const int before = ProgramLibrary::LIB_SIZE[category];
         BankManager::instance().LbGrid_DropObject(BankManager::KidTag);
         QCOMPARE(ProgramLibrary::LIB_SIZE[category], before + 1);
         const ProgramRef arrived = ProgramLibrary::LIB_PRG[category][before];
-        QCOMPARE(arrived->Name(), MW_Kid[4]->Name());
-        QVERIFY(arrived != MW_Kid[4]);
+        QCOMPARE(arrived->Name(), GeneratorOffspring[4]->Name());
+        QVERIFY(arrived != GeneratorOffspring[4]);
         const QByteArray kept = arrived->Data;
-        MW_Kid[4]->Data[200] = char(MW_Kid[4]->Data[200] ^ 1);
+        GeneratorOffspring[4]->Data[200] = char(GeneratorOffspring[4]->Data[200] ^ 1);
         QCOMPARE(arrived->Data, kept);
     }
 

@@ -1,8 +1,8 @@
-#include "app/core/Declaration_Module.h"
-#include "generator/core/SoundGenerator.h"
+#include "app/core/SharedState.h"
 #include "generator/core/MorphStepStore.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "generator/core/SoundGenerator.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 #include "model/EditBufferUndo.h"
 #include "soundtools/core/MorpherModel.h"
 #include "soundtools/core/ProgramPickers.h"
@@ -13,7 +13,7 @@
 
 #include <memory>
 
-using namespace Declaration_Module;
+using namespace SharedState;
 
 class TestSoundToolsCore : public QObject {
     Q_OBJECT
@@ -24,7 +24,7 @@ private slots:
         m_bench = std::make_unique<MidiTestBench>();
         EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
         MorphStepStore::reset();
-        MW_Kid = {};
+        GeneratorOffspring = {};
     }
     void cleanup() { m_bench.reset(); }
 
@@ -55,7 +55,7 @@ private slots:
         QCOMPARE(rows.BN.first(), 7);
         QCOMPARE(rows.PR.last(), 99);
         QCOMPARE(ProgramPickers::cellText(7, 5, 0), QStringLiteral("705"));
-        QCOMPARE(ProgramPickers::cellText(7, 5, 1), EVL_PROG[7][5]->Name());
+        QCOMPARE(ProgramPickers::cellText(7, 5, 1), BankPrograms[7][5]->Name());
         QCOMPARE(ProgramPickers::cellText(7, 5, 3), QString());
 
         // "From Kids" before a generation and a dismissed category leave the list.
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(rows.BN, kept.BN);
         QCOMPARE(rows.PR, kept.PR);
 
-        for (auto &kid : MW_Kid) {
+        for (auto &kid : GeneratorOffspring) {
             kid = std::make_shared<Program>();
             kid->Data = MidiTestBench::programData(77);
         }
@@ -76,7 +76,7 @@ private slots:
 
     void labelShowsNumberAndTrimmedName()
     {
-        Program &program = *EVL_PROG[4][50];
+        Program &program = *BankPrograms[4][50];
         const QByteArray name = "  Warm Pad          ";
         program.Data.replace(107, 20, name);
         QCOMPARE(MorpherModel::label(4, 50), QStringLiteral("450  Warm Pad"));
@@ -98,12 +98,12 @@ private slots:
             QCOMPARE(m_bench->sent.size(), before + (expected ? 1 : 0));
             if (expected) {
                 QCOMPARE(m_bench->sent.last().size(), 1176);
-                QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*MorphStepStore::Morphers[value]));
-                QCOMPARE(EVL_EDIT->Data, MorphStepStore::Morphers[value]->Data);
+                QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[value]));
+                QCOMPARE(EditBuffer->Data, MorphStepStore::Morphers[value]->Data);
             }
         }
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), undoBefore + 1);
-        QVERIFY(!Declarations::GONOT);
+        QVERIFY(!AppGlobals::NoEcho);
     }
 
     void excludedRowsAndSequencerStayA()
@@ -112,7 +112,7 @@ private slots:
         engine.set_ParFilter(3, true);
         MorpherModel core(engine);
         QVERIFY(core.setPrograms(1, 2, 3, 4));
-        const QByteArray a = EVL_PROG[1][2]->Data;
+        const QByteArray a = BankPrograms[1][2]->Data;
         const QByteArray step = MorphStepStore::Morphers[100]->Data;
         const int excludedByte = engine.GenPar_Inx.at(3);
         QCOMPARE(step.at(excludedByte), a.at(excludedByte));
@@ -123,7 +123,7 @@ private slots:
     {
         SoundGenerator engine;
         MorpherModel core(engine);
-        EVL_PROG[2][2].reset();
+        BankPrograms[2][2].reset();
         QVERIFY(!core.setPrograms(2, 2, 3, 3));
         QVERIFY(!core.setPrograms(0, 0, 11, 0));
         QCOMPARE(core.SlidTag, 0);
@@ -156,43 +156,43 @@ private slots:
         SoundGenerator engine;
         m_bench->prompts.expectTell(QStringLiteral("Please select Parent 1 and 2!"));
         QVERIFY(!SoundMutatorModel::Generate(engine, 0, true, 0, 1, false, 0, 0));
-        QVERIFY(!MW_Kid[0]);
+        QVERIFY(!GeneratorOffspring[0]);
         QVERIFY(SoundMutatorModel::Generate(engine, 1, true, 0, 1, true, 2, 3));
-        for (const ProgramRef &kid : MW_Kid)
+        for (const ProgramRef &kid : GeneratorOffspring)
             QVERIFY(kid && kid->OK());
         QVERIFY(m_bench->sent.isEmpty());
     }
 
     void auditionSendsOnlyWithAutoAudition()
     {
-        QVERIFY(!SoundMutatorModel::audition(EVL_PROG[0][3].get(), false));
+        QVERIFY(!SoundMutatorModel::audition(BankPrograms[0][3].get(), false));
         QVERIFY(m_bench->sent.isEmpty());
         Program broken;
         broken.Data = QByteArray(100, 0);
         QVERIFY(!SoundMutatorModel::audition(&broken, true));
-        QVERIFY(SoundMutatorModel::audition(EVL_PROG[0][3].get(), true));
+        QVERIFY(SoundMutatorModel::audition(BankPrograms[0][3].get(), true));
         QCOMPARE(m_bench->sent.size(), 1);
-        QCOMPARE(m_bench->sent.last(), ZZZZZ::Format_P6_program_Edit(*EVL_PROG[0][3]));
-        QCOMPARE(EVL_EDIT->Data, EVL_PROG[0][3]->Data);
-        QVERIFY(!Declarations::GONOT);
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*BankPrograms[0][3]));
+        QCOMPARE(EditBuffer->Data, BankPrograms[0][3]->Data);
+        QVERIFY(!AppGlobals::NoEcho);
     }
 
     void topOffspringKeepsCopies()
     {
         SoundMutatorModel::clearTop();
-        QVERIFY(SoundMutatorModel::AddToTopOf(*EVL_PROG[1][1]));
-        QVERIFY(SoundMutatorModel::AddToTopOf(*EVL_PROG[1][1]));
+        QVERIFY(SoundMutatorModel::AddToTopOf(*BankPrograms[1][1]));
+        QVERIFY(SoundMutatorModel::AddToTopOf(*BankPrograms[1][1]));
         Program broken;
         QVERIFY(!SoundMutatorModel::AddToTopOf(broken));
-        QCOMPARE(TopKidsCount, 2);
-        QVERIFY(TopKids[0] != EVL_PROG[1][1]);
-        QVERIFY(TopKids[0] != TopKids[1]);
-        QCOMPARE(TopKids[1]->Data, EVL_PROG[1][1]->Data);
-        const ProgramRef taken = TopKids[0];
+        QCOMPARE(KeptOffspringCount, 2);
+        QVERIFY(KeptOffspring[0] != BankPrograms[1][1]);
+        QVERIFY(KeptOffspring[0] != KeptOffspring[1]);
+        QCOMPARE(KeptOffspring[1]->Data, BankPrograms[1][1]->Data);
+        const ProgramRef taken = KeptOffspring[0];
         SoundMutatorModel::clearTop();
-        QCOMPARE(TopKidsCount, 0);
-        QVERIFY(SoundMutatorModel::AddToTopOf(*EVL_PROG[2][2]));
-        QCOMPARE(taken->Data, EVL_PROG[1][1]->Data);
+        QCOMPARE(KeptOffspringCount, 0);
+        QVERIFY(SoundMutatorModel::AddToTopOf(*BankPrograms[2][2]));
+        QCOMPARE(taken->Data, BankPrograms[1][1]->Data);
     }
 
 private:

@@ -1,12 +1,12 @@
-#include "app/core/Declaration_Module.h"
-#include "controls/PanelButton.h"
+#include "app/core/SharedState.h"
 #include "controls/LedCheckBoxes.h"
+#include "controls/PanelButton.h"
 #include "controls/ScrollBars.h"
 #include "core/CoreHooks.h"
 #include "files/core/FileEvents.h"
 #include "files/core/ProgramLibrary.h"
 #include "generator/core/MorphStepStore.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 #include "programs/WriteProgramDialog.h"
 #include "soundtools/AddToLibraryWindow.h"
 #include "soundtools/ExcludedParametersList.h"
@@ -67,8 +67,8 @@ private slots:
     void initTestCase()
     {
         CoreHooks::install();
-        Zevivav_6_Module::Load_P6_Parameters();
-        Declaration_Module::EVL_EDIT = std::make_shared<Program>();
+        ParameterTable::Load_P6_Parameters();
+        SharedState::EditBuffer = std::make_shared<Program>();
         for (int category = 0; category < ProgramLibrary::ShownCategoryCount; ++category)
             ProgramLibrary::CatLabel[category] = QStringLiteral("Cat %1").arg(category);
         ProgramLibrary::CatLabel[4].clear();
@@ -226,9 +226,9 @@ private slots:
     {
         ExcludedParametersList panel;
         panel.show();
-        Declaration_Module::EVL_EDIT->SetData(QByteArray(Program::Size, '\0'));
-        Declaration_Module::EVL_EDIT->SetNameA(QStringLiteral("  Warm Pad"));
-        Declaration_Module::EVL_EDIT->setByte(Program::CategoryByte, 40);
+        SharedState::EditBuffer->SetData(QByteArray(Program::Size, '\0'));
+        SharedState::EditBuffer->SetNameA(QStringLiteral("  Warm Pad"));
+        SharedState::EditBuffer->setByte(Program::CategoryByte, 40);
         clickButton(panel.BUT_ADD);
         AddToLibraryWindow *window = AddToLibraryWindow::current();
         QVERIFY(window);
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(window->categX, 0);
         QCOMPARE(window->Categ->text(), QStringLiteral("Cat 0"));
         // Later edits of the edit buffer do not reach the copy.
-        Declaration_Module::EVL_EDIT->setByte(0, 77);
+        SharedState::EditBuffer->setByte(0, 77);
 
         QStringList offered;
         ExpectedPrompts prompts;
@@ -289,7 +289,7 @@ private slots:
     void cancelAddsNothing()
     {
         const auto sizes = ProgramLibrary::LIB_SIZE;
-        AddToLibraryWindow::instance()->AddToLib(*Declaration_Module::EVL_EDIT);
+        AddToLibraryWindow::instance()->AddToLib(*SharedState::EditBuffer);
         AddToLibraryWindow::current()->PushButton1->click();
         QTRY_VERIFY(!AddToLibraryWindow::current());
         QCOMPARE(ProgramLibrary::LIB_SIZE, sizes);

@@ -1,18 +1,18 @@
 #include "support/EndToEndSession.h"
 
-#include "model/Declarations.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/ParameterReceiver.h"
 #include "midi/ports/MidiPorts.h"
 #include "midi/ports/PortClient.h"
 #include "midi/ports/PortNames.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/AppGlobals.h"
 
 #include <QTest>
 
 EndToEndSession::EndToEndSession()
 {
-    Declarations::App_App_Path = home.path() + QLatin1Char('/');
+    AppGlobals::AppFolder = home.path() + QLatin1Char('/');
 }
 
 EndToEndSession::~EndToEndSession()
@@ -50,8 +50,8 @@ bool EndToEndSession::connect(Handler handler, std::function<void()> poll)
     m_connected = true;
     const bool found = QTest::qWaitFor(
         [] {
-            return PortNames::isInstrumentPort(MIDI_Module::MIDI_OUT_STRING)
-                && PortNames::isInstrumentPort(MIDI_Module::MIDI_IN_STRING);
+            return PortNames::isInstrumentPort(Midi::MIDI_OUT_STRING)
+                && PortNames::isInstrumentPort(Midi::MIDI_IN_STRING);
         },
         5000);
     if (!found)
@@ -80,7 +80,7 @@ void EndToEndSession::instrumentCommand(const QByteArray &line)
 bool EndToEndSession::instrumentHolds(const QByteArray &data)
 {
     const qsizetype from = emulator.log().size();
-    const QByteArray dump = ZZZZZ::Format_P6_program_Edit(data);
+    const QByteArray dump = ProgramDumps::Format_P6_program_Edit(data);
     // Any edit-buffer dump it sends starts with the same four bytes.
     const QByteArray anyReply = "sent " + dump.left(4).toHex(' ').toUpper() + ' ';
     const QByteArray expected = "sent " + dump.toHex(' ').toUpper() + '\n';

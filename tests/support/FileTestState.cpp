@@ -2,7 +2,7 @@
 
 #include "support/FreshState.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "model/Program.h"
 
 namespace FileTestState {
@@ -24,15 +24,15 @@ QByteArray programData(int seed, int category)
 void reset()
 {
     FreshState::reset();
-    for (int bank = 0; bank < Declaration_Module::BankRows; ++bank) {
-        for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
+    for (int bank = 0; bank < SharedState::BankRows; ++bank) {
+        for (int p = 0; p < SharedState::ProgramsPerBank; ++p) {
             auto program = std::make_shared<Program>();
             program->SetData(programData(bank * 100 + p, p % 26));
-            Declaration_Module::EVL_PROG[bank][p] = program;
+            SharedState::BankPrograms[bank][p] = program;
         }
     }
-    Declaration_Module::EVL_EDIT = std::make_shared<Program>();
-    Declaration_Module::EVL_EDIT->SetData(programData(9999, 4));
+    SharedState::EditBuffer = std::make_shared<Program>();
+    SharedState::EditBuffer->SetData(programData(9999, 4));
 }
 
 Messages::Messages(int answer) : m_answer(answer)

@@ -2,7 +2,7 @@
 
 #include "core/CoreHooks.h"
 #include "core/ModuleState.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 namespace FreshState {
 
@@ -10,7 +10,7 @@ void reset()
 {
     CoreHooks::install();
     ModuleState::resetAll();
-    Zevivav_6_Module::Load_P6_Parameters();
+    ParameterTable::Load_P6_Parameters();
 }
 
 }

@@ -2,13 +2,13 @@
 
 #include "support/FreshState.h"
 
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
 #include "midi/core/ParameterReceiver.h"
-#include "model/Declarations.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/AppGlobals.h"
+#include "model/ParameterTable.h"
 
 #include <memory>
 
@@ -23,14 +23,14 @@ ProgramRef programWith(const QByteArray &data)
 
 MidiTestBench::MidiTestBench()
 {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     FreshState::reset();
-    Declarations::QHEAD = hexBytes("F0 01 2D");
-    EVL_EDIT = programWith(programData(1000));
+    AppGlobals::SysexHeader = hexBytes("F0 01 2D");
+    EditBuffer = programWith(programData(1000));
     for (int bank = 0; bank < BankRows; ++bank)
         for (int program = 0; program < ProgramsPerBank; ++program)
-            EVL_PROG[bank][program] = programWith(programData(bank * 100 + program));
-    MIDI_Module::Receive_TYPE = -1;
+            BankPrograms[bank][program] = programWith(programData(bank * 100 + program));
+    Midi::Receive_TYPE = -1;
     MidiWire::setOutput([this](const QByteArray &message) {
         sent << message;
         return true;
@@ -45,14 +45,14 @@ MidiTestBench::~MidiTestBench()
     ParameterReceiver::instance().resetRefresh();
     ParameterReceiver::instance().PArMIDITimer.stop();
     MidiWire::setOutput({});
-    Zevivav_6_Module::setMenuPopUp({});
+    ParameterTable::setMenuPopUp({});
     MidiEvents::instance().disconnect();
 }
 
 void MidiTestBench::receive(const QList<QByteArray> &blocks)
 {
     for (const QByteArray &block : blocks)
-        MIDI_Module::SysexFilter(block);
+        Midi::SysexFilter(block);
     runReceiveTimer();
 }
 
@@ -72,7 +72,7 @@ void MidiTestBench::passTime(qint64 milliseconds)
 QByteArray MidiTestBench::bankStoreSnapshot()
 {
     QByteArray all;
-    for (const auto &bank : Declaration_Module::EVL_PROG)
+    for (const auto &bank : SharedState::BankPrograms)
         for (const ProgramRef &program : bank)
             all += program ? program->Data : QByteArray("-");
     return all;

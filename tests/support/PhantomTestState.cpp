@@ -2,15 +2,15 @@
 
 #include "support/FileTestState.h"
 
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 
 namespace PhantomTestState {
 
 void useFolder(const QString &folder)
 {
-    Declarations::App_App_Path = folder + QLatin1Char('/');
-    Declarations::NL = QStringLiteral("\n");
-    Declarations::QHEAD = QByteArray::fromHex("F0012D");
+    AppGlobals::AppFolder = folder + QLatin1Char('/');
+    AppGlobals::NL = QStringLiteral("\n");
+    AppGlobals::SysexHeader = QByteArray::fromHex("F0012D");
 }
 
 ProgramRef program(int seed)

@@ -1,37 +1,37 @@
 #include "support/SequencerTestState.h"
 
-#include "app/core/Declaration_Module.h"
-#include "sequencer/model/StepSequence.h"
+#include "app/core/SharedState.h"
 #include "sequencer/model/SequencerBytes.h"
+#include "sequencer/model/StepSequence.h"
 
 #include <QTest>
 
 SequencerTestState::SequencerTestState()
 {
-    Declaration_Module::EVL_SEQ = std::make_shared<StepSequence>();
+    SharedState::EditSequence = std::make_shared<StepSequence>();
     for (int index = SequencerBytes::First; index <= SequencerBytes::Last; ++index)
         setByte(index, 0);
 }
 
 SequencerTestState::~SequencerTestState()
 {
-    Declaration_Module::EVL_SEQ.reset();
+    SharedState::EditSequence.reset();
 }
 
 QByteArray SequencerTestState::sequencerBytes()
 {
-    return Declaration_Module::EVL_EDIT->Data.mid(SequencerBytes::First,
+    return SharedState::EditBuffer->Data.mid(SequencerBytes::First,
                                                   SequencerBytes::Last - SequencerBytes::First + 1);
 }
 
 void SequencerTestState::setByte(int index, int value)
 {
-    Declaration_Module::EVL_EDIT->setByte(index, value);
+    SharedState::EditBuffer->setByte(index, value);
 }
 
 int SequencerTestState::byte(int index)
 {
-    return Declaration_Module::EVL_EDIT->byteAt(index);
+    return SharedState::EditBuffer->byteAt(index);
 }
 
 void SequencerTestState::setLastStep(int last)
@@ -45,7 +45,7 @@ void SequencerTestState::setLastStep(int last)
 
 void SequencerTestState::loadProgram(const QByteArray &data)
 {
-    Declaration_Module::EVL_EDIT->Data = data;
+    SharedState::EditBuffer->Data = data;
 }
 
 QList<QPair<int, int>> SequencerTestState::sentNrpns() const

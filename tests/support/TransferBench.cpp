@@ -1,10 +1,10 @@
 #include "support/TransferBench.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiWire.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "transfer/TransferSetup.h"
 
 #include <QLabel>
@@ -16,9 +16,9 @@ TransferBench::TransferBench()
         for (int program = 0; program < 100; ++program)
             banks[bank][program] = programData(5000 + bank * 100 + program);
     globals = QByteArray(42, 0);
-    Declaration_Module::TimeIntRP = 0;
-    Declaration_Module::TimeIntTP = 0;
-    Declaration_Module::Win_Main = 0;
+    SharedState::ReceiveSpeed = 0;
+    SharedState::TransmitSpeed = 0;
+    SharedState::MainWindowOpened = 0;
     MidiWire::setOutput([this](const QByteArray &message) {
         if (refuse)
             return false;
@@ -61,7 +61,7 @@ TransferBench::~TransferBench()
 
 QByteArray TransferBench::programDump(int bank, int program) const
 {
-    return ZZZZZ::Format_P6_program(banks[bank][program], bank, program);
+    return ProgramDumps::Format_P6_program(banks[bank][program], bank, program);
 }
 
 QByteArray TransferBench::globalDump() const

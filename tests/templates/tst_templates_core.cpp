@@ -1,11 +1,11 @@
 #include "support/SequencerTestState.h"
 #include "support/TestEnvironment.h"
 
-#include "app/core/Declaration_Module.h"
-#include "files/core/TemplateLists.h"
+#include "app/core/SharedState.h"
 #include "files/core/FileFormats.h"
-#include "model/Zevivav_6_Module.h"
+#include "files/core/TemplateLists.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterTable.h"
 #include "templates/core/TemplateLibrary.h"
 
 #include <QTest>
@@ -13,8 +13,8 @@
 #include <memory>
 
 using Family = TemplateLibrary::Family;
-using Declaration_Module::EVL_EDIT;
-using Declaration_Module::EVL_PROG;
+using SharedState::EditBuffer;
+using SharedState::BankPrograms;
 
 Q_DECLARE_METATYPE(TemplateLibrary::Family)
 
@@ -67,9 +67,9 @@ private slots:
         state = std::make_unique<SequencerTestState>();
         for (Family f : {Family::Filter, Family::Arp, Family::Sequencer})
             TemplateLibrary(f).Temp_Reset();
-        Declaration_Module::FLT_COPY.reset();
-        Declaration_Module::ARP_COPY.reset();
-        Declaration_Module::SEQ_COPY.reset();
+        SharedState::CopiedFilter.reset();
+        SharedState::CopiedArp.reset();
+        SharedState::CopiedSequencer.reset();
     }
 
     void cleanup() { state.reset(); }
@@ -84,12 +84,12 @@ private slots:
         QTest::newRow("filter") << Family::Filter << 0
                                 << QStringList{"2", name, "Bass", "Route: Filt 2", "Mix: S: 100 P: 27", ""};
         QTest::newRow("arp on") << Family::Arp << 1
-                                << QStringList{"2", name, "Bass", "120 BPM  : " + Zevivav_6_Module::SndValDes(5, 3),
-                                               "Mode: " + Zevivav_6_Module::SndValDes(2, 2), ""};
+                                << QStringList{"2", name, "Bass", "120 BPM  : " + ParameterTable::SndValDes(5, 3),
+                                               "Mode: " + ParameterTable::SndValDes(2, 2), ""};
         QTest::newRow("arp off dimmed") << Family::Arp << 0
                                         << QStringList{"2", name, "Bass",
-                                                       "*120 BPM  : " + Zevivav_6_Module::SndValDes(5, 3),
-                                                       "*Mode: " + Zevivav_6_Module::SndValDes(2, 2), ""};
+                                                       "*120 BPM  : " + ParameterTable::SndValDes(5, 3),
+                                                       "*Mode: " + ParameterTable::SndValDes(2, 2), ""};
         QTest::newRow("sequencer") << Family::Sequencer << 1 << QStringList{"2", name, "Bass", "", "", ""};
     }
     void captions()
@@ -129,9 +129,9 @@ private slots:
     {
         QFETCH(Family, family);
         TemplateLibrary library(family);
-        EVL_EDIT->Data = program(1);
+        EditBuffer->Data = program(1);
         library.addEditBuffer();
-        EVL_EDIT->setByte(200, 77);
+        EditBuffer->setByte(200, 77);
         QCOMPARE(library.templateAt(0)->Data, program(1));
         library.Temp_Add(program(2));
         library.Temp_Add(program(3));
@@ -196,7 +196,7 @@ private slots:
         library.loadMenuRow(row);
         QCOMPARE(library.count(), 103);
         for (int p : {0, 57, 99})
-            QCOMPARE(library.templateAt(3 + p)->Data, EVL_PROG[bank][p]->Data);
+            QCOMPARE(library.templateAt(3 + p)->Data, BankPrograms[bank][p]->Data);
         QCOMPARE(library.caption(102, 0), QStringLiteral("103"));
         // Separators and the rows past the banks add nothing.
         for (int other : {1, 12, 14})
@@ -216,21 +216,21 @@ private slots:
     {
         QFETCH(Family, family);
         QFETCH(int, added);
-        for (auto &bank : EVL_PROG)
+        for (auto &bank : BankPrograms)
             for (const ProgramRef &p : bank)
                 p->setByte(ArpOn, 0);
-        EVL_PROG[7][3]->setByte(ArpOn, 1);
-        EVL_PROG[0][99]->setByte(ArpOn, 2);
-        EVL_PROG[7][1]->setByte(ArpOn, 1);
-        EVL_PROG[10][0]->setByte(ArpOn, 1); // the sound mutator's row is no bank
+        BankPrograms[7][3]->setByte(ArpOn, 1);
+        BankPrograms[0][99]->setByte(ArpOn, 2);
+        BankPrograms[7][1]->setByte(ArpOn, 1);
+        BankPrograms[10][0]->setByte(ArpOn, 1); // the sound mutator's row is no bank
         TemplateLibrary library(family);
         library.loadMenuRow(TemplateLibrary::AllBanksRow);
         QCOMPARE(library.count(), added);
         if (added == 0)
             return;
-        QCOMPARE(library.templateAt(0)->Data, EVL_PROG[0][99]->Data);
-        QCOMPARE(library.templateAt(1)->Data, EVL_PROG[7][1]->Data);
-        QCOMPARE(library.templateAt(2)->Data, EVL_PROG[7][3]->Data);
+        QCOMPARE(library.templateAt(0)->Data, BankPrograms[0][99]->Data);
+        QCOMPARE(library.templateAt(1)->Data, BankPrograms[7][1]->Data);
+        QCOMPARE(library.templateAt(2)->Data, BankPrograms[7][3]->Data);
     }
 
     void copyAndPasteUseTheLibrarysClipboard()
@@ -250,8 +250,8 @@ private slots:
         QCOMPARE(arp.count(), 0);
         // The editor's "Copy Sequencer" fills the clipboard the sequencer library pastes.
         TemplateLibrary sequencer(Family::Sequencer);
-        EVL_EDIT->Data = program(9);
-        EVL_EDIT->Copy_Sequencer_Data();
+        EditBuffer->Data = program(9);
+        EditBuffer->Copy_Sequencer_Data();
         QVERIFY(sequencer.paste());
         QCOMPARE(sequencer.templateAt(0)->Data, program(9));
     }
@@ -264,10 +264,10 @@ private slots:
         library.Temp_Add(program(1));
         library.Temp_Add(program(2));
         library.Temp_Delete(1);
-        const QByteArray before = EVL_EDIT->Data;
+        const QByteArray before = EditBuffer->Data;
         for (int row : {-1, 1, 2})
             QVERIFY(!library.apply(row));
-        QCOMPARE(EVL_EDIT->Data, before);
+        QCOMPARE(EditBuffer->Data, before);
         QVERIFY(state->sent.isEmpty());
     }
 
@@ -279,18 +279,18 @@ private slots:
         TemplateLibrary library(Family::Filter);
         QByteArray t = program(40);
         for (int byte = 0; byte < Program::Size; ++byte)
-            t[byte] = char((EVL_EDIT->byteAt(byte) + 1) & 0x7F);
+            t[byte] = char((EditBuffer->byteAt(byte) + 1) & 0x7F);
         library.Temp_Add(t);
-        const QByteArray before = EVL_EDIT->Data;
+        const QByteArray before = EditBuffer->Data;
         QVERIFY(library.apply(0));
 
         const QList<int> filterBytes = {19, 20, 21, 22, 23, 24, 25, 26, 29, 30};
         QList<QPair<int, int>> expected;
         for (int byte = 0; byte < Program::Size; ++byte) {
             const bool filter = filterBytes.contains(byte);
-            QVERIFY2(EVL_EDIT->Data[byte] == (filter ? t[byte] : before[byte]), qPrintable(QString::number(byte)));
+            QVERIFY2(EditBuffer->Data[byte] == (filter ? t[byte] : before[byte]), qPrintable(QString::number(byte)));
             if (filter)
-                expected << qMakePair(Zevivav_6_Module::ParV(byte).NRPN, int(t[byte]));
+                expected << qMakePair(ParameterTable::ParV(byte).NRPN, int(t[byte]));
         }
         QCOMPARE(state->sentNrpns(), expected);
     }
@@ -303,20 +303,20 @@ private slots:
             t[byte] = char(byte - 270);
         t[ArpOn] = 1;
         library.Temp_Add(t);
-        EVL_EDIT->setByte(ArpOn, 0);
-        const QByteArray before = EVL_EDIT->Data;
+        EditBuffer->setByte(ArpOn, 0);
+        const QByteArray before = EditBuffer->Data;
         QVERIFY(library.apply(0));
 
         for (int byte : {281, 282, 284, 285, 286})
-            QCOMPARE(EVL_EDIT->byteAt(byte), int(t[byte]));
-        QCOMPARE(EVL_EDIT->byteAt(283), int(quint8(before[283])));
-        QCOMPARE(EVL_EDIT->byteAt(ArpOn), 1);
+            QCOMPARE(EditBuffer->byteAt(byte), int(t[byte]));
+        QCOMPARE(EditBuffer->byteAt(283), int(quint8(before[283])));
+        QCOMPARE(EditBuffer->byteAt(ArpOn), 1);
         const QList<QPair<int, int>> nrpns = state->sentNrpns();
         QVERIFY(nrpns.contains(qMakePair(1088, 0)));
-        QVERIFY(nrpns.contains(qMakePair(Zevivav_6_Module::ParV(ArpOn).NRPN, 1)));
+        QVERIFY(nrpns.contains(qMakePair(ParameterTable::ParV(ArpOn).NRPN, 1)));
         for (int byte : {281, 282, 284, 285, 286}) {
-            if (Zevivav_6_Module::hasNrpn(byte))
-                QVERIFY(nrpns.contains(qMakePair(Zevivav_6_Module::ParV(byte).NRPN, int(t[byte]))));
+            if (ParameterTable::hasNrpn(byte))
+                QVERIFY(nrpns.contains(qMakePair(ParameterTable::ParV(byte).NRPN, int(t[byte]))));
         }
     }
 
@@ -325,22 +325,22 @@ private slots:
         TemplateLibrary library(Family::Sequencer);
         const QByteArray t = program(42);
         library.Temp_Add(t);
-        EVL_EDIT->setByte(ArpOn, 1);
-        EVL_EDIT->setByte(300, 5);
+        EditBuffer->setByte(ArpOn, 1);
+        EditBuffer->setByte(300, 5);
         EditBufferUndo::UNDO_PARAM->Add_Data(QStringLiteral("Undo something"));
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
-        const QByteArray before = EVL_EDIT->Data;
+        const QByteArray before = EditBuffer->Data;
         QVERIFY(library.apply(0));
 
         for (int byte = 0; byte < Program::Size; ++byte) {
-            const int group = Zevivav_6_Module::ParV(byte).Group;
+            const int group = ParameterTable::ParV(byte).Group;
             if (group == 18 || group == 22)
-                QCOMPARE(EVL_EDIT->Data[byte], t[byte]);
+                QCOMPARE(EditBuffer->Data[byte], t[byte]);
             else if (byte != ArpOn)
-                QCOMPARE(EVL_EDIT->Data[byte], before[byte]);
+                QCOMPARE(EditBuffer->Data[byte], before[byte]);
         }
-        QCOMPARE(EVL_EDIT->byteAt(ArpOn), 0);
-        QCOMPARE(EVL_EDIT->Data.mid(128, 768), t.mid(128, 768));
+        QCOMPARE(EditBuffer->byteAt(ArpOn), 0);
+        QCOMPARE(EditBuffer->Data.mid(128, 768), t.mid(128, 768));
         QCOMPARE(state->sent.size(), 1);
         QCOMPARE(state->sent.first().size(), 1176);
         QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);

@@ -1,10 +1,10 @@
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
-#include "files/core/TemplateLists.h"
 #include "banks/panels/ProgramListGrid.h"
 #include "controls/PanelButton.h"
 #include "files/core/FileFormats.h"
+#include "files/core/TemplateLists.h"
 #include "files/core/WholeFile.h"
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
@@ -19,8 +19,8 @@
 #include <memory>
 
 using Family = TemplateLibraryWindow::Family;
-using Declaration_Module::EVL_EDIT;
-using Declaration_Module::EVL_PROG;
+using SharedState::EditBuffer;
+using SharedState::BankPrograms;
 
 Q_DECLARE_METATYPE(TemplateLibraryWindow::Family)
 
@@ -53,7 +53,7 @@ const int FilterBytes[] = {19, 20, 21, 22, 23, 24, 25, 26, 29, 30};
 bool holdsFilterOf(const QByteArray &program)
 {
     for (int byte : FilterBytes)
-        if (EVL_EDIT->byteAt(byte) != quint8(program[byte]))
+        if (EditBuffer->byteAt(byte) != quint8(program[byte]))
             return false;
     return true;
 }
@@ -173,12 +173,12 @@ private slots:
         QVERIFY(window->Grid->isVisible());
         QCOMPARE(window->Grid->Rows(), 2);
         QCOMPARE(window->library().caption(1, 0), QStringLiteral("2"));
-        QCOMPARE(window->library().templateAt(1)->Data, EVL_EDIT->Data);
+        QCOMPARE(window->library().templateAt(1)->Data, EditBuffer->Data);
 
         bench->prompts.expectMenu(QStringLiteral("From User Bank1"));
         click(window->ButLoad);
         QCOMPARE(window->Grid->Rows(), 102);
-        QCOMPARE(window->library().templateAt(2)->Data, EVL_PROG[0][0]->Data);
+        QCOMPARE(window->library().templateAt(2)->Data, BankPrograms[0][0]->Data);
         QCOMPARE(window->library().caption(101, 0), QStringLiteral("102"));
 
         // Copy without a selection does nothing; with one the copy goes last.
@@ -194,12 +194,12 @@ private slots:
         bench->prompts.expectMenu(QStringLiteral("Paste"));
         click(window->ButEdit);
         QCOMPARE(window->Grid->Rows(), 103);
-        QCOMPARE(window->library().templateAt(102)->Data, EVL_PROG[0][1]->Data);
+        QCOMPARE(window->library().templateAt(102)->Data, BankPrograms[0][1]->Data);
 
         bench->prompts.expectMenu(QStringLiteral("Delete"));
         click(window->ButEdit);
         QCOMPARE(window->Grid->Rows(), 102);
-        QCOMPARE(window->library().templateAt(3)->Data, EVL_PROG[0][2]->Data);
+        QCOMPARE(window->library().templateAt(3)->Data, BankPrograms[0][2]->Data);
 
         bench->prompts.expectMenu(QStringLiteral("Clear All"));
         click(window->ButEdit);
@@ -226,7 +226,7 @@ private slots:
         QFETCH(int, row);
         TemplateLibraryWindow *window = openWindow(Family::Filter);
         for (int p = 0; p < 3; ++p)
-            window->library().Temp_Add(EVL_PROG[1][p]->Data);
+            window->library().Temp_Add(BankPrograms[1][p]->Data);
         window->refreshGrid();
         clickRow(window->Grid, row);
         bench->prompts.expectMenu(QStringLiteral("Delete"));
@@ -234,23 +234,23 @@ private slots:
         QCOMPARE(window->Grid->Rows(), 2);
         QCOMPARE(window->Grid->Row(), -1);
 
-        const QByteArray edit = EVL_EDIT->Data;
+        const QByteArray edit = EditBuffer->Data;
         click(window->ButSend);
         QVERIFY(bench->sent.isEmpty());
-        QCOMPARE(EVL_EDIT->Data, edit);
+        QCOMPARE(EditBuffer->Data, edit);
         bench->prompts.expectMenu(QStringLiteral("Delete"));
         click(window->ButEdit);
         QCOMPARE(window->library().count(), 2);
         bench->prompts.expectMenu(QStringLiteral("Copy"));
         click(window->ButEdit);
-        QVERIFY(!Declaration_Module::FLT_COPY);
+        QVERIFY(!SharedState::CopiedFilter);
     }
 
     void sendAndAutoSend()
     {
         TemplateLibraryWindow *window = openWindow(Family::Filter);
         for (int p : {4, 5, 6})
-            window->library().Temp_Add(EVL_PROG[2][p]->Data);
+            window->library().Temp_Add(BankPrograms[2][p]->Data);
         window->refreshGrid();
         // Nothing selected: SEND applies nothing.
         click(window->ButSend);
@@ -258,23 +258,23 @@ private slots:
 
         clickRow(window->Grid, 0);
         QVERIFY(bench->sent.isEmpty());
-        QVERIFY(!holdsFilterOf(EVL_PROG[2][4]->Data));
+        QVERIFY(!holdsFilterOf(BankPrograms[2][4]->Data));
         click(window->ButSend);
-        QVERIFY(holdsFilterOf(EVL_PROG[2][4]->Data));
+        QVERIFY(holdsFilterOf(BankPrograms[2][4]->Data));
         QVERIFY(!bench->sent.isEmpty());
 
         window->CheckAuto->click();
         QVERIFY(window->AutoSend);
         QVERIFY(window->ButSend->isHidden());
         clickRow(window->Grid, 1);
-        QVERIFY(holdsFilterOf(EVL_PROG[2][5]->Data));
+        QVERIFY(holdsFilterOf(BankPrograms[2][5]->Data));
         QTest::keyClick(window->Grid, Qt::Key_Down);
         QCOMPARE(window->Grid->Row(), 2);
-        QVERIFY(holdsFilterOf(EVL_PROG[2][6]->Data));
+        QVERIFY(holdsFilterOf(BankPrograms[2][6]->Data));
         // A contextual click neither selects nor applies.
         QTest::mouseClick(window->Grid, Qt::RightButton, {}, QPoint(60, 20));
         QCOMPARE(window->Grid->Row(), 2);
-        QVERIFY(holdsFilterOf(EVL_PROG[2][6]->Data));
+        QVERIFY(holdsFilterOf(BankPrograms[2][6]->Data));
 
         window->CheckAuto->click();
         QVERIFY(!window->AutoSend);
@@ -319,7 +319,7 @@ private slots:
     {
         TemplateLibraryWindow *window = openWindow(Family::Arp);
         for (int p : {10, 11})
-            window->library().Temp_Add(EVL_PROG[3][p]->Data);
+            window->library().Temp_Add(BankPrograms[3][p]->Data);
         window->refreshGrid();
         const QString path = home->path() + QStringLiteral("/two.p6ap");
         bench->prompts.expectFile(path);
@@ -333,8 +333,8 @@ private slots:
         bench->prompts.expectFile(path);
         click(window->ButLoad);
         QCOMPARE(window->Grid->Rows(), 4);
-        QCOMPARE(window->library().templateAt(2)->Data, EVL_PROG[3][10]->Data);
-        QCOMPARE(window->library().templateAt(3)->Data, EVL_PROG[3][11]->Data);
+        QCOMPARE(window->library().templateAt(2)->Data, BankPrograms[3][10]->Data);
+        QCOMPARE(window->library().templateAt(3)->Data, BankPrograms[3][11]->Data);
 
         // A cancelled dialog changes nothing.
         bench->prompts.expectMenu(QStringLiteral("From File..."));
@@ -364,13 +364,13 @@ private slots:
         filter = openWindow(Family::Filter);
         QCOMPARE(filter->Grid->Rows(), 1);
         QVERIFY(filter->Grid->isVisible());
-        QCOMPARE(filter->library().templateAt(0)->Data, EVL_EDIT->Data);
+        QCOMPARE(filter->library().templateAt(0)->Data, EditBuffer->Data);
         QVERIFY(openWindow(Family::Sequencer)->Grid->isHidden());
     }
 
     void aFailedWriteAtQuitKeepsTheOldFileAndSaysSo()
     {
-        const QByteArray old = FileFormats::FltTemplatesStart + EVL_PROG[5][5]->Data +
+        const QByteArray old = FileFormats::FltTemplatesStart + BankPrograms[5][5]->Data +
                                FileFormats::FltTemplatesEnd;
         TestEnvironment::writeBytes(automaticFile("Zo6fltlib.ini"), old);
         TemplateLibraryWindow *window = openWindow(Family::Filter);
@@ -386,7 +386,7 @@ private slots:
     void templateFileLoadedElsewhereShowsInAnOpenWindow()
     {
         TemplateLibraryWindow *window = openWindow(Family::Filter);
-        FileFormats::Load_Flt_Templates(FileFormats::FltTemplatesStart + EVL_PROG[4][0]->Data +
+        FileFormats::Load_Flt_Templates(FileFormats::FltTemplatesStart + BankPrograms[4][0]->Data +
                                              FileFormats::FltTemplatesEnd);
         QCOMPARE(window->Grid->Rows(), 1);
         QVERIFY(window->Grid->isVisible());

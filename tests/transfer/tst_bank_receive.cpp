@@ -1,10 +1,10 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/FileOperations.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/core/MidiEvents.h"
 #include "midi/core/CurrentProgram.h"
+#include "midi/core/Midi.h"
+#include "midi/core/MidiEvents.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "midi/protocol/SysexPacking.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
 #include "support/FactoryDumps.h"
 #include "support/SteppedReceive.h"
 #include "support/TestEnvironment.h"
@@ -23,7 +23,7 @@
 
 #include <utility>
 
-using Declaration_Module::EVL_PROG;
+using SharedState::BankPrograms;
 
 namespace {
 
@@ -36,7 +36,7 @@ void startSoon()
 QByteArray storedBank(int bank)
 {
     QByteArray all;
-    for (const ProgramRef &program : EVL_PROG[bank])
+    for (const ProgramRef &program : BankPrograms[bank])
         all += program->Data;
     return all;
 }
@@ -56,7 +56,7 @@ BankReceiveWindow *startStepped(SteppedReceive &stepped, int job)
 void verifyWholeBank(const TransferBench &bench, int bank)
 {
     for (int program = 0; program < 100; ++program)
-        QVERIFY2(EVL_PROG[bank][program]->Data == bench.banks[bank][program], qPrintable(QString::number(program)));
+        QVERIFY2(BankPrograms[bank][program]->Data == bench.banks[bank][program], qPrintable(QString::number(program)));
 }
 
 constexpr int Step = 5;
@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(storedBank(5), expected);
         QCOMPARE(bench.requests().first(), qMakePair(5, 0));
         QCOMPARE(bench.requests().size(), 100);
-        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QCOMPARE(Midi::Receive_TYPE, 0);
         QVERIFY(!CurrentProgram::Receive_ON);
 
         const QString path = home.path() + QStringLiteral("/F5.p6_b");
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(requests.at(41), qMakePair(0, 40));
         QCOMPARE(requests.last(), qMakePair(0, 99));
         for (int program = 0; program < 100; ++program)
-            QCOMPARE(EVL_PROG[0][program]->Data, bench.banks[0][program]);
+            QCOMPARE(BankPrograms[0][program]->Data, bench.banks[0][program]);
     }
 
     void cancelOnTheQuestionStallsAndStartBeginsAgain()
@@ -187,7 +187,7 @@ private slots:
         window->StartCom->click();
         QCOMPARE(bench.requests().last(), qMakePair(1, 0));
         QTRY_VERIFY_WITH_TIMEOUT(!window || window->closed(), 30000);
-        QCOMPARE(EVL_PROG[1][99]->Data, bench.banks[1][99]);
+        QCOMPARE(BankPrograms[1][99]->Data, bench.banks[1][99]);
     }
 
     void closingAfterThirtyKeepsWhatArrived()
@@ -206,13 +206,13 @@ private slots:
 
         for (int program = 0; program < 100; ++program) {
             const QByteArray expected = program < 30 ? bench.banks[3][program] : before.mid(program * 1024, 1024);
-            QCOMPARE(EVL_PROG[3][program]->Data, expected);
+            QCOMPARE(BankPrograms[3][program]->Data, expected);
         }
-        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QCOMPARE(Midi::Receive_TYPE, 0);
         QVERIFY(!CurrentProgram::Receive_ON);
         // A late reply is not part of a receive: it goes to the edit buffer.
         MidiTestBench::receive({bench.programDump(3, 30)});
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, bench.banks[3][30]);
+        QCOMPARE(SharedState::EditBuffer->Data, bench.banks[3][30]);
     }
 
     void allUserBanksInOrderWithTheHandOver()
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(statuses.last(), QStringLiteral(" Bank Received."));
         QCOMPARE(progress.at(100), 1);
         for (int i = 0; i < 500; ++i)
-            QCOMPARE(ZZZZZ::Format_P6_program(EVL_PROG[i / 100][i % 100]->Data, i / 100, i % 100), dumps.at(i));
+            QCOMPARE(ProgramDumps::Format_P6_program(BankPrograms[i / 100][i % 100]->Data, i / 100, i % 100), dumps.at(i));
     }
 
     void replyOutsideTheBanksIsIgnoredAndAskedAgain()
@@ -249,7 +249,7 @@ private slots:
         TransferBench bench;
         bench.boxAnswer = 0;
         // On line already: the edit-buffer dump below is no return of the instrument.
-        Declaration_Module::offline = true;
+        SharedState::offline = true;
         const QByteArray snapshot = MidiTestBench::bankStoreSnapshot();
         BankReceiveWindow *window = BankReceiveWindow::instance();
         window->SetJob(1);
@@ -265,7 +265,7 @@ private slots:
         wrong[5] = 100;
         MidiTestBench::receive({wrong});
         // An edit-buffer dump carries no slot: the store stays as it was.
-        MidiTestBench::receive({ZZZZZ::Format_P6_program_Edit(bench.banks[0][1])});
+        MidiTestBench::receive({ProgramDumps::Format_P6_program_Edit(bench.banks[0][1])});
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), snapshot);
         QCOMPARE(window->receive.state(), BankReceiveJob::State::Waiting);
         QTRY_COMPARE_WITH_TIMEOUT(bench.boxes.size(), 1, 30000);
@@ -298,9 +298,9 @@ private slots:
         verifyWholeBank(bench, 0);
         for (int program = 0; program < 100; ++program) {
             const QByteArray expected = program == 5 ? bench.banks[3][5] : bank3.mid(program * 1024, 1024);
-            QVERIFY2(EVL_PROG[3][program]->Data == expected, qPrintable(QString::number(program)));
+            QVERIFY2(BankPrograms[3][program]->Data == expected, qPrintable(QString::number(program)));
         }
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, bench.banks[3][5]);
+        QCOMPARE(SharedState::EditBuffer->Data, bench.banks[3][5]);
         for (const auto &request : bench.requests())
             QCOMPARE(request.first, 0);
         QVERIFY(bench.boxes.isEmpty());
@@ -366,7 +366,7 @@ private slots:
             stepped.advance(5000);
             QCOMPARE(bench.requests().size(), 1);
             // The instrument answers the editor's poll.
-            Declaration_Module::offline = false;
+            SharedState::offline = false;
             MidiTestBench::receive({hexBytes("F0 7E 00 06 02 01 2D 00 00 00 23 05 01 00 F7")});
         }
         QVERIFY(stepped.runUntilClosed(60000));
@@ -417,7 +417,7 @@ private slots:
         BankReceiveWindow *window = BankReceiveWindow::instance();
         window->SetJob(job);
         window->show();
-        QTRY_COMPARE(Declaration_Module::TimeIntRP, 1);
+        QTRY_COMPARE(SharedState::ReceiveSpeed, 1);
         window->HScroll1->setValue(100);
         QCOMPARE(window->SSPanel1->text(), QStringLiteral("1000 mS"));
         QCOMPARE(window->receive.pause(), 1001);

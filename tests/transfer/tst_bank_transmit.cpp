@@ -1,12 +1,12 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/TextResources.h"
 #include "files/core/FileEvents.h"
 #include "files/core/FileFormats.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/CurrentProgram.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
-#include "midi/core/CurrentProgram.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
 #include "transfer/BankTransmitWindow.h"
@@ -21,7 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
-using Declaration_Module::EVL_PROG;
+using SharedState::BankPrograms;
 
 namespace {
 
@@ -78,7 +78,7 @@ private slots:
         });
         QList<QByteArray> expected;
         for (int program = 0; program < 100; ++program)
-            expected << ZZZZZ::Format_P6_program(EVL_PROG[0][program]->Data, 0, program);
+            expected << ProgramDumps::Format_P6_program(BankPrograms[0][program]->Data, 0, program);
         QString title;
         QString endStatus;
         int endProgress = -1;
@@ -100,20 +100,20 @@ private slots:
         QCOMPARE(bench.boxes, QStringList {QStringLiteral("This will replace Bank U: 000...099. Are you sure?")});
         QCOMPARE(title, QStringLiteral("Transmit Program Bank U0"));
         QCOMPARE(bench.sent, expected);
-        QCOMPARE(statuses.first(), QStringLiteral("Transmiting Program: U0 :000 ") + EVL_PROG[0][0]->Name());
-        QCOMPARE(statuses.last(), QStringLiteral("Transmiting Program: U0 :099 ") + EVL_PROG[0][99]->Name());
+        QCOMPARE(statuses.first(), QStringLiteral("Transmiting Program: U0 :000 ") + BankPrograms[0][0]->Name());
+        QCOMPARE(statuses.last(), QStringLiteral("Transmiting Program: U0 :099 ") + BankPrograms[0][99]->Name());
         QCOMPARE(intervals.first(), 11); // the first opening applies speed 1
         QCOMPARE(endStatus, QStringLiteral("Program Bank U:0 Sent!"));
         QCOMPARE(endProgress, 0);
         QTRY_VERIFY_WITH_TIMEOUT(closed, 30000);
-        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QCOMPARE(Midi::Receive_TYPE, 0);
         QCOMPARE(TransmitQueue::Q_BANK_Q, expected);
     }
 
     void speedSliderSetsThePace()
     {
         TransferBench bench;
-        MIDI_Module::Receive_TYPE = 2;
+        Midi::Receive_TYPE = 2;
         BankTransmitWindow *window = BankTransmitWindow::instance();
         window->show();
         QTRY_COMPARE(window->HSms->value(), 1);
@@ -121,13 +121,13 @@ private slots:
         window->HSms->setValue(50);
         QCOMPARE(window->SSms->text(), QStringLiteral("500 mS"));
         QCOMPARE(window->transmit.period(), 501);
-        QCOMPARE(Declaration_Module::TimeIntTP, 50);
+        QCOMPARE(SharedState::TransmitSpeed, 50);
         window->HSms->setValue(0);
         QCOMPARE(window->transmit.period(), 1);
         window->close();
         BankTransmitWindow *next = BankTransmitWindow::instance();
         QVERIFY(next != window);
-        MIDI_Module::Receive_TYPE = 2;
+        Midi::Receive_TYPE = 2;
         next->show();
         QTRY_COMPARE(next->transmit.period(), 11);
         next->close();
@@ -157,11 +157,11 @@ private slots:
         TransferBench bench;
         const QByteArray before = MidiTestBench::bankStoreSnapshot();
         for (int program = 0; program < 100; ++program) {
-            Declaration_Module::BCK_PROG[0][program] = std::make_shared<Program>();
-            Declaration_Module::BCK_PROG[0][program]->Data = MidiTestBench::programData(7000 + program);
+            SharedState::TransmitCopy[0][program] = std::make_shared<Program>();
+            SharedState::TransmitCopy[0][program]->Data = MidiTestBench::programData(7000 + program);
         }
-        TransmitQueue::Format_Program_Bank(Declaration_Module::BCK_PROG, 0, true);
-        MIDI_Module::Receive_TYPE = 1;
+        TransmitQueue::Format_Program_Bank(SharedState::TransmitCopy, 0, true);
+        Midi::Receive_TYPE = 1;
         MidiWire::setOutput([&bench](const QByteArray &message) {
             bench.sent << message;
             if (bench.sent.size() == 30)
@@ -174,9 +174,9 @@ private slots:
         for (int program = 0; program < 100; ++program) {
             const QByteArray expected = program < 30 ? MidiTestBench::programData(7000 + program)
                                                      : before.mid((0 * 100 + program) * 1024, 1024);
-            QCOMPARE(EVL_PROG[0][program]->Data, expected);
+            QCOMPARE(BankPrograms[0][program]->Data, expected);
         }
-        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QCOMPARE(Midi::Receive_TYPE, 0);
     }
 
     void dumpDuringTransmitIsNoReceiveReply()
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(bench.sent.size(), 100);
         QVERIFY(!finished);
         // It is taken as a dump outside any transfer: into the edit buffer.
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, bench.banks[1][99]);
+        QCOMPARE(SharedState::EditBuffer->Data, bench.banks[1][99]);
     }
 
     void statusesOfTheOtherJobs_data()
@@ -228,13 +228,13 @@ private slots:
         TransferBench bench;
         auto staged = std::make_shared<Program>();
         staged->Data = MidiTestBench::programData(4242);
-        Declaration_Module::BCK_PROG[bank][program] = staged;
+        SharedState::TransmitCopy[bank][program] = staged;
         TransmitQueue::Q_BANK_Q.clear();
         if (job == 7)
-            TransmitQueue::Format_Program_Bank(Declaration_Module::BCK_PROG, bank, true);
+            TransmitQueue::Format_Program_Bank(SharedState::TransmitCopy, bank, true);
         else
             TransmitQueue::Format_Program_Set(*staged, bank, program);
-        MIDI_Module::Receive_TYPE = job;
+        Midi::Receive_TYPE = job;
         QString shownStatus;
         MidiWire::setOutput([&](const QByteArray &message) {
             if (byteAt(message, 5) == program)
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(shownTitle, title);
         QCOMPARE(shownStatus, status + staged->Name());
         QCOMPARE(shownEnd, end);
-        QCOMPARE(EVL_PROG[bank][program]->Data, staged->Data);
+        QCOMPARE(BankPrograms[bank][program]->Data, staged->Data);
     }
 
     void commandsQueueAndSetTheJob()
@@ -265,7 +265,7 @@ private slots:
         QList<int> jobs;
         const auto closeSoon = [&jobs] {
             QTimer::singleShot(0, [&jobs] {
-                jobs << MIDI_Module::Receive_TYPE;
+                jobs << Midi::Receive_TYPE;
                 BankTransmitWindow::instance()->close();
             });
         };
@@ -304,7 +304,7 @@ private slots:
         bench.boxAnswer = 2; // No: loaded, not sent
         TransmitCommands::Menu_Transmit_Bank_FactoryToUser(2, 1);
         QCOMPARE(bench.boxes.last(), QStringLiteral("Send Programs U 100-199 to Zevivav~6? "));
-        QCOMPARE(EVL_PROG[1][17]->Data, builtIn(2, 17));
+        QCOMPARE(BankPrograms[1][17]->Data, builtIn(2, 17));
         QVERIFY(bench.sent.isEmpty());
 
         bench.boxAnswer = 0; // Cancel: nothing changes
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(bench.sent.size(), 500);
         QCOMPARE(byteAt(bench.sent.first(), 4), 5);
         QCOMPARE(byteAt(bench.sent.last(), 4), 9);
-        QCOMPARE(EVL_PROG[9][99]->Data, builtIn(4, 99));
+        QCOMPARE(BankPrograms[9][99]->Data, builtIn(4, 99));
     }
 
     void bankNames_data()
@@ -358,7 +358,7 @@ private slots:
         QVERIFY(TransmitQueue::Q_BANK_Q.isEmpty());
 
         // A bank holding such a program is not sent, and its window does not open.
-        EVL_PROG[3][9]->Data = shortProgram.Data;
+        BankPrograms[3][9]->Data = shortProgram.Data;
         const QByteArray before = MidiTestBench::bankStoreSnapshot();
         QObject whileThisTestRuns;
         closeAnyTransmitWindowSoon(&whileThisTestRuns);

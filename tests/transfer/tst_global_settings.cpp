@@ -1,7 +1,7 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MidiWire.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
 #include "transfer/GlobalSettingsWindow.h"
@@ -50,7 +50,7 @@ private slots:
     {
         if (GlobalSettingsWindow *window = GlobalSettingsWindow::openWindow())
             window->close();
-        QTRY_COMPARE(Declaration_Module::Win_Main, 0);
+        QTRY_COMPARE(SharedState::MainWindowOpened, 0);
         bench.reset();
     }
 
@@ -64,7 +64,7 @@ private slots:
         bench->globals[7] = 2;
         bench->globals[10] = 1;
         GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
-        QCOMPARE(Declaration_Module::Win_Main, 1);
+        QCOMPARE(SharedState::MainWindowOpened, 1);
         QTRY_COMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
         QCOMPARE(bench->sent, QList<QByteArray> {GlobalRequest});
         QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("50"));
@@ -74,7 +74,7 @@ private slots:
         QVERIFY(window->gLocalControl->isChecked());
         QCOMPARE(window->gPotMode->currentIndex(), 0);
         QCOMPARE(GlobalParameters::MAIN_PAR[41], 41 % 3);
-        QVERIFY(!Declarations::GONOT);
+        QVERIFY(!AppGlobals::NoEcho);
 
         // Another activation asks again.
         QWidget other;
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(bench->sent, nrpn(0, 1034, 5));
         bench->sent.clear();
         {
-            const Declarations::GonotGuard guard;
+            const AppGlobals::NoEchoGuard guard;
             GlobalParameters::MAIN_Parameter(1034, 5);
             GlobalParameters::MAIN_Parameter(2, 9);
         }

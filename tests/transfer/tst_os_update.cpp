@@ -1,4 +1,4 @@
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiWire.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferBench.h"
@@ -117,7 +117,7 @@ private slots:
     {
         TransferBench bench;
         bench.refuse = true;
-        MIDI_Module::SYSEXSTR = multiMessageFile();
+        Midi::SYSEXSTR = multiMessageFile();
         QString status;
         QTimer::singleShot(0, [&] {
             OSUpdateWindow *window = openWindow<OSUpdateWindow>();
@@ -154,11 +154,11 @@ private slots:
     void cancelInTheSendingWindowSendsNothing()
     {
         TransferBench bench;
-        MIDI_Module::SYSEXSTR = "abc";
+        Midi::SYSEXSTR = "abc";
         QTimer::singleShot(0, [] { openWindow<OSUpdateWindow>()->PushButton1->click(); });
         OSUpdateWindow::ShowMe();
         QVERIFY(bench.sent.isEmpty());
-        MIDI_Module::SYSEXSTR.clear();
+        Midi::SYSEXSTR.clear();
         OSUpdateWindow::ShowMe();
         QCOMPARE(bench.boxes, QStringList {QStringLiteral("Nothing loaded...")});
     }

@@ -1,7 +1,7 @@
 #include "controls/ParameterPicture.h"
 #include "editor/MainWindow.h"
-#include "midi/core/MIDI_Module.h"
 #include "midi/core/CurrentProgram.h"
+#include "midi/core/Midi.h"
 #include "support/EditorState.h"
 #include "support/SteppedReceive.h"
 #include "support/TransferBench.h"
@@ -49,7 +49,7 @@ private slots:
         QCOMPARE(bench.requests().size(), requests);
         QVERIFY(!window || window->closed());
         QVERIFY(!CurrentProgram::Receive_ON);
-        QCOMPARE(MIDI_Module::Receive_TYPE, 0);
+        QCOMPARE(Midi::Receive_TYPE, 0);
     }
 };
 

@@ -1,5 +1,5 @@
-#include "app/core/Declaration_Module.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "app/core/SharedState.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "support/MidiTestBench.h"
 #include "transfer/core/BankReceiveJob.h"
 #include "transfer/core/BankTransmitJob.h"
@@ -11,8 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using Declaration_Module::BCK_PROG;
-using Declaration_Module::EVL_PROG;
+using SharedState::TransmitCopy;
+using SharedState::BankPrograms;
 using Request = BankReceiveJob::Request;
 using State = BankReceiveJob::State;
 
@@ -68,9 +68,9 @@ void stageBank(int count)
 {
     TransmitQueue::Q_BANK_Q.clear();
     for (int p = 0; p < count; ++p) {
-        BCK_PROG[0][p] = std::make_shared<Program>();
-        BCK_PROG[0][p]->Data = MidiTestBench::programData(9000 + p);
-        QVERIFY(TransmitQueue::Format_Program_Set(*BCK_PROG[0][p], 0, p));
+        TransmitCopy[0][p] = std::make_shared<Program>();
+        TransmitCopy[0][p]->Data = MidiTestBench::programData(9000 + p);
+        QVERIFY(TransmitQueue::Format_Program_Set(*TransmitCopy[0][p], 0, p));
     }
 }
 
@@ -441,7 +441,7 @@ private slots:
     {
         MidiTestBench bench;
         stageBank(3);
-        const QByteArray untouched = EVL_PROG[0][2]->Data;
+        const QByteArray untouched = BankPrograms[0][2]->Data;
         int taken = 0;
         BankTransmitJob job([&](const QByteArray &) { return ++taken <= 2; });
         QSignalSpy statuses(&job, &BankTransmitJob::statusChanged);
@@ -450,13 +450,13 @@ private slots:
         runClock(job, 0, 100);
         QCOMPARE(statuses.first().first().toString(), QStringLiteral("Check MIDI Communication"));
         QCOMPARE(statuses.at(1).first().toString(),
-                 QStringLiteral("Transmiting Program: U0 :000 ") + BCK_PROG[0][0]->Name());
+                 QStringLiteral("Transmiting Program: U0 :000 ") + TransmitCopy[0][0]->Name());
         QCOMPARE(statuses.last().first().toString(), QStringLiteral("Program Bank U:0 Not Sent!"));
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended.first().first().toBool(), false);
         QCOMPARE(job.sentCount(), 2);
-        QCOMPARE(EVL_PROG[0][1]->Data, BCK_PROG[0][1]->Data);
-        QCOMPARE(EVL_PROG[0][2]->Data, untouched);
+        QCOMPARE(BankPrograms[0][1]->Data, TransmitCopy[0][1]->Data);
+        QCOMPARE(BankPrograms[0][2]->Data, untouched);
         QCOMPARE(job.nextDue(), TransferJob::Never);
     }
 
@@ -470,11 +470,11 @@ private slots:
         // The queue builder leaves such a program out ...
         QVERIFY(!TransmitQueue::Format_Program_Set(broken, 0, 3));
         QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 3);
-        BCK_PROG[0][4].reset();
-        QVERIFY(!TransmitQueue::Format_Program_Bank(BCK_PROG, 0, true));
+        TransmitCopy[0][4].reset();
+        QVERIFY(!TransmitQueue::Format_Program_Bank(TransmitCopy, 0, true));
         // ... and a queue that holds anything but whole dumps sends nothing.
         stageBank(3);
-        TransmitQueue::Q_BANK_Q.insert(1, ZZZZZ::Format_P6_program(broken.Data, 0, 1));
+        TransmitQueue::Q_BANK_Q.insert(1, ProgramDumps::Format_P6_program(broken.Data, 0, 1));
         QList<QByteArray> sent;
         BankTransmitJob job([&sent](const QByteArray &message) {
             sent << message;

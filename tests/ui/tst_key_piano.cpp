@@ -1,6 +1,6 @@
 // Playing from the computer keyboard: notes, octave and velocity keys, the
 // silence key, the arpeggiator and sequencer keys and the status pop-up.
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "support/MenusTestState.h"
 #include "support/WidgetTestMain.h"
@@ -110,7 +110,7 @@ private slots:
     void eightTogglesTheArpeggiator()
     {
         MenusTestState state;
-        Program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *SharedState::EditBuffer;
         edit.setByte(Program::ArpOnByte, 0);
         type(QStringLiteral("8"));
         QCOMPARE(edit.byteAt(Program::ArpOnByte), 1);
@@ -124,13 +124,13 @@ private slots:
     void nineTogglesTheSequencer()
     {
         MenusTestState state;
-        Declaration_Module::EVL_EDIT->SequencerState = 0;
+        SharedState::EditBuffer->SequencerState = 0;
         type(QStringLiteral("9"));
-        QCOMPARE(Declaration_Module::EVL_EDIT->SequencerState, 1);
+        QCOMPARE(SharedState::EditBuffer->SequencerState, 1);
         QCOMPARE(state.sent, (QList<QByteArray>{hexBytes("B0 63 08"), hexBytes("B0 62 40"), hexBytes("B0 06 00"),
                                                  hexBytes("B0 26 01")}));
         type(QStringLiteral("9"));
-        QCOMPARE(Declaration_Module::EVL_EDIT->SequencerState, 0);
+        QCOMPARE(SharedState::EditBuffer->SequencerState, 0);
         QCOMPARE(state.sent.last(), hexBytes("B0 26 00"));
     }
 
@@ -139,7 +139,7 @@ private slots:
         MenusTestState state;
         bool commandDown = true;
         KeyboardPlaying::setCommandKeyQuery([&] { return commandDown; });
-        Program &edit = *Declaration_Module::EVL_EDIT;
+        Program &edit = *SharedState::EditBuffer;
         const int before = edit.byteAt(10);
         recordUndoStep();
         edit.setByte(10, edit.byteAt(10) + 1);

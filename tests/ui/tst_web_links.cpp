@@ -4,9 +4,9 @@
 #include "app/Application.h"
 #include "app/ModuleSetup.h"
 #include "banks/manager/BankManagerWindow.h"
+#include "editor/MainMenuBar.h"
 #include "editor/MainWindow.h"
 #include "editor/MenuCommands.h"
-#include "editor/MainMenuBar.h"
 #include "support/BrowserDouble.h"
 #include "support/MidiTestBench.h"
 

@@ -3,7 +3,7 @@
 #include "Archetypes.h"
 #include "Sequences.h"
 #include "model/Program.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include <set>
 #include <stdexcept>
@@ -52,7 +52,7 @@ QString distinctName(const Archetype &family, Seed &seed, std::set<QString> &tak
 QString rangeFault(const QByteArray &program)
 {
     for (int byte = 0; byte < Program::CategoryByte; ++byte) {
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
         const int value = static_cast<unsigned char>(program[byte]);
         if (value < entry.Min || value > entry.Max)
             return QStringLiteral("byte %1 (%2) is %3, outside %4-%5")

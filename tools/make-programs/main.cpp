@@ -3,7 +3,7 @@
 // (resources/text of the source tree).
 
 #include "ProgramSet.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "make-programs: no folder %s\n", argv[1]);
         return 2;
     }
-    Zevivav_6_Module::Load_P6_Parameters();
+    ParameterTable::Load_P6_Parameters();
     try {
         const bool written = write(folder, QStringLiteral("BasicProgram_P6"), ProgramSet::initProgram())
                              && write(folder, QStringLiteral("vi6d_user"), ProgramSet::defaultPrograms());

@@ -1,7 +1,7 @@
 // Places every owner-drawn control on one panel, as the editor's windows
 // place them, and saves a picture of the panel and of each control into the
 // folder given as the first argument.
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/EditorPreferences.h"
 #include "controls/ArrowButton.h"
 #include "controls/EnvelopeGraph.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-using namespace Zevivav_6_Module;
+using namespace ParameterTable;
 
 // The panel background with a row of table parameter objects on it.
 class Panel : public QWidget {
@@ -71,15 +71,15 @@ int main(int argc, char *argv[])
     EditorPreferences::Pref_Control[0] = 1;
     Load_P6_Parameters();
     ParameterPicture::install();
-    for (auto &bank : Declaration_Module::EVL_PROG)
+    for (auto &bank : SharedState::BankPrograms)
         for (auto &program : bank) {
             program = std::make_shared<Program>();
             program->Data = QByteArray(Program::Size, '\0');
             program->SetNameA(QStringLiteral("Init Program"));
         }
     // Effect types relabel their knobs through the edit buffer.
-    Declaration_Module::EVL_EDIT = std::make_shared<Program>();
-    Declaration_Module::EVL_EDIT->Data = QByteArray(Program::Size, '\0');
+    SharedState::EditBuffer = std::make_shared<Program>();
+    SharedState::EditBuffer->Data = QByteArray(Program::Size, '\0');
 
     Panel panel;
     panel.setWindowTitle(QStringLiteral("Controls"));

@@ -1,12 +1,12 @@
 // Saves a picture of the main editor window with one program of a sysex file
 // loaded: editor-screenshot <programs.syx> <index> <out.png>
 #include "app/WindowSetup.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "core/CoreHooks.h"
 #include "editor/MainWindow.h"
 #include "files/core/CategoryNames.h"
 #include "midi/protocol/SysexPacking.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 #include "ui/AppLook.h"
 
 #include <QApplication>
@@ -37,14 +37,14 @@ int main(int argc, char *argv[])
     }
     CoreHooks::install();
     WindowSetup::install();
-    Zevivav_6_Module::Load_P6_Parameters();
+    ParameterTable::Load_P6_Parameters();
     CategoryNames::storeDefaults();
     CategoryNames::setFixedNames();
-    Declaration_Module::EVL_EDIT = std::make_shared<Program>();
-    Declaration_Module::EVL_EDIT->Data = data;
+    SharedState::EditBuffer = std::make_shared<Program>();
+    SharedState::EditBuffer->Data = data;
     MainWindow *window = MainWindow::instance();
     window->setSize(1074, 746);
-    Declaration_Module::EVL_EDIT->Display_Sound();
+    SharedState::EditBuffer->Display_Sound();
     const QString out = QString::fromLocal8Bit(argv[3]);
     QTimer::singleShot(500, [window, out] {
         const bool saved = window->grab().save(out);

@@ -2,13 +2,13 @@
 // two menus of the main window, and saves a picture of each into the folder
 // given as the first argument.
 #include "app/core/AppFolders.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "core/CoreHooks.h"
 #include "editor/MainWindow.h"
 #include "files/core/CategoryNames.h"
 #include "midi/core/CurrentProgram.h"
-#include "model/Declarations.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/AppGlobals.h"
+#include "model/ParameterTable.h"
 #include "model/EditBufferUndo.h"
 #include "programs/RenameDialog.h"
 #include "programs/WriteProgramDialog.h"
@@ -38,19 +38,19 @@ void save(QWidget *window, const QString &name)
 
 void fillBanks()
 {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     for (int bank = 0; bank < BankRows; ++bank) {
         for (int slot = 0; slot < ProgramsPerBank; ++slot) {
             auto program = std::make_shared<Program>();
             program->INITIALIZE();
             program->SetNameA(QStringLiteral("Program ") + FormatPrg(bank, slot));
-            EVL_PROG[bank][slot] = program;
+            BankPrograms[bank][slot] = program;
         }
     }
-    EVL_EDIT = std::make_shared<Program>();
-    EVL_EDIT->INITIALIZE();
-    EVL_EDIT->SetNameA(QStringLiteral("Glass Bells"));
-    EVL_EDIT->SetCat(3);
+    EditBuffer = std::make_shared<Program>();
+    EditBuffer->INITIALIZE();
+    EditBuffer->SetNameA(QStringLiteral("Glass Bells"));
+    EditBuffer->SetCat(3);
 }
 
 // Opens the menu of that name from the main window's bar and saves it.
@@ -72,10 +72,10 @@ int main(int argc, char *argv[])
     folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
     CoreHooks::install();
-    Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
-    Declarations::QHEAD = QByteArray("\xF0\x01\x2D", 3);
+    AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
+    AppGlobals::SysexHeader = QByteArray("\xF0\x01\x2D", 3);
     EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
-    Zevivav_6_Module::Load_P6_Parameters();
+    ParameterTable::Load_P6_Parameters();
     CategoryNames::storeDefaults();
     CategoryNames::setFixedNames();
     fillBanks();
@@ -106,7 +106,7 @@ int main(int argc, char *argv[])
             RenameDialog::current()->PushButton1_Action();
             app.quit();
         });
-        RenameDialog::Set_Rename(*Declaration_Module::EVL_EDIT, 0, 0, ProgramLocations::Location::EditBuffer);
+        RenameDialog::Set_Rename(*SharedState::EditBuffer, 0, 0, ProgramLocations::Location::EditBuffer);
     });
     return app.exec();
 }

@@ -3,10 +3,10 @@
 // first argument.
 #include "app/core/AppFolders.h"
 #include "midi/MidiSetupWindow.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/ports/LoopbackBackend.h"
 #include "midi/ports/MidiPorts.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "ui/AppLook.h"
 
 #include <QApplication>
@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     AppLook::apply();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
-    Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
+    AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
 
     LoopbackBus bus;
     const QString instrument = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 20:0");
@@ -40,9 +40,9 @@ int main(int argc, char *argv[])
     bus.addSource(keyboard);
     bus.addDestination(QStringLiteral("Midi Through:Midi Through Port-0 14:0"), [](const QByteArray &) {});
     bus.addDestination(instrument, [](const QByteArray &) {});
-    MIDI_Module::MIDI_IN_STRING = instrument;
-    MIDI_Module::MIDI_OUT_STRING = instrument;
-    MIDI_Module::MIDI_KBD_STRING = keyboard;
+    Midi::MIDI_IN_STRING = instrument;
+    Midi::MIDI_OUT_STRING = instrument;
+    Midi::MIDI_KBD_STRING = keyboard;
     MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(bus));
     MidiPorts::SearchForIF()->stop();
 

@@ -5,7 +5,7 @@
 #include "app/PreferencesWindow.h"
 #include "app/core/AppFolders.h"
 #include "app/core/EditorPreferences.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "ui/AppLook.h"
 
 #include <QApplication>
@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral("0.1.0"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
-    Declarations::App_App_Path = AppFolders::applicationFolder() + QLatin1Char('/');
+    AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
     EditorPreferences::Pref_Control[0] = 1; // as start-up leaves it without a preference file
 
     SplashWindow *splash = SplashWindow::get();

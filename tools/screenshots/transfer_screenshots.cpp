@@ -1,8 +1,8 @@
 // Shows the transfer windows in the middle of their work and saves a
 // picture of each into the folder given as the first argument.
 #include "ui/AppLook.h"
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiWire.h"
 #include "transfer/GlobalSettingsWindow.h"
 #include "transfer/GlobalsHelpWindow.h"
@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     receive->HScroll1->setValue(3);
     save(receive, folder, QStringLiteral("transfer-receive.png"));
 
-    MIDI_Module::Receive_TYPE = 1;
+    Midi::Receive_TYPE = 1;
     BankTransmitWindow *transmit = BankTransmitWindow::instance();
     transmit->show();
     QApplication::processEvents();

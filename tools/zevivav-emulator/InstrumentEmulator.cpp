@@ -2,8 +2,8 @@
 
 #include "midi/protocol/SysexFormat.h"
 #include "midi/protocol/SysexPacking.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Zevivav_6_Module.h"
+#include "midi/protocol/ProgramDumps.h"
+#include "model/ParameterTable.h"
 
 #include <QFile>
 #include <QTimer>
@@ -32,7 +32,7 @@ InstrumentEmulator::InstrumentEmulator(QObject *parent)
 {
     for (auto &bank : m_banks)
         bank.fill(QByteArray(SysexFormat::ProgramDataLength, '\0'));
-    Zevivav_6_Module::Load_P6_Parameters();
+    ParameterTable::Load_P6_Parameters();
 }
 
 int InstrumentEmulator::loadSyx(const QString &path)
@@ -76,12 +76,12 @@ void InstrumentEmulator::setGlobal(int index, int value)
 
 QByteArray InstrumentEmulator::programDump(int bank, int number) const
 {
-    return ZZZZZ::Format_P6_program(program(bank, number), bank, number);
+    return ProgramDumps::Format_P6_program(program(bank, number), bank, number);
 }
 
 QByteArray InstrumentEmulator::editBufferDump() const
 {
-    return ZZZZZ::Format_P6_program_Edit(m_edit);
+    return ProgramDumps::Format_P6_program_Edit(m_edit);
 }
 
 QByteArray InstrumentEmulator::globalDump() const
@@ -168,8 +168,8 @@ void InstrumentEmulator::applyNrpn(int number, int value)
 {
     if (number >= GlobalNrpnBase)
         return; // global parameters and the sequencer switch change nothing stored here
-    const int byte = Zevivav_6_Module::PAMP(number);
-    if (Zevivav_6_Module::ParV(byte).NRPN == number)
+    const int byte = ParameterTable::PAMP(number);
+    if (ParameterTable::ParV(byte).NRPN == number)
         m_edit[byte] = char(qBound(0, value, 255));
 }
 

@@ -14,14 +14,14 @@ using Step = std::function<void()>;
 
 struct Startup {
     Step registerFileTypes;            // FileTypes::_Initialize
-    Step createReceivedParameterQueue; // MIDI_Module::PRMC
-    Step createSequenceModel;          // Declaration_Module::EVL_SEQ
+    Step createReceivedParameterQueue; // Midi::PRMC
+    Step createSequenceModel;          // SharedState::EditSequence
     Step loadBankStore;                // the bank pane's opening: FileFormats::PreLoad_Factory, PreLoad_App
     Step openMidi;                     // MIDI_OSX_Module::Initialize_MIDI_OSX (reads the MIDI settings file first)
 };
 
 struct Shutdown {
-    Step sequencerOff;     // MIDI_Module::Send_NRPN(1088, 0)
+    Step sequencerOff;     // Midi::Send_NRPN(1088, 0)
     Step closeMidi;        // MIDI_OSX_Module::KillMIDI_OSX (writes the MIDI settings file first)
     Step saveUserBanks;    // FileFormats::PreSave_App
     Step saveFactoryBanks; // FileFormats::PreSave_Factory

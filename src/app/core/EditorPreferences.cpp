@@ -1,8 +1,8 @@
 #include "app/core/EditorPreferences.h"
 
-#include "app/core/Declaration_Module.h"
 #include "app/core/SettingsText.h"
-#include "model/Declarations.h"
+#include "app/core/SharedState.h"
+#include "model/AppGlobals.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ int withinChoices(int slot, int value)
 
 void ReadWritePref(const QString &mode)
 {
-    const QString path = Declarations::App_App_Path + Declaration_Module::PREF_File_Name();
+    const QString path = AppGlobals::AppFolder + SharedState::PREF_File_Name();
     if (mode == QLatin1String("R")) {
         const auto lines = SettingsText::readLines(path, LineBuffer);
         if (!lines)

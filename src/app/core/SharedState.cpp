@@ -1,71 +1,71 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 
-namespace Declaration_Module {
+namespace SharedState {
 
-ProgramRef EVL_EDIT;
-BankStore EVL_PROG;
-BankStore BCK_PROG;
-std::vector<ProgramRef> COPY_PRG;
-int COPY_PROG_COUNT = 0;
-std::vector<ProgramRef> drag_prg;
-std::array<ProgramRef, 100> MW_Kid;
-std::vector<ProgramRef> TopKids;
-int TopKidsCount = 0;
-QByteArray COPY_Layer;
-ProgramRef SEQ_COPY;
-ProgramRef ARP_COPY;
-ProgramRef FLT_COPY;
-std::shared_ptr<StepSequence> EVL_SEQ;
-QByteArray MIDIOutXBuffer;
-int OKSelect = 0;
+ProgramRef EditBuffer;
+BankStore BankPrograms;
+BankStore TransmitCopy;
+std::vector<ProgramRef> CopiedPrograms;
+int CopiedProgramCount = 0;
+std::vector<ProgramRef> DraggedPrograms;
+std::array<ProgramRef, 100> GeneratorOffspring;
+std::vector<ProgramRef> KeptOffspring;
+int KeptOffspringCount = 0;
+QByteArray CopiedLayer;
+ProgramRef CopiedSequencer;
+ProgramRef CopiedArp;
+ProgramRef CopiedFilter;
+std::shared_ptr<StepSequence> EditSequence;
+QByteArray OutgoingSysex;
+int MessageAnswer = 0;
 bool offline = false;
-bool LIVEEDIT = false;
+bool LiveEdit = false;
 
-bool ArpEdit_ON = false;
-int Wood_Width = 33;
+bool ArpEditorShown = false;
+int SidePanelWidth = 33;
 int EditTop = 0;
 bool EditResize = false;
-bool MousePad_ON = false;
-std::array<int, 51> TransPar {};
-int Win_Main = 0;
-int Win_split = 0;
-int Win_GENE = 0;
-int Win_Open_SN = 0;
-int TimeIntRP = 0;
-int TimeIntTP = 0;
-bool BULL = false;
+bool XYPadShown = false;
+std::array<int, 51> WindowTransparency {};
+int MainWindowOpened = 0;
+int SplitPointOpen = 0;
+int GeneratorShown = 0;
+int SnapshotsOpened = 0;
+int ReceiveSpeed = 0;
+int TransmitSpeed = 0;
+bool BankDataWritten = false;
 
 void reset()
 {
-    EVL_EDIT = std::make_shared<Program>();
-    EVL_EDIT->Data = QByteArray(Program::Size, '\0');
-    for (BankStore *store : {&EVL_PROG, &BCK_PROG})
+    EditBuffer = std::make_shared<Program>();
+    EditBuffer->Data = QByteArray(Program::Size, '\0');
+    for (BankStore *store : {&BankPrograms, &TransmitCopy})
         for (auto &bank : *store)
             bank.fill(nullptr);
-    COPY_PRG.clear();
-    COPY_PROG_COUNT = 0;
-    drag_prg.clear();
-    MW_Kid.fill(nullptr);
-    TopKids.clear();
-    TopKidsCount = 0;
-    COPY_Layer.clear();
-    SEQ_COPY.reset();
-    ARP_COPY.reset();
-    FLT_COPY.reset();
-    EVL_SEQ.reset();
-    MIDIOutXBuffer.clear();
-    OKSelect = 0;
+    CopiedPrograms.clear();
+    CopiedProgramCount = 0;
+    DraggedPrograms.clear();
+    GeneratorOffspring.fill(nullptr);
+    KeptOffspring.clear();
+    KeptOffspringCount = 0;
+    CopiedLayer.clear();
+    CopiedSequencer.reset();
+    CopiedArp.reset();
+    CopiedFilter.reset();
+    EditSequence.reset();
+    OutgoingSysex.clear();
+    MessageAnswer = 0;
     offline = false;
-    LIVEEDIT = false;
-    ArpEdit_ON = false;
-    Wood_Width = 33;
+    LiveEdit = false;
+    ArpEditorShown = false;
+    SidePanelWidth = 33;
     EditTop = 0;
     EditResize = false;
-    MousePad_ON = false;
-    TransPar.fill(0);
-    Win_Main = Win_split = Win_GENE = Win_Open_SN = 0;
-    TimeIntRP = TimeIntTP = 0;
-    BULL = false;
+    XYPadShown = false;
+    WindowTransparency.fill(0);
+    MainWindowOpened = SplitPointOpen = GeneratorShown = SnapshotsOpened = 0;
+    ReceiveSpeed = TransmitSpeed = 0;
+    BankDataWritten = false;
 }
 
 QString INI_File_Name() { return QStringLiteral("zo6pro.ini"); }

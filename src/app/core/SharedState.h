@@ -13,46 +13,46 @@
 class StepSequence;
 
 // Program stores, clipboards and the flags that several windows share.
-namespace Declaration_Module {
+namespace SharedState {
 
 constexpr int BankRows = 11;     // banks 0-9 and the sound mutator's row 10
 constexpr int ProgramsPerBank = 100;
 
 using BankStore = std::array<std::array<ProgramRef, ProgramsPerBank>, BankRows>;
 
-extern ProgramRef EVL_EDIT;       // the edit buffer; created once at start-up, never replaced
-extern BankStore EVL_PROG;        // [bank 0-10][program 0-99]
-extern BankStore BCK_PROG;        // transmit staging copy (banks 0-9 used)
-extern std::vector<ProgramRef> COPY_PRG;
-extern int COPY_PROG_COUNT;
-extern std::vector<ProgramRef> drag_prg;
-extern std::array<ProgramRef, 100> MW_Kid;   // the sound generator's offspring
-extern std::vector<ProgramRef> TopKids;      // the sound mutator's kept offspring
-extern int TopKidsCount;
-extern QByteArray COPY_Layer;     // the layer clipboard
-extern ProgramRef SEQ_COPY;
-extern ProgramRef ARP_COPY;
-extern ProgramRef FLT_COPY;
-extern std::shared_ptr<StepSequence> EVL_SEQ;
-extern QByteArray MIDIOutXBuffer;
-extern int OKSelect;              // button of the last message box: 0 Cancel, 1 OK, 2 No
+extern ProgramRef EditBuffer;       // the edit buffer; created once at start-up, never replaced
+extern BankStore BankPrograms;        // [bank 0-10][program 0-99]
+extern BankStore TransmitCopy;        // transmit staging copy (banks 0-9 used)
+extern std::vector<ProgramRef> CopiedPrograms;
+extern int CopiedProgramCount;
+extern std::vector<ProgramRef> DraggedPrograms;
+extern std::array<ProgramRef, 100> GeneratorOffspring;   // the sound generator's offspring
+extern std::vector<ProgramRef> KeptOffspring;      // the sound mutator's kept offspring
+extern int KeptOffspringCount;
+extern QByteArray CopiedLayer;     // the layer clipboard
+extern ProgramRef CopiedSequencer;
+extern ProgramRef CopiedArp;
+extern ProgramRef CopiedFilter;
+extern std::shared_ptr<StepSequence> EditSequence;
+extern QByteArray OutgoingSysex;
+extern int MessageAnswer;              // button of the last message box: 0 Cancel, 1 OK, 2 No
 extern bool offline;
-extern bool LIVEEDIT;
+extern bool LiveEdit;
 
 // Window flags and values kept between openings.
-extern bool ArpEdit_ON;
-extern int Wood_Width;
+extern bool ArpEditorShown;
+extern int SidePanelWidth;
 extern int EditTop;
 extern bool EditResize;
-extern bool MousePad_ON;
-extern std::array<int, 51> TransPar;
-extern int Win_Main;
-extern int Win_split;
-extern int Win_GENE;
-extern int Win_Open_SN;
-extern int TimeIntRP;
-extern int TimeIntTP;
-extern bool BULL;
+extern bool XYPadShown;
+extern std::array<int, 51> WindowTransparency;
+extern int MainWindowOpened;
+extern int SplitPointOpen;
+extern int GeneratorShown;
+extern int SnapshotsOpened;
+extern int ReceiveSpeed;
+extern int TransmitSpeed;
+extern bool BankDataWritten;
 
 // File names of the application folder.
 QString INI_File_Name();

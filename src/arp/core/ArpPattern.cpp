@@ -1,7 +1,7 @@
 #include "arp/core/ArpPattern.h"
 
+#include "model/ParameterTable.h"
 #include "model/Program.h"
-#include "model/Zevivav_6_Module.h"
 
 using namespace ArpSteps;
 
@@ -44,7 +44,7 @@ void ArpPattern::storeNote(int step, int note, bool send)
 {
     m_notes[step] = note;
     if (send && m_path)
-        m_path(noteByte(step), Zevivav_6_Module::ParV(noteByte(step)).NRPN, note);
+        m_path(noteByte(step), ParameterTable::ParV(noteByte(step)).NRPN, note);
     emit noteShown(step, note);
 }
 
@@ -52,7 +52,7 @@ void ArpPattern::storeVelocity(int step, int velocity, bool send)
 {
     m_velocities[step] = velocity;
     if (send && m_path)
-        m_path(velocityByte(step), Zevivav_6_Module::ParV(velocityByte(step)).NRPN, velocity);
+        m_path(velocityByte(step), ParameterTable::ParV(velocityByte(step)).NRPN, velocity);
     emit velocityShown(step, velocity);
 }
 

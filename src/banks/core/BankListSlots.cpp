@@ -1,6 +1,6 @@
 #include "banks/core/BankListSlots.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "ui/core/UserInteraction.h"
 
 namespace BankListSlots {
@@ -20,8 +20,8 @@ SlotRows scan(const std::function<bool(Program &)> &chosen)
 {
     SlotRows rows;
     for (int bank = 0; bank < InstrumentBanks; ++bank) {
-        for (int program = 0; program < Declaration_Module::ProgramsPerBank; ++program) {
-            const ProgramRef &slot = Declaration_Module::EVL_PROG[bank][program];
+        for (int program = 0; program < SharedState::ProgramsPerBank; ++program) {
+            const ProgramRef &slot = SharedState::BankPrograms[bank][program];
             if (slot && chosen(*slot)) {
                 rows.BN << bank;
                 rows.PR << program;
@@ -33,9 +33,9 @@ SlotRows scan(const std::function<bool(Program &)> &chosen)
 
 bool slotInStore(int bank, int program)
 {
-    return bank >= 0 && bank < Declaration_Module::BankRows && program >= 0
-        && program < Declaration_Module::ProgramsPerBank
-        && Declaration_Module::EVL_PROG[bank][program];
+    return bank >= 0 && bank < SharedState::BankRows && program >= 0
+        && program < SharedState::ProgramsPerBank
+        && SharedState::BankPrograms[bank][program];
 }
 
 } // namespace
@@ -43,7 +43,7 @@ bool slotInStore(int bank, int program)
 SlotRows Populate_Bank(int bank)
 {
     SlotRows rows;
-    for (int program = 0; program < Declaration_Module::ProgramsPerBank; ++program) {
+    for (int program = 0; program < SharedState::ProgramsPerBank; ++program) {
         rows.BN << bank;
         rows.PR << program;
     }
@@ -74,13 +74,13 @@ bool Populate_Cat_Menu(const QStringList &categoryNames, QPoint at, SlotRows &ro
 
 bool Populate_FromKids(SlotRows &rows)
 {
-    if (!Declaration_Module::MW_Kid[0])
+    if (!SharedState::GeneratorOffspring[0])
         return false;
-    for (int i = 0; i < Declaration_Module::ProgramsPerBank; ++i) {
+    for (int i = 0; i < SharedState::ProgramsPerBank; ++i) {
         auto copy = std::make_shared<Program>();
-        if (Declaration_Module::MW_Kid[i])
-            copy->CopyFrom(*Declaration_Module::MW_Kid[i]);
-        Declaration_Module::EVL_PROG[KidsBank][i] = copy;
+        if (SharedState::GeneratorOffspring[i])
+            copy->CopyFrom(*SharedState::GeneratorOffspring[i]);
+        SharedState::BankPrograms[KidsBank][i] = copy;
     }
     rows = Populate_Bank(KidsBank);
     return true;
@@ -117,11 +117,11 @@ bool Exchange_Execute(const ProgramWriter &write)
     if (!slotInStore(a, p) || !slotInStore(b, q))
         return false;
     Program fromA;
-    fromA.CopyFrom(*Declaration_Module::EVL_PROG[a][p]);
+    fromA.CopyFrom(*SharedState::BankPrograms[a][p]);
     Program fromB;
-    fromB.CopyFrom(*Declaration_Module::EVL_PROG[b][q]);
-    Declaration_Module::EVL_PROG[a][p]->CopyFrom(fromB);
-    Declaration_Module::EVL_PROG[b][q]->CopyFrom(fromA);
+    fromB.CopyFrom(*SharedState::BankPrograms[b][q]);
+    SharedState::BankPrograms[a][p]->CopyFrom(fromB);
+    SharedState::BankPrograms[b][q]->CopyFrom(fromA);
     EXCH_ENA = true;
     if (write) {
         write(fromA, b, q);

@@ -1,6 +1,6 @@
 #include "banks/core/BankPanes.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 
 #include <algorithm>
 
@@ -15,13 +15,13 @@ constexpr int SmallestScroller = 20;
 
 QString slotCaption(int bank, int program, int column, ArpMark mark)
 {
-    if (bank < 0 || bank >= Declaration_Module::BankRows || program < 0
-        || program >= Declaration_Module::ProgramsPerBank)
+    if (bank < 0 || bank >= SharedState::BankRows || program < 0
+        || program >= SharedState::ProgramsPerBank)
         return QString();
-    const ProgramRef &p = Declaration_Module::EVL_PROG[bank][program];
+    const ProgramRef &p = SharedState::BankPrograms[bank][program];
     switch (column) {
     case 0:
-        return Declaration_Module::FormatPrg(bank, program);
+        return SharedState::FormatPrg(bank, program);
     case 1:
         return p ? p->Name() : QString();
     case 2:

@@ -1,10 +1,10 @@
 #include "banks/manager/BankManagerSetup.h"
 
+#include "app/core/AppSteps.h"
+#include "app/core/WindowRegistry.h"
 #include "banks/manager/BankManagerWindow.h"
 #include "banks/manager/ManagerList.h"
 #include "banks/manager/core/BankManager.h"
-#include "app/core/AppSteps.h"
-#include "app/core/WindowRegistry.h"
 #include "files/FileOperations.h"
 #include "programs/RenameDialog.h"
 #include "transfer/TransmitCommands.h"

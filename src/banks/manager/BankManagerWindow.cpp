@@ -1,26 +1,26 @@
 #include "banks/manager/BankManagerWindow.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
+#include "banks/manager/BankManagerMenuBar.h"
 #include "banks/manager/ManagerLabel.h"
 #include "banks/manager/ManagerList.h"
-#include "banks/manager/BankManagerMenuBar.h"
 #include "banks/manager/WriteStatusWindow.h"
 #include "banks/manager/core/BankManager.h"
 #include "controls/ArrowButton.h"
-#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
+#include "controls/PanelButton.h"
 #include "files/FileOperations.h"
 #include "files/core/FileEvents.h"
 #include "files/core/FileTypes.h"
 #include "files/core/ProgramLibrary.h"
-#include "midi/core/MidiEvents.h"
 #include "midi/core/CurrentProgram.h"
-#include "model/Declarations.h"
-#include "model/Zevivav_6_Module.h"
+#include "midi/core/MidiEvents.h"
+#include "model/AppGlobals.h"
+#include "model/ParameterTable.h"
+#include "ui/AppFont.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
 #include "ui/SingleWindow.h"
-#include "ui/AppFont.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -95,7 +95,7 @@ void BankManagerWindow::destroy()
     single().destroy();
 }
 
-int Declaration_Module::Win_Lib()
+int SharedState::Win_Lib()
 {
     return single().existing() ? 1 : 0;
 }
@@ -169,12 +169,12 @@ void BankManagerWindow::createLists()
     };
     connect(PrGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
         core().setBankSelection(PrGrid->selectedRows(), PrGrid->selectionIndex());
-        if (!Declarations::GONOT && PrGrid->selectionIndex() >= 0)
+        if (!AppGlobals::NoEcho && PrGrid->selectionIndex() >= 0)
             core().Change_BankSelection(PrGrid->selectionIndex());
     });
     connect(LbGrid, &QTreeWidget::itemSelectionChanged, this, [this] {
         core().setLibrarySelection(LbGrid->selectedRows(), LbGrid->selectionIndex());
-        if (!Declarations::GONOT && LbGrid->selectionIndex() >= 0)
+        if (!AppGlobals::NoEcho && LbGrid->selectionIndex() >= 0)
             core().Change_LibSelection(LbGrid->selectionIndex());
     });
     connect(PrGrid, &QTreeWidget::itemDoubleClicked, this, [] { core().RenameB(); });
@@ -191,7 +191,7 @@ void BankManagerWindow::createButtons()
     connect(SSCommand1, &QPushButton::clicked, this, [] { core().Move(2); });
 
     for (int i = 0; i < 10; ++i) {
-        ButB[i] = button(Surface, i, QRect(6 + 40 * i, 46, 38, 18), Zevivav_6_Module::Get_Bank_Name_sp(i));
+        ButB[i] = button(Surface, i, QRect(6 + 40 * i, 46, 38, 18), ParameterTable::Get_Bank_Name_sp(i));
         connect(ButB[i], &PanelButton::Changed, this, [i] { core().ButB_Changed(i); });
     }
     const std::map<int, std::pair<QRect, QString>> bar = {
@@ -327,7 +327,7 @@ void BankManagerWindow::connectCore()
 void BankManagerWindow::fillBankList(int bank)
 {
     {
-        Declarations::GonotGuard guard;
+        AppGlobals::NoEchoGuard guard;
         PrGrid->clear();
         for (int row = 0; row < BankManager::BankRows; ++row)
             PrGrid->addTopLevelItem(new QTreeWidgetItem);
@@ -341,16 +341,16 @@ void BankManagerWindow::fillBankList(int bank)
 void BankManagerWindow::writeBankRow(int row)
 {
     const ProgramRef program =
-        row >= 0 && row < BankManager::BankRows ? Declaration_Module::EVL_PROG[core().Cur_Bank][row] : nullptr;
+        row >= 0 && row < BankManager::BankRows ? SharedState::BankPrograms[core().Cur_Bank][row] : nullptr;
     if (!program)
         return;
-    PrGrid->setRow(row, {Declaration_Module::FormatPrg(core().Cur_Bank, row), program->Name(), program->Category(),
+    PrGrid->setRow(row, {SharedState::FormatPrg(core().Cur_Bank, row), program->Name(), program->Category(),
                          QString::number(row)});
 }
 
 void BankManagerWindow::fillLibraryList(int category)
 {
-    Declarations::GonotGuard guard;
+    AppGlobals::NoEchoGuard guard;
     LbGrid->clear();
     for (int position = 0; position < ProgramLibrary::LIB_SIZE[category]; ++position) {
         auto *item = new QTreeWidgetItem(

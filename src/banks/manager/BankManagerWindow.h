@@ -86,7 +86,7 @@ private:
     QHash<QString, std::function<void()>> m_commands;
 };
 
-namespace Declaration_Module {
+namespace SharedState {
 
 // 1 while the bank manager window exists, from its creation until it is
 // destroyed at quit (hiding it does not count), otherwise 0. Other modules

@@ -1,15 +1,15 @@
 #include "banks/manager/BankManagerWindow.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/manager/core/BankManager.h"
 #include "editor/MainWindow.h"
 #include "editor/MenuCommands.h"
-#include "editor/P6_FunctionsModule.h"
+#include "editor/ViewSwitching.h"
+#include "files/FileDialogs.h"
 #include "files/FileOperations.h"
-#include "files/Files_Module.h"
 #include "files/core/ProgramLibrary.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "programs/CommandDispatch.h"
 #include "transfer/TransmitCommands.h"
 #include "ui/WebLinks.h"
@@ -42,18 +42,18 @@ void BankManagerWindow::AddMenuHandlers()
         return [source] { TransmitCommands::Menu_Transmit_Bank_FactoryToUser(source, shownBank()); };
     };
     const std::vector<std::pair<const char *, std::function<void()>>> commands = {
-        {"FileLoadAllZoz208Data", [] { Files_Module::F_LOAD(Files_Module::AllBanksData, QString(), 0); }},
-        {"FileSaveAllZoz208Data", [] { Files_Module::F_SAVE(Files_Module::AllBanksData, QString()); }},
+        {"FileLoadAllZoz208Data", [] { FileDialogs::F_LOAD(FileDialogs::AllBanksData, QString(), 0); }},
+        {"FileSaveAllZoz208Data", [] { FileDialogs::F_SAVE(FileDialogs::AllBanksData, QString()); }},
         {"FileLoadSysexFile",
-         [] { Files_Module::F_LOAD(Files_Module::RawSysexData, QString(), Files_Module::SysexToBankLoader); }},
-        {"FileSaveAllBanksasSysexFile", [] { Files_Module::F_SAVE(Files_Module::RawSysexData, QString()); }},
+         [] { FileDialogs::F_LOAD(FileDialogs::RawSysexData, QString(), FileDialogs::SysexToBankLoader); }},
+        {"FileSaveAllBanksasSysexFile", [] { FileDialogs::F_SAVE(FileDialogs::RawSysexData, QString()); }},
         {"Pro21stReleaseBankF1", factory(0)},
         {"Pro21stReleaseBankF2", factory(1)},
         {"Pro21stReleaseBankF3", factory(2)},
         {"Pro21stReleaseBankF4", factory(3)},
         {"Pro21stReleaseBankF5", factory(4)},
         {"FileReplaceFactory", [] { core().FileReplaceFactory(); }},
-        {"FileProgramBanks", [] { P6_FunctionsModule::OrganizeEdit(1); }},
+        {"FileProgramBanks", [] { ViewSwitching::OrganizeEdit(1); }},
         {"FilePhantomProgramBanks", [] { CommandDispatch::AccessPRO(CommandDispatch::ShowPhantomBanks); }},
         {"FileQuit", [this] { close(); }},
         {"BankCopy", [] { core().CopyFromBank(); }},
@@ -80,13 +80,13 @@ void BankManagerWindow::AddMenuHandlers()
         {"mnuAFT", [] { core().CopyFromTopToLib(); }},
         {"mnuRC", [] { WindowRegistry::open(QStringLiteral("BankReceiveWindow.ShowMe"), shownBank() + 1); }},
         {"mnuTR", [] { WindowRegistry::open(QStringLiteral("TransmitCommands.Menu_Transmit_Bank"), shownBank()); }},
-        {"MIDIMIDISetup", [] { MIDI_Module::Show_MIDI_Setup(); }},
+        {"MIDIMIDISetup", [] { Midi::Show_MIDI_Setup(); }},
         {"MIDIGlobalSettings", [] { WindowRegistry::open(QStringLiteral("GlobalSettingsWindow")); }},
         {"OptionsGenetics", [] { CommandDispatch::AccessPRO(CommandDispatch::ShowSoundMutator); }},
         {"OptionsPiano", [] { CommandDispatch::EditorsListMenu(QStringLiteral("Piano")); }},
         // 1: the pad opens for the first time, centred on the screen.
         {"OptionsXYPad",
-         [] { WindowRegistry::open(QStringLiteral("XYPadWindow"), Declaration_Module::MousePad_ON ? 0 : 1); }},
+         [] { WindowRegistry::open(QStringLiteral("XYPadWindow"), SharedState::XYPadShown ? 0 : 1); }},
         {"HelpZar2Help", [] { WebLinks::open(MenuCommands::helpAddress()); }},
         {"FileAbout", [] { WindowRegistry::open(QStringLiteral("AboutWindow"), 1); }},
         {"HelpZoz208OSUpdate", [] { WindowRegistry::open(QStringLiteral("FileFormats.OSUPDATER")); }},

@@ -1,15 +1,15 @@
 #include "banks/panels/BankListsPanel.h"
 
-#include "banks/core/BankPanes.h"
 #include "banks/core/BankListSlots.h"
+#include "banks/core/BankPanes.h"
 #include "banks/panels/ProgramListGrid.h"
 #include "banks/panels/SlotGrid.h"
 #include "files/FileOperations.h"
 #include "files/core/FileEvents.h"
 #include "files/core/FileTypes.h"
 #include "midi/core/MidiEvents.h"
-#include "ui/KeyPianoInput.h"
 #include "ui/AppFont.h"
+#include "ui/KeyPianoInput.h"
 
 #include <QDropEvent>
 #include <QFileInfo>

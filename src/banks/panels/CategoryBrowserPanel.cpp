@@ -1,7 +1,7 @@
 #include "banks/panels/CategoryBrowserPanel.h"
 
-#include "banks/core/BankPanes.h"
 #include "banks/core/BankListSlots.h"
+#include "banks/core/BankPanes.h"
 #include "banks/panels/ProgramListGrid.h"
 #include "banks/panels/SlotGrid.h"
 #include "controls/PanelButton.h"

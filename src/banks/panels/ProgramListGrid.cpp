@@ -1,8 +1,8 @@
 #include "banks/panels/ProgramListGrid.h"
 
+#include "ui/AppFont.h"
 #include "ui/DragData.h"
 #include "ui/Pictures.h"
-#include "ui/AppFont.h"
 
 #include <QDrag>
 #include <QDropEvent>

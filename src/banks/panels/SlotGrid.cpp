@@ -1,10 +1,10 @@
 #include "banks/panels/SlotGrid.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "banks/core/BankListSlots.h"
 #include "banks/panels/ProgramListGrid.h"
-#include "midi/core/ProgramSenders.h"
 #include "midi/core/CurrentProgram.h"
+#include "midi/core/ProgramSenders.h"
 #include "programs/CommandDispatch.h"
 #include "ui/WindowHelpers.h"
 
@@ -17,8 +17,8 @@ constexpr int VoiceViewCommand = 1000;
 
 bool inStore(const BankPanes::Slot &slot)
 {
-    return slot.bank >= 0 && slot.bank < Declaration_Module::BankRows && slot.program >= 0
-        && slot.program < Declaration_Module::ProgramsPerBank;
+    return slot.bank >= 0 && slot.bank < SharedState::BankRows && slot.program >= 0
+        && slot.program < SharedState::ProgramsPerBank;
 }
 
 } // namespace
@@ -37,13 +37,13 @@ void wire(ProgramListGrid *grid, SlotOf slotOf, BankPanes::ArpMark mark, std::fu
     QObject::connect(grid, &ProgramListGrid::Pop, grid, [slotOf](int row, int, int, int) {
         const BankPanes::Slot slot = slotOf(row);
         if (inStore(slot))
-            Declaration_Module::PopCatMenu(QStringLiteral("BN"), slot.bank, slot.program);
+            WindowHelpers::PopCatMenu(QStringLiteral("BN"), slot.bank, slot.program);
     });
     QObject::connect(grid, &ProgramListGrid::Pop_Menu, grid, [slotOf](int row, int, int, int) {
         const BankPanes::Slot slot = slotOf(row);
         if (!inStore(slot))
             return;
-        const ProgramRef &program = Declaration_Module::EVL_PROG[slot.bank][slot.program];
+        const ProgramRef &program = SharedState::BankPrograms[slot.bank][slot.program];
         CommandDispatch::ProgBankMenu(program ? program->Name() : QString(), slot.bank, slot.program);
     });
     QObject::connect(grid, &ProgramListGrid::mouse_DoubleClick, grid,
@@ -51,7 +51,7 @@ void wire(ProgramListGrid *grid, SlotOf slotOf, BankPanes::ArpMark mark, std::fu
     QObject::connect(grid, &ProgramListGrid::exchangeSourceA, grid, &BankListSlots::Exchange_SetSource_A);
     QObject::connect(grid, &ProgramListGrid::exchangeSourceB, grid, &BankListSlots::Exchange_SetSource_B);
     QObject::connect(grid, &ProgramListGrid::exchangeDropped, grid, [exchanged] {
-        if (BankListSlots::Exchange_Execute(ZZZZZ::Send_Write_Program)
+        if (BankListSlots::Exchange_Execute(ProgramSenders::Send_Write_Program)
             && exchanged)
             exchanged();
     });

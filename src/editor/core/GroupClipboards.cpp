@@ -1,8 +1,8 @@
-#include "editor/core/P6_FunctionsModule.h"
+#include "editor/core/GroupClipboards.h"
 
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
-namespace P6_FunctionsModule {
+namespace GroupClipboards {
 
 GroupClipboard Copy_OSC1, Copy_OSC2, Copy_VCA, Copy_Mix, Copy_DIST, Copy_fx, Copy_LFO, Copy_pres,
     Copy_Poly, Copy_FLT_HP, Copy_FLT_LP, Copy_FLT_EV, Copy_GLID, Copy_MISC, Copy_Uni, Copy_SeqA,
@@ -46,7 +46,7 @@ QList<int> groupBytes(int group)
 {
     QList<int> bytes;
     for (int byte = 0; byte < VoiceHalf; ++byte)
-        if (Zevivav_6_Module::ParV(byte).Group == group)
+        if (ParameterTable::ParV(byte).Group == group)
             bytes.append(byte);
     return bytes;
 }
@@ -69,7 +69,7 @@ void ResetClipboards()
 
 }
 
-void P6_FunctionsModule::reset()
+void GroupClipboards::reset()
 {
     ResetClipboards();
     Display_Type = 0;

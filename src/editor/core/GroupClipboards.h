@@ -4,7 +4,7 @@
 
 // The per-group parameter clipboards and the view state of the main editor
 // that does not need a window.
-namespace P6_FunctionsModule {
+namespace GroupClipboards {
 
 using GroupClipboard = QList<int>;
 

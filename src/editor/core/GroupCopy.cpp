@@ -1,4 +1,4 @@
-#include "editor/core/P6_FunctionsModule.h"
+#include "editor/core/GroupClipboards.h"
 #include "model/Program.h"
 
 namespace {
@@ -18,32 +18,32 @@ int clipboardIndex(const QList<int> &sourceBytes, int targetByte, int position, 
 {
     if (!byRole)
         return position;
-    return sourceBytes.indexOf(P6_FunctionsModule::effectCounterpart(targetByte));
+    return sourceBytes.indexOf(GroupClipboards::effectCounterpart(targetByte));
 }
 
 }
 
 void Program::Copy_Group(int group)
 {
-    P6_FunctionsModule::GroupClipboard *clipboard = P6_FunctionsModule::clipboardOf(group);
+    GroupClipboards::GroupClipboard *clipboard = GroupClipboards::clipboardOf(group);
     if (!clipboard)
         return;
     clipboard->clear();
-    for (int byte : P6_FunctionsModule::groupBytes(group))
+    for (int byte : GroupClipboards::groupBytes(group))
         clipboard->append(byteAt(byte));
     if (isEffect(group))
-        P6_FunctionsModule::Copy_fx_Group = group;
+        GroupClipboards::Copy_fx_Group = group;
 }
 
 void Program::Paste_Group(int group, bool redisplay, bool send)
 {
-    const P6_FunctionsModule::GroupClipboard *clipboard = P6_FunctionsModule::clipboardOf(group);
+    const GroupClipboards::GroupClipboard *clipboard = GroupClipboards::clipboardOf(group);
     if (!clipboard || clipboard->isEmpty())
         return;
-    const bool byRole = isEffect(group) && P6_FunctionsModule::Copy_fx_Group != group;
-    const QList<int> sourceBytes = byRole ? P6_FunctionsModule::groupBytes(P6_FunctionsModule::Copy_fx_Group)
+    const bool byRole = isEffect(group) && GroupClipboards::Copy_fx_Group != group;
+    const QList<int> sourceBytes = byRole ? GroupClipboards::groupBytes(GroupClipboards::Copy_fx_Group)
                                           : QList<int>();
-    const QList<int> bytes = P6_FunctionsModule::groupBytes(group);
+    const QList<int> bytes = GroupClipboards::groupBytes(group);
     for (int position = 0; position < bytes.size(); ++position) {
         const int index = clipboardIndex(sourceBytes, bytes[position], position, byRole);
         if (index >= 0 && index < clipboard->size())

@@ -1,13 +1,13 @@
 #include "model/Program.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/TextResources.h"
-#include "editor/core/P6_FunctionsModule.h"
-#include "midi/core/MIDI_Module.h"
+#include "editor/core/GroupClipboards.h"
+#include "midi/core/Midi.h"
 #include "midi/core/ParameterChange.h"
 #include "midi/core/SequencerSwitch.h"
-#include "model/Declarations.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/AppGlobals.h"
+#include "model/ParameterTable.h"
 
 #include <array>
 
@@ -30,8 +30,8 @@ constexpr std::array<int, 5> ArpTemplateBytes = {281, 282, 284, 285, 286};
 // it; a byte without one is only stored.
 void changeParameter(int byte, int value)
 {
-    ParameterChange::SendParamChange(ChangeKind, byte, 0, Zevivav_6_Module::ParV(byte).NRPN, value,
-                               Zevivav_6_Module::hasNrpn(byte));
+    ParameterChange::SendParamChange(ChangeKind, byte, 0, ParameterTable::ParV(byte).NRPN, value,
+                               ParameterTable::hasNrpn(byte));
 }
 
 ProgramRef &clipboardCopy(ProgramRef &clipboard, const Program &program)
@@ -57,31 +57,31 @@ void takeFromInitProgram(Program &program, Pick pick)
 
 bool isSequencerStep(int byte)
 {
-    return Zevivav_6_Module::ParV(byte).Group == Zevivav_6_Module::SequencerStepGroup;
+    return ParameterTable::ParV(byte).Group == ParameterTable::SequencerStepGroup;
 }
 
 }
 
 void Program::Copy_Sequencer_Data()
 {
-    clipboardCopy(Declaration_Module::SEQ_COPY, *this);
+    clipboardCopy(SharedState::CopiedSequencer, *this);
 }
 
 void Program::Copy_Arp_Data()
 {
-    clipboardCopy(Declaration_Module::ARP_COPY, *this);
+    clipboardCopy(SharedState::CopiedArp, *this);
 }
 
 void Program::Copy_Flt_Data()
 {
-    clipboardCopy(Declaration_Module::FLT_COPY, *this);
+    clipboardCopy(SharedState::CopiedFilter, *this);
 }
 
 void Program::Paste_Sequencer(const Program &source, bool arpOff, bool redisplay, bool send)
 {
     for (int byte = 0; byte < Size; ++byte) {
-        const int group = Zevivav_6_Module::ParV(byte).Group;
-        if (group == SequencerGroup || group == Zevivav_6_Module::SequencerStepGroup)
+        const int group = ParameterTable::ParV(byte).Group;
+        if (group == SequencerGroup || group == ParameterTable::SequencerStepGroup)
             setByte(byte, source.byteAt(byte));
     }
     if (arpOff)
@@ -96,15 +96,15 @@ void Program::Paste_Arpegio(const Program &source, bool switchOn, bool, bool)
 {
     if (switchOn) {
         TurnOn_Arp();
-        Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, true);
+        SequencerSwitch::Set_Sequencer_OnOff(0, 0, true);
     }
     for (int byte : ArpTemplateBytes)
         changeParameter(byte, source.byteAt(byte));
     // Stored directly: taking the template's switch must not stop the sequencer by itself.
     const int arpOn = source.byteAt(ArpOnByte);
-    Declaration_Module::EVL_EDIT->SetParamChange(ArpOnByte, arpOn);
-    if (!Declarations::GONOT)
-        MIDI_Module::Send_NRPN(Zevivav_6_Module::ParV(ArpOnByte).NRPN, arpOn);
+    SharedState::EditBuffer->SetParamChange(ArpOnByte, arpOn);
+    if (!AppGlobals::NoEcho)
+        Midi::Send_NRPN(ParameterTable::ParV(ArpOnByte).NRPN, arpOn);
 }
 
 // Only the two filters' own parameters: a filter template must leave the
@@ -112,7 +112,7 @@ void Program::Paste_Arpegio(const Program &source, bool switchOn, bool, bool)
 void Program::Paste_Filter(const Program &source, bool, bool, bool)
 {
     for (int byte = 0; byte < Size; ++byte) {
-        const int group = Zevivav_6_Module::ParV(byte).Group;
+        const int group = ParameterTable::ParV(byte).Group;
         if (group == HighPassGroup || group == LowPassGroup)
             changeParameter(byte, source.byteAt(byte));
     }
@@ -120,19 +120,19 @@ void Program::Paste_Filter(const Program &source, bool, bool, bool)
 
 void Program::Copy_Arpeg()
 {
-    P6_FunctionsModule::Copy_ARP.clear();
+    GroupClipboards::Copy_ARP.clear();
     for (int byte : ArpClipboardBytes)
-        P6_FunctionsModule::Copy_ARP.append(byteAt(byte));
+        GroupClipboards::Copy_ARP.append(byteAt(byte));
 }
 
 void Program::Paste_Arp(bool redisplay, bool send)
 {
-    const P6_FunctionsModule::GroupClipboard values = P6_FunctionsModule::Copy_ARP;
+    const GroupClipboards::GroupClipboard values = GroupClipboards::Copy_ARP;
     if (values.size() < static_cast<int>(ArpPasteBytes.size()))
         return;
     for (std::size_t position = 0; position < ArpPasteBytes.size(); ++position)
         changeParameter(ArpPasteBytes[position], values.at(static_cast<int>(position)));
-    if (Declarations::GONOT)
+    if (AppGlobals::NoEcho)
         return;
     if (redisplay)
         Display_Sound();

@@ -35,14 +35,14 @@ void preload(const QByteArray &fileBytes, int firstBank)
     if (body.size() != AllBanksBodyBytes)
         body = defaultBody();
     for (int i = 0; i < BanksPerFile; ++i)
-        Load_Synth_Bank_Data(Declaration_Module::EVL_PROG, firstBank + i, View(body, BankBytes * i, BankBytes));
+        Load_Synth_Bank_Data(SharedState::BankPrograms, firstBank + i, View(body, BankBytes * i, BankBytes));
 }
 
 // New program objects for a bank. Every slot holds a whole program: where
 // the bytes end, the init program.
-void fillBank(Declaration_Module::BankStore &store, int bank, const QByteArray &bankBytes)
+void fillBank(SharedState::BankStore &store, int bank, const QByteArray &bankBytes)
 {
-    for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
+    for (int p = 0; p < SharedState::ProgramsPerBank; ++p) {
         auto program = std::make_shared<Program>();
         if (!program->SetData(View(bankBytes, Program::Size * p, Program::Size)))
             program->INITIALIZE();
@@ -55,7 +55,7 @@ QByteArray formatBanks(int firstBank)
     QByteArray records;
     records.reserve(AllBanksBodyBytes);
     for (int bank = firstBank; bank < firstBank + BanksPerFile; ++bank) {
-        for (const ProgramRef &program : Declaration_Module::EVL_PROG[bank]) {
+        for (const ProgramRef &program : SharedState::BankPrograms[bank]) {
             if (program)
                 records += program->Data;
         }
@@ -86,12 +86,12 @@ QString readDataFile(const QString &path, QByteArray &bytes, bool &isProtected)
 
 QString UserDataPath()
 {
-    return AppFolders::applicationFolder() + QLatin1Char('/') + Declaration_Module::Data_User_File_Name();
+    return AppFolders::applicationFolder() + QLatin1Char('/') + SharedState::Data_User_File_Name();
 }
 
 QString FactoryDataPath()
 {
-    return AppFolders::applicationFolder() + QLatin1Char('/') + Declaration_Module::Data_Factory_File_Name();
+    return AppFolders::applicationFolder() + QLatin1Char('/') + SharedState::Data_Factory_File_Name();
 }
 
 void PreLoad_App(const QByteArray &userFile)
@@ -119,7 +119,7 @@ void LoadDataFiles()
                            QStringLiteral("\nThe built-in programs were loaded instead."));
 }
 
-void Load_Synth_Bank_Data(Declaration_Module::BankStore &store, int bank, const QByteArray &bankBytes)
+void Load_Synth_Bank_Data(SharedState::BankStore &store, int bank, const QByteArray &bankBytes)
 {
     fillBank(store, bank, bankBytes);
     UpdateBanks(bank);
@@ -128,7 +128,7 @@ void Load_Synth_Bank_Data(Declaration_Module::BankStore &store, int bank, const 
 void Load_Synth_Data(const QByteArray &body)
 {
     for (int bank = 0; bank < BanksPerFile; ++bank)
-        fillBank(Declaration_Module::EVL_PROG, bank, View(body, BankBytes * bank, BankBytes));
+        fillBank(SharedState::BankPrograms, bank, View(body, BankBytes * bank, BankBytes));
     for (int bank = 0; bank < BanksPerFile; ++bank)
         UpdateBanks(bank);
 }
@@ -168,18 +168,18 @@ bool Save_Synth(const QString &path, bool applicationFile)
     const QByteArray file = Save_Synth_All_Banks();
     if (!isWholeSet(file))
         return false;
-    const bool written = applicationFile ? ZZZZZ::Save_Settings(path, file) : ZZZZZ::Save_File(path, file);
+    const bool written = applicationFile ? WholeFile::Save_Settings(path, file) : WholeFile::Save_File(path, file);
     if (written)
-        Declaration_Module::BULL = true;
+        SharedState::BankDataWritten = true;
     return written;
 }
 
 bool Save_Factory(const QString &path)
 {
     const QByteArray file = Save_Synth_Factory_Banks();
-    if (!isWholeSet(file) || !ZZZZZ::Save_Settings(path, file))
+    if (!isWholeSet(file) || !WholeFile::Save_Settings(path, file))
         return false;
-    Declaration_Module::BULL = true;
+    SharedState::BankDataWritten = true;
     return true;
 }
 

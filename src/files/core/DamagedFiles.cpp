@@ -8,14 +8,14 @@ namespace DamagedFiles {
 Read read(const QString &path, qint64 largest, const std::function<bool(const QByteArray &bytes)> &usable)
 {
     Read result;
-    const std::optional<QByteArray> whole = Files_Module::Load_File_Quietly(path, largest, result.unreadable);
+    const std::optional<QByteArray> whole = WholeFile::Load_File_Quietly(path, largest, result.unreadable);
     if (whole && (whole->isEmpty() || usable(*whole))) {
         result.bytes = *whole;
         return result;
     }
-    const QString backup = Files_Module::Move_Aside(path);
+    const QString backup = WholeFile::Move_Aside(path);
     result.keepAsIs = backup.isEmpty();
-    result.problem = Files_Module::Moved_Aside_Text(path, backup);
+    result.problem = WholeFile::Moved_Aside_Text(path, backup);
     return result;
 }
 

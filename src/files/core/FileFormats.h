@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 
 #include <QByteArray>
 #include <QList>
@@ -55,7 +55,7 @@ void PreLoad_Factory(const QByteArray &factoryFile);
 // before the built-in programs are used, and the user is told once.
 void LoadDataFiles();
 void Load_Synth_Data(const QByteArray &body);
-void Load_Synth_Bank_Data(Declaration_Module::BankStore &store, int bank, const QByteArray &bankBytes);
+void Load_Synth_Bank_Data(SharedState::BankStore &store, int bank, const QByteArray &bankBytes);
 void Load_Synth_All(const QByteArray &fileBytes);
 
 QByteArray FormatMopho();

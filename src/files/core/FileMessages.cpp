@@ -1,6 +1,6 @@
 #include "files/core/FileMessages.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "ui/core/UserInteraction.h"
 
 namespace FileMessages {
@@ -12,8 +12,8 @@ void tell(const QString &text)
 
 int ask(const QString &text, bool showCancel, bool showOK, bool showNo)
 {
-    Declaration_Module::OKSelect = UserInteraction::current().ask(text, {showCancel, showOK, showNo});
-    return Declaration_Module::OKSelect;
+    SharedState::MessageAnswer = UserInteraction::current().ask(text, {showCancel, showOK, showNo});
+    return SharedState::MessageAnswer;
 }
 
 }

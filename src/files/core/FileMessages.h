@@ -9,7 +9,7 @@ namespace FileMessages {
 // A message with an OK button only.
 void tell(const QString &text);
 // Asks with the shown buttons, leaves the answer (0 Cancel, 1 OK, 2 No) in
-// Declaration_Module::OKSelect and returns it.
+// SharedState::MessageAnswer and returns it.
 int ask(const QString &text, bool showCancel, bool showOK, bool showNo);
 
 }

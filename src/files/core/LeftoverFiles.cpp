@@ -1,8 +1,8 @@
 #include "files/core/LeftoverFiles.h"
 
-#include "app/core/Declaration_Module.h"
-#include "files/core/FileMessages.h"
+#include "app/core/SharedState.h"
 #include "files/core/FileFormats.h"
+#include "files/core/FileMessages.h"
 #include "files/core/WholeFile.h"
 
 #include <QDir>
@@ -30,15 +30,15 @@ struct OwnFile {
 QList<OwnFile> ownFiles()
 {
     return {
-        {Declaration_Module::Data_User_File_Name(), DataStart, DataEnd, AllBanksBodyBytes},
-        {Declaration_Module::Data_Factory_File_Name(), DataStart, DataEnd, AllBanksBodyBytes},
+        {SharedState::Data_User_File_Name(), DataStart, DataEnd, AllBanksBodyBytes},
+        {SharedState::Data_Factory_File_Name(), DataStart, DataEnd, AllBanksBodyBytes},
         {QStringLiteral("Zo6lib.ini"), LibraryStart, LibraryEnd},
         {QStringLiteral("Ra2seqlib.ini"), SeqTemplatesStart, SeqTemplatesEnd},
         {QStringLiteral("Zo6arplib.ini"), ArpTemplatesStart, ArpTemplatesEnd},
         {QStringLiteral("Zo6fltlib.ini"), FltTemplatesStart, FltTemplatesEnd},
-        {Declaration_Module::INI_File_Name(), {}, {}},
-        {Declaration_Module::MIDI_File_Name(), {}, {}},
-        {Declaration_Module::PREF_File_Name(), {}, {}},
+        {SharedState::INI_File_Name(), {}, {}},
+        {SharedState::MIDI_File_Name(), {}, {}},
+        {SharedState::PREF_File_Name(), {}, {}},
     };
 }
 
@@ -47,7 +47,7 @@ bool isWhole(const OwnFile &file, const QString &path)
     if (file.start.isEmpty())
         return false;
     QString ignored;
-    const QByteArray bytes = Files_Module::Load_File_Quietly(path, FileLimits::Library, ignored).value_or(QByteArray());
+    const QByteArray bytes = WholeFile::Load_File_Quietly(path, FileLimits::Library, ignored).value_or(QByteArray());
     if (!bytes.startsWith(file.start) || !bytes.endsWith(file.end))
         return false;
     const qsizetype body = bytes.size() - file.start.size() - file.end.size();

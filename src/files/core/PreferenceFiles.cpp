@@ -40,7 +40,7 @@ QByteArray Preference_File_Load_Bin(const QString &name)
     const QString folder = path_Preferences();
     if (folder.size() < ShortestFolder)
         return {};
-    return Files_Module::Load_Rewritten_File(folder + name, FileLimits::ToolSettings).value_or(QByteArray());
+    return WholeFile::Load_Rewritten_File(folder + name, FileLimits::ToolSettings).value_or(QByteArray());
 }
 
 void Preference_File_Save_Bin(const QString &name, const QByteArray &buffer)

@@ -1,6 +1,6 @@
 #include "files/core/ProgramLibrary.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "files/core/FileEvents.h"
 #include "files/core/FileMessages.h"
@@ -118,8 +118,8 @@ bool AddFromOutsideBankManager(const Program &program, int category)
 
 void Libra_AddCurrent()
 {
-    if (Declaration_Module::EVL_EDIT)
-        Libra_AddItem(*Declaration_Module::EVL_EDIT, Cur_Cat);
+    if (SharedState::EditBuffer)
+        Libra_AddItem(*SharedState::EditBuffer, Cur_Cat);
 }
 
 void Libra_DeleteItem(int position, int category)

@@ -1,6 +1,6 @@
 #include "files/core/ProgramLocations.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/core/ProgramLibrary.h"
 #include "files/core/SnapshotList.h"
 
@@ -15,15 +15,15 @@ namespace {
 
 ProgramRef editBuffer(int, int)
 {
-    return Declaration_Module::EVL_EDIT;
+    return SharedState::EditBuffer;
 }
 
 ProgramRef bankStore(int bank, int index)
 {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     if (bank < 0 || bank >= BankRows || index < 0 || index >= ProgramsPerBank)
         return nullptr;
-    return EVL_PROG[bank][index];
+    return BankPrograms[bank][index];
 }
 
 ProgramRef library(int category, int index)

@@ -1,14 +1,14 @@
 // The main settings file "zo6pro.ini" and the MIDI settings file "kwlvevp6.ini".
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 
 #include "app/core/SettingsText.h"
 #include "files/core/CategoryNames.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
-#include "model/Declarations.h"
+#include "midi/core/Midi.h"
+#include "model/AppGlobals.h"
 
-namespace Declaration_Module {
+namespace SharedState {
 
 namespace {
 
@@ -26,7 +26,7 @@ int reservedNumber = 0;
 
 QString pathOf(const QString &name)
 {
-    return Declarations::App_App_Path + name;
+    return AppGlobals::AppFolder + name;
 }
 
 QString onOff(bool value)
@@ -42,11 +42,11 @@ void readMain(const QStringList &lines)
     const auto number = [&lines](int line) { return SettingsText::leadingInteger(lines[line]); };
 
     if (has(2))
-        MIDI_Module::MIDI_IN_NUMBER = number(2);
+        Midi::MIDI_IN_NUMBER = number(2);
     if (has(3))
-        MIDI_Module::MIDI_OUT_NUMBER = number(3);
+        Midi::MIDI_OUT_NUMBER = number(3);
     if (has(4))
-        MIDI_Module::MIDI_KBD_NUMBER = number(4);
+        Midi::MIDI_KBD_NUMBER = number(4);
     for (int k = 0; k < CategoryNames::StoredCount; ++k) {
         if (has(FirstCategoryLine + k))
             ProgramLibrary::CatLabel[k] = lines[FirstCategoryLine + k];
@@ -61,10 +61,10 @@ void readMain(const QStringList &lines)
 QStringList mainLines()
 {
     QStringList lines;
-    const auto kept = [](int line) { return SettingsText::lineAt(Declarations::ssA, line); };
+    const auto kept = [](int line) { return SettingsText::lineAt(AppGlobals::SettingsLines, line); };
     lines << kept(0) << kept(1);
-    lines << QString::number(MIDI_Module::MIDI_IN_NUMBER) << QString::number(MIDI_Module::MIDI_OUT_NUMBER)
-          << QString::number(MIDI_Module::MIDI_KBD_NUMBER);
+    lines << QString::number(Midi::MIDI_IN_NUMBER) << QString::number(Midi::MIDI_OUT_NUMBER)
+          << QString::number(Midi::MIDI_KBD_NUMBER);
     for (int k = 0; k < CategoryNames::StoredCount; ++k)
         lines << ProgramLibrary::CatLabel[k];
     lines << QString::number(KeyboardPlaying::MIDI_CH) << QString() << QString();
@@ -79,32 +79,32 @@ QStringList mainLines()
 void readMidi(const QStringList &lines)
 {
     const auto line = [&lines](int index) { return SettingsText::lineAt(lines, index); };
-    MIDI_Module::MIDI_IN_NUMBER = SettingsText::leadingInteger(line(0));
-    MIDI_Module::MIDI_OUT_NUMBER = SettingsText::leadingInteger(line(1));
-    MIDI_Module::MIDI_KBD_NUMBER = SettingsText::leadingInteger(line(2));
-    MIDI_Module::MIDI_IN_STRING = line(3);
-    MIDI_Module::MIDI_KBD_STRING = line(4);
-    MIDI_Module::MIDI_OUT_STRING = line(5);
+    Midi::MIDI_IN_NUMBER = SettingsText::leadingInteger(line(0));
+    Midi::MIDI_OUT_NUMBER = SettingsText::leadingInteger(line(1));
+    Midi::MIDI_KBD_NUMBER = SettingsText::leadingInteger(line(2));
+    Midi::MIDI_IN_STRING = line(3);
+    Midi::MIDI_KBD_STRING = line(4);
+    Midi::MIDI_OUT_STRING = line(5);
     if (line(6) == QLatin1String("on"))
-        MIDI_Module::ClockOn = true;
-    MIDI_Module::RealTmCnt = line(7) != QLatin1String("off");
-    MIDI_Module::VsysexOn = line(8) == QLatin1String("on");
-    Declarations::XP_ON = line(9) == QLatin1String("on");
+        Midi::ClockOn = true;
+    Midi::RealTmCnt = line(7) != QLatin1String("off");
+    Midi::VsysexOn = line(8) == QLatin1String("on");
+    AppGlobals::XP_ON = line(9) == QLatin1String("on");
 }
 
 QStringList midiLines()
 {
     return {
-        QString::number(MIDI_Module::MIDI_IN_NUMBER),
-        QString::number(MIDI_Module::MIDI_OUT_NUMBER),
-        QString::number(MIDI_Module::MIDI_KBD_NUMBER),
-        MIDI_Module::MIDI_IN_STRING,
-        MIDI_Module::MIDI_KBD_STRING,
-        MIDI_Module::MIDI_OUT_STRING,
-        onOff(MIDI_Module::ClockOn),
-        onOff(MIDI_Module::RealTmCnt),
-        onOff(MIDI_Module::VsysexOn),
-        onOff(Declarations::XP_ON),
+        QString::number(Midi::MIDI_IN_NUMBER),
+        QString::number(Midi::MIDI_OUT_NUMBER),
+        QString::number(Midi::MIDI_KBD_NUMBER),
+        Midi::MIDI_IN_STRING,
+        Midi::MIDI_KBD_STRING,
+        Midi::MIDI_OUT_STRING,
+        onOff(Midi::ClockOn),
+        onOff(Midi::RealTmCnt),
+        onOff(Midi::VsysexOn),
+        onOff(AppGlobals::XP_ON),
     };
 }
 
@@ -117,7 +117,7 @@ void ReadWriteIni(const QString &mode)
         const auto lines = SettingsText::readLines(path, MainLineBuffer);
         if (!lines)
             return;
-        Declarations::ssA = *lines;
+        AppGlobals::SettingsLines = *lines;
         readMain(*lines);
     } else if (mode == QLatin1String("W")) {
         SettingsText::writeLines(path, mainLines());

@@ -24,7 +24,7 @@ std::optional<QStringList> readLines(const QString &path, int maxLines)
     const QFileInfo info(path);
     if (!info.exists() || info.isDir())
         return std::nullopt;
-    const std::optional<QByteArray> bytes = Files_Module::Load_Rewritten_File(path, FileLimits::Settings);
+    const std::optional<QByteArray> bytes = WholeFile::Load_Rewritten_File(path, FileLimits::Settings);
     if (!bytes)
         return std::nullopt;
     QStringList lines = QString::fromUtf8(*bytes).split(QLatin1Char('\n'));

@@ -6,9 +6,9 @@
 #include "files/core/FileTypes.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/ProgramSenders.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "midi/protocol/SysexFormat.h"
 #include "midi/protocol/SysexPacking.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
 
 #include <algorithm>
 
@@ -36,17 +36,17 @@ bool holdsProgramDump()
 }
 
 constexpr int BanksInSysexFile = 5;
-constexpr qsizetype BankDumpBytes = qsizetype(Declaration_Module::ProgramsPerBank) * SysexFormat::ProgramDumpLength;
+constexpr qsizetype BankDumpBytes = qsizetype(SharedState::ProgramsPerBank) * SysexFormat::ProgramDumpLength;
 
 // The bank's 100 program dumps appended in place to a buffer the caller
 // sized; false when a program of the bank is not whole.
 bool appendBankDumps(QByteArray &dumps, int bank)
 {
-    for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
-        const ProgramRef &program = Declaration_Module::EVL_PROG[bank][p];
+    for (int p = 0; p < SharedState::ProgramsPerBank; ++p) {
+        const ProgramRef &program = SharedState::BankPrograms[bank][p];
         if (!program || !program->OK())
             return false;
-        ZZZZZ::Append_P6_program(dumps, program->Data, bank, p);
+        ProgramDumps::Append_P6_program(dumps, program->Data, bank, p);
     }
     return true;
 }
@@ -131,7 +131,7 @@ bool Load_Program_Single_File(const QByteArray &fileBytes)
     Program program;
     if (!program.SetData(PickSingleProgram(fileBytes)))
         return false;
-    ZZZZZ::Send_Edit_Program(program, true);
+    ProgramSenders::Send_Edit_Program(program, true);
     return true;
 }
 
@@ -221,13 +221,13 @@ void LoadSysexFileToLibrary(const QByteArray &fileBytes)
 bool LoadBankMessages(const QByteArray &fileBytes, int bank)
 {
     const ReleasesMessages release;
-    if (SortSysexFile(fileBytes) != Declaration_Module::ProgramsPerBank)
+    if (SortSysexFile(fileBytes) != SharedState::ProgramsPerBank)
         return false;
-    for (int p = 0; p < Declaration_Module::ProgramsPerBank; ++p) {
+    for (int p = 0; p < SharedState::ProgramsPerBank; ++p) {
         const QByteArray &message = SysexCol.at(p);
         if (!isProgramDump(message))
             continue;
-        ProgramRef &slot = Declaration_Module::EVL_PROG[bank][p];
+        ProgramRef &slot = SharedState::BankPrograms[bank][p];
         if (!slot)
             slot = std::make_shared<Program>();
         slot->SetData(SysexPacking::UnPackData(message));

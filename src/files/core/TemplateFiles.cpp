@@ -1,10 +1,10 @@
 #include "files/core/FileFormats.h"
 
 #include "app/core/AppFolders.h"
-#include "files/core/TemplateLists.h"
 #include "files/core/DamagedFiles.h"
 #include "files/core/FileEvents.h"
 #include "files/core/FileMessages.h"
+#include "files/core/TemplateLists.h"
 #include "files/core/WholeFile.h"
 
 namespace FileFormats {
@@ -146,7 +146,7 @@ void LoadTemplateAutomaticFile(TemplateFamily which)
 bool SaveTemplateAutomaticFile(TemplateFamily which)
 {
     const Family f = family(which);
-    return !keptAsIs[static_cast<int>(which)] && ZZZZZ::Save_File(automaticPath(f), saveFile(f));
+    return !keptAsIs[static_cast<int>(which)] && WholeFile::Save_File(automaticPath(f), saveFile(f));
 }
 
 }

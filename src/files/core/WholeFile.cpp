@@ -149,11 +149,11 @@ QString unreadable(const QString &path, const QString &cause)
 
 }
 
-namespace ZZZZZ {
+namespace WholeFile {
 
 QByteArray Open_File(const QString &path, qint64 largest)
 {
-    return Files_Module::Load_File(path, largest).value_or(QByteArray());
+    return WholeFile::Load_File(path, largest).value_or(QByteArray());
 }
 
 bool Save_File(const QString &path, const QByteArray &bytes)
@@ -168,7 +168,7 @@ bool Save_Settings(const QString &path, const QByteArray &bytes)
 
 }
 
-namespace Files_Module {
+namespace WholeFile {
 
 std::optional<QByteArray> Load_File(const QString &path, qint64 largest)
 {

@@ -8,7 +8,7 @@
 #include <optional>
 
 // Whole-file access: every file is read into memory whole and written whole.
-namespace ZZZZZ {
+namespace WholeFile {
 
 // The whole file; empty when there is no file, it is empty, it is larger
 // than `largest` or it cannot be read (the user is told of the last two).
@@ -23,7 +23,7 @@ bool Save_Settings(const QString &path, const QByteArray &bytes);
 
 }
 
-namespace Files_Module {
+namespace WholeFile {
 
 // The whole file; an empty buffer when there is no file or it is empty,
 // nothing at all when an existing file is larger than `largest` or cannot

@@ -1,7 +1,7 @@
 #include "generator/core/GeneratorChooser.h"
 
 #include "generator/core/SoundGenerator.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 namespace GeneratorChooser {
 
@@ -22,7 +22,7 @@ QList<Submenu> submenus(const SoundGenerator &engine)
     for (int group : groupOrder()) {
         Submenu menu;
         menu.group = group;
-        menu.title = group == DistortionGroup ? QStringLiteral("DISTORTION") : Zevivav_6_Module::GrpName(group);
+        menu.title = group == DistortionGroup ? QStringLiteral("DISTORTION") : ParameterTable::GrpName(group);
         for (int row = 0; row <= engine.GenPar_Count && row < engine.GenPar_Group.size(); ++row) {
             if (engine.GenPar_Group[row] == group)
                 menu.items.append({engine.GenPar_Desc[row], row});

@@ -1,8 +1,8 @@
 #include "generator/core/SoundGenerator.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "generator/core/MorphStepStore.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 #include <cmath>
 #include <memory>
@@ -26,7 +26,7 @@ int byteValue(const QByteArray &data, int index)
 // The maximum is tested first, so a table whose range is inverted ends at its minimum.
 int clampToRange(int value, int byte)
 {
-    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+    const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
     if (value > entry.Max)
         value = entry.Max;
     if (value < entry.Min)
@@ -73,10 +73,10 @@ bool SoundGenerator::isExcluded(int row) const
 void SoundGenerator::Generate_P6(int kind, int bankA, int programA, int bankB, int programB)
 {
     const auto programAt = [](int bank, int program) -> ProgramRef {
-        if (bank < 0 || bank >= Declaration_Module::BankRows || program < 0
-            || program >= Declaration_Module::ProgramsPerBank)
+        if (bank < 0 || bank >= SharedState::BankRows || program < 0
+            || program >= SharedState::ProgramsPerBank)
             return nullptr;
-        return Declaration_Module::EVL_PROG[bank][program];
+        return SharedState::BankPrograms[bank][program];
     };
     const ProgramRef parentA = programAt(bankA, programA);
     const ProgramRef parentB = programAt(bankB, programB);
@@ -115,7 +115,7 @@ void SoundGenerator::generateKids(int kind, const QByteArray &parentA, const QBy
                 break;
             }
             case Random: {
-                const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+                const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
                 value = entry.Min <= entry.Max
                     ? std::uniform_int_distribution<int>(entry.Min, entry.Max)(random)
                     : entry.Min;
@@ -126,7 +126,7 @@ void SoundGenerator::generateKids(int kind, const QByteArray &parentA, const QBy
             }
             work[byte] = char(clampToRange(value, byte));
         }
-        Declaration_Module::MW_Kid[kid] = programOf(work);
+        SharedState::GeneratorOffspring[kid] = programOf(work);
     }
 }
 
@@ -161,7 +161,7 @@ void SoundGenerator::plotStep(int step)
         if (isExcluded(row))
             continue;
         const int byte = GenPar_Inx[row];
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
         // Every plotted value lies in 0-127: wider ranges are halved.
         const auto plotted = [&entry](int value) { return entry.Max > 127 ? int(value / 2.0) : value; };
         mh_Par_G.append(entry.Group);

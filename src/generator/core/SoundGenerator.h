@@ -54,8 +54,8 @@ public:
     void set_ButFilter(int box, bool on);
     bool isExcluded(int row) const;
 
-    // Fills Declaration_Module::MW_Kid(0-99) from EVL_PROG(bank A, program A)
-    // and EVL_PROG(bank B, program B).
+    // Fills SharedState::GeneratorOffspring(0-99) from BankPrograms(bank A, program A)
+    // and BankPrograms(bank B, program B).
     void Generate_P6(int kind, int bankA, int programA, int bankB, int programB);
     // The same breeding on two given parents, for callers that hold them.
     void generateKids(int kind, const QByteArray &parentA, const QByteArray &parentB);

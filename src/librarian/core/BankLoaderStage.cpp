@@ -1,15 +1,15 @@
 #include "librarian/core/BankLoaderStage.h"
 
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/TransferJobs.h"
 #include "midi/protocol/SysexPacking.h"
 #include "transfer/core/TransmitQueue.h"
 
 namespace {
 
-using Declaration_Module::BCK_PROG;
-using Declaration_Module::ProgramsPerBank;
+using SharedState::TransmitCopy;
+using SharedState::ProgramsPerBank;
 
 constexpr int BankByte = 4;
 constexpr int ProgramByte = 5;
@@ -23,7 +23,7 @@ int byteAt(const QByteArray &message, int index)
 int started(int queued)
 {
     if (queued > 0)
-        MIDI_Module::Receive_TYPE = TransferJobs::AllUserBanks;
+        Midi::Receive_TYPE = TransferJobs::AllUserBanks;
     return queued;
 }
 
@@ -34,7 +34,7 @@ void BankLoaderStage::open()
     Sel_PBN = 0;
     for (int bank = 0; bank < Banks; ++bank)
         for (int program = 0; program < ProgramsPerBank; ++program)
-            BCK_PROG[bank][program] = std::make_shared<Program>();
+            TransmitCopy[bank][program] = std::make_shared<Program>();
 }
 
 bool BankLoaderStage::LoadSysexToBanks(const QList<QByteArray> &messages)
@@ -52,7 +52,7 @@ bool BankLoaderStage::LoadSysexToBanks(const QList<QByteArray> &messages)
             continue;
         auto staged = std::make_shared<Program>();
         staged->Data = SysexPacking::UnPackData(message);
-        BCK_PROG[bank][program] = std::move(staged);
+        TransmitCopy[bank][program] = std::move(staged);
         ++counts[bank];
         any = true;
     }
@@ -63,7 +63,7 @@ bool BankLoaderStage::isStaged(int bank, int program) const
 {
     if (bank < 0 || bank >= Banks || program < 0 || program >= ProgramsPerBank)
         return false;
-    const ProgramRef &slot = BCK_PROG[bank][program];
+    const ProgramRef &slot = TransmitCopy[bank][program];
     return slot && slot->OK();
 }
 
@@ -87,7 +87,7 @@ QStringList BankLoaderStage::bankRow(int program) const
     const QString number = BankNameShort(Sel_PBN) + QLatin1Char('-') + QString::number(program + 1);
     if (!isStaged(Sel_PBN, program))
         return {number, QString(), QStringLiteral("          empty")};
-    Program &staged = *BCK_PROG[Sel_PBN][program];
+    Program &staged = *TransmitCopy[Sel_PBN][program];
     return {number, staged.Name(), staged.Category()};
 }
 
@@ -102,10 +102,10 @@ int BankLoaderStage::writeBank(int target)
             continue;
         if (Sel_PBN != target) {
             auto copy = std::make_shared<Program>();
-            copy->CopyFrom(*BCK_PROG[Sel_PBN][program]);
-            BCK_PROG[target][program] = std::move(copy);
+            copy->CopyFrom(*TransmitCopy[Sel_PBN][program]);
+            TransmitCopy[target][program] = std::move(copy);
         }
-        queued += TransmitQueue::Format_Program_Set(*BCK_PROG[target][program], target, program);
+        queued += TransmitQueue::Format_Program_Set(*TransmitCopy[target][program], target, program);
     }
     return started(queued);
 }
@@ -117,6 +117,6 @@ int BankLoaderStage::writeAll()
     for (int bank = 0; bank < UserBanks; ++bank)
         for (int program = 0; program < ProgramsPerBank; ++program)
             if (isStaged(bank, program))
-                queued += TransmitQueue::Format_Program_Set(*BCK_PROG[bank][program], bank, program);
+                queued += TransmitQueue::Format_Program_Set(*TransmitCopy[bank][program], bank, program);
     return started(queued);
 }

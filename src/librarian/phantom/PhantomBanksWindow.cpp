@@ -1,25 +1,25 @@
 #include "librarian/phantom/PhantomBanksWindow.h"
 
-#include "app/core/Declaration_Module.h"
-#include "model/Declarations.h"
-#include "midi/core/KeyboardPlaying.h"
+#include "app/core/SharedState.h"
 #include "banks/panels/GridHeading.h"
 #include "banks/panels/ProgramListGrid.h"
 #include "controls/PanelButton.h"
 #include "librarian/phantom/PhantomMenuBar.h"
+#include "librarian/phantom/core/PhantomBanks.h"
 #include "librarian/phantom/core/PhantomCommands.h"
 #include "librarian/phantom/core/PhantomDrops.h"
 #include "librarian/phantom/core/PhantomRows.h"
-#include "librarian/phantom/core/PhantomBanks.h"
+#include "midi/core/KeyboardPlaying.h"
 #include "midi/core/ProgramSenders.h"
+#include "model/AppGlobals.h"
 #include "programs/CommandDispatch.h"
 #include "programs/RenameDialog.h"
+#include "ui/AppFont.h"
 #include "ui/ControlMenus.h"
 #include "ui/DragData.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/Pictures.h"
 #include "ui/SingleWindow.h"
-#include "ui/AppFont.h"
 
 #include <QDateTime>
 #include <QDropEvent>
@@ -183,7 +183,7 @@ void PhantomBanksWindow::selectBank(int bank)
 
 void PhantomBanksWindow::pathList_Change(int row)
 {
-    if (Declarations::GONOT || row < 0)
+    if (AppGlobals::NoEcho || row < 0)
         return;
     NameEditor->hide();
     PhantomBanks::ChangePhanBank(row);
@@ -198,7 +198,7 @@ int PhantomBanksWindow::programRowAt(QPoint at) const
 
 bool PhantomBanksWindow::LPrGrid_CellClick(int row, int column, bool contextual)
 {
-    if (Declarations::GONOT || row < 0)
+    if (AppGlobals::NoEcho || row < 0)
         return false;
     PhantomBanks::PhantomProg = row;
     if (contextual)
@@ -209,11 +209,11 @@ bool PhantomBanksWindow::LPrGrid_CellClick(int row, int column, bool contextual)
     if (column == ProgramCategory) {
         PhantomBanks::SetCategory(row, CommandDispatch::SetCategory());
     } else if (column == SendCell) {
-        const Declarations::GonotGuard quiet;
+        const AppGlobals::NoEchoGuard quiet;
         m_status.sent(program->Name(), m_now());
         Stat->setText(m_status.text());
         TimerStat.start(int(m_status.remaining(m_now())));
-        ZZZZZ::Send_Edit_Program(*program, Declaration_Module::LIVEEDIT);
+        ProgramSenders::Send_Edit_Program(*program, SharedState::LiveEdit);
     }
     KeyboardPlaying::Set_Silence();
     LPrGrid->update();
@@ -312,7 +312,7 @@ void PhantomBanksWindow::LPrGrid_ContextualMenuAction(int tag)
 
 void PhantomBanksWindow::ButAdd_Changed()
 {
-    PhantomBanks::StoreInCurrent(*Declaration_Module::EVL_EDIT);
+    PhantomBanks::StoreInCurrent(*SharedState::EditBuffer);
     LPrGrid->update();
 }
 
@@ -321,8 +321,8 @@ void PhantomBanksWindow::ButEdit_Changed()
     const Program *program = currentProgram();
     if (!program)
         return;
-    const Declarations::GonotGuard quiet;
-    ZZZZZ::Send_Edit_Program(*program, true);
+    const AppGlobals::NoEchoGuard quiet;
+    ProgramSenders::Send_Edit_Program(*program, true);
     hide();
     if (showMainWindow)
         showMainWindow();

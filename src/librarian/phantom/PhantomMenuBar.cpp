@@ -1,8 +1,8 @@
 #include "librarian/phantom/PhantomMenuBar.h"
 
 #include "files/FileOperations.h"
-#include "librarian/phantom/core/PhantomCommands.h"
 #include "librarian/phantom/core/PhantomBanks.h"
+#include "librarian/phantom/core/PhantomCommands.h"
 #include "transfer/BankTransmitWindow.h"
 #include "ui/MenuShortcut.h"
 #include "ui/SingleWindow.h"

@@ -1,11 +1,11 @@
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "midi/core/MidiEvents.h"
 
 #include <algorithm>
 
-namespace MIDI_Module {
+namespace Midi {
 
 bool running_A = false;
 int run_Pos_A = 0;
@@ -46,7 +46,7 @@ void Runner_RUN_A()
 {
     if (!running_A)
         return;
-    const int divider = Declaration_Module::EVL_EDIT->getClockDivider();
+    const int divider = SharedState::EditBuffer->getClockDivider();
     if (run_Pos_A > divider * (LastStep() + 1) - 1)
         run_Pos_A = 0;
     run_Tick_A = run_Pos_A / divider;

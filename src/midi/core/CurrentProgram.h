@@ -14,7 +14,7 @@ constexpr int DragCapacity = 10001;
 extern int Cur_SBn;        // bank last selected or received
 extern int Cur_SPr;        // program last selected or received
 extern bool Receive_ON;    // a bank receive is under way
-extern int drag_prg_count; // programs in Declaration_Module::drag_prg
+extern int DraggedProgramCount; // programs in SharedState::DraggedPrograms
 
 // Takes a whole program dump or edit-buffer dump (SysexFormat::isWholeDump)
 // into the edit buffer, or into the bank store while a bank receive runs.

@@ -1,9 +1,9 @@
 #include "midi/core/KeyboardPlaying.h"
 
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/SequencerSwitch.h"
 #include "model/EditBufferUndo.h"
 
@@ -126,7 +126,7 @@ bool PlayNoteON(const QString &key)
     const int semitone = semitoneOf(code);
     if (semitone >= 0 && isNoteNumber(octave + semitone) && notes[code] == 0) {
         const int note = octave + semitone;
-        MIDI_Module::Send_CC(NoteOn + MIDI_CH, note, MIDIVolume);
+        Midi::Send_CC(NoteOn + MIDI_CH, note, MIDIVolume);
         notes[code] = 1;
         heldNote[code] = note;
         if (VPiano_Win)
@@ -195,7 +195,7 @@ void PlayNoteOff(int code)
     const int note = heldNote[code];
     if (!isNoteNumber(note))
         return;
-    MIDI_Module::Send_CC(NoteOff + MIDI_CH, note, MIDIVolume);
+    Midi::Send_CC(NoteOff + MIDI_CH, note, MIDIVolume);
     if (VPiano_Win)
         WindowRegistry::open(QStringLiteral("ZEvediWindow.NoteOFF"), note);
 }
@@ -209,21 +209,21 @@ void ReleaseAll()
 void Set_Silence()
 {
     for (int channel = 0; channel < 16; ++channel)
-        MIDI_Module::Send_CC(ControlChange + channel, AllNotesOff, 0);
+        Midi::Send_CC(ControlChange + channel, AllNotesOff, 0);
 }
 
 void Turn_Arp_OffOn()
 {
-    Program &edit = *Declaration_Module::EVL_EDIT;
+    Program &edit = *SharedState::EditBuffer;
     const int value = edit.Arp_ON() ? 0 : 1;
     edit.SetParamChange(Program::ArpOnByte, value);
-    MIDI_Module::Send_NRPN(ArpeggiatorNrpn, value);
+    Midi::Send_NRPN(ArpeggiatorNrpn, value);
 }
 
 void Turn_Sequencer_OffOn()
 {
-    const int state = Declaration_Module::EVL_EDIT->SequencerState == 0 ? 1 : 0;
-    Zevivav_6_Module::Set_Sequencer_OnOff(0, state, true);
+    const int state = SharedState::EditBuffer->SequencerState == 0 ? 1 : 0;
+    SequencerSwitch::Set_Sequencer_OnOff(0, state, true);
 }
 
 void ShowSequencer(int view)

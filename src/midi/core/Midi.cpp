@@ -1,6 +1,6 @@
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 
-namespace MIDI_Module {
+namespace Midi {
 
 int MIDI_IN_NUMBER = 0;
 int MIDI_OUT_NUMBER = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "midi/core/ReceivedParameterQueue.h"
-#include "midi/protocol/VEV_MIDI_Module.h"
+#include "midi/protocol/SysexMessages.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace MIDI_Module {
+namespace Midi {
 
 // The port choices and switches that the settings files keep.
 extern int MIDI_IN_NUMBER;   // instrument input port
@@ -102,21 +102,5 @@ void Runner_RUN_A();
 // The last step of the sequence being followed; installed from above at
 // set-up. Without it the sequence is one step long.
 void setSequenceLength(std::function<int()> lastStep);
-
-}
-
-// What happens to a complete system-exclusive message from the instrument,
-// and the instrument's on-line state.
-namespace VEV_MIDI_Module {
-
-// Dispatches one complete message (F0 … F7) by its command byte, with the
-// re-entry guard set so that nothing received is echoed.
-void MIDIExclRec(const QByteArray &message);
-// Shows what an identity reply says about the device that sent it.
-void DeviceInq(const QByteArray &message);
-void Set_OnOffLine(bool online);
-// Builds the request of the given type into MIDIOutXBuffer and sends it;
-// asking for the edit buffer first marks the instrument off-line.
-void Dump_Reqest(int type, int bank, int program);
 
 }

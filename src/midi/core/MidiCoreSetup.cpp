@@ -1,21 +1,21 @@
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 
 #include "app/core/AppSteps.h"
 #include "midi/core/SequencerSwitch.h"
 #include "model/Program.h"
 
-namespace MIDI_Module {
+namespace Midi {
 
 void installCoreSteps()
 {
     AppSteps::startup().createReceivedParameterQueue = resetReceiveState;
-    AppSteps::shutdown().sequencerOff = [] { Send_NRPN(Zevivav_6_Module::SequencerRunNrpn, 0); };
+    AppSteps::shutdown().sequencerOff = [] { Send_NRPN(SequencerSwitch::SequencerRunNrpn, 0); };
     // A new clock division takes effect on the instrument when its sequencer restarts.
     Program::clockDivisionChanged = [] {
         if (!running_A)
             return;
-        Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, true);
-        Zevivav_6_Module::Set_Sequencer_OnOff(0, 1, true);
+        SequencerSwitch::Set_Sequencer_OnOff(0, 0, true);
+        SequencerSwitch::Set_Sequencer_OnOff(0, 1, true);
     };
 }
 

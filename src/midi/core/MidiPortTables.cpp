@@ -1,6 +1,6 @@
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 
-namespace MIDI_Module {
+namespace Midi {
 
 QStringList MIDIPORT_IN_NAME;
 QStringList MIDIPORT_OUT_NAME;

@@ -1,10 +1,11 @@
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
+#include "midi/core/SysexDispatch.h"
 
-namespace MIDI_Module {
+namespace Midi {
 
 namespace {
 char byte(int value)
@@ -46,8 +47,8 @@ bool Send_sysex(const QByteArray &message)
 void Poll()
 {
     emit MidiEvents::instance().setupStatusChanged(QStringLiteral("Not Connected"));
-    VEV_MIDI_Module::Set_OnOffLine(false);
-    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::GlobalRequest, 0, 0);
+    SysexDispatch::Set_OnOffLine(false);
+    SysexDispatch::Dump_Reqest(SysexMessages::GlobalRequest, 0, 0);
 }
 
 void Show_MIDI_Setup()

@@ -1,11 +1,12 @@
 #include "midi/core/ParameterReceiver.h"
 
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/SequencerSwitch.h"
-#include "model/Declarations.h"
-#include "model/Zevivav_6_Module.h"
+#include "midi/core/SysexDispatch.h"
+#include "model/AppGlobals.h"
+#include "model/ParameterTable.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ ParameterReceiver &ParameterReceiver::instance()
 }
 
 ParameterReceiver::ParameterReceiver()
-    : m_refresh([] { VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::EditBufferRequest, 0, 0); })
+    : m_refresh([] { SysexDispatch::Dump_Reqest(SysexMessages::EditBufferRequest, 0, 0); })
 {
     PArMIDITimer.setSingleShot(true);
     PArMIDITimer.setInterval(PeriodMs);
@@ -67,8 +68,8 @@ void ParameterReceiver::arm()
 
 void ParameterReceiver::PArMIDITimer_Action()
 {
-    ReceivedParameterQueue &queue = MIDI_Module::PRMC;
-    Declarations::GonotGuard guard;
+    ReceivedParameterQueue &queue = Midi::PRMC;
+    AppGlobals::NoEchoGuard guard;
     bool selected = false;
     while (queue.Count() > 0) {
         const bool selection = queue.isSelection(0);
@@ -93,34 +94,34 @@ void ParameterReceiver::PArMIDITimer_Action()
 
 void ParameterReceiver::FirePar(int nrpn, int value)
 {
-    if (nrpn == Zevivav_6_Module::SequencerRunNrpn) {
-        Zevivav_6_Module::Set_Sequencer_OnOff(0, value, false);
+    if (nrpn == SequencerSwitch::SequencerRunNrpn) {
+        SequencerSwitch::Set_Sequencer_OnOff(0, value, false);
         return;
     }
     if (nrpn >= 0 && nrpn < FirstGlobalNrpn) {
-        const int byte = Zevivav_6_Module::PAMP(nrpn);
+        const int byte = ParameterTable::PAMP(nrpn);
         if (byte == 0 && nrpn > 0)
             return;
         // As on screen: a value past the parameter's range is its nearest end.
-        const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
-        Declaration_Module::EVL_EDIT->SetParamChange(byte, std::max(std::min(value, entry.Max), entry.Min));
+        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
+        SharedState::EditBuffer->SetParamChange(byte, std::max(std::min(value, entry.Max), entry.Min));
         return;
     }
     if (nrpn >= FirstGlobalNrpn && nrpn <= LastGlobalNrpn) {
-        Declarations::GonotGuard guard;
+        AppGlobals::NoEchoGuard guard;
         emit MidiEvents::instance().globalParameterReceived(nrpn, value);
     }
 }
 
 bool ParameterReceiver::applySelection(int bank, int program)
 {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     if (bank < 0 || bank >= BankRows || program < 0 || program >= ProgramsPerBank)
         return false;
-    const ProgramRef &stored = EVL_PROG[bank][program];
+    const ProgramRef &stored = BankPrograms[bank][program];
     if (stored) {
-        EVL_EDIT->CopyFrom(*stored);
-        EVL_EDIT->Display_Sound();
+        EditBuffer->CopyFrom(*stored);
+        EditBuffer->Display_Sound();
     }
     return true;
 }

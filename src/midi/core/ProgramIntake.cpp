@@ -1,11 +1,11 @@
 #include "midi/core/CurrentProgram.h"
 
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/TransferJobs.h"
 #include "midi/protocol/SysexFormat.h"
-#include "midi/protocol/VEV_MIDI_Module.h"
+#include "midi/protocol/SysexMessages.h"
 #include "midi/protocol/SysexPacking.h"
 
 namespace CurrentProgram {
@@ -20,7 +20,7 @@ using TransferJobs::ReceivedDump;
 // The bank store's entry, created when it is missing.
 Program &StoredProgram(int bank, int program)
 {
-    ProgramRef &entry = Declaration_Module::EVL_PROG[bank][program];
+    ProgramRef &entry = SharedState::BankPrograms[bank][program];
     if (!entry)
         entry = std::make_shared<Program>();
     return *entry;
@@ -30,7 +30,7 @@ Program &StoredProgram(int bank, int program)
 void ContinueReceive(int bank, int program)
 {
     MidiEvents &events = MidiEvents::instance();
-    const int job = MIDI_Module::Receive_TYPE;
+    const int job = Midi::Receive_TYPE;
     const bool userBank = TransferJobs::userBankJob(job) || job == AllUserBanks;
     const bool factoryBank = TransferJobs::factoryBankJob(job);
     if (!userBank && !factoryBank)
@@ -38,7 +38,7 @@ void ContinueReceive(int bank, int program)
     const QString letter = userBank ? QStringLiteral("U") : QStringLiteral("F");
     if (program < LastProgram) {
         emit events.receiveStatus(QStringLiteral("Receiving Programs %1%2 : %3").arg(letter).arg(bank).arg(program));
-        emit events.receiveRequest(VEV_MIDI_Module::ProgramRequest, bank, program + 1);
+        emit events.receiveRequest(SysexMessages::ProgramRequest, bank, program + 1);
         return;
     }
     if (job != AllUserBanks) {
@@ -48,7 +48,7 @@ void ContinueReceive(int bank, int program)
     }
     if (bank < LastUserBank) {
         emit events.receiveStatus(QStringLiteral("Receiving Bank U%1 Program: %2").arg(bank).arg(program));
-        emit events.receiveRequest(VEV_MIDI_Module::ProgramRequest, bank + 1, 0);
+        emit events.receiveRequest(SysexMessages::ProgramRequest, bank + 1, 0);
         return;
     }
     emit events.receiveStatus(QStringLiteral(" Bank Received."));
@@ -59,22 +59,22 @@ void ContinueReceive(int bank, int program)
 // bank slot and the current program.
 void TakeUnasked(const QByteArray &data, bool programDump, int bank, int program)
 {
-    using namespace Declaration_Module;
-    EVL_EDIT->SetData(data);
+    using namespace SharedState;
+    EditBuffer->SetData(data);
     if (programDump) {
         Cur_SBn = bank;
         Cur_SPr = program;
         StoredProgram(bank, program).SetData(data);
         BankList(bank, program);
     }
-    EVL_EDIT->Display_Sound();
+    EditBuffer->Display_Sound();
 }
 
 }
 
 void Sound_Dump(const QByteArray &message)
 {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     const bool programDump = message.at(3) == SysexFormat::ProgramDumpCommand;
     int bank = 0;
     int program = 0;

@@ -1,11 +1,11 @@
 #include "midi/core/CurrentProgram.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "midi/core/MidiEvents.h"
 
 namespace CurrentProgram {
 
-int drag_prg_count = 0;
+int DraggedProgramCount = 0;
 
 void BankList(int bank, int program)
 {
@@ -19,15 +19,15 @@ void PhanList(int phantomBank, int program)
 
 bool DragProgram(const Program *program)
 {
-    if (!program || drag_prg_count < 0 || drag_prg_count >= DragCapacity)
+    if (!program || DraggedProgramCount < 0 || DraggedProgramCount >= DragCapacity)
         return false;
-    std::vector<ProgramRef> &list = Declaration_Module::drag_prg;
-    if (static_cast<int>(list.size()) <= drag_prg_count)
-        list.resize(drag_prg_count + 1);
+    std::vector<ProgramRef> &list = SharedState::DraggedPrograms;
+    if (static_cast<int>(list.size()) <= DraggedProgramCount)
+        list.resize(DraggedProgramCount + 1);
     auto copy = std::make_shared<Program>();
     copy->CopyFrom(*program);
-    list[drag_prg_count] = std::move(copy);
-    ++drag_prg_count;
+    list[DraggedProgramCount] = std::move(copy);
+    ++DraggedProgramCount;
     return true;
 }
 

@@ -1,9 +1,10 @@
 #include "midi/core/CurrentProgram.h"
 
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
-#include "model/Declarations.h"
+#include "midi/core/SysexDispatch.h"
+#include "model/AppGlobals.h"
 
 namespace CurrentProgram {
 
@@ -16,7 +17,7 @@ void reset()
     Cur_SBn = 0;
     Cur_SPr = 0;
     Receive_ON = false;
-    drag_prg_count = 0;
+    DraggedProgramCount = 0;
 }
 
 void SelectPrg(int bank, int program)
@@ -26,12 +27,12 @@ void SelectPrg(int bank, int program)
     Cur_SBn = bank;
     Cur_SPr = program;
     emit MidiEvents::instance().programSelected(bank, program);
-    if (Declarations::GONOT)
+    if (AppGlobals::NoEcho)
         return;
     constexpr int BankSelectController = 32;
-    MIDI_Module::Send_CC(0xB0 + KeyboardPlaying::MIDI_CH, BankSelectController, bank);
-    MIDI_Module::Send_PR(true, 0xC0 + KeyboardPlaying::MIDI_CH, program);
-    VEV_MIDI_Module::Dump_Reqest(VEV_MIDI_Module::ProgramRequest, bank, program);
+    Midi::Send_CC(0xB0 + KeyboardPlaying::MIDI_CH, BankSelectController, bank);
+    Midi::Send_PR(true, 0xC0 + KeyboardPlaying::MIDI_CH, program);
+    SysexDispatch::Dump_Reqest(SysexMessages::ProgramRequest, bank, program);
 }
 
 }

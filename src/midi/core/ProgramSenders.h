@@ -3,7 +3,7 @@
 class Program;
 
 // Whole programs to the instrument and into the bank store.
-namespace ZZZZZ {
+namespace ProgramSenders {
 
 // Stores the program in the instrument's slot and in the bank store; only
 // for banks 0-9 and programs 0-99. Clears the undo history.

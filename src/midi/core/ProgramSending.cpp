@@ -1,14 +1,14 @@
 #include "model/Program.h"
 
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/ProgramSenders.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "model/EditBufferUndo.h"
 
 QByteArray Program::Format_Program_ROM(int bank, int program) const
 {
-    return ZZZZZ::Format_P6_program(*this, bank, program);
+    return ProgramDumps::Format_P6_program(*this, bank, program);
 }
 
 void Program::Send_Edit_Program(const Program &source, bool copy)
@@ -16,15 +16,15 @@ void Program::Send_Edit_Program(const Program &source, bool copy)
     // Unlike the plain edit-buffer send, this one starts a new undo history.
     if (EditBufferUndo::UNDO_PARAM)
         EditBufferUndo::UNDO_PARAM->ResetTotal();
-    ZZZZZ::Send_Edit_Program(source, copy);
+    ProgramSenders::Send_Edit_Program(source, copy);
 }
 
 void Program::Send_Edit(const QString &label)
 {
-    using namespace Declaration_Module;
-    MIDIOutXBuffer = ZZZZZ::Format_P6_program_Edit(*this);
+    using namespace SharedState;
+    OutgoingSysex = ProgramDumps::Format_P6_program_Edit(*this);
     if (!label.isEmpty() && EditBufferUndo::UNDO_PARAM)
         EditBufferUndo::UNDO_PARAM->Add_Data(label);
     Display_Sound();
-    MIDI_Module::Send_sysex(MIDIOutXBuffer);
+    Midi::Send_sysex(OutgoingSysex);
 }

@@ -1,14 +1,15 @@
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/core/CurrentProgram.h"
+#include "midi/core/SysexDispatch.h"
 #include "midi/protocol/MidiByteStream.h"
 
 #include <QList>
 
-namespace MIDI_Module {
+namespace Midi {
 
 int PAR_MSB = 255;
 int PAR_LSB = 255;
@@ -83,7 +84,7 @@ void takeMessage(const QByteArray &message)
         break;
     }
     if (status == 0xF0)
-        VEV_MIDI_Module::MIDIExclRec(message);
+        SysexDispatch::MIDIExclRec(message);
     else if (status == TimingClock && running_A)
         Runner_RUN_A();
 }

@@ -1,22 +1,22 @@
 #include "midi/core/SequencerSwitch.h"
 
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 
-namespace Zevivav_6_Module {
+namespace SequencerSwitch {
 
 void Set_Sequencer_OnOff(int, int value, bool send)
 {
-    Seq_ONOFF_Value = value;
+    ParameterTable::Seq_ONOFF_Value = value;
     emit MidiEvents::instance().sequencerSwitchChanged(value);
-    Declaration_Module::EVL_EDIT->SequencerState = value;
+    SharedState::EditBuffer->SequencerState = value;
     if (value != 0)
-        MIDI_Module::Runner_START();
+        Midi::Runner_START();
     else
-        MIDI_Module::Runner_STOP();
+        Midi::Runner_STOP();
     if (send)
-        MIDI_Module::Send_NRPN(SequencerRunNrpn, Seq_ONOFF_Value);
+        Midi::Send_NRPN(SequencerRunNrpn, ParameterTable::Seq_ONOFF_Value);
 }
 
 }

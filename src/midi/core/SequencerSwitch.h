@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 // The instrument's sequencer run switch: the switch on the top display, the
 // edit buffer's run state and the clock follower move together.
-namespace Zevivav_6_Module {
+namespace SequencerSwitch {
 
 // The NRPN number of the run switch on the wire.
 constexpr int SequencerRunNrpn = 1088;

@@ -1,18 +1,20 @@
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/SysexDispatch.h"
 
-#include "app/core/Declaration_Module.h"
+#include "midi/core/Midi.h"
+
+#include "app/core/SharedState.h"
 #include "banks/core/BankListSlots.h"
+#include "midi/core/CurrentProgram.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/ParameterReceiver.h"
-#include "midi/core/CurrentProgram.h"
 #include "midi/protocol/SysexFormat.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 
-namespace MIDI_Module {
+namespace Midi {
 int Win_MIDI_IO = 0;
 }
 
-namespace VEV_MIDI_Module {
+namespace SysexDispatch {
 
 namespace {
 constexpr int IdentityReplyMinimum = 13; // the highest offset read is 12
@@ -49,7 +51,7 @@ void refuseDump(const QByteArray &message)
     MidiEvents::instance().showAfterDispatch(MidiEvents::Notice::ShortDump,
                                              QStringLiteral("PROGRAM EDIT BUFFER DUMP len:( %1) %2")
                                                  .arg(message.size())
-                                                 .arg(Display_Excl(message)));
+                                                 .arg(SysexMessages::Display_Excl(message)));
 }
 }
 
@@ -61,7 +63,7 @@ void MIDIExclRec(const QByteArray &message)
         BankListSlots::EXCH_ENA = false;
         return;
     }
-    Declarations::GonotGuard guard;
+    AppGlobals::NoEchoGuard guard;
     if (isIdentityReply(message)) {
         DeviceInq(message);
         return;
@@ -80,11 +82,11 @@ void MIDIExclRec(const QByteArray &message)
     case SysexFormat::EditBufferDumpCommand:
         CurrentProgram::Sound_Dump(message);
         ParameterReceiver::instance().editBufferArrived();
-        if (!Declaration_Module::offline)
+        if (!SharedState::offline)
             Set_OnOffLine(true);
         break;
     case SysexFormat::GlobalDumpCommand:
-        if (MIDI_Module::Win_MIDI_IO == 1)
+        if (Midi::Win_MIDI_IO == 1)
             emit MidiEvents::instance().setupStatusChanged(
                 QStringLiteral("TARVEN INSTRUMENTS:  Zevivav 6 ON-LINE"));
         emit MidiEvents::instance().globalDumpReceived(message);
@@ -106,13 +108,13 @@ void DeviceInq(const QByteArray &message)
                    .arg(at(message, 10) % 16)
                    .arg(at(message, 12))
                    .arg(at(message, 11));
-        if (!Declaration_Module::offline)
+        if (!SharedState::offline)
             Set_OnOffLine(true);
         break;
     case ModuleFamily:
         text = QStringLiteral("This version of the editor will not work with Zevivav~6 module!");
         MidiEvents::instance().showAfterDispatch(MidiEvents::Notice::ModuleVersion, text);
-        if (!Declaration_Module::offline)
+        if (!SharedState::offline)
             Set_OnOffLine(true);
         break;
     default:
@@ -123,16 +125,16 @@ void DeviceInq(const QByteArray &message)
 
 void Set_OnOffLine(bool online)
 {
-    Declaration_Module::offline = online;
+    SharedState::offline = online;
     emit MidiEvents::instance().onlineChanged(online);
 }
 
 void Dump_Reqest(int type, int bank, int program)
 {
-    if (type == EditBufferRequest)
+    if (type == SysexMessages::EditBufferRequest)
         Set_OnOffLine(false);
-    Declaration_Module::MIDIOutXBuffer = RequestMessage(type, bank, program);
-    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    SharedState::OutgoingSysex = SysexMessages::RequestMessage(type, bank, program);
+    Midi::Send_sysex(SharedState::OutgoingSysex);
 }
 
 }

@@ -1,27 +1,27 @@
 #include "model/UndoHistory.h"
 
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
+#include "midi/protocol/ProgramDumps.h"
 
 void Program::Send_UNDO(const QByteArray &block)
 {
     Data = block;
-    Declaration_Module::MIDIOutXBuffer = ZZZZZ::Format_P6_program_Edit(*this);
+    SharedState::OutgoingSysex = ProgramDumps::Format_P6_program_Edit(*this);
     Display_Sound();
-    MIDI_Module::Send_sysex(Declaration_Module::MIDIOutXBuffer);
+    Midi::Send_sysex(SharedState::OutgoingSysex);
 }
 
 void UndoHistory::Function_Undo()
 {
     const QByteArray snapshot = TakeUndoSnapshot();
-    if (!snapshot.isEmpty() && Declaration_Module::EVL_EDIT)
-        Declaration_Module::EVL_EDIT->Send_UNDO(snapshot);
+    if (!snapshot.isEmpty() && SharedState::EditBuffer)
+        SharedState::EditBuffer->Send_UNDO(snapshot);
 }
 
 void UndoHistory::Function_Redo()
 {
     const QByteArray snapshot = TakeRedoSnapshot();
-    if (!snapshot.isEmpty() && Declaration_Module::EVL_EDIT)
-        Declaration_Module::EVL_EDIT->Send_UNDO(snapshot);
+    if (!snapshot.isEmpty() && SharedState::EditBuffer)
+        SharedState::EditBuffer->Send_UNDO(snapshot);
 }

@@ -1,8 +1,8 @@
 #include "midi/ports/MidiPorts.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "core/ModuleState.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiWire.h"
 #include "midi/ports/MidiThru.h"
 #include "midi/ports/PortNames.h"
@@ -13,7 +13,7 @@
 
 #include <utility>
 
-using namespace MIDI_Module;
+using namespace Midi;
 
 namespace MidiPorts {
 
@@ -153,7 +153,7 @@ void closeClient()
 int reopenIndex(const QStringList &names, const QString &remembered, bool lastMatch, const QString &partner)
 {
     const int saved = savedIndex(names, remembered);
-    if (saved >= 0 || Declaration_Module::offline)
+    if (saved >= 0 || SharedState::offline)
         return saved;
     int any = -1;
     for (int n = 0; n < names.size(); ++n) {
@@ -172,7 +172,7 @@ int reopenIndex(const QStringList &names, const QString &remembered, bool lastMa
 
 void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client)
 {
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("R"));
+    SharedState::ReadWriteMIDI(QStringLiteral("R"));
     portClient = std::move(client);
     if (!portClient) {
         if (noClientShown)
@@ -210,7 +210,7 @@ void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client)
 
 void KillMIDI()
 {
-    Declaration_Module::ReadWriteMIDI(QStringLiteral("W"));
+    SharedState::ReadWriteMIDI(QStringLiteral("W"));
     MidiWire::setOutput({});
     closeClient();
 }
@@ -303,7 +303,7 @@ QTimer *SearchForIF()
 
 void SearchForIF_Action()
 {
-    if (Declaration_Module::offline || !portClient)
+    if (SharedState::offline || !portClient)
         return;
     const PortNames::InstrumentPorts found = PortNames::findInstrument(MIDIPORT_IN_NAME, MIDIPORT_OUT_NAME);
     // Knobs read from one unit and sent to another would go unnoticed:

@@ -10,7 +10,7 @@
 
 class QTimer;
 
-// The port layer: lists the platform's ports into the MIDI_Module tables,
+// The port layer: lists the platform's ports into the Midi tables,
 // finds the saved ports again by name, opens and closes the instrument input,
 // the controller-keyboard input and the output, and routes what arrives.
 // Everything the MIDI logic sends goes out through MidiWire, which is pointed

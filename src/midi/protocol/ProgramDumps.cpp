@@ -1,4 +1,4 @@
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
 
 #include "midi/protocol/SysexFormat.h"
 #include "midi/protocol/SysexPacking.h"
@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-namespace ZZZZZ {
+namespace ProgramDumps {
 
 namespace {
 

@@ -7,7 +7,7 @@ class Program;
 // Program dumps and edit-buffer dumps as the instrument reads and sends them.
 // Nothing is sent here. Data that is not 1024 bytes gives a dump without its
 // data part.
-namespace ZZZZZ {
+namespace ProgramDumps {
 
 // Program dump for a bank slot: header, 02, bank, program, packed data, F7.
 QByteArray Format_P6_program(const QByteArray &data, int bank, int program);

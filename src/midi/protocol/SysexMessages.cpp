@@ -1,10 +1,10 @@
-#include "midi/protocol/VEV_MIDI_Module.h"
+#include "midi/protocol/SysexMessages.h"
 
 #include "midi/protocol/SysexFormat.h"
 
 #include <QStringList>
 
-namespace VEV_MIDI_Module {
+namespace SysexMessages {
 
 namespace {
 constexpr int NameWidth = 16;

@@ -4,7 +4,7 @@
 #include <QString>
 
 // Requests to the instrument and the texts made from its messages.
-namespace VEV_MIDI_Module {
+namespace SysexMessages {
 
 constexpr int ProgramRequest = 5;
 constexpr int EditBufferRequest = 6;

@@ -1,12 +1,12 @@
 #include "patchmaker/core/PatchMakerModel.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/ParameterChange.h"
 #include "midi/core/ProgramSenders.h"
-#include "model/UndoHistory.h"
-#include "model/Zevivav_6_Module.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterTable.h"
+#include "model/UndoHistory.h"
 #include "patchmaker/core/ProgramGroupCopy.h"
 
 namespace {
@@ -15,11 +15,11 @@ constexpr int FirstFactoryBank = 5;
 
 Program *sourceOf(const PatchMakerModel::Selector &selector)
 {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     if (selector.gBank < 0 || selector.gBank >= BankRows || selector.gProg < 0 ||
         selector.gProg >= ProgramsPerBank)
         return nullptr;
-    return EVL_PROG[selector.gBank][selector.gProg].get();
+    return BankPrograms[selector.gBank][selector.gProg].get();
 }
 
 QString nameOf(const PatchMakerModel::Selector &selector)
@@ -35,7 +35,7 @@ QString sourceText(const PatchMakerModel::Selector &selector)
 
 QString groupName(const PatchMakerModel::Selector &selector)
 {
-    return Zevivav_6_Module::GrpName(selector.GroupType).toLower();
+    return ParameterTable::GrpName(selector.GroupType).toLower();
 }
 
 }
@@ -49,7 +49,7 @@ PatchMakerModel::PatchMakerModel()
 QString PatchMakerModel::bankProg(int bank, int program)
 {
     const QChar letter = bank < FirstFactoryBank ? QLatin1Char('U') : QLatin1Char('F');
-    return letter + QString::number(bank) + QLatin1Char(' ') + Declaration_Module::FormatPrg(bank, program);
+    return letter + QString::number(bank) + QLatin1Char(' ') + SharedState::FormatPrg(bank, program);
 }
 
 QString PatchMakerModel::layerName(int layer)
@@ -70,7 +70,7 @@ void PatchMakerModel::GroupPrgA_Changed(int selector, int bank, int program, int
     picked.gLayer = layer;
     if (picked.GroupType == 0) {
         if (const Program *source = sourceOf(picked))
-            ProgramGroupCopy::Fun_SetLayer(*Declaration_Module::EVL_EDIT, *source);
+            ProgramGroupCopy::Fun_SetLayer(*SharedState::EditBuffer, *source);
         for (int k = 1; k < SelectorCount; ++k) {
             selectors[k].gBank = bank;
             selectors[k].gProg = program;
@@ -89,7 +89,7 @@ void PatchMakerModel::applyGroup(int selector)
 {
     const Selector &picked = selectors[selector];
     if (const Program *source = sourceOf(picked))
-        ProgramGroupCopy::Fun_SetGroup(*Declaration_Module::EVL_EDIT, picked.GroupType, *source);
+        ProgramGroupCopy::Fun_SetGroup(*SharedState::EditBuffer, picked.GroupType, *source);
     Stat(QStringLiteral("Replace ") + groupName(picked) + QStringLiteral(" group  with parameters from  ") +
          sourceText(picked));
 }
@@ -129,14 +129,14 @@ void PatchMakerModel::tick(qint64 now)
 
 void PatchMakerModel::TimerSend_Action()
 {
-    using Zevivav_6_Module::ParV;
+    using ParameterTable::ParV;
     m_armed = false;
     const int arp = ParV(ArpByte).xValue;
     const int tempo = ParV(TempoByte).xValue;
     const int volume = ParV(VolumeByte).xValue;
     hintVisible = false;
     emit hintHidden();
-    ZZZZZ::Send_Edit_Program(*Declaration_Module::EVL_EDIT, true);
+    ProgramSenders::Send_Edit_Program(*SharedState::EditBuffer, true);
     if (VOLX_L)
         restore(VolumeByte, volume);
     if (ARPX_L)
@@ -150,7 +150,7 @@ void PatchMakerModel::TimerSend_Action()
 // instrument, so the knob never shows a value the sound does not have.
 void PatchMakerModel::restore(int byte, int value)
 {
-    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+    const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
     if (EditBufferUndo::UNDO_PARAM)
         EditBufferUndo::UNDO_PARAM->Add_Param(byte);
     ParameterChange::SendParamChange(1, byte, entry.Param, entry.NRPN, value, true);
@@ -158,6 +158,6 @@ void PatchMakerModel::restore(int byte, int value)
 
 void PatchMakerModel::addToLibrary()
 {
-    Program &edit = *Declaration_Module::EVL_EDIT;
+    Program &edit = *SharedState::EditBuffer;
     ProgramLibrary::AddFromOutsideBankManager(edit, edit.Cat());
 }

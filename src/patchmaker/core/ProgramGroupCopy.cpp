@@ -1,7 +1,7 @@
 #include "patchmaker/core/ProgramGroupCopy.h"
 
+#include "model/ParameterTable.h"
 #include "model/Program.h"
-#include "model/Zevivav_6_Module.h"
 
 namespace ProgramGroupCopy {
 
@@ -15,14 +15,14 @@ constexpr int CategoryGroup = 101;
 void Fun_SetGroup(Program &target, int group, const Program &source)
 {
     for (int byte = 0; byte < Program::Size; ++byte)
-        if (Zevivav_6_Module::ParV(byte).Group == group)
+        if (ParameterTable::ParV(byte).Group == group)
             target.setByte(byte, source.byteAt(byte));
 }
 
 void Fun_SetLayer(Program &target, const Program &source)
 {
     for (int byte = 0; byte < Program::Size; ++byte) {
-        const int group = Zevivav_6_Module::ParV(byte).Group;
+        const int group = ParameterTable::ParV(byte).Group;
         if (group != NameGroup && group != CategoryGroup)
             target.setByte(byte, source.byteAt(byte));
     }

@@ -1,8 +1,8 @@
 #include "performance/core/PadModel.h"
 
-#include "app/core/Declaration_Module.h"
-#include "model/ParameterControl.h"
+#include "app/core/SharedState.h"
 #include "model/EditBufferUndo.h"
+#include "model/ParameterControl.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ float scaleOf(int byte)
 {
     if (byte < 0)
         return -1.0f;
-    return static_cast<float>(static_cast<double>(Zevivav_6_Module::ParV(byte).Max) / PadModel::PadSize);
+    return static_cast<float>(static_cast<double>(ParameterTable::ParV(byte).Max) / PadModel::PadSize);
 }
 
 int valueAt(int position, float scale)
@@ -25,9 +25,9 @@ int valueAt(int position, float scale)
 void send(int byte, int value)
 {
     // A byte without its own NRPN never travels alone.
-    if (byte < 0 || !Zevivav_6_Module::hasNrpn(byte))
+    if (byte < 0 || !ParameterTable::hasNrpn(byte))
         return;
-    Zevivav_6_Module::ParameterObject(byte).setValueWS(value);
+    ParameterTable::ParameterObject(byte).setValueWS(value);
 }
 
 }
@@ -76,7 +76,7 @@ std::optional<int> PadModel::wheelStep(int current, int deltaY, int high)
 {
     if (deltaY == 0)
         return std::nullopt;
-    return Declaration_Module::AssertSize(deltaY < 0 ? current - 1 : current + 1, -1, high);
+    return SharedState::AssertSize(deltaY < 0 ? current - 1 : current + 1, -1, high);
 }
 
 void PadModel::mouseDown()

@@ -1,6 +1,6 @@
 #include "performance/core/PadPresets.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "ui/core/UserInteraction.h"
 
 namespace {
@@ -97,10 +97,10 @@ QString PadPresets::CollectXYPresets() const
 {
     QString text;
     for (int i = PST_Factory_Size + 1; i <= Size(); ++i) {
-        const QString record = Declaration_Module::AssertString(PST_Name.at(i), TextNameSize)
+        const QString record = SharedState::AssertString(PST_Name.at(i), TextNameSize)
                                + fourDigits(PST_XA.at(i)) + fourDigits(PST_XB.at(i))
                                + fourDigits(PST_YA.at(i)) + fourDigits(PST_YB.at(i));
-        text += Declaration_Module::AssertString(record, TextRecordSize);
+        text += SharedState::AssertString(record, TextRecordSize);
     }
     return text;
 }

@@ -2,13 +2,13 @@
 
 #include "midi/core/KeyboardPlaying.h"
 #include "midi/core/ParameterChange.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 
 void SplitPoint::keyOn(int key)
 {
     KeyboardPlaying::Set_Silence();
-    const int byte = Zevivav_6_Module::PAMP(SplitNrpn);
-    const Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+    const int byte = ParameterTable::PAMP(SplitNrpn);
+    const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
     ParameterChange::SendParamChange(1, byte, entry.Param, entry.NRPN, key, true);
 }
 

@@ -1,7 +1,7 @@
 #include "performance/core/ZEvediPlaying.h"
 
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "model/NoteNames.h"
 
 namespace {
@@ -37,31 +37,31 @@ void ZEvediPlaying::keyOff(int key) const
 {
     const int note = key + Transp;
     if (note <= TopNote)
-        MIDI_Module::Send_CC(NoteOff + channel(), note, 0);
+        Midi::Send_CC(NoteOff + channel(), note, 0);
 }
 
 void ZEvediPlaying::FirePiano(int note, int velocity)
 {
     if (note <= TopNote)
-        MIDI_Module::Send_CC(NoteOn + channel(), note, velocity);
+        Midi::Send_CC(NoteOn + channel(), note, velocity);
 }
 
 QString ZEvediPlaying::modulation(int value)
 {
-    MIDI_Module::Send_CC(ControlChange + channel(), ModulationController, value);
+    Midi::Send_CC(ControlChange + channel(), ModulationController, value);
     return QStringLiteral("Modul: ") + QString::number(value);
 }
 
 QString ZEvediPlaying::pitch(int value)
 {
     // The least significant seven bits come first and are always 0.
-    MIDI_Module::Send_CC(PitchBend + channel(), 0, value);
+    Midi::Send_CC(PitchBend + channel(), 0, value);
     return QStringLiteral("Pitch: ") + QString::number(value);
 }
 
 void ZEvediPlaying::pitchReleased()
 {
-    MIDI_Module::Send_CC(PitchBend + channel(), 0, PitchCentre);
+    Midi::Send_CC(PitchBend + channel(), 0, PitchCentre);
 }
 
 int ZEvediPlaying::keyOfNote(int note) const

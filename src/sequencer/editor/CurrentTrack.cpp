@@ -1,7 +1,7 @@
 #include "sequencer/editor/CurrentTrack.h"
 
-#include "sequencer/editor/SequencerEditor.h"
 #include "sequencer/editor/PolySequencerWindow.h"
+#include "sequencer/editor/SequencerEditor.h"
 #include "ui/Pictures.h"
 
 #include <QPainter>

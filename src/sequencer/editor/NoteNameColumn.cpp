@@ -1,8 +1,8 @@
 #include "sequencer/editor/NoteNameColumn.h"
 
 #include "model/NoteNames.h"
-#include "ui/Pictures.h"
 #include "ui/AppFont.h"
+#include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "sequencer/editor/PianoRoll.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/model/StepSequence.h"
 
@@ -57,9 +57,9 @@ void PianoRoll::PaintSurface_Col(int step)
 
 void PianoRoll::PAINT_A_NOTE(int track, int step)
 {
-    if (!Initialized || !Declaration_Module::EVL_SEQ || BSURF.isNull())
+    if (!Initialized || !SharedState::EditSequence || BSURF.isNull())
         return;
-    const std::optional<NoteCell> cell = NoteCells::cellAt(*Declaration_Module::EVL_SEQ, Layer_ID, grid, track, step);
+    const std::optional<NoteCell> cell = NoteCells::cellAt(*SharedState::EditSequence, Layer_ID, grid, track, step);
     if (!cell)
         return;
     QPainter g(&BSURF);
@@ -100,7 +100,7 @@ void PianoRoll::Draw_Step(int step)
     PaintSurface_Col(step);
     PAINT_NOTE(step, false);
     for (int s = step + 1; s < Steps; ++s) {
-        if (!Declaration_Module::EVL_SEQ->is_Tie(Layer_ID, CurrentTrack::Cur_Track, s))
+        if (!SharedState::EditSequence->is_Tie(Layer_ID, CurrentTrack::Cur_Track, s))
             break;
         PaintSurface_Col(s);
         PAINT_NOTE(s, false);
@@ -137,9 +137,9 @@ void PianoRoll::paintEvent(QPaintEvent *)
     SET_SURFACE();
     QPainter g(this);
     g.drawPixmap(0, 0, BSURF);
-    if (!m_shadingShown || !Declaration_Module::EVL_SEQ)
+    if (!m_shadingShown || !SharedState::EditSequence)
         return;
-    const StepSequence &seq = *Declaration_Module::EVL_SEQ;
+    const StepSequence &seq = *SharedState::EditSequence;
     QColor shade(0x0080C0);
     shade.setAlphaF(0.11);
     for (int i = std::max(seq.SeqFunStart, 0); i <= std::min(seq.SeqFunEnd, Steps - 1); ++i)

@@ -2,10 +2,10 @@
 
 #include "app/core/WindowRegistry.h"
 #include "sequencer/SequencerWindow.h"
-#include "sequencer/editor/SequencerEditor.h"
 #include "sequencer/editor/SeqEditorState.h"
-#include "sequencer/model/SequenceViews.h"
+#include "sequencer/editor/SequencerEditor.h"
 #include "sequencer/model/SequenceViewState.h"
+#include "sequencer/model/SequenceViews.h"
 #include "ui/KeyPianoInput.h"
 
 #include <QCloseEvent>

@@ -1,14 +1,14 @@
 #include "sequencer/editor/SeqEditorSetup.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "midi/core/MidiEvents.h"
 #include "model/ProgramEvents.h"
-#include "sequencer/editor/SequencerEditor.h"
-#include "sequencer/editor/SeqEditorState.h"
-#include "sequencer/editor/PolySequencerWindow.h"
-#include "sequencer/editor/StepRuler.h"
 #include "sequencer/editor/PianoRoll.h"
+#include "sequencer/editor/PolySequencerWindow.h"
+#include "sequencer/editor/SeqEditorState.h"
+#include "sequencer/editor/SequencerEditor.h"
+#include "sequencer/editor/StepRuler.h"
 
 #include <memory>
 
@@ -37,7 +37,7 @@ void connectEvents()
     QObject *context = connections.get();
     QObject::connect(&ProgramEvents::instance(), &ProgramEvents::programShown, context, [](Program *program) {
         PolySequencerWindow *window = openEditor();
-        if (window && program == Declaration_Module::EVL_EDIT.get())
+        if (window && program == SharedState::EditBuffer.get())
             window->Sequencer_SetValue_All();
     });
     QObject::connect(&MidiEvents::instance(), &MidiEvents::runnerPulse, context, [](int step) {

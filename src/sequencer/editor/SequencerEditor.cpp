@@ -1,24 +1,24 @@
 #include "sequencer/editor/SequencerEditor.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
-#include "model/UndoHistory.h"
+#include "controls/PanelButton.h"
 #include "model/EditBufferUndo.h"
-#include "sequencer/editor/SequencerScrollBar.h"
+#include "model/UndoHistory.h"
 #include "sequencer/editor/CurrentTrack.h"
+#include "sequencer/editor/NoteNameColumn.h"
+#include "sequencer/editor/PianoRoll.h"
+#include "sequencer/editor/SequencerScrollBar.h"
 #include "sequencer/editor/StepCaptionRows.h"
 #include "sequencer/editor/StepRuler.h"
-#include "sequencer/editor/PianoRoll.h"
 #include "sequencer/editor/VelocityLane.h"
-#include "sequencer/editor/NoteNameColumn.h"
 #include "sequencer/editor/core/EditorLayout.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/StepSequence.h"
-#include "sequencer/model/SequenceViewState.h"
-#include "ui/KeyPianoInput.h"
 #include "ui/AppFont.h"
+#include "ui/KeyPianoInput.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -42,7 +42,7 @@ QLabel *makeLabel(QWidget *parent, const QString &text, int size, QRgb colour, Q
 
 StepSequence &seq()
 {
-    return *Declaration_Module::EVL_SEQ;
+    return *SharedState::EditSequence;
 }
 }
 

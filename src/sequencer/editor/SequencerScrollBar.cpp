@@ -1,7 +1,7 @@
 #include "sequencer/editor/SequencerScrollBar.h"
 
-#include "ui/Pictures.h"
 #include "ui/AppFont.h"
+#include "ui/Pictures.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
 #include "sequencer/editor/StepCaptionRows.h"
 
-#include "app/core/Declaration_Module.h"
-#include "model/UndoHistory.h"
+#include "app/core/SharedState.h"
 #include "model/EditBufferUndo.h"
+#include "model/UndoHistory.h"
 #include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/model/StepSequence.h"
 #include "ui/AppFont.h"
@@ -16,7 +16,7 @@ constexpr int CellWidth = StepStrip::StepWidth;
 
 StepSequence &seq()
 {
-    return *Declaration_Module::EVL_SEQ;
+    return *SharedState::EditSequence;
 }
 }
 
@@ -50,7 +50,7 @@ void StepCaptionRow::drawCell(int step, const StepRows::CaptionCell &cell)
 
 void StepCaptionRow::PaintMe()
 {
-    if (!Declaration_Module::EVL_SEQ)
+    if (!SharedState::EditSequence)
         return;
     for (int step = 0; step < Steps; ++step)
         paintStep(CurrentTrack::Cur_Track, step);

@@ -1,6 +1,6 @@
 #include "sequencer/editor/StepRuler.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "sequencer/model/StepSequence.h"
 #include "ui/AppFont.h"
 
@@ -44,7 +44,7 @@ void StepRuler::Action()
     SCREEN = QPixmap(size());
     QPainter g(&SCREEN);
     g.drawPixmap(0, 0, PANEL_T, StepStrip::StepWidth * strip.pLeft, 0, width(), height());
-    const int last = Declaration_Module::EVL_SEQ ? Declaration_Module::EVL_SEQ->SequencerLen(Layer_ID, 0) : 63;
+    const int last = SharedState::EditSequence ? SharedState::EditSequence->SequencerLen(Layer_ID, 0) : 63;
     const int x0 = strip.stepLeft(last + 1);
     // Black at about a quarter over the steps after the sequence.
     if (x0 < width())

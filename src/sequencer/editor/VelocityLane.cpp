@@ -1,8 +1,8 @@
 #include "sequencer/editor/VelocityLane.h"
 
-#include "app/core/Declaration_Module.h"
-#include "model/UndoHistory.h"
+#include "app/core/SharedState.h"
 #include "model/EditBufferUndo.h"
+#include "model/UndoHistory.h"
 #include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/editor/core/StepRows.h"
 #include "sequencer/model/StepSequence.h"
@@ -16,7 +16,7 @@ constexpr int CellWidth = StepStrip::StepWidth;
 
 StepSequence &seq()
 {
-    return *Declaration_Module::EVL_SEQ;
+    return *SharedState::EditSequence;
 }
 }
 
@@ -52,7 +52,7 @@ void VelocityLane::PAINT_STEP(int track, int step)
 
 void VelocityLane::PaintMe(int track)
 {
-    if (!Declaration_Module::EVL_SEQ)
+    if (!SharedState::EditSequence)
         return;
     for (int step = 0; step < Steps; ++step)
         PAINT_STEP(track, step);

@@ -1,7 +1,7 @@
 #include "sequencer/model/NoteListEdits.h"
 
 #include "midi/core/ParameterChange.h"
-#include "model/Zevivav_6_Module.h"
+#include "model/ParameterTable.h"
 #include "sequencer/model/SequencerBytes.h"
 
 namespace NoteListEdits {
@@ -12,7 +12,7 @@ using namespace SequencerBytes;
 
 void change(int byte, int value, bool send)
 {
-    Zevivav_6_Module::ParameterEntry &entry = Zevivav_6_Module::ParV(byte);
+    ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
     entry.xValue = value;
     if (send)
         ParameterChange::SendParamChange(1, byte, 0, entry.NRPN, value, true);

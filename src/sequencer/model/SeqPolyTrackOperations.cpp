@@ -1,6 +1,6 @@
 #include "sequencer/model/StepSequence.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "model/EditBufferUndo.h"
 #include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequencerBytes.h"
@@ -198,7 +198,7 @@ void StepSequence::PS_TrackReset(int, int track, bool send)
     if (track == 0)
         store(velocityIndex(0, 0), HiBit);
     if (send)
-        Declaration_Module::EVL_EDIT->Send_Edit(QString());
+        SharedState::EditBuffer->Send_Edit(QString());
 }
 
 QByteArray StepSequence::PS_CopyFromTrack(int, int track) const

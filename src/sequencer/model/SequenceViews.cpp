@@ -1,7 +1,7 @@
 #include "sequencer/model/SequenceViews.h"
 
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "sequencer/model/SequencerBytes.h"
 
 #include <algorithm>
@@ -35,7 +35,7 @@ void SequenceViews::Play_Note_ON(int note, int velocity)
         return;
     Play_Note_OFF();
     NotesPlayed[note] = true;
-    MIDI_Module::Send_CC(NoteOn + KeyboardPlaying::MIDI_CH, note, velocity);
+    Midi::Send_CC(NoteOn + KeyboardPlaying::MIDI_CH, note, velocity);
 }
 
 void SequenceViews::Play_Note_OFF()
@@ -44,7 +44,7 @@ void SequenceViews::Play_Note_OFF()
         return;
     for (int note = 0; note < NoteRows; ++note) {
         if (NotesPlayed[note]) {
-            MIDI_Module::Send_CC(NoteOff + KeyboardPlaying::MIDI_CH, note, 0);
+            Midi::Send_CC(NoteOff + KeyboardPlaying::MIDI_CH, note, 0);
             NotesPlayed[note] = false;
         }
     }

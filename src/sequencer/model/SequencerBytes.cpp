@@ -1,6 +1,6 @@
 #include "sequencer/model/SequencerBytes.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "midi/core/ParameterChange.h"
 
 namespace SequencerBytes {
@@ -12,13 +12,13 @@ constexpr int NoMenu = 0;
 
 int byteAt(int index)
 {
-    return Declaration_Module::EVL_EDIT->byteAt(index);
+    return SharedState::EditBuffer->byteAt(index);
 }
 
 void store(int index, int value)
 {
     if (isSequencerByte(index))
-        Declaration_Module::EVL_EDIT->setByte(index, value & 0xFF);
+        SharedState::EditBuffer->setByte(index, value & 0xFF);
 }
 
 void send(int index)

@@ -1,18 +1,18 @@
 #include "soundtools/core/MorpherModel.h"
 
-#include "app/core/Declaration_Module.h"
-#include "generator/core/SoundGenerator.h"
+#include "app/core/SharedState.h"
 #include "generator/core/MorphStepStore.h"
+#include "generator/core/SoundGenerator.h"
 #include "soundtools/core/EditBufferGesture.h"
 
 namespace {
 
 const ProgramRef *slot(int bank, int program)
 {
-    using namespace Declaration_Module;
-    if (bank < 0 || bank >= BankRows || program < 0 || program >= ProgramsPerBank || !EVL_PROG[bank][program])
+    using namespace SharedState;
+    if (bank < 0 || bank >= BankRows || program < 0 || program >= ProgramsPerBank || !BankPrograms[bank][program])
         return nullptr;
-    return &EVL_PROG[bank][program];
+    return &BankPrograms[bank][program];
 }
 
 }
@@ -22,7 +22,7 @@ QString MorpherModel::label(int bank, int program)
     const ProgramRef *p = slot(bank, program);
     if (!p)
         return {};
-    return Declaration_Module::FormatPrg(bank, program) + QStringLiteral("  ") + (*p)->Name().trimmed();
+    return SharedState::FormatPrg(bank, program) + QStringLiteral("  ") + (*p)->Name().trimmed();
 }
 
 bool MorpherModel::setPrograms(int bankA, int programA, int bankB, int programB)

@@ -1,6 +1,6 @@
 #include "soundtools/core/ProgramPickers.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 
 namespace ProgramPickers {
 
@@ -47,10 +47,10 @@ bool fill(int index, BankListSlots::SlotRows &rows, int category)
 
 QString cellText(int bank, int program, int column)
 {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     if (bank < 0 || bank >= BankRows || program < 0 || program >= ProgramsPerBank)
         return {};
-    const ProgramRef &slot = EVL_PROG[bank][program];
+    const ProgramRef &slot = BankPrograms[bank][program];
     switch (column) {
     case 0: return FormatPrg(bank, program);
     case 1: return slot ? slot->Name() : QString();

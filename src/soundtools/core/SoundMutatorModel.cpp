@@ -1,9 +1,9 @@
 #include "soundtools/core/SoundMutatorModel.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "banks/manager/core/BankManager.h"
-#include "midi/core/CurrentProgram.h"
 #include "generator/core/SoundGenerator.h"
+#include "midi/core/CurrentProgram.h"
 #include "soundtools/core/EditBufferGesture.h"
 #include "ui/core/UserInteraction.h"
 
@@ -40,20 +40,20 @@ bool audition(const Program *program, bool autoAudition)
 
 bool AddToTopOf(const Program &program)
 {
-    using namespace Declaration_Module;
-    if (!program.OK() || TopKidsCount >= TopKidsSlots)
+    using namespace SharedState;
+    if (!program.OK() || KeptOffspringCount >= TopKidsSlots)
         return false;
-    if (static_cast<int>(TopKids.size()) <= TopKidsCount)
-        TopKids.resize(TopKidsCount + 1);
+    if (static_cast<int>(KeptOffspring.size()) <= KeptOffspringCount)
+        KeptOffspring.resize(KeptOffspringCount + 1);
     auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
-    TopKids[TopKidsCount++] = std::move(copy);
+    KeptOffspring[KeptOffspringCount++] = std::move(copy);
     return true;
 }
 
 void clearTop()
 {
-    Declaration_Module::TopKidsCount = 0;
+    SharedState::KeptOffspringCount = 0;
 }
 
 namespace {
@@ -61,7 +61,7 @@ namespace {
 // A copy of the program, alone in the drag buffer, under the tag.
 QString dragOne(const ProgramRef &program, const QString &tag)
 {
-    CurrentProgram::drag_prg_count = 0;
+    CurrentProgram::DraggedProgramCount = 0;
     return CurrentProgram::DragProgram(program.get()) ? tag : QString();
 }
 
@@ -69,29 +69,29 @@ QString dragOne(const ProgramRef &program, const QString &tag)
 
 QString dragKid(int row)
 {
-    if (row < 0 || row >= static_cast<int>(Declaration_Module::MW_Kid.size()))
+    if (row < 0 || row >= static_cast<int>(SharedState::GeneratorOffspring.size()))
         return {};
-    return dragOne(Declaration_Module::MW_Kid[row], BankManager::KidTag);
+    return dragOne(SharedState::GeneratorOffspring[row], BankManager::KidTag);
 }
 
 QString dragTop(int entry)
 {
-    using namespace Declaration_Module;
-    if (entry < 0 || entry >= TopKidsCount || entry >= static_cast<int>(TopKids.size()))
+    using namespace SharedState;
+    if (entry < 0 || entry >= KeptOffspringCount || entry >= static_cast<int>(KeptOffspring.size()))
         return {};
-    return dragOne(TopKids[entry], BankManager::TopOffspringTag);
+    return dragOne(KeptOffspring[entry], BankManager::TopOffspringTag);
 }
 
 bool dropOnTop(const QString &tag)
 {
-    using Declaration_Module::drag_prg;
-    int &count = CurrentProgram::drag_prg_count;
-    if (drag_prg.empty() || !drag_prg[0])
+    using SharedState::DraggedPrograms;
+    int &count = CurrentProgram::DraggedProgramCount;
+    if (DraggedPrograms.empty() || !DraggedPrograms[0])
         return false;
     if (tag == BankManager::BankPresetTag || tag == BankManager::KidTag || tag == BankManager::LibPanelTag) {
-        for (int i = 0; i < count && i < static_cast<int>(drag_prg.size()); ++i) {
-            if (drag_prg[i])
-                AddToTopOf(*drag_prg[i]);
+        for (int i = 0; i < count && i < static_cast<int>(DraggedPrograms.size()); ++i) {
+            if (DraggedPrograms[i])
+                AddToTopOf(*DraggedPrograms[i]);
         }
     }
     count = 0;

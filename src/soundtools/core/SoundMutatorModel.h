@@ -17,7 +17,7 @@ QString kidNumber(int row);
 // Row r of the Top Offspring list: "001" … "999", "1000" ….
 QString topNumber(int row);
 
-// Breeds 100 kids into MW_Kid; false (after telling the user, nothing
+// Breeds 100 kids into GeneratorOffspring; false (after telling the user, nothing
 // changed) when a parent is missing.
 bool Generate(SoundGenerator &engine, int mode, bool mommy, int bankM, int programM, bool daddy, int bankD,
               int programD);

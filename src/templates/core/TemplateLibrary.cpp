@@ -1,8 +1,8 @@
 #include "templates/core/TemplateLibrary.h"
 
-#include "app/core/Declaration_Module.h"
-#include "files/core/TemplateLists.h"
+#include "app/core/SharedState.h"
 #include "files/core/ProgramLibrary.h"
+#include "files/core/TemplateLists.h"
 
 namespace {
 
@@ -41,13 +41,13 @@ struct FamilyTraits {
 const FamilyTraits &traits(Family family)
 {
     using namespace TemplateLists;
-    using namespace Declaration_Module;
+    using namespace SharedState;
     static const FamilyTraits table[] = {
         {"Step Sequencer Templates", "Add current Sequence", 12, "Active Sequencers from All Banks", SEQ_COL,
-         SEQ_COL_count, SEQ_COPY, &Program::Copy_Sequencer_Data, &Program::Paste_Sequencer},
-        {"Arp Templates", "Add current Arp", 16, "Active Arp from All Banks", ARP_COL, ARP_COL_count, ARP_COPY,
+         SEQ_COL_count, CopiedSequencer, &Program::Copy_Sequencer_Data, &Program::Paste_Sequencer},
+        {"Arp Templates", "Add current Arp", 16, "Active Arp from All Banks", ARP_COL, ARP_COL_count, CopiedArp,
          &Program::Copy_Arp_Data, &Program::Paste_Arpegio},
-        {"Filter Templates", "Add current Filter Settings", 17, nullptr, FLT_COL, FLT_COL_count, FLT_COPY,
+        {"Filter Templates", "Add current Filter Settings", 17, nullptr, FLT_COL, FLT_COL_count, CopiedFilter,
          &Program::Copy_Flt_Data, &Program::Paste_Filter},
     };
     return table[static_cast<int>(family)];
@@ -179,12 +179,12 @@ QString TemplateLibrary::caption(int row, int column) const
 
 void TemplateLibrary::addEditBuffer()
 {
-    Temp_Add(Declaration_Module::EVL_EDIT->Data);
+    Temp_Add(SharedState::EditBuffer->Data);
 }
 
 void TemplateLibrary::addProgramsOf(int bank, bool arpOnly)
 {
-    for (const ProgramRef &program : Declaration_Module::EVL_PROG[static_cast<std::size_t>(bank)]) {
+    for (const ProgramRef &program : SharedState::BankPrograms[static_cast<std::size_t>(bank)]) {
         if (program && (!arpOnly || program->Arp_ON()))
             Temp_Add(program->Data);
     }
@@ -224,7 +224,7 @@ bool TemplateLibrary::apply(int row)
     if (!t)
         return false;
     // Every flag set: the whole change is shown and sent.
-    ((*Declaration_Module::EVL_EDIT).*traits(m_family).paste)(*t, true, true, true);
+    ((*SharedState::EditBuffer).*traits(m_family).paste)(*t, true, true, true);
     return true;
 }
 

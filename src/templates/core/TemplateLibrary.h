@@ -30,7 +30,7 @@ public:
     Family family() const { return m_family; }
     QString title() const;
     QString addHelpTag() const;
-    // The type code of the file dialogs (Files_Module::F_LOAD, F_SAVE).
+    // The type code of the file dialogs (FileDialogs::F_LOAD, F_SAVE).
     int fileTypeCode() const;
     QStringList loadMenuRows() const;
     static QStringList editMenuRows();

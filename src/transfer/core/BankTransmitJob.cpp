@@ -1,6 +1,6 @@
 #include "transfer/core/BankTransmitJob.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "midi/core/TransferJobs.h"
 #include "midi/protocol/SysexFormat.h"
 #include "transfer/core/TransmitQueue.h"
@@ -98,7 +98,7 @@ void BankTransmitJob::tick(qint64 now)
 
 void BankTransmitJob::sendNext(qint64 now)
 {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     const QList<QByteArray> &queue = TransmitQueue::Q_BANK_Q;
     if (m_position >= queue.size()) {
         end(true, now);
@@ -116,7 +116,7 @@ void BankTransmitJob::sendNext(qint64 now)
         program = static_cast<unsigned char>(message.at(ProgramByte));
     }
     const bool inStore = bank >= 0 && bank < BankRows - 1 && program >= 0 && program < ProgramsPerBank;
-    const ProgramRef staged = inStore ? BCK_PROG[bank][program] : nullptr;
+    const ProgramRef staged = inStore ? TransmitCopy[bank][program] : nullptr;
     if (inStore)
         emit statusChanged(programStatus(m_job, bank, program, staged ? staged->Name() : QString()));
     // The bank store follows only what the port took.
@@ -125,7 +125,7 @@ void BankTransmitJob::sendNext(qint64 now)
         return;
     }
     if (staged) {
-        ProgramRef &stored = EVL_PROG[bank][program];
+        ProgramRef &stored = BankPrograms[bank][program];
         if (!stored)
             stored = std::make_shared<Program>();
         stored->CopyFrom(*staged);

@@ -1,10 +1,10 @@
 #include "transfer/core/GlobalParameters.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "midi/core/KeyboardPlaying.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
 #include "midi/protocol/SysexFormat.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 
 #include <algorithm>
 
@@ -60,7 +60,7 @@ ShowSetupChannel setupChannelView;
 
 bool windowOpen()
 {
-    return Declaration_Module::Win_Main > 0;
+    return SharedState::MainWindowOpened > 0;
 }
 
 // Shows one stored entry; the channel also sets the sending channel and the
@@ -74,7 +74,7 @@ void showEntry(int index)
             KeyboardPlaying::MIDI_CH = SendingChannel(value);
         if (currentView)
             currentView(index, value);
-        if (MIDI_Module::Win_MIDI_IO == 1 && setupChannelView)
+        if (Midi::Win_MIDI_IO == 1 && setupChannelView)
             setupChannelView(value);
         return;
     }
@@ -122,30 +122,30 @@ void Display_Main()
     if (!windowOpen())
         return;
     {
-        const Declarations::GonotGuard guard;
+        const AppGlobals::NoEchoGuard guard;
         for (int index = 0; index < ParameterCount; ++index)
             showEntry(index);
     }
     // The handlers of every window must work again after a display.
-    Declarations::GONOT = false;
+    AppGlobals::NoEcho = false;
 }
 
 void MAIN_Parameter(int nrpn, int value)
 {
-    if (windowOpen() && Declarations::GONOT) {
+    if (windowOpen() && AppGlobals::NoEcho) {
         const int index = indexOfNrpn(nrpn);
         if (index >= 0) {
             MAIN_PAR[index] = std::clamp(value, 0, table()[index].last());
             showEntry(index);
         }
     }
-    if (!Declarations::GONOT)
-        MIDI_Module::Send_NRPN(nrpn, value);
+    if (!AppGlobals::NoEcho)
+        Midi::Send_NRPN(nrpn, value);
 }
 
 void SetMidiChan(int channel)
 {
-    MIDI_Module::Send_NRPN(ChannelNrpn, channel);
+    Midi::Send_NRPN(ChannelNrpn, channel);
     if (channel >= 0 && channel <= LastChannel)
         KeyboardPlaying::MIDI_CH = SendingChannel(channel);
 }

@@ -1,6 +1,6 @@
 #include "transfer/core/TransmitQueue.h"
 
-#include "midi/protocol/ZZZZZ_Dumps.h"
+#include "midi/protocol/ProgramDumps.h"
 
 namespace TransmitQueue {
 
@@ -15,16 +15,16 @@ bool Format_Program_Set(const Program &program, int bank, int number)
 {
     if (program.Data.size() != Program::Size)
         return false;
-    Q_BANK_Q.append(ZZZZZ::Format_P6_program(program.Data, bank, number));
+    Q_BANK_Q.append(ProgramDumps::Format_P6_program(program.Data, bank, number));
     return true;
 }
 
-bool Format_Program_Bank(const Declaration_Module::BankStore &programs, int bank, bool newQueue)
+bool Format_Program_Bank(const SharedState::BankStore &programs, int bank, bool newQueue)
 {
     if (newQueue)
         Q_BANK_Q.clear();
     bool whole = true;
-    for (int number = 0; number < Declaration_Module::ProgramsPerBank; ++number) {
+    for (int number = 0; number < SharedState::ProgramsPerBank; ++number) {
         const ProgramRef &program = programs[bank][number];
         whole = program && Format_Program_Set(*program, bank, number) && whole;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "model/Program.h"
 
 #include <QByteArray>
@@ -18,7 +18,7 @@ bool Format_Program_Set(const Program &program, int bank, int number);
 // With newQueue the queue is emptied first; then the dumps of programs 0-99
 // of the bank are appended. False when an empty position or a program without
 // its 1024 bytes was left out.
-bool Format_Program_Bank(const Declaration_Module::BankStore &programs, int bank, bool newQueue);
+bool Format_Program_Bank(const SharedState::BankStore &programs, int bank, bool newQueue);
 
 // Empties the transmit queue.
 void reset();

@@ -2,11 +2,11 @@
 #include "support/MidiTestBench.h"
 #include "support/TestEnvironment.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "banks/manager/core/BankManager.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/CurrentProgram.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -15,7 +15,7 @@
 #include <memory>
 
 using namespace ProgramLibrary;
-using Declaration_Module::EVL_PROG;
+using SharedState::BankPrograms;
 
 namespace {
 
@@ -44,13 +44,13 @@ Program programOf(const QByteArray &data)
 
 void fillClipboard(int count)
 {
-    Declaration_Module::COPY_PRG.clear();
-    Declaration_Module::COPY_PROG_COUNT = 0;
+    SharedState::CopiedPrograms.clear();
+    SharedState::CopiedProgramCount = 0;
     for (int i = 0; i < count; ++i) {
         auto program = std::make_shared<Program>();
         program->SetData(FileTestState::programData(500 + i, 2));
-        Declaration_Module::COPY_PRG.push_back(program);
-        ++Declaration_Module::COPY_PROG_COUNT;
+        SharedState::CopiedPrograms.push_back(program);
+        ++SharedState::CopiedProgramCount;
     }
 }
 
@@ -78,10 +78,10 @@ private slots:
         bench = std::make_unique<MidiTestBench>();
         FileTestState::reset();
         manager().reset();
-        Declaration_Module::COPY_PROG_COUNT = 0;
-        CurrentProgram::drag_prg_count = 0;
-        Declaration_Module::Win_GENE = 0;
-        Declaration_Module::LIVEEDIT = true;
+        SharedState::CopiedProgramCount = 0;
+        CurrentProgram::DraggedProgramCount = 0;
+        SharedState::GeneratorShown = 0;
+        SharedState::LiveEdit = true;
         manager().Bank_DisplayAll();
     }
 
@@ -120,7 +120,7 @@ private slots:
     void selectingABankRowSelectsOrSendsTheStoredProgram()
     {
         manager().ButB_Changed(7);
-        const QByteArray editBefore = Declaration_Module::EVL_EDIT->GetData();
+        const QByteArray editBefore = SharedState::EditBuffer->GetData();
         manager().setBankSelection({12}, 12);
         manager().Change_BankSelection(12);
         QCOMPARE(bench->sent, (QList<QByteArray>{hexBytes("B0 20 07"), hexBytes("C0 0C"),
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(bench->sent.size(), 1);
         QCOMPARE(bench->sent.at(0).size(), 1176);
         QVERIFY(bench->sent.at(0).startsWith(hexBytes("F0 01 2D 03")));
-        QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), editBefore);
+        QCOMPARE(SharedState::EditBuffer->GetData(), editBefore);
         QCOMPARE(CurrentProgram::Cur_SPr, 13);
     }
 
@@ -145,7 +145,7 @@ private slots:
         manager().AutoLAA = true;
         manager().Change_LibSelection(1);
         QCOMPARE(bench->sent.size(), 1);
-        QCOMPARE(Declaration_Module::EVL_EDIT->GetData(), LIB_PRG[3][1]->GetData());
+        QCOMPARE(SharedState::EditBuffer->GetData(), LIB_PRG[3][1]->GetData());
     }
 
     void pasteAsksThenWritesWhatFitsWithProgress()
@@ -154,7 +154,7 @@ private slots:
         manager().setBankSelection({97}, 97);
         QSignalSpy status(&manager(), &BankManager::statusText);
         QSignalSpy closed(&manager(), &BankManager::statusClosed);
-        const QString nl = Declarations::NL;
+        const QString nl = AppGlobals::NL;
         bench->prompts.expectAsk("Write/Replace Programs: " + nl + "097  . . . 099" + nl + " in the Bank?",
                                  UserInteraction::Cancel);
         manager().PasteTo_Bank();
@@ -166,10 +166,10 @@ private slots:
         QCOMPARE(writtenSlots(bench->sent), (QList<std::pair<int, int>>{{0, 97}, {0, 98}, {0, 99}}));
         QCOMPARE(status.size(), 4);
         QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("Transmitting..."));
-        QCOMPARE(status.at(1).at(0).toString(), "Transmitting... 097  " + EVL_PROG[0][97]->Name());
-        QCOMPARE(EVL_PROG[0][97]->Name().size(), 20);
+        QCOMPARE(status.at(1).at(0).toString(), "Transmitting... 097  " + BankPrograms[0][97]->Name());
+        QCOMPARE(BankPrograms[0][97]->Name().size(), 20);
         QCOMPARE(closed.size(), 1);
-        QCOMPARE(EVL_PROG[0][99]->GetData(), Declaration_Module::COPY_PRG[2]->GetData());
+        QCOMPARE(BankPrograms[0][99]->GetData(), SharedState::CopiedPrograms[2]->GetData());
     }
 
     void pasteNeedsAClipboardAndARow()
@@ -185,7 +185,7 @@ private slots:
     void bankRowsToTheLibrary()
     {
         // One row: its own category, no question.
-        const int ownCategory = EVL_PROG[0][5]->Cat();
+        const int ownCategory = BankPrograms[0][5]->Cat();
         manager().setBankSelection({5}, 5);
         manager().Move(0);
         QCOMPARE(LIB_SIZE[ownCategory], 1);
@@ -197,7 +197,7 @@ private slots:
         bench->prompts.expectAsk("Sort programs into corresponding library categories?", UserInteraction::OK);
         manager().Move(0);
         for (int row : {1, 2, 3})
-            QCOMPARE(LIB_SIZE[EVL_PROG[0][row]->Cat()], row == ownCategory ? 2 : 1);
+            QCOMPARE(LIB_SIZE[BankPrograms[0][row]->Cat()], row == ownCategory ? 2 : 1);
 
         // No: all to the shown category with its category byte set.
         Libra_DisplayCat(20);
@@ -234,15 +234,15 @@ private slots:
         fillCategory(4, 3);
         manager().setLibrarySelection({0, 1, 2}, 0);
         manager().setBankSelection({0}, 0);
-        const QString expected = "Write/Replace Program: " + Declarations::NL + "000  " + EVL_PROG[0][0]->Name().trimmed()
-            + "... to 002  " + EVL_PROG[0][2]->Name().trimmed() + Declarations::NL + " in the USER 1 Bank?";
+        const QString expected = "Write/Replace Program: " + AppGlobals::NL + "000  " + BankPrograms[0][0]->Name().trimmed()
+            + "... to 002  " + BankPrograms[0][2]->Name().trimmed() + AppGlobals::NL + " in the USER 1 Bank?";
         bench->prompts.onAsk = [&](const QString &text, UserInteraction::Buttons) {
             [&] { QCOMPARE(text, expected); }();
             return UserInteraction::OK;
         };
         manager().Move(1);
         QCOMPARE(writtenSlots(bench->sent), (QList<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}}));
-        QCOMPARE(EVL_PROG[0][1]->GetData(), LIB_PRG[4][1]->GetData());
+        QCOMPARE(BankPrograms[0][1]->GetData(), LIB_PRG[4][1]->GetData());
     }
 
     void droppedLibraryRowsNeedADestination()
@@ -281,17 +281,17 @@ private slots:
         manager().setLibrarySelection({1, 2}, 1);
         QCOMPARE(manager().LbGrid_DragRow(2), BankManager::LibPanelTag);
         manager().setBankSelection({99}, 99);
-        bench->prompts.expectAsk("Write/Replace Program: " + Declarations::NL + "099" + Declarations::NL
+        bench->prompts.expectAsk("Write/Replace Program: " + AppGlobals::NL + "099" + AppGlobals::NL
                                      + " in the Bank?",
                                  UserInteraction::OK);
         manager().PrGrid_DropObject(BankManager::LibPanelTag);
         QCOMPARE(writtenSlots(bench->sent), (QList<std::pair<int, int>>{{0, 99}}));
-        QCOMPARE(EVL_PROG[0][99]->GetData(), LIB_PRG[3][2]->GetData());
+        QCOMPARE(BankPrograms[0][99]->GetData(), LIB_PRG[3][2]->GetData());
     }
 
     void offspringDropWritesTheSelectedRowOnly()
     {
-        CurrentProgram::DragProgram(EVL_PROG[3][3].get());
+        CurrentProgram::DragProgram(BankPrograms[3][3].get());
         manager().ButB_Changed(2);
         bench->prompts.expectTell("Select destination");
         manager().PrGrid_DropObject(BankManager::KidTag);
@@ -310,14 +310,14 @@ private slots:
         Libra_DisplayCat(6);
         manager().setBankSelection({3, 4, 5}, 3);
         QCOMPARE(manager().PrGrid_DragRow(), BankManager::BankPresetTag);
-        QCOMPARE(CurrentProgram::drag_prg_count, 3);
+        QCOMPARE(CurrentProgram::DraggedProgramCount, 3);
         manager().LbGrid_DropObject(BankManager::BankPresetTag);
         QCOMPARE(LIB_SIZE[6], 3);
-        QCOMPARE(LIB_PRG[6][2]->Name(), EVL_PROG[0][5]->Name());
+        QCOMPARE(LIB_PRG[6][2]->Name(), BankPrograms[0][5]->Name());
 
         manager().CatN_DropObject(BankManager::BankPresetTag, 11);
         QCOMPARE(LIB_SIZE[11], 3);
-        QCOMPARE(CurrentProgram::drag_prg_count, 0);
+        QCOMPARE(CurrentProgram::DraggedProgramCount, 0);
 
         // A library row onto another label moves it; onto the shown label nothing.
         manager().listPressed();
@@ -328,7 +328,7 @@ private slots:
         manager().CatN_DropObject(BankManager::LibPanelTag, 12);
         QCOMPARE(LIB_SIZE[6], 2);
         QCOMPARE(LIB_SIZE[12], 1);
-        QCOMPARE(LIB_PRG[12][0]->Name(), EVL_PROG[0][4]->Name());
+        QCOMPARE(LIB_PRG[12][0]->Name(), BankPrograms[0][4]->Name());
 
         // A foreign or empty tag does nothing.
         manager().listPressed();
@@ -373,20 +373,20 @@ private slots:
 
     void rangeTexts()
     {
-        const auto name = [](int program) { return EVL_PROG[3][program]->Name(); };
+        const auto name = [](int program) { return BankPrograms[3][program]->Name(); };
         QCOMPARE(manager().String_ProgramRange(3, 5, 3, 5), "305  " + name(5));
         QCOMPARE(manager().String_ProgramRange(3, 5, 3, 6),
                  "305  " + name(5).trimmed() + " and 306  " + name(6).trimmed());
         QCOMPARE(manager().String_ProgramRange(3, 5, 3, 9),
                  "305  " + name(5).trimmed() + "... to 309  " + name(9).trimmed());
-        QCOMPARE(manager().String_ProgramRange(-1, -4, -1, -4), "000  " + EVL_PROG[0][0]->Name());
+        QCOMPARE(manager().String_ProgramRange(-1, -4, -1, -4), "000  " + BankPrograms[0][0]->Name());
 
         QCOMPARE(manager().String_CopyRange(true), QString());
         fillClipboard(4);
-        const auto clip = [](int i) { return Declaration_Module::COPY_PRG[i]->Name().trimmed(); };
+        const auto clip = [](int i) { return SharedState::CopiedPrograms[i]->Name().trimmed(); };
         QCOMPARE(manager().String_CopyRange(false), clip(0));
         QCOMPARE(manager().String_CopyRange(true), clip(0) + " ... " + clip(3));
-        Declaration_Module::COPY_PROG_COUNT = 2;
+        SharedState::CopiedProgramCount = 2;
         QCOMPARE(manager().String_CopyRange(true), clip(0) + " and " + clip(1));
     }
 
@@ -397,10 +397,10 @@ private slots:
         const QStringList items = manager().bankMenuItems();
         QCOMPARE(items.at(0), "Copy: " + manager().String_ProgramRange(1, 3, 1, 5));
         QCOMPARE(items.at(1), QStringLiteral("Paste: "));
-        QCOMPARE(items.at(2), "Rename: 103  " + EVL_PROG[1][3]->Name());
+        QCOMPARE(items.at(2), "Rename: 103  " + BankPrograms[1][3]->Name());
         manager().runBankMenu(0);
-        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 3);
-        QCOMPARE(Declaration_Module::COPY_PRG[2]->GetData(), EVL_PROG[1][9]->GetData());
+        QCOMPARE(SharedState::CopiedProgramCount, 3);
+        QCOMPARE(SharedState::CopiedPrograms[2]->GetData(), BankPrograms[1][9]->GetData());
         manager().runBankMenu(-1);
         QVERIFY(bench->sent.isEmpty());
     }
@@ -409,15 +409,15 @@ private slots:
     {
         fillCategory(2, 3);
         fillClipboard(3);
-        Declaration_Module::COPY_PRG[0]->SetCat(5);
+        SharedState::CopiedPrograms[0]->SetCat(5);
         manager().runLibraryMenu(1);
         QCOMPARE(LIB_SIZE[2], 6);
         QCOMPARE(int(LIB_PRG[2][3]->GetData().at(Program::CategoryByte)), 2);
         manager().setLibrarySelection({0, 1}, 0);
         const QByteArray first = LIB_PRG[2][0]->GetData();
         manager().runLibraryMenu(2);
-        QCOMPARE(Declaration_Module::COPY_PROG_COUNT, 2);
-        QCOMPARE(Declaration_Module::COPY_PRG[0]->GetData(), first);
+        QCOMPARE(SharedState::CopiedProgramCount, 2);
+        QCOMPARE(SharedState::CopiedPrograms[0]->GetData(), first);
         QCOMPARE(LIB_SIZE[2], 4);
     }
 
@@ -463,9 +463,9 @@ private slots:
         manager().BankNewBank();
         Program init;
         init.INITIALIZE();
-        QCOMPARE(EVL_PROG[2][0]->GetData(), init.GetData());
-        QCOMPARE(EVL_PROG[2][99]->GetData(), init.GetData());
-        QVERIFY(EVL_PROG[1][99]->GetData() != init.GetData());
+        QCOMPARE(BankPrograms[2][0]->GetData(), init.GetData());
+        QCOMPARE(BankPrograms[2][99]->GetData(), init.GetData());
+        QVERIFY(BankPrograms[1][99]->GetData() != init.GetData());
         QVERIFY(bench->sent.isEmpty());
         manager().saveBankDialog = {};
     }
@@ -481,7 +481,7 @@ private slots:
         QCOMPARE(writtenSlots(bench->sent), (QList<std::pair<int, int>>{{3, 42}}));
         Program init;
         init.INITIALIZE();
-        QCOMPARE(EVL_PROG[3][42]->GetData(), init.GetData());
+        QCOMPARE(BankPrograms[3][42]->GetData(), init.GetData());
     }
 
     void blockedActivationKeepsTheListButEnablesIt()
@@ -518,15 +518,15 @@ private slots:
     {
         bench->prompts.expectTell("Nothing to paste!");
         manager().CopyFromTopToLib();
-        Declaration_Module::Win_GENE = 1;
-        Declaration_Module::TopKids = {std::make_shared<Program>(programOf(FileTestState::programData(1, 9)))};
-        Declaration_Module::TopKidsCount = 1;
+        SharedState::GeneratorShown = 1;
+        SharedState::KeptOffspring = {std::make_shared<Program>(programOf(FileTestState::programData(1, 9)))};
+        SharedState::KeptOffspringCount = 1;
         Libra_DisplayCat(4);
         manager().CopyFromTopToLib();
         QCOMPARE(LIB_SIZE[4], 1);
-        QCOMPARE(Declaration_Module::TopKids[0]->Cat(), 4);
-        Declaration_Module::TopKids.clear();
-        Declaration_Module::TopKidsCount = 0;
+        QCOMPARE(SharedState::KeptOffspring[0]->Cat(), 4);
+        SharedState::KeptOffspring.clear();
+        SharedState::KeptOffspringCount = 0;
     }
 };
 

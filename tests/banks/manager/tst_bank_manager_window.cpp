@@ -4,17 +4,17 @@
 #include "support/WidgetTestMain.h"
 
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
+#include "banks/manager/BankManagerMenuBar.h"
 #include "banks/manager/BankManagerSetup.h"
 #include "banks/manager/BankManagerWindow.h"
 #include "banks/manager/ManagerLabel.h"
 #include "banks/manager/ManagerList.h"
-#include "banks/manager/BankManagerMenuBar.h"
 #include "banks/manager/WriteStatusWindow.h"
 #include "banks/manager/core/BankManager.h"
-#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
+#include "controls/PanelButton.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/CurrentProgram.h"
 #include "midi/core/ProgramSenders.h"
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(WindowRegistry::open(QStringLiteral("BankManagerWindow.Access")));
         QVERIFY(BankManagerWindow::existing());
         QVERIFY(!window()->isVisible());
-        QCOMPARE(Declaration_Module::Win_Lib(), 1);
+        QCOMPARE(SharedState::Win_Lib(), 1);
         QVERIFY(WindowRegistry::open(QStringLiteral("BankManagerWindow")));
         QVERIFY(QTest::qWaitForWindowExposed(window()));
     }
@@ -107,7 +107,7 @@ private slots:
         bench->sent.clear();
         FileTestState::reset();
         Libra_DisplayCat(0);
-        Declaration_Module::COPY_PROG_COUNT = 0;
+        SharedState::CopiedProgramCount = 0;
         core().AutoBLD = core().AutoLAA = false;
         window()->AutoBLD->SetValue(false);
         window()->show();
@@ -150,7 +150,7 @@ private slots:
     void categoryColumnShowsCountsAndTheShownCategory()
     {
         BankManagerWindow *w = window();
-        QVERIFY(Libra_AddItem(*Declaration_Module::EVL_PROG[0][1], 5));
+        QVERIFY(Libra_AddItem(*SharedState::BankPrograms[0][1], 5));
         QCOMPARE(w->CatNu[5]->text(), QStringLiteral("(1)"));
         QCOMPARE(w->CatNu[6]->text(), QStringLiteral("-"));
         click(w->CatN[5]);
@@ -189,7 +189,7 @@ private slots:
         QCOMPARE(window()->PrGrid->topLevelItemCount(), 100);
         QCOMPARE(window()->PrGrid->cellText(0, 0), QStringLiteral("700"));
         QCOMPARE(window()->PrGrid->cellText(99, 0), QStringLiteral("799"));
-        QCOMPARE(window()->PrGrid->cellText(5, 1), Declaration_Module::EVL_PROG[7][5]->Name());
+        QCOMPARE(window()->PrGrid->cellText(5, 1), SharedState::BankPrograms[7][5]->Name());
         QCOMPARE(window()->menuItem("BankLoadUserBankData")->text(), QStringLiteral("Load to Bank F7"));
         QCOMPARE(window()->menuItem("BankSaveUserBankDataAs")->text(), QStringLiteral("Save Bank F7"));
         QCOMPARE(window()->menuItem("mnuTR")->text(), QStringLiteral("Transmit Bank F7"));
@@ -225,10 +225,10 @@ private slots:
         window()->PrGrid->selectRow(20);
         CurrentProgram::Cur_SBn = 1;
         CurrentProgram::Cur_SPr = 7;
-        QVERIFY(Declaration_Module::EVL_PROG[4][20]->Data != Declaration_Module::EVL_PROG[1][7]->Data);
+        QVERIFY(SharedState::BankPrograms[4][20]->Data != SharedState::BankPrograms[1][7]->Data);
         bench->sent.clear();
         click(window()->PushEdB);
-        QCOMPARE(Declaration_Module::EVL_EDIT->Data, Declaration_Module::EVL_PROG[4][20]->Data);
+        QCOMPARE(SharedState::EditBuffer->Data, SharedState::BankPrograms[4][20]->Data);
         QCOMPARE(bench->sent.size(), 1);
         QCOMPARE(bench->sent.at(0).size(), 1176);
         QVERIFY(!window()->isVisible());
@@ -239,12 +239,12 @@ private slots:
         click(window()->ButB[3]);
         CurrentProgram::Cur_SBn = 1;
         Program renamed;
-        renamed.CopyFrom(*Declaration_Module::EVL_PROG[1][5]);
+        renamed.CopyFrom(*SharedState::BankPrograms[1][5]);
         renamed.SetNameA(QStringLiteral("Written Elsewhere"));
-        ZZZZZ::Send_Write_Program(renamed, 1, 5);
+        ProgramSenders::Send_Write_Program(renamed, 1, 5);
         QVERIFY(!window()->PrGrid->cellText(5, 1).startsWith("Written"));
         renamed.SetNameA(QStringLiteral("Written Here"));
-        ZZZZZ::Send_Write_Program(renamed, 3, 5);
+        ProgramSenders::Send_Write_Program(renamed, 3, 5);
         QVERIFY(window()->PrGrid->cellText(5, 1).startsWith("Written Here"));
     }
 
@@ -287,7 +287,7 @@ private slots:
     {
         BankManagerWindow *w = window();
         w->PrGrid->selectRow(3);
-        CurrentProgram::drag_prg_count = 0;
+        CurrentProgram::DraggedProgramCount = 0;
         QCOMPARE(core().PrGrid_DragRow(), BankManager::BankPresetTag);
         QVERIFY(drop(w->CatN[9], DragData::make(BankManager::BankPresetTag)));
         QCOMPARE(LIB_SIZE[9], 1);
@@ -308,7 +308,7 @@ private slots:
         QVERIFY(core().BlockMe);
 
         BankManagerWindow::destroy();
-        QCOMPARE(Declaration_Module::Win_Lib(), 0);
+        QCOMPARE(SharedState::Win_Lib(), 0);
         core().BlockMe = false;
         bench->prompts.expectYesNo("This will replace Bank U: 000...099", false);
         TransmitCommands::Menu_Transmit_Bank(0);
@@ -324,25 +324,25 @@ private slots:
         QVERIFY(WindowRegistry::open(QStringLiteral("BankManagerWindow")));
         QVERIFY(window()->isVisible());
         QCOMPARE(core().Cur_Bank, 2);
-        QCOMPARE(Declaration_Module::Win_Lib(), 1);
+        QCOMPARE(SharedState::Win_Lib(), 1);
 
-        QVERIFY(Libra_AddItem(*Declaration_Module::EVL_PROG[0][1], 3));
+        QVERIFY(Libra_AddItem(*SharedState::BankPrograms[0][1], 3));
         AppSteps::runQuitWork();
         QCOMPARE(QFile(BankManager::LibraryFilePath()).size(), 26 + 1024);
         QVERIFY(!BankManagerWindow::existing());
-        QCOMPARE(Declaration_Module::Win_Lib(), 0);
+        QCOMPARE(SharedState::Win_Lib(), 0);
     }
 
 private:
     void fillClipboard()
     {
-        Declaration_Module::COPY_PRG.clear();
+        SharedState::CopiedPrograms.clear();
         for (int i = 0; i < 5; ++i) {
             auto program = std::make_shared<Program>();
-            program->CopyFrom(*Declaration_Module::EVL_PROG[4][i]);
-            Declaration_Module::COPY_PRG.push_back(program);
+            program->CopyFrom(*SharedState::BankPrograms[4][i]);
+            SharedState::CopiedPrograms.push_back(program);
         }
-        Declaration_Module::COPY_PROG_COUNT = 5;
+        SharedState::CopiedProgramCount = 5;
     }
 };
 

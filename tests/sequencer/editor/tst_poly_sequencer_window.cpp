@@ -1,20 +1,20 @@
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
+#include "controls/PanelButton.h"
 #include "model/EditBufferUndo.h"
 #include "programs/CommandDispatch.h"
 #include "sequencer/SequencerFunctionsWindow.h"
 #include "sequencer/SequencerSetup.h"
-#include "sequencer/editor/SequencerEditor.h"
-#include "sequencer/editor/SeqEditorState.h"
-#include "sequencer/editor/PolySequencerWindow.h"
 #include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/editor/PianoRoll.h"
+#include "sequencer/editor/PolySequencerWindow.h"
+#include "sequencer/editor/SeqEditorState.h"
+#include "sequencer/editor/SequencerEditor.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/StepSequence.h"
-#include "sequencer/model/SequenceViewState.h"
 #include "support/SequencerTestState.h"
 #include "support/WidgetTestMain.h"
 
@@ -139,8 +139,8 @@ private slots:
         state->setLastStep(15);
         PianoRoll *surface = openEditor()->SeqPE->SqS_Surf;
         const QRgb plain = pixelAt(surface, {125, 5});
-        Declaration_Module::EVL_SEQ->Fun_set_Range_L(0, 4);
-        Declaration_Module::EVL_SEQ->Fun_set_Range_R(0, 7);
+        SharedState::EditSequence->Fun_set_Range_L(0, 4);
+        SharedState::EditSequence->Fun_set_Range_R(0, 7);
         QVERIFY(surface->HasStepsSelected);
         QVERIFY(pixelAt(surface, {125, 5}) != plain);
         QCOMPARE(pixelAt(surface, {245, 5}), plain);

@@ -1,28 +1,28 @@
 #include "app/core/AppSteps.h"
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
-#include "controls/PanelButton.h"
 #include "controls/LedCheckBoxes.h"
-#include "midi/core/MIDI_Module.h"
+#include "controls/PanelButton.h"
+#include "midi/core/Midi.h"
 #include "midi/core/SequencerSwitch.h"
-#include "model/UndoHistory.h"
 #include "model/EditBufferUndo.h"
+#include "model/UndoHistory.h"
 #include "sequencer/NoteListWindow.h"
 #include "sequencer/SequencerFunctionsWindow.h"
 #include "sequencer/SequencerSetup.h"
-#include "sequencer/editor/SequencerScrollBar.h"
-#include "sequencer/editor/SequencerEditor.h"
-#include "sequencer/editor/SeqEditorState.h"
-#include "sequencer/editor/PolySequencerWindow.h"
 #include "sequencer/editor/CurrentTrack.h"
+#include "sequencer/editor/NoteNameColumn.h"
+#include "sequencer/editor/PianoRoll.h"
+#include "sequencer/editor/PolySequencerWindow.h"
+#include "sequencer/editor/SeqEditorState.h"
+#include "sequencer/editor/SequencerEditor.h"
+#include "sequencer/editor/SequencerScrollBar.h"
 #include "sequencer/editor/StepCaptionRows.h"
 #include "sequencer/editor/StepRuler.h"
-#include "sequencer/editor/PianoRoll.h"
 #include "sequencer/editor/VelocityLane.h"
-#include "sequencer/editor/NoteNameColumn.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/StepSequence.h"
-#include "sequencer/model/SequenceViewState.h"
 #include "support/SequencerTestState.h"
 #include "support/WidgetTestMain.h"
 
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(editor->Scr_Len->Value, 11);
         QCOMPARE(undoSteps(), 1);
         QCOMPARE(editor->SqS_Surf->grid.Width, 824);
-        QCOMPARE(Declaration_Module::EVL_SEQ->SequencerLen(0, 0), 11);
+        QCOMPARE(SharedState::EditSequence->SequencerLen(0, 0), 11);
     }
 
     void theBarsScrollTheSurfaceAndItsCompanions()
@@ -372,21 +372,21 @@ private slots:
     void clockMovesTheRunnerAndWraps()
     {
         state->setLastStep(3);
-        Declaration_Module::EVL_SEQ->Send_Sequencer_Length(0, 3);
-        Declaration_Module::EVL_EDIT->setByte(ClockDivideByte, 7); // 6 clocks a step
+        SharedState::EditSequence->Send_Sequencer_Length(0, 3);
+        SharedState::EditBuffer->setByte(ClockDivideByte, 7); // 6 clocks a step
         SequencerEditor *editor = openEditor();
-        MIDI_Module::run_mTick_A = -1;
-        Zevivav_6_Module::Set_Sequencer_OnOff(0, 1, false);
+        Midi::run_mTick_A = -1;
+        SequencerSwitch::Set_Sequencer_OnOff(0, 1, false);
         QList<int> positions;
         for (int clock = 0; clock < 5 * 6; ++clock) {
-            MIDI_Module::SysexFilter(QByteArray(1, char(0xF8)));
+            Midi::SysexFilter(QByteArray(1, char(0xF8)));
             if (positions.isEmpty() || positions.last() != editor->SHC->run_mLeft)
                 positions << editor->SHC->run_mLeft;
         }
         QCOMPARE(positions, (QList<int> {0, 30, 60, 90, 0}));
         QCOMPARE(pixelAt(editor->SHC, {0, 15}), 0xE2B11Du);
         QCOMPARE(pixelAt(editor->SHC, {90, 15}), 0x2A2A2Au);
-        Zevivav_6_Module::Set_Sequencer_OnOff(0, 0, false);
+        SequencerSwitch::Set_Sequencer_OnOff(0, 0, false);
         QCOMPARE(pixelAt(editor->SHC, {0, 15}), 0x2A2A2Au);
     }
 
@@ -395,10 +395,10 @@ private slots:
         state->setLastStep(15);
         SequencerEditor *editor = openEditor();
         state->setLastStep(7);
-        Declaration_Module::EVL_EDIT->Display_Sound();
+        SharedState::EditBuffer->Display_Sound();
         QCOMPARE(editor->Scr_Len->Value, 7);
         PolySequencerWindow::existing()->close();
-        Declaration_Module::EVL_EDIT->Display_Sound();
+        SharedState::EditBuffer->Display_Sound();
         QVERIFY(!SeqEditorState::SeqWin_ON);
     }
 

@@ -1,9 +1,9 @@
-#include "app/core/Declaration_Module.h"
-#include "midi/core/MIDI_Module.h"
+#include "app/core/SharedState.h"
+#include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
-#include "model/Declarations.h"
-#include "sequencer/model/StepSequence.h"
+#include "model/AppGlobals.h"
 #include "sequencer/model/SequenceViewState.h"
+#include "sequencer/model/StepSequence.h"
 #include "support/ByteList.h"
 #include "support/SequencerTestState.h"
 
@@ -11,7 +11,7 @@
 #include <QTest>
 
 namespace {
-StepSequence &seq() { return *Declaration_Module::EVL_SEQ; }
+StepSequence &seq() { return *SharedState::EditSequence; }
 int note(int track, int step) { return 128 + 128 * track + step; }
 int vel(int track, int step) { return 192 + 128 * track + step; }
 using Nrpns = QList<QPair<int, int>>;
@@ -143,7 +143,7 @@ void SequenceModelTest::createOnARestSendsNoteThenVelocity()
         bytes({0xB0, 99, 2}), bytes({0xB0, 98, 5}), bytes({0xB0, 6, 0}), bytes({0xB0, 38, 64}),
         bytes({0xB0, 99, 2}), bytes({0xB0, 98, 69}), bytes({0xB0, 6, 1}), bytes({0xB0, 38, 100}),
     }));
-    QCOMPARE(Declaration_Module::EVL_EDIT->byteAt(vel(0, 5)), 228);
+    QCOMPARE(SharedState::EditBuffer->byteAt(vel(0, 5)), 228);
 }
 
 void SequenceModelTest::createKeepsAVelocityTheStepStillHolds()
@@ -262,23 +262,23 @@ void SequenceModelTest::clockFollowerWrapsAtTheLengthSent()
     state.setByte(92, 7); // six clocks a step
     seq().Send_Sequencer_Length(0, 3);
     QSignalSpy pulses(&MidiEvents::instance(), &MidiEvents::runnerPulse);
-    MIDI_Module::run_mTick_A = -1;
-    MIDI_Module::Runner_START();
+    Midi::run_mTick_A = -1;
+    Midi::Runner_START();
     for (int clock = 0; clock < 6 * 5; ++clock)
-        MIDI_Module::Runner_RUN_A();
+        Midi::Runner_RUN_A();
     QList<int> steps;
     for (const QList<QVariant> &args : pulses)
         steps << args.at(0).toInt();
     QCOMPARE(steps, (QList<int> {0, 1, 2, 3, 0}));
-    MIDI_Module::Runner_STOP();
+    Midi::Runner_STOP();
 }
 
 void SequenceModelTest::theGuardStoresWithoutSending()
 {
     SequencerTestState state;
-    Declarations::GONOT = true;
+    AppGlobals::NoEcho = true;
     seq().Send_Sequencer_Note(0, 0, 0, 50);
-    Declarations::GONOT = false;
+    AppGlobals::NoEcho = false;
     QCOMPARE(state.byte(note(0, 0)), 50);
     QVERIFY(state.sent.isEmpty());
 }
@@ -305,7 +305,7 @@ void SequenceModelTest::readsTheEditBufferOfTheMoment()
     SequencerTestState state;
     state.setLastStep(3);
     QCOMPARE(seq().SequencerLen(0, 0), 3);
-    QByteArray other = Declaration_Module::EVL_EDIT->Data;
+    QByteArray other = SharedState::EditBuffer->Data;
     other[vel(0, 4)] = char(128);
     other[note(1, 1)] = char(61);
     state.loadProgram(other);

@@ -1,8 +1,8 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "midi/protocol/SysexPacking.h"
 #include "model/EditBufferUndo.h"
-#include "sequencer/model/StepSequence.h"
 #include "sequencer/model/SequenceViewState.h"
+#include "sequencer/model/StepSequence.h"
 #include "support/FactoryDumps.h"
 #include "support/SequencerTestState.h"
 #include "support/TestEnvironment.h"
@@ -10,7 +10,7 @@
 #include <QTest>
 
 namespace {
-StepSequence &seq() { return *Declaration_Module::EVL_SEQ; }
+StepSequence &seq() { return *SharedState::EditSequence; }
 int note(int track, int step) { return 128 + 128 * track + step; }
 int vel(int track, int step) { return 192 + 128 * track + step; }
 
@@ -361,7 +361,7 @@ void TrackOperationsTest::trackResetIsOneUndoStepAndOneDump()
     state.setLastStep(20);
     putPairs(0, 5, {{61, 228}});
     putPairs(3, 5, {{128 + 62, 100}});
-    const QByteArray before = Declaration_Module::EVL_EDIT->Data;
+    const QByteArray before = SharedState::EditBuffer->Data;
 
     seq().PS_TrackReset(0, 3, true);
     QCOMPARE(pairsOf(3, 5, 1), (QList<Pair> {{64, 0}}));
@@ -402,7 +402,7 @@ void TrackOperationsTest::factoryProgramsSurviveCyclesAndStayInTheirTrack()
     SequencerTestState state;
     for (int i = 0; i < dumps.size(); i += 7) {
         state.loadProgram(SysexPacking::UnPackData(dumps[i]));
-        const QByteArray program = Declaration_Module::EVL_EDIT->Data;
+        const QByteArray program = SharedState::EditBuffer->Data;
         const int last = seq().SequencerLen(0, 0);
         for (int track = 0; track < 6; ++track) {
             seq().Fun_set_Range_L(0, 1);
@@ -410,11 +410,11 @@ void TrackOperationsTest::factoryProgramsSurviveCyclesAndStayInTheirTrack()
             if (last >= 1) {
                 seq().PS_ApplyCycle_Left(0, track);
                 seq().PS_ApplyCycle_Right(0, track);
-                QVERIFY2(Declaration_Module::EVL_EDIT->Data == program, qPrintable(QString::number(i)));
+                QVERIFY2(SharedState::EditBuffer->Data == program, qPrintable(QString::number(i)));
             }
             seq().PS_ApplyTranspose(0, track, 12);
             seq().PS_ApplyShift_Left(0, track);
-            const QByteArray changed = Declaration_Module::EVL_EDIT->Data;
+            const QByteArray changed = SharedState::EditBuffer->Data;
             for (int b = 0; b < 1024; ++b) {
                 const bool inTrack = b >= 128 + 128 * track && b < 256 + 128 * track;
                 if (!inTrack && changed[b] != program[b])

@@ -1,11 +1,11 @@
 #include "banks/manager/core/BankManager.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/core/FileEvents.h"
 #include "files/core/ProgramLibrary.h"
-#include "midi/core/ProgramSenders.h"
 #include "midi/core/CurrentProgram.h"
-#include "model/Declarations.h"
+#include "midi/core/ProgramSenders.h"
+#include "model/AppGlobals.h"
 
 BankManager &BankManager::instance()
 {
@@ -50,7 +50,7 @@ void BankManager::Event_Activate()
         return;
     }
     Bank_DisplayAll();
-    Declarations::GonotGuard guard;
+    AppGlobals::NoEchoGuard guard;
     emit bankRowSelected(CurrentProgram::Cur_SPr);
 }
 
@@ -114,7 +114,7 @@ int BankManager::libraryRows() const
 
 void BankManager::Change_BankSelection(int row)
 {
-    if (row < 0 || row >= BankListRows || Declarations::GONOT)
+    if (row < 0 || row >= BankListRows || AppGlobals::NoEcho)
         return;
     CurrentProgram::Cur_SPr = row;
     ProgramLibrary::Cur_InBank = row;
@@ -124,8 +124,8 @@ void BankManager::Change_BankSelection(int row)
     }
     const ProgramRef program = bankProgram(row);
     if (program && program->OK()) {
-        Declarations::GonotGuard guard;
-        ZZZZZ::Send_Edit_Program(*program, false);
+        AppGlobals::NoEchoGuard guard;
+        ProgramSenders::Send_Edit_Program(*program, false);
     }
 }
 
@@ -136,8 +136,8 @@ void BankManager::Change_LibSelection(int row)
     ProgramLibrary::Cur_InLib = row;
     const ProgramRef program = libraryProgram(row);
     if (AutoLAA && program && program->OK()) {
-        Declarations::GonotGuard guard;
-        ZZZZZ::Send_Edit_Program(*program, Declaration_Module::LIVEEDIT);
+        AppGlobals::NoEchoGuard guard;
+        ProgramSenders::Send_Edit_Program(*program, SharedState::LiveEdit);
     }
 }
 
@@ -145,7 +145,7 @@ ProgramRef BankManager::bankProgram(int program) const
 {
     if (Cur_Bank < 0 || Cur_Bank > 9 || program < 0 || program >= BankRows)
         return nullptr;
-    return Declaration_Module::EVL_PROG[Cur_Bank][program];
+    return SharedState::BankPrograms[Cur_Bank][program];
 }
 
 ProgramRef BankManager::libraryProgram(int position) const
@@ -158,5 +158,5 @@ ProgramRef BankManager::libraryProgram(int position) const
 
 QString BankManager::rowNumber(int row) const
 {
-    return Declaration_Module::FormatPrg(Cur_Bank, row);
+    return SharedState::FormatPrg(Cur_Bank, row);
 }

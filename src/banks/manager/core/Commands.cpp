@@ -1,12 +1,12 @@
 #include "banks/manager/core/BankManager.h"
 
-#include "app/core/Declaration_Module.h"
-#include "files/core/ProgramLibrary.h"
+#include "app/core/SharedState.h"
 #include "files/core/FileFormats.h"
+#include "files/core/ProgramLibrary.h"
 #include "midi/core/ProgramSenders.h"
 #include "ui/core/UserInteraction.h"
 
-using namespace Declaration_Module;
+using namespace SharedState;
 using ProgramLibrary::Cur_Cat;
 
 namespace {
@@ -62,7 +62,7 @@ void BankManager::BankNewBank()
     for (int slot = 0; slot < BankRows; ++slot) {
         auto program = std::make_shared<Program>();
         program->CopyFrom(init);
-        EVL_PROG[Cur_Bank][slot] = std::move(program);
+        BankPrograms[Cur_Bank][slot] = std::move(program);
     }
     FileFormats::UpdateBanks(Cur_Bank);
     Bank_DisplayAll();
@@ -75,7 +75,7 @@ void BankManager::BankIniatializeProgram()
         return;
     Program init;
     init.INITIALIZE();
-    ZZZZZ::Send_Write_Program(init, Cur_Bank, row);
+    ProgramSenders::Send_Write_Program(init, Cur_Bank, row);
 }
 
 bool BankManager::EditProgramFromBank()
@@ -83,7 +83,7 @@ bool BankManager::EditProgramFromBank()
     const int row = destinationRow();
     const ProgramRef program = bankProgram(row);
     if (program)
-        ZZZZZ::Send_Edit_Program(*program, true);
+        ProgramSenders::Send_Edit_Program(*program, true);
     return program != nullptr;
 }
 
@@ -92,7 +92,7 @@ void BankManager::EditProgramFromLib()
     if (!librarySelected())
         return;
     if (const ProgramRef program = libraryProgram(library.index))
-        ZZZZZ::Send_Edit_Program(*program, true);
+        ProgramSenders::Send_Edit_Program(*program, true);
 }
 
 void BankManager::EditClearCategory()

@@ -1,12 +1,12 @@
 #include "banks/manager/core/BankManager.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/CurrentProgram.h"
 #include "midi/core/ProgramSenders.h"
 
-using Declaration_Module::drag_prg;
-using CurrentProgram::drag_prg_count;
+using SharedState::DraggedPrograms;
+using CurrentProgram::DraggedProgramCount;
 using ProgramLibrary::Cur_Cat;
 
 const QString BankManager::BankPresetTag = QStringLiteral("Bank Preset");
@@ -18,7 +18,7 @@ namespace {
 
 bool dragBufferHoldsProgram()
 {
-    return drag_prg_count > 0 && !drag_prg.empty() && drag_prg[0];
+    return DraggedProgramCount > 0 && !DraggedPrograms.empty() && DraggedPrograms[0];
 }
 
 bool isCopySource(const QString &tag)
@@ -29,10 +29,10 @@ bool isCopySource(const QString &tag)
 // Copies of the drag buffer's programs into the category.
 void addDragBuffer(int category)
 {
-    for (int i = 0; i < drag_prg_count && i < static_cast<int>(drag_prg.size()); ++i) {
-        if (drag_prg[i]) {
-            drag_prg[i]->SetCat(category);
-            if (drag_prg[i]->OK() && !ProgramLibrary::Libra_AddItem(*drag_prg[i], category))
+    for (int i = 0; i < DraggedProgramCount && i < static_cast<int>(DraggedPrograms.size()); ++i) {
+        if (DraggedPrograms[i]) {
+            DraggedPrograms[i]->SetCat(category);
+            if (DraggedPrograms[i]->OK() && !ProgramLibrary::Libra_AddItem(*DraggedPrograms[i], category))
                 break;
         }
     }
@@ -42,12 +42,12 @@ void addDragBuffer(int category)
 
 void BankManager::listPressed()
 {
-    drag_prg_count = 0;
+    DraggedProgramCount = 0;
 }
 
 QString BankManager::PrGrid_DragRow()
 {
-    drag_prg_count = 0;
+    DraggedProgramCount = 0;
     bool added = false;
     for (int row : bank.rows) {
         const ProgramRef program = bankProgram(row);
@@ -74,7 +74,7 @@ void BankManager::PrGrid_DropObject(const QString &tag)
     } else if (tag == TopOffspringTag || tag == KidTag) {
         const int row = destinationRow();
         if (row >= 0)
-            ZZZZZ::Send_Write_Program(*drag_prg[0], Cur_Bank, row);
+            ProgramSenders::Send_Write_Program(*DraggedPrograms[0], Cur_Bank, row);
     }
 }
 
@@ -90,11 +90,11 @@ void BankManager::CatN_DropObject(const QString &tag, int category)
         return;
     if (isCopySource(tag)) {
         addDragBuffer(category);
-        drag_prg_count = 0;
+        DraggedProgramCount = 0;
         return;
     }
     if (tag != LibPanelTag || category == Cur_Cat || !librarySelected())
         return;
     moveLibrarySelection(category);
-    drag_prg_count = 0;
+    DraggedProgramCount = 0;
 }

@@ -2,10 +2,10 @@
 
 #include "app/core/AppFolders.h"
 #include "files/core/DamagedFiles.h"
+#include "files/core/FileFormats.h"
 #include "files/core/FileLimits.h"
 #include "files/core/FileMessages.h"
 #include "files/core/ProgramLibrary.h"
-#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
 
 QString BankManager::LibraryFilePath()
@@ -39,7 +39,7 @@ bool BankManager::PreSave_Lib()
             body += LIB_PRG[category][position]->GetData();
     }
     using namespace FileFormats;
-    return ZZZZZ::Save_File(LibraryFilePath(), Frame(LibraryStart, body, LibraryEnd));
+    return WholeFile::Save_File(LibraryFilePath(), Frame(LibraryStart, body, LibraryEnd));
 }
 
 void BankManager::RenameB()

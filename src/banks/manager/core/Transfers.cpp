@@ -1,15 +1,15 @@
 #include "banks/manager/core/BankManager.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "banks/core/WriteQuestion.h"
 #include "files/core/FileEvents.h"
 #include "files/core/ProgramLibrary.h"
 #include "midi/core/ProgramSenders.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "ui/core/UserInteraction.h"
 
-using namespace Declaration_Module;
+using namespace SharedState;
 using ProgramLibrary::Cur_Cat;
 
 namespace {
@@ -23,22 +23,22 @@ QString trimmedName(const ProgramRef &program)
 
 ProgramRef clipboardEntry(int place)
 {
-    if (place < 0 || place >= COPY_PROG_COUNT || place >= static_cast<int>(COPY_PRG.size()))
+    if (place < 0 || place >= CopiedProgramCount || place >= static_cast<int>(CopiedPrograms.size()))
         return nullptr;
-    return COPY_PRG[place];
+    return CopiedPrograms[place];
 }
 
 }
 
 bool BankManager::addToClipboard(const Program &program)
 {
-    if (COPY_PROG_COUNT < 0 || COPY_PROG_COUNT >= Capacity)
+    if (CopiedProgramCount < 0 || CopiedProgramCount >= Capacity)
         return false;
-    if (static_cast<int>(COPY_PRG.size()) <= COPY_PROG_COUNT)
-        COPY_PRG.resize(COPY_PROG_COUNT + 1);
+    if (static_cast<int>(CopiedPrograms.size()) <= CopiedProgramCount)
+        CopiedPrograms.resize(CopiedProgramCount + 1);
     auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
-    COPY_PRG[COPY_PROG_COUNT++] = std::move(copy);
+    CopiedPrograms[CopiedProgramCount++] = std::move(copy);
     return true;
 }
 
@@ -67,7 +67,7 @@ void BankManager::mnuLCopyAction()
 {
     if (!librarySelected())
         return;
-    COPY_PROG_COUNT = 0;
+    CopiedProgramCount = 0;
     for (int row : library.rows) {
         const ProgramRef program = libraryProgram(row);
         if (program && !addToClipboard(*program))
@@ -85,7 +85,7 @@ void BankManager::mnuLDelAction()
 
 void BankManager::CopyFromBank()
 {
-    COPY_PROG_COUNT = 0;
+    CopiedProgramCount = 0;
     for (int row : bank.rows) {
         const ProgramRef program = bankProgram(row);
         if (program && !addToClipboard(*program))
@@ -103,7 +103,7 @@ void BankManager::writePrograms(const QList<ProgramRef> &programs, int first, bo
         if (withStatus)
             emit statusText(QStringLiteral("Transmitting... ") + rowNumber(slot) + QStringLiteral("  ")
                             + programs[j]->Name());
-        ZZZZZ::Send_Write_Program(*programs[j], Cur_Bank, slot);
+        ProgramSenders::Send_Write_Program(*programs[j], Cur_Bank, slot);
     }
     if (withStatus)
         emit statusClosed();
@@ -114,7 +114,7 @@ void BankManager::PasteTo_Bank()
     if (!clipboardEntry(0) || !bankRowSelectedNow())
         return;
     const int first = bank.index;
-    const int last = std::min(first + COPY_PROG_COUNT - 1, LastRow);
+    const int last = std::min(first + CopiedProgramCount - 1, LastRow);
     if (!WriteQuestion::askWriteReplace(Cur_Bank, first, last))
         return;
     QList<ProgramRef> programs;
@@ -140,7 +140,7 @@ void BankManager::Drop_FromLibToBank()
         return;
     // One slot takes the row the mouse dragged, whichever rows are selected.
     if (first == last)
-        ZZZZZ::Send_Write_Program(*drag_prg[0], Cur_Bank, first);
+        ProgramSenders::Send_Write_Program(*DraggedPrograms[0], Cur_Bank, first);
     else
         writePrograms(programs, first, true);
 }
@@ -152,7 +152,7 @@ void BankManager::MoveFromLibToBank()
     const QList<ProgramRef> programs = selectedLibraryPrograms();
     const int first = bank.index >= 0 ? bank.index : 0;
     const int last = std::min(first + static_cast<int>(programs.size()) - 1, LastRow);
-    const QString &nl = Declarations::NL;
+    const QString &nl = AppGlobals::NL;
     const QString text = QStringLiteral("Write/Replace Program: ") + nl
         + String_ProgramRange(Cur_Bank, first, Cur_Bank, last) + nl + QStringLiteral(" in the ")
         + FormatBank(Cur_Bank) + QStringLiteral(" Bank?");
@@ -241,15 +241,15 @@ void BankManager::setMoveTarget(int category)
 
 void BankManager::CopyFromTopToLib()
 {
-    if (Win_GENE == 0 || TopKidsCount <= 0) {
+    if (GeneratorShown == 0 || KeptOffspringCount <= 0) {
         UserInteraction::current().tell(QStringLiteral("Nothing to paste!"));
         return;
     }
-    for (int i = 0; i < TopKidsCount && i < static_cast<int>(TopKids.size()); ++i) {
-        if (!TopKids[i])
+    for (int i = 0; i < KeptOffspringCount && i < static_cast<int>(KeptOffspring.size()); ++i) {
+        if (!KeptOffspring[i])
             continue;
-        TopKids[i]->SetCat(Cur_Cat);
-        if (!addToCategory(*TopKids[i], Cur_Cat, true))
+        KeptOffspring[i]->SetCat(Cur_Cat);
+        if (!addToCategory(*KeptOffspring[i], Cur_Cat, true))
             break;
     }
     WindowRegistry::open(QStringLiteral("BankManagerWindow"));
@@ -257,7 +257,7 @@ void BankManager::CopyFromTopToLib()
 
 void BankManager::pasteClipboardToLibrary()
 {
-    for (int place = 0; place < COPY_PROG_COUNT; ++place) {
+    for (int place = 0; place < CopiedProgramCount; ++place) {
         const ProgramRef program = clipboardEntry(place);
         if (program && !addToCategory(*program, Cur_Cat, true))
             break;
@@ -267,13 +267,13 @@ void BankManager::pasteClipboardToLibrary()
 QString BankManager::String_CopyRange(bool full) const
 {
     const ProgramRef first = clipboardEntry(0);
-    if (!first || COPY_PROG_COUNT < 1)
+    if (!first || CopiedProgramCount < 1)
         return {};
-    if (!full || COPY_PROG_COUNT == 1)
+    if (!full || CopiedProgramCount == 1)
         return trimmedName(first);
-    if (COPY_PROG_COUNT == 2)
+    if (CopiedProgramCount == 2)
         return trimmedName(first) + QStringLiteral(" and ") + trimmedName(clipboardEntry(1));
-    return trimmedName(first) + QStringLiteral(" ... ") + trimmedName(clipboardEntry(COPY_PROG_COUNT - 1));
+    return trimmedName(first) + QStringLiteral(" ... ") + trimmedName(clipboardEntry(CopiedProgramCount - 1));
 }
 
 QString BankManager::String_ProgramRange(int bank1, int program1, int bank2, int program2) const
@@ -283,7 +283,7 @@ QString BankManager::String_ProgramRange(int bank1, int program1, int bank2, int
     program1 = std::clamp(program1, 0, LastRow);
     program2 = std::clamp(program2, 0, LastRow);
     const auto text = [](int b, int p) {
-        const ProgramRef &program = EVL_PROG[b][p];
+        const ProgramRef &program = BankPrograms[b][p];
         return FormatPrg(b, p) + QStringLiteral("  ") + (program ? program->Name() : QString());
     };
     const QString text1 = text(bank1, program1);

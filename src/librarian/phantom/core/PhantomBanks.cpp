@@ -1,16 +1,16 @@
 #include "librarian/phantom/core/PhantomBanks.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/core/DamagedFiles.h"
+#include "files/core/FileFormats.h"
 #include "files/core/FileLimits.h"
 #include "files/core/ProgramLocations.h"
-#include "files/core/FileFormats.h"
 #include "files/core/WholeFile.h"
-#include "midi/core/MIDI_Module.h"
+#include "midi/core/Midi.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "midi/protocol/SysexFormat.h"
 #include "midi/protocol/SysexPacking.h"
-#include "midi/protocol/ZZZZZ_Dumps.h"
-#include "model/Declarations.h"
+#include "model/AppGlobals.h"
 #include "transfer/core/TransmitQueue.h"
 #include "ui/core/UserInteraction.h"
 
@@ -86,7 +86,7 @@ Saved saveChanges(int bank)
             return Saved::Cancelled;
         return WritePhantomBank(bank, path) ? Saved::Done : Saved::Failed;
     }
-    if (!ZZZZZ::Save_File(PhantomPath, Save_Phantom_Bank(bank))) {
+    if (!WholeFile::Save_File(PhantomPath, Save_Phantom_Bank(bank))) {
         PhantomBankChg[bank] = true;
         tell(QStringLiteral(" Bad file path - changes NOT saved!"));
         return Saved::Failed;
@@ -147,7 +147,7 @@ void reset()
 
 QString BankListFile()
 {
-    return Declarations::App_App_Path + QStringLiteral("ra2phan.ini");
+    return AppGlobals::AppFolder + QStringLiteral("ra2phan.ini");
 }
 
 void ChangePhanBank(int bank)
@@ -214,11 +214,11 @@ void Display_Phantom(int bank)
     }
     QString problem;
     const std::optional<QByteArray> bytes = QFileInfo(PhantomPath).isFile()
-        ? Files_Module::Load_File_Quietly(PhantomPath, FileLimits::Bank, problem)
+        ? WholeFile::Load_File_Quietly(PhantomPath, FileLimits::Bank, problem)
         : std::nullopt;
     if (!bytes || bytes->isEmpty()) {
         // The place keeps its file: a disk that is away now may come back.
-        tell(QStringLiteral("Cannot locate file: ") + Declarations::NL + PhantomPath);
+        tell(QStringLiteral("Cannot locate file: ") + AppGlobals::NL + PhantomPath);
         emit Events::instance().programListChanged();
         return;
     }
@@ -231,7 +231,7 @@ bool Load_Phantom_Bank(int bank, const QByteArray &bytes, const QString &path)
     QByteArray content = bytes;
     if (content.size() < Slots) {
         QString problem;
-        content = Files_Module::Load_File_Quietly(path, FileLimits::Bank, problem).value_or(QByteArray());
+        content = WholeFile::Load_File_Quietly(path, FileLimits::Bank, problem).value_or(QByteArray());
     }
     const int count = FileFormats::SortSysexFile(content);
     const QList<QByteArray> messages = FileFormats::SysexCol;
@@ -239,7 +239,7 @@ bool Load_Phantom_Bank(int bank, const QByteArray &bytes, const QString &path)
     if (count < Slots) {
         tell(QStringLiteral("This file holds %1 of the 100 programs of a Phantom bank; nothing was loaded:")
                  .arg(qMax(count, 0))
-             + Declarations::NL + path);
+             + AppGlobals::NL + path);
         return false;
     }
     int filled = 0;
@@ -254,7 +254,7 @@ bool Load_Phantom_Bank(int bank, const QByteArray &bytes, const QString &path)
         rowChanged(k);
     }
     if (filled == 0) {
-        tell(QStringLiteral("This file holds no Zevivav 6 program; nothing was loaded:") + Declarations::NL + path);
+        tell(QStringLiteral("This file holds no Zevivav 6 program; nothing was loaded:") + AppGlobals::NL + path);
         return false;
     }
     if (filled < Slots)
@@ -291,7 +291,7 @@ QByteArray Save_Phantom_Bank(int bank)
             if (bank == PhantomBank)
                 rowChanged(i);
         }
-        ZZZZZ::Append_P6_program(contents, program->GetData(), 0, i);
+        ProgramDumps::Append_P6_program(contents, program->GetData(), 0, i);
     }
     return contents;
 }
@@ -301,7 +301,7 @@ bool WritePhantomBank(int bank, const QString &path)
     const QByteArray contents = Save_Phantom_Bank(bank);
     if (contents.isEmpty())
         return false;
-    if (!ZZZZZ::Save_File(path, contents)) {
+    if (!WholeFile::Save_File(path, contents)) {
         PhantomBankChg[bank] = true;
         return false;
     }
@@ -343,7 +343,7 @@ void LoadFromBankToPhantom(int instrumentBank, int bank)
     if (instrumentBank < 0 || instrumentBank >= 10)
         return;
     for (int i = 0; i < Slots; ++i) {
-        const ProgramRef &source = Declaration_Module::EVL_PROG[instrumentBank][i];
+        const ProgramRef &source = SharedState::BankPrograms[instrumentBank][i];
         auto program = std::make_shared<Program>();
         if (source)
             program->CopyFrom(*source);
@@ -387,10 +387,10 @@ bool DumpPhantomBank(int instrumentBank, int bank)
     for (int i = 0; i < Slots; ++i) {
         auto staged = std::make_shared<Program>();
         staged->CopyFrom(*PHANP[bank][i]);
-        Declaration_Module::BCK_PROG[instrumentBank][i] = staged;
+        SharedState::TransmitCopy[instrumentBank][i] = staged;
         TransmitQueue::Format_Program_Set(*staged, instrumentBank, i);
     }
-    MIDI_Module::Receive_TYPE = instrumentBank + 1;
+    Midi::Receive_TYPE = instrumentBank + 1;
     return true;
 }
 
@@ -429,8 +429,8 @@ void ReadWritePHAN(const QString &mode)
         QByteArray text;
         for (const QString &path : BankPaths)
             if (!path.isEmpty())
-                text += path.toUtf8() + Declarations::NL.toUtf8();
-        ZZZZZ::Save_File(BankListFile(), text);
+                text += path.toUtf8() + AppGlobals::NL.toUtf8();
+        WholeFile::Save_File(BankListFile(), text);
     }
 }
 

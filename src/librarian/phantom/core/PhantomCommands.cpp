@@ -1,6 +1,6 @@
 #include "librarian/phantom/core/PhantomCommands.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/core/ProgramLocations.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "ui/core/UserInteraction.h"
@@ -28,31 +28,31 @@ bool currentHoldsProgram()
 
 void mnuCopy(const QList<int> &selectedSlots)
 {
-    using namespace Declaration_Module;
+    using namespace SharedState;
     if (!currentHoldsProgram())
         return;
     QList<int> chosen = selectedSlots.isEmpty() ? QList<int>{PhantomProg} : selectedSlots;
     std::sort(chosen.begin(), chosen.end());
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
-    COPY_PROG_COUNT = 0;
+    CopiedProgramCount = 0;
     for (int index : chosen) {
         const ProgramRef program = index >= 0 && index < Slots ? shownSlot(index) : nullptr;
         if (!program)
             continue;
         auto copy = std::make_shared<Program>();
         copy->CopyFrom(*program);
-        if (static_cast<int>(COPY_PRG.size()) <= COPY_PROG_COUNT)
-            COPY_PRG.resize(COPY_PROG_COUNT + 1);
-        COPY_PRG[COPY_PROG_COUNT++] = std::move(copy);
+        if (static_cast<int>(CopiedPrograms.size()) <= CopiedProgramCount)
+            CopiedPrograms.resize(CopiedProgramCount + 1);
+        CopiedPrograms[CopiedProgramCount++] = std::move(copy);
     }
 }
 
 bool mnuPaste()
 {
-    using namespace Declaration_Module;
-    if (COPY_PROG_COUNT <= 0 || COPY_PRG.empty() || !COPY_PRG.front())
+    using namespace SharedState;
+    if (CopiedProgramCount <= 0 || CopiedPrograms.empty() || !CopiedPrograms.front())
         return false;
-    PasteFromCurrent(COPY_PRG, COPY_PROG_COUNT);
+    PasteFromCurrent(CopiedPrograms, CopiedProgramCount);
     return true;
 }
 
@@ -72,8 +72,8 @@ bool mnuInit()
 
 bool LoadTopOffspring()
 {
-    using namespace Declaration_Module;
-    if (Win_GENE == 0 || !LoadOffspring(TopKids, TopKidsCount)) {
+    using namespace SharedState;
+    if (GeneratorShown == 0 || !LoadOffspring(KeptOffspring, KeptOffspringCount)) {
         UserInteraction::current().tell(QStringLiteral("Nothing to paste!"));
         return false;
     }
@@ -82,7 +82,7 @@ bool LoadTopOffspring()
 
 bool LoadFromProgramBank(int instrumentBank, const std::function<bool(int bank)> &saveAs)
 {
-    if (instrumentBank < 0 || instrumentBank >= Declaration_Module::BankRows - 1 || !MayReplaceShownBank())
+    if (instrumentBank < 0 || instrumentBank >= SharedState::BankRows - 1 || !MayReplaceShownBank())
         return false;
     const KeptBank kept = KeepBank(PhantomBank);
     LoadFromBankToPhantom(instrumentBank, PhantomBank);

@@ -1,6 +1,6 @@
 #include "librarian/phantom/core/PhantomDrops.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "banks/core/BankListSlots.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/core/CurrentProgram.h"
@@ -17,16 +17,16 @@ ProgramRef fromGrid()
     const int program = BankListSlots::Exch_Pr_A;
     if (bank < 0 || bank >= InstrumentBanks || program < 0 || program >= PhantomBanks::Slots)
         return nullptr;
-    return Declaration_Module::EVL_PROG[bank][program];
+    return SharedState::BankPrograms[bank][program];
 }
 
 ProgramRef fromDragBuffer()
 {
     // The mutator's lists drag only once its panel has been opened.
-    if (Declaration_Module::Win_GENE != 1 || CurrentProgram::drag_prg_count <= 0
-        || Declaration_Module::drag_prg.empty())
+    if (SharedState::GeneratorShown != 1 || CurrentProgram::DraggedProgramCount <= 0
+        || SharedState::DraggedPrograms.empty())
         return nullptr;
-    return Declaration_Module::drag_prg[0];
+    return SharedState::DraggedPrograms[0];
 }
 
 }
@@ -51,7 +51,7 @@ bool Drop(const QString &tag)
     const ProgramRef program = droppedProgram(tag);
     // The mutator's drag buffer serves one drop, like its own list's drops.
     if (tag == KidTag || tag == TopOffspringTag)
-        CurrentProgram::drag_prg_count = 0;
+        CurrentProgram::DraggedProgramCount = 0;
     if (!program)
         return false;
     PhantomBanks::DropInCurrent(*program);

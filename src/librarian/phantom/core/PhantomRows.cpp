@@ -1,6 +1,6 @@
 #include "librarian/phantom/core/PhantomRows.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "files/core/FileFormats.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 
@@ -27,13 +27,13 @@ QString label()
 
 QString pasteText()
 {
-    using namespace Declaration_Module;
-    const int count = std::min<int>(COPY_PROG_COUNT, static_cast<int>(COPY_PRG.size()));
-    if (count <= 0 || !COPY_PRG[0])
+    using namespace SharedState;
+    const int count = std::min<int>(CopiedProgramCount, static_cast<int>(CopiedPrograms.size()));
+    if (count <= 0 || !CopiedPrograms[0])
         return QStringLiteral("Paste");
-    QString text = QStringLiteral("Paste ") + COPY_PRG[0]->Name();
-    if (count > 1 && COPY_PRG[count - 1])
-        text += QStringLiteral("...") + COPY_PRG[count - 1]->Name();
+    QString text = QStringLiteral("Paste ") + CopiedPrograms[0]->Name();
+    if (count > 1 && CopiedPrograms[count - 1])
+        text += QStringLiteral("...") + CopiedPrograms[count - 1]->Name();
     return text;
 }
 

@@ -1,13 +1,13 @@
 #include "sequencer/editor/core/NoteEditing.h"
 
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
+#include "model/EditBufferUndo.h"
 #include "model/NoteNames.h"
 #include "model/Program.h"
 #include "model/UndoHistory.h"
-#include "model/EditBufferUndo.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/StepSequence.h"
-#include "sequencer/model/SequenceViewState.h"
 #include "ui/core/UserInteraction.h"
 
 namespace {
@@ -37,12 +37,12 @@ NoteEditing::NoteEditing(const NoteGrid &grid) : m_grid(grid) {}
 
 const StepSequence &NoteEditing::seq() const
 {
-    return *Declaration_Module::EVL_SEQ;
+    return *SharedState::EditSequence;
 }
 
 StepSequence &NoteEditing::seq()
 {
-    return *Declaration_Module::EVL_SEQ;
+    return *SharedState::EditSequence;
 }
 
 bool NoteEditing::noteCellOf(int track, int &c, int &x, int &left, int &top) const
@@ -272,7 +272,7 @@ void NoteEditing::Note_Create(int track, int step, int note)
         }
         if (target < 0)
             return;
-        if (target != 0 && Declaration_Module::EVL_EDIT->is_Unison()
+        if (target != 0 && SharedState::EditBuffer->is_Unison()
             && !WarningMenu(QStringLiteral("Unison Mode ON - Create anyway?")))
             return;
     }

@@ -1,11 +1,11 @@
-#include "app/core/Declaration_Module.h"
-#include "model/UndoHistory.h"
+#include "app/core/SharedState.h"
 #include "model/EditBufferUndo.h"
+#include "model/UndoHistory.h"
 #include "sequencer/editor/core/NoteEditing.h"
 #include "sequencer/editor/core/StepRows.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/StepSequence.h"
-#include "sequencer/model/SequenceViewState.h"
 #include "support/SequencerTestState.h"
 
 #include <QTest>
@@ -63,7 +63,7 @@ private slots:
         editing->update = [this](int, int) { ++updates; };
         // The container's way: the tie row stores and sends the tie.
         editing->tieHasChanged = [](int track, int step, int value) {
-            StepRows::Make_Change_Tie(*Declaration_Module::EVL_SEQ, 0, track, step, value);
+            StepRows::Make_Change_Tie(*SharedState::EditSequence, 0, track, step, value);
         };
     }
 
@@ -289,7 +289,7 @@ private slots:
         state->setLastStep(15);
         for (int t : occupied)
             writeNote(t, 8, 8, 40 + t);
-        Declaration_Module::EVL_EDIT->setByte(84, unison ? 1 : 0);
+        SharedState::EditBuffer->setByte(84, unison ? 1 : 0);
         current = currentTrack;
         state->prompts.expectMenu(QStringLiteral("Create note C5 on Step 9"));
         const bool asked = unison && occupied.contains(currentTrack) && occupied.contains(0) && occupied.size() < 6;

@@ -1,4 +1,4 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "sequencer/editor/core/EditorLayout.h"
 #include "sequencer/editor/core/NoteGrid.h"
 #include "sequencer/model/StepSequence.h"
@@ -119,7 +119,7 @@ private slots:
         SequencerTestState state;
         writeTiedNote(state);
         const NoteGrid grid = gridOf(824, 433);
-        const StepSequence &seq = *Declaration_Module::EVL_SEQ;
+        const StepSequence &seq = *SharedState::EditSequence;
         const QList<QRect> expected {QRect(QPoint(92, 672), QPoint(118, 678)), QRect(QPoint(119, 672), QPoint(148, 678)),
                                      QRect(QPoint(149, 672), QPoint(178, 678))};
         for (int i = 0; i < 3; ++i) {
@@ -162,7 +162,7 @@ private slots:
         const NoteGrid grid = gridOf(824, 433, pLeft, pTop);
         QList<int> shown;
         for (int step = 0; step < 64; ++step) {
-            if (NoteCells::cellAt(*Declaration_Module::EVL_SEQ, 0, grid, 0, step))
+            if (NoteCells::cellAt(*SharedState::EditSequence, 0, grid, 0, step))
                 shown << step;
         }
         QCOMPARE(shown, shownSteps);

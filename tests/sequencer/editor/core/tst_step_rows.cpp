@@ -1,9 +1,9 @@
-#include "app/core/Declaration_Module.h"
+#include "app/core/SharedState.h"
 #include "sequencer/editor/core/ScrollTrack.h"
 #include "sequencer/editor/core/StepRows.h"
+#include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/StepSequence.h"
-#include "sequencer/model/SequenceViewState.h"
 #include "support/SequencerTestState.h"
 
 #include <QPoint>
@@ -23,7 +23,7 @@ void writeNote(int track, int first, int last, int pitch, int velocity)
         SequencerTestState::setByte(note(track, s), pitch + 128);
 }
 
-StepSequence &seq() { return *Declaration_Module::EVL_SEQ; }
+StepSequence &seq() { return *SharedState::EditSequence; }
 }
 
 class StepRowsTest : public QObject {
