@@ -94,7 +94,7 @@ private slots:
         const QString path = m_home.path() + QStringLiteral("/library.p6_l");
         TestEnvironment::writeBytes(path, m_libraryFile);
         BenchTiming::measure(m_libraryFile.size(), [&] {
-            ProgramLibrary::LIB_SIZE.fill(0);
+            ProgramLibrary::LibraryCounts.fill(0);
             Load_Library_File(WholeFile::Open_File(path, FileLimits::Library));
         });
         QCOMPARE(Save_Library_File(), m_libraryFile);

@@ -69,8 +69,8 @@ private slots:
         BenchTiming::measure(m_factoryFile.size(), [&] {
             FileFormats::SortSysexFile(m_factoryFile);
             programs.clear();
-            programs.reserve(FileFormats::SysexCol.size());
-            for (const QByteArray &message : std::as_const(FileFormats::SysexCol))
+            programs.reserve(FileFormats::SplitMessages.size());
+            for (const QByteArray &message : std::as_const(FileFormats::SplitMessages))
                 programs << SysexPacking::UnPackData(message);
         });
         QCOMPARE(programs, m_factoryData);

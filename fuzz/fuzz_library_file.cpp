@@ -4,10 +4,10 @@
 
 #include "FuzzSupport.h"
 
-#include "files/core/TemplateLists.h"
+#include "files/core/FileFormats.h"
 #include "files/core/ProgramLibrary.h"
 #include "files/core/SnapshotList.h"
-#include "files/core/FileFormats.h"
+#include "files/core/TemplateLists.h"
 
 using FuzzSupport::check;
 
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace FileFormats;
     const QByteArray bytes = FuzzSupport::bytesOf(data, size);
-    ProgramLibrary::LIB_SIZE.fill(0);
+    ProgramLibrary::LibraryCounts.fill(0);
     const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd, bytes);
     const qsizetype records = body.size() / 1024;
     if (Load_Library_File(bytes)) {
@@ -30,17 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(saved.isEmpty() ? records == 0 : saved.size() == 26 + records * 1024);
     }
 
-    SnapshotList::SnapPrgCount = 0;
+    SnapshotList::SnapshotCount = 0;
     Load_Snap_File(bytes);
-    check(SnapshotList::SnapPrgCount == records);
+    check(SnapshotList::SnapshotCount == records);
     if (records > 0)
         check(Save_Snap_File() == Frame(LibraryStart, body.left(records * 1024), LibraryEnd));
 
-    TemplateLists::SEQ_COL_count = TemplateLists::ARP_COL_count = TemplateLists::FLT_COL_count = 0;
+    TemplateLists::SequencerTemplateCount = TemplateLists::ArpTemplateCount = TemplateLists::FilterTemplateCount = 0;
     Load_Sequencer_Templates(bytes);
     Load_Arp_Templates(bytes);
     Load_Flt_Templates(bytes);
-    for (int count : {TemplateLists::SEQ_COL_count, TemplateLists::ARP_COL_count, TemplateLists::FLT_COL_count})
+    for (int count : {TemplateLists::SequencerTemplateCount, TemplateLists::ArpTemplateCount, TemplateLists::FilterTemplateCount})
         check(count <= static_cast<int>(size / 1024));
     return 0;
 }

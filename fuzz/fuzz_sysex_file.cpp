@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     using namespace FileFormats;
     const QByteArray bytes = FuzzSupport::bytesOf(data, size);
     const int count = SortSysexFile(bytes);
-    check(count == SysexCol.size());
+    check(count == SplitMessages.size());
     qsizetype total = 0;
-    for (const QByteArray &message : std::as_const(SysexCol)) {
+    for (const QByteArray &message : std::as_const(SplitMessages)) {
         check(message.size() >= 2 && message.front() == '\xF0' && message.back() == '\xF7');
         total += message.size();
     }
@@ -41,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Load_Program_Single_to_Lib(bytes);
     Load_LibrarySysex_File(bytes);
     for (int category = 0; category < ProgramLibrary::CategoryCount; ++category) {
-        for (int k = 0; k < ProgramLibrary::LIB_SIZE[category]; ++k)
-            check(ProgramLibrary::LIB_PRG[category][k]->Data.size() == Program::Size);
-        ProgramLibrary::LIB_SIZE[category] = 0;
+        for (int k = 0; k < ProgramLibrary::LibraryCounts[category]; ++k)
+            check(ProgramLibrary::LibraryPrograms[category][k]->Data.size() == Program::Size);
+        ProgramLibrary::LibraryCounts[category] = 0;
     }
     return 0;
 }

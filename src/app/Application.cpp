@@ -80,9 +80,9 @@ void Application::showOnScreen(QWidget *window)
 void Application::Event_Open()
 {
     const AppSteps::Startup &steps = AppSteps::startup();
-    AppGlobals::NL = QStringLiteral("\n");
-    EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
-    SequenceViewState::SEQ_EDIT = std::make_unique<SequenceViews>();
+    AppGlobals::NewLine = QStringLiteral("\n");
+    EditBufferUndo::History = std::make_unique<UndoHistory>();
+    SequenceViewState::SequencerViews = std::make_unique<SequenceViews>();
     ParameterTable::Load_P6_Parameters();
     SharedState::CopiedLayer = QByteArray();
     AppSteps::run(steps.createReceivedParameterQueue);
@@ -90,12 +90,12 @@ void Application::Event_Open()
     AppGlobals::IsMac = true;
     LoadingWindow::get()->show();
     LoadingWindow::get()->hide();
-    Midi::Receive_TYPE = -1;
+    Midi::TransferJobType = -1;
     StartMeUp();
     SharedState::EditBuffer = std::make_shared<Program>();
     SharedState::EditBuffer->INITIALIZE();
     AppSteps::run(steps.createSequenceModel);
-    if (ProgramLibrary::CatLabel[0].isEmpty())
+    if (ProgramLibrary::CategoryTitles[0].isEmpty())
         InitCat();
     CategoryNames::setFixedNames();
     AppGlobals::SysexHeader = QByteArray("\xF0\x01\x2D", 3);
@@ -105,7 +105,7 @@ void Application::Event_Open()
 
 void Application::StartMeUp()
 {
-    KeyboardPlaying::MIDIVolume = 100;
+    KeyboardPlaying::NoteVelocity = 100;
     KeyboardPlaying::octave = 36;
     GetSystemFolders();
     // Before any of our files is read, a save cut short leaves nothing behind.

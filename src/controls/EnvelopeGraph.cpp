@@ -201,8 +201,8 @@ bool EnvelopeGraph::Event_MouseDown(int x, int y)
         const bool inY = (YY[i] + ETop - HandleReach) * ScaleWN < y && y < (YY[i] + ETop + HandleReach) * ScaleWN;
         if (!inX || !inY || !Box[i])
             continue;
-        if (EditBufferUndo::UNDO_PARAM)
-            EditBufferUndo::UNDO_PARAM->Add_Once(i * 100 + 14, QStringLiteral("Envelope"));
+        if (EditBufferUndo::History)
+            EditBufferUndo::History->Add_Once(i * 100 + 14, QStringLiteral("Envelope"));
         DownIndex = i;
         Down = true;
         CurrentY = y;

@@ -20,13 +20,13 @@ void install()
         return ParameterControl::MouseSettings {EditorPreferences::Pref_Control[0], EditorPreferences::Pref_Control[1]};
     });
     Program::initialData = Resources::BasicProgram_P6;
-    Program::categoryLabel = [](int category) { return ProgramLibrary::CatLabel[category]; };
-    Program::parameterStored = [](int byte) { ParameterChange::CurParNo = ParameterTable::ParV(byte).Group; };
+    Program::categoryLabel = [](int category) { return ProgramLibrary::CategoryTitles[category]; };
+    Program::parameterStored = [](int byte) { ParameterChange::LastChangedGroup = ParameterTable::ParV(byte).Group; };
     UndoHistory::editBufferData = [] {
         const ProgramRef &edit = SharedState::EditBuffer;
         return edit ? edit->Data : QByteArray();
     };
-    Midi::setSequenceLength([] { return SequenceViewState::SEQ_EDIT ? SequenceViewState::SEQ_EDIT->SeqLen_A : 0; });
+    Midi::setSequenceLength([] { return SequenceViewState::SequencerViews ? SequenceViewState::SequencerViews->SeqLen_A : 0; });
 }
 
 }

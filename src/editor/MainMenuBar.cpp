@@ -217,7 +217,7 @@ void choose(const QString &name)
 
 void followUndoCaptions(QMenuBar *bar)
 {
-    UndoHistory *undo = EditBufferUndo::UNDO_PARAM.get();
+    UndoHistory *undo = EditBufferUndo::History.get();
     if (!undo)
         return;
     QPointer<QAction> undoItem = item(bar, QStringLiteral("EditUndo"));

@@ -223,7 +223,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
 void MainWindow::showProgram(Program &program)
 {
     DSPL->OLED->setLCD(program.Name(), program.Category(),
-                       SharedState::FormatPrg(CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr));
+                       SharedState::FormatPrg(CurrentProgram::SelectedBank, CurrentProgram::SelectedProgram));
     for (int group = 1; group <= 16; ++group) {
         ParameterGroupPanel *panel = EdP->ParGroupA(group);
         if (panel->isVisible)
@@ -262,7 +262,7 @@ void MainWindow::setOnline(bool online)
 
 void MainWindow::switchSequencer(int state)
 {
-    ParameterTable::Seq_ONOFF_Value = state;
+    ParameterTable::SequencerRunValue = state;
     SequencerSwitch::Set_Sequencer_OnOff(0, state, true);
 }
 

@@ -135,8 +135,8 @@ void writeProgram()
         return;
     }
     onSelectedSlot([](int bank, int program) {
-        CurrentProgram::Cur_SBn = bank;
-        CurrentProgram::Cur_SPr = program;
+        CurrentProgram::SelectedBank = bank;
+        CurrentProgram::SelectedProgram = program;
         WriteProgramDialog::ShowMe();
     });
 }
@@ -173,12 +173,12 @@ void showXYPad()
 
 void undo()
 {
-    EditBufferUndo::UNDO_PARAM->Function_Undo();
+    EditBufferUndo::History->Function_Undo();
 }
 
 void redo()
 {
-    EditBufferUndo::UNDO_PARAM->Function_Redo();
+    EditBufferUndo::History->Function_Redo();
 }
 
 }

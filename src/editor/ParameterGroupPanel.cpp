@@ -196,7 +196,7 @@ void ParameterGroupPanel::PopParMenu(int x, int y)
     const QStringList items {QStringLiteral("Copy ") + name, QStringLiteral("Paste ") + name,
                              QStringLiteral("Sync Layer Parameters")};
     const QPoint at = mapToGlobal(QPoint(x, y)) - QPoint(x, 0);
-    const int chosen = popUpMenu(items, ParameterTable::PAR_SYNC, at);
+    const int chosen = popUpMenu(items, ParameterTable::LayerSync, at);
     Program *edit = SharedState::EditBuffer.get();
     switch (chosen) {
     case 0:
@@ -208,7 +208,7 @@ void ParameterGroupPanel::PopParMenu(int x, int y)
             edit->Paste_Group(GroupType, true, true);
         break;
     case 2:
-        ParameterTable::PAR_SYNC = !ParameterTable::PAR_SYNC;
+        ParameterTable::LayerSync = !ParameterTable::LayerSync;
         break;
     default:
         break;

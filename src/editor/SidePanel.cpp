@@ -41,7 +41,7 @@ void SidePanel::ScaleMe()
     MainWindow::instance()->WoodR->LS->SetPosition(0);
     VoiceView *voice = MainWindow::instance()->EdP;
     if (!voice->isHidden())
-        voice->ArrangeVoice(ParameterTable::DispIndex);
+        voice->ArrangeVoice(ParameterTable::ArrangementIndex);
 }
 
 void SidePanel::LS_Changed()
@@ -52,7 +52,7 @@ void SidePanel::LS_Changed()
     if (SharedState::EditTop == old || voice->isHidden())
         return;
     voice->hide();
-    voice->ArrangeVoice(ParameterTable::DispIndex);
+    voice->ArrangeVoice(ParameterTable::ArrangementIndex);
     voice->show();
 }
 

@@ -26,13 +26,13 @@ void SequencerSwitchButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0,
-                       ParameterTable::Seq_ONOFF_Value == 0 ? Resources::Seq_0_led() : Resources::Seq_1_led());
+                       ParameterTable::SequencerRunValue == 0 ? Resources::Seq_0_led() : Resources::Seq_1_led());
 }
 
 void SequencerSwitchButton::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    MainWindow::switchSequencer(ParameterTable::Seq_ONOFF_Value == 0 ? 1 : 0);
+    MainWindow::switchSequencer(ParameterTable::SequencerRunValue == 0 ? 1 : 0);
 }
 
 TopFrame::TopFrame(QWidget *parent)

@@ -24,7 +24,7 @@ namespace {
 void computeEditWidth()
 {
     const MainWindow *window = MainWindow::instance();
-    ParameterChange::EditWidth = window->contentWidth() - 2 * window->WoodL->width() - 1;
+    ParameterChange::ViewWidth = window->contentWidth() - 2 * window->WoodL->width() - 1;
 }
 
 void park(QWidget *view)
@@ -43,7 +43,7 @@ void showTool(Tool *tool, int settingsChannel)
     if (!tool->Loaded)
         tool->OpenMe();
     const int top = window->DSPL->height();
-    tool->setGeometry(window->WoodL->width(), top, ParameterChange::EditWidth, tool->height());
+    tool->setGeometry(window->WoodL->width(), top, ParameterChange::ViewWidth, tool->height());
     tool->ResizeMe(window->contentHeight() - top);
     ToolSettings::loadOnce(*tool->GFT, *tool->PadC, settingsChannel);
     tool->show();
@@ -68,10 +68,10 @@ void fitBank()
 
 void OrganizeEdit(int view)
 {
-    if (view == GroupClipboards::Display_Type)
+    if (view == GroupClipboards::LastView)
         return;
     computeEditWidth();
-    GroupClipboards::Display_Type = view;
+    GroupClipboards::LastView = view;
     if (view != 2)
         hideVoice();
     if (view != 1)
@@ -94,8 +94,8 @@ void ShowVoice()
     MainWindow *window = MainWindow::instance();
     const int side = window->WoodR->width();
     TopFrame *frame = window->DSPL;
-    frame->setGeometry(side + 4, frame->y(), ParameterChange::EditWidth - 4, frame->height());
-    window->EdP->setBounds(side, frame->height(), ParameterChange::EditWidth - 2, 700);
+    frame->setGeometry(side + 4, frame->y(), ParameterChange::ViewWidth - 4, frame->height());
+    window->EdP->setBounds(side, frame->height(), ParameterChange::ViewWidth - 2, 700);
     window->EdP->ArrangeVoice(0);
     window->EdP->show();
 }
@@ -144,16 +144,16 @@ void ResizeAll()
     window->WoodL->ScaleMe();
     window->WoodR->ScaleMe();
     const int side = window->WoodR->width();
-    ParameterChange::EditWidth = window->contentWidth() - side - side - 1;
+    ParameterChange::ViewWidth = window->contentWidth() - side - side - 1;
     TopFrame *frame = window->DSPL;
-    frame->setGeometry(side + 4, frame->y(), std::max(0, ParameterChange::EditWidth - 4), frame->height());
+    frame->setGeometry(side + 4, frame->y(), std::max(0, ParameterChange::ViewWidth - 4), frame->height());
     if (!window->PRBK->isHidden())
         fitBank();
     for (QWidget *view : std::initializer_list<QWidget *> {window->EdP, window->SndMut, window->Morpher}) {
         if (view->isHidden())
             continue;
         // A window lower than the frame leaves no room: heights stop at zero.
-        view->resize(std::max(0, ParameterChange::EditWidth), std::max(0, window->contentHeight() - view->y()));
+        view->resize(std::max(0, ParameterChange::ViewWidth), std::max(0, window->contentHeight() - view->y()));
     }
     if (!window->SndMut->isHidden())
         window->SndMut->ResizeMe(window->contentHeight() - window->SndMut->y());

@@ -111,7 +111,7 @@ void VoiceView::setBounds(int left, int top, int width, int height)
 
 void VoiceView::ArrangeVoice(int displayIndex)
 {
-    ParameterTable::DispIndex = displayIndex;
+    ParameterTable::ArrangementIndex = displayIndex;
     const int top = SharedState::EditResize ? SharedState::EditTop : 0;
     for (const GridPlace &place : grid) {
         gLeft[place.group] = place.x;

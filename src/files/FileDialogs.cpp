@@ -6,8 +6,8 @@
 
 namespace FileDialogs {
 
-QByteArray FILEMANData;
-QString DefExt;
+QByteArray FileBytes;
+QString DefaultExtension;
 
 namespace {
 
@@ -59,11 +59,11 @@ QByteArray written(int code)
     switch (code) {
     case AllBanksData: return FileFormats::Save_Synth_All_Banks();
     case SequencerTemplates:
-        return TemplateLists::SEQ_COL_count != 0 ? FileFormats::Save_Sequencer_Templates() : QByteArray();
+        return TemplateLists::SequencerTemplateCount != 0 ? FileFormats::Save_Sequencer_Templates() : QByteArray();
     case ArpTemplates:
-        return TemplateLists::ARP_COL_count != 0 ? FileFormats::Save_Arp_Templates() : QByteArray();
+        return TemplateLists::ArpTemplateCount != 0 ? FileFormats::Save_Arp_Templates() : QByteArray();
     case FilterTemplates:
-        return TemplateLists::FLT_COL_count != 0 ? FileFormats::Save_Flt_Templates() : QByteArray();
+        return TemplateLists::FilterTemplateCount != 0 ? FileFormats::Save_Flt_Templates() : QByteArray();
     case RawSysexData: return FileFormats::SaveAllBanksasSysexFile();
     default: return QByteArray();
     }
@@ -75,18 +75,18 @@ void F_LOAD(int code, const QString &suggestedName, int mode)
 {
     if (!SetFileDial(code, LoadKind, suggestedName))
         return;
-    if (FILEMANData.size() < SmallestLoadedFile)
+    if (FileBytes.size() < SmallestLoadedFile)
         return;
-    read(code, mode, FILEMANData);
+    read(code, mode, FileBytes);
 }
 
 void F_SAVE(int code, const QString &suggestedName)
 {
-    FileFormats::FILEMANFileName.clear();
+    FileFormats::DialogPath.clear();
     const QByteArray bytes = written(code);
     if (bytes.isEmpty())
         return;
-    FILEMANData = bytes;
+    FileBytes = bytes;
     SetFileDial(code, SaveKind, suggestedName);
 }
 
@@ -95,18 +95,18 @@ bool SetFileDial(int code, int kind, const QString &suggestedName)
     const FileType *type = typeOf(code);
     if (!type || (kind != LoadKind && kind != SaveKind))
         return false;
-    DefExt = type->extension;
-    FileFormats::FILEMANFileName = suggestedName;
+    DefaultExtension = type->extension;
+    FileFormats::DialogPath = suggestedName;
     if (kind == SaveKind) {
-        FileFormats::FILEMANDialogTitle = QStringLiteral("Save %1 As").arg(type->name);
+        FileFormats::DialogTitle = QStringLiteral("Save %1 As").arg(type->name);
         return ShowMeOpen(SaveKind, *type, suggestedName) &&
-               WholeFile::Save_File(FileFormats::FILEMANFileName, FILEMANData);
+               WholeFile::Save_File(FileFormats::DialogPath, FileBytes);
     }
-    FileFormats::FILEMANDialogTitle = QStringLiteral("Load %1").arg(type->name);
-    FILEMANData = QByteArray();
+    FileFormats::DialogTitle = QStringLiteral("Load %1").arg(type->name);
+    FileBytes = QByteArray();
     if (!ShowMeOpen(LoadKind, *type, QString()))
         return false;
-    FILEMANData = WholeFile::Load_File(FileFormats::FILEMANFileName, largestFile(code)).value_or(QByteArray());
+    FileBytes = WholeFile::Load_File(FileFormats::DialogPath, largestFile(code)).value_or(QByteArray());
     return true;
 }
 
@@ -116,14 +116,14 @@ bool ShowMeOpen(int kind, const FileType &type, const QString &suggestedName)
         return false;
     const auto dialogKind = kind == SaveKind ? UserInteraction::FileRequest::Save : UserInteraction::FileRequest::Open;
     const QString path = UserInteraction::current().chooseFile(
-        {dialogKind, FileFormats::FILEMANDialogTitle, {type.nameFilter()}, suggestedName});
+        {dialogKind, FileFormats::DialogTitle, {type.nameFilter()}, suggestedName});
     if (path.isEmpty())
         return false;
-    FileFormats::FILEMANFileName = path;
+    FileFormats::DialogPath = path;
     // A saved name without one of the system's extensions gets the type's own,
     // on every platform, so the file is found again by its type.
-    if (kind == SaveKind && !CheckExtensions(path.right(DefExt.size())))
-        FileFormats::FILEMANFileName += DefExt;
+    if (kind == SaveKind && !CheckExtensions(path.right(DefaultExtension.size())))
+        FileFormats::DialogPath += DefaultExtension;
     return true;
 }
 

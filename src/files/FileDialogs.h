@@ -22,8 +22,8 @@ enum TypeCode {
 constexpr int SysexToBankLoader = 98;
 constexpr int SysexToLibrary = 99;
 
-extern QByteArray FILEMANData;   // the bytes last loaded, or to be saved
-extern QString DefExt;           // the default extension of the current dialog
+extern QByteArray FileBytes;   // the bytes last loaded, or to be saved
+extern QString DefaultExtension;           // the default extension of the current dialog
 
 void F_LOAD(int code, const QString &suggestedName, int mode);
 void F_SAVE(int code, const QString &suggestedName);

@@ -16,7 +16,7 @@
 
 namespace FileOperations {
 
-QString FILEMAN_FileName;
+QString ChosenPath;
 
 namespace {
 
@@ -69,9 +69,9 @@ bool saveFramed(const QByteArray &file, const QString &suggestedName)
 QString chooseFile(UserInteraction::FileRequest::Kind kind, const QString &title, const QStringList &filters,
                    const QString &suggestedName)
 {
-    FILEMAN_FileName.clear();
-    FILEMAN_FileName = UserInteraction::current().chooseFile({kind, title, filters, suggestedName});
-    return FILEMAN_FileName;
+    ChosenPath.clear();
+    ChosenPath = UserInteraction::current().chooseFile({kind, title, filters, suggestedName});
+    return ChosenPath;
 }
 
 QByteArray loaded(const QString &title, const QStringList &filters, qint64 largest)
@@ -84,7 +84,7 @@ QByteArray loaded(const QString &title, const QStringList &filters, qint64 large
 bool refuse(const QByteArray &bytes, const QString &what)
 {
     if (!bytes.isEmpty())
-        FileMessages::tell(QStringLiteral("%1\n%2").arg(what, QDir::toNativeSeparators(FILEMAN_FileName)));
+        FileMessages::tell(QStringLiteral("%1\n%2").arg(what, QDir::toNativeSeparators(ChosenPath)));
     return false;
 }
 
@@ -123,8 +123,8 @@ QString File_SaveAs_FileName(const QString &title, const QStringList &filters, c
     // As in the typed dialogs, a name without one of the system's extensions
     // gets the first offered type's, so its own open dialog lists the file.
     if (!path.isEmpty() && !FileDialogs::CheckExtensions(QLatin1Char('.') + QFileInfo(path).suffix()))
-        FILEMAN_FileName = path + FileTypes::ExtensionOfFilter(filters.value(0));
-    return FILEMAN_FileName;
+        ChosenPath = path + FileTypes::ExtensionOfFilter(filters.value(0));
+    return ChosenPath;
 }
 
 bool Save_Single_Program_As(const Program &program)
@@ -199,7 +199,7 @@ bool Load_Bank_Phantom_As(int bank, const QString &suggestedName)
                                                          suggestedName, FileLimits::Bank);
     if (!bytes || bytes->size() < SmallestFile)
         return false;
-    const bool loaded = PhantomBanks::Load_Phantom_Bank(bank, *bytes, FILEMAN_FileName);
+    const bool loaded = PhantomBanks::Load_Phantom_Bank(bank, *bytes, ChosenPath);
     if (loaded)
         emit PhantomBanks::Events::instance().programListChanged();
     return loaded;

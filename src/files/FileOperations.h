@@ -13,7 +13,7 @@
 // files dropped on the editor's windows.
 namespace FileOperations {
 
-extern QString FILEMAN_FileName;   // the path chosen in the last dialog
+extern QString ChosenPath;   // the path chosen in the last dialog
 
 // The chosen file's whole content: an empty buffer after a cancel or for an
 // empty file, nothing at all when the file is larger than `largest` or cannot

@@ -44,7 +44,7 @@ void install()
     });
     // The sysex file's messages are read while the loader is told of them.
     QObject::connect(&FileEvents::instance(), &FileEvents::bankLoaderRequested, connections.get(),
-                     [] { BankLoaderWindow::instance()->LoadSysexToBanks(FileFormats::SysexCol); });
+                     [] { BankLoaderWindow::instance()->LoadSysexToBanks(FileFormats::SplitMessages); });
 }
 
 }

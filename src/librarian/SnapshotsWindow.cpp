@@ -118,14 +118,14 @@ SnapshotsWindow::SnapshotsWindow() : QWidget(nullptr, Qt::Window)
     // Opening: every snapshot taken so far is listed.
     SharedState::SnapshotsOpened = 1;
     CurSnap = -1;
-    SnGrid->setRows(SnapshotList::SnapPrgCount);
+    SnGrid->setRows(SnapshotList::SnapshotCount);
 }
 
 QString SnapshotsWindow::cellText(int row, int column) const
 {
-    if (row < 0 || row >= SnapshotList::SnapPrgCount || row >= static_cast<int>(SnapshotList::SnapPrg.size()))
+    if (row < 0 || row >= SnapshotList::SnapshotCount || row >= static_cast<int>(SnapshotList::Snapshots.size()))
         return QString();
-    Program *entry = SnapshotList::SnapPrg[row].get();
+    Program *entry = SnapshotList::Snapshots[row].get();
     switch (column) {
     case 0:
         return QString::number(row + 1);
@@ -140,15 +140,15 @@ QString SnapshotsWindow::cellText(int row, int column) const
 
 void SnapshotsWindow::SnapList(int index)
 {
-    if (SnGrid->Rows() != SnapshotList::SnapPrgCount && index < SnapshotList::SnapPrgCount)
-        SnGrid->setRows(SnapshotList::SnapPrgCount);
+    if (SnGrid->Rows() != SnapshotList::SnapshotCount && index < SnapshotList::SnapshotCount)
+        SnGrid->setRows(SnapshotList::SnapshotCount);
     SnGrid->update();
 }
 
 // A press on a cell, before the grid selects its row; true when consumed.
 bool SnapshotsWindow::SnGrid_CellClick(int row, int column, bool contextual)
 {
-    if (AppGlobals::NoEcho || row < 0 || row >= SnapshotList::SnapPrgCount)
+    if (AppGlobals::NoEcho || row < 0 || row >= SnapshotList::SnapshotCount)
         return false;
     CurSnap = row;
     if (contextual)

@@ -194,9 +194,9 @@ MidiSetupWindow::MidiSetupWindow() : QWidget(nullptr, Qt::Window | Qt::WindowTit
     connect(Cbo, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::Cbo_Change);
     connect(cbk, &QTreeWidget::itemSelectionChanged, this, &MidiSetupWindow::cbk_Change);
     connect(ChKbd, &QCheckBox::clicked, this, &MidiSetupWindow::ChKbd_Action);
-    connect(MIDIClock1, &QCheckBox::toggled, this, [](bool on) { ClockOn = on; });
-    connect(RealCheck, &QCheckBox::toggled, this, [](bool on) { RealTmCnt = on; });
-    connect(SysChk, &QCheckBox::toggled, this, [](bool on) { VsysexOn = on; });
+    connect(MIDIClock1, &QCheckBox::toggled, this, [](bool on) { ClockThru = on; });
+    connect(RealCheck, &QCheckBox::toggled, this, [](bool on) { RealTimeUpdate = on; });
+    connect(SysChk, &QCheckBox::toggled, this, [](bool on) { VirtualInputSysex = on; });
     connect(XP_Check, &QCheckBox::clicked, this, [this] { chooseSysexStyle(true); });
     connect(VS_Check, &QCheckBox::clicked, this, [this] { chooseSysexStyle(false); });
     connect(qSc, &QComboBox::currentIndexChanged, this, &MidiSetupWindow::qSc_Change);
@@ -222,12 +222,12 @@ MidiSetupWindow::MidiSetupWindow() : QWidget(nullptr, Qt::Window | Qt::WindowTit
 
 MidiSetupWindow::~MidiSetupWindow()
 {
-    Win_MIDI_IO = 0;
+    MidiSetupOpened = 0;
 }
 
 void MidiSetupWindow::Event_Open()
 {
-    Win_MIDI_IO = 1;
+    MidiSetupOpened = 1;
     if (!OnWindows && QSysInfo::productType() == QLatin1String("macos"))
         Stat->setText(QStringLiteral("Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup"));
     {
@@ -235,11 +235,11 @@ void MidiSetupWindow::Event_Open()
         qSc->addItem(QStringLiteral("All Channels"));
         for (int n = 1; n <= 16; ++n)
             qSc->addItem(QStringLiteral("Channel %1").arg(n));
-        qSc->setCurrentIndex(KeyboardPlaying::MIDI_CH + 1);
+        qSc->setCurrentIndex(KeyboardPlaying::MidiChannel + 1);
     }
-    RealCheck->setChecked(RealTmCnt);
-    SysChk->setChecked(VsysexOn);
-    MIDIClock1->setChecked(ClockOn);
+    RealCheck->setChecked(RealTimeUpdate);
+    SysChk->setChecked(VirtualInputSysex);
+    MIDIClock1->setChecked(ClockThru);
     // Clock thru goes through the virtual input, which Windows lacks; the
     // sysex style matters only to the Windows driver.
     if (OnWindows)
@@ -268,7 +268,7 @@ bool MidiSetupWindow::event(QEvent *event)
 
 void MidiSetupWindow::Event_Activate()
 {
-    setTicked(ChKbd, MIDI_KBD_NUMBER >= 0);
+    setTicked(ChKbd, KeyboardInPort >= 0);
     MidiPorts::GetDeviceNames();
     DisplayDevices();
     if (OnWindows) {
@@ -281,30 +281,30 @@ void MidiSetupWindow::Event_Activate()
 void MidiSetupWindow::DisplayDevices()
 {
     const AppGlobals::NoEchoGuard guard; // selections made here open no port
-    fill(cbk, MIDIPORT_IN_NAME);
-    fill(cbi, MIDIPORT_IN_NAME);
-    fill(Cbo, MIDIPORT_OUT_NAME);
-    reselect(cbi, MIDI_IN_NUMBER);
-    if (cbk->topLevelItemCount() > 0 && MIDI_KBD_NUMBER < cbk->topLevelItemCount()) {
-        selectRow(cbk, MIDI_KBD_NUMBER);
-        ChKbd->setChecked(MIDI_KBD_NUMBER >= 0);
+    fill(cbk, InputPortNames);
+    fill(cbi, InputPortNames);
+    fill(Cbo, OutputPortNames);
+    reselect(cbi, InstrumentInPort);
+    if (cbk->topLevelItemCount() > 0 && KeyboardInPort < cbk->topLevelItemCount()) {
+        selectRow(cbk, KeyboardInPort);
+        ChKbd->setChecked(KeyboardInPort >= 0);
     } else {
         ChKbd->setChecked(false);
     }
-    reselect(Cbo, MIDI_OUT_NUMBER);
+    reselect(Cbo, InstrumentOutPort);
     UnitNote->setText(MidiPorts::UnitsNote());
 }
 
 void MidiSetupWindow::switchKeyboardOff()
 {
     MidiPorts::MIDI_KBD_DEACTIVATE();
-    MIDI_KBD_STRING.clear();
+    KeyboardInName.clear();
 }
 
 void MidiSetupWindow::followKeyboardTick(int row)
 {
     if (ChKbd->isChecked()) {
-        MIDI_KBD_NUMBER = row;
+        KeyboardInPort = row;
         MidiPorts::MIDI_KBD_ACTIVATE();
     } else {
         switchKeyboardOff();
@@ -316,7 +316,7 @@ void MidiSetupWindow::cbi_Change()
     const int row = selectedRow(cbi);
     if (AppGlobals::NoEcho || row < 0)
         return;
-    MIDI_IN_NUMBER = row;
+    InstrumentInPort = row;
     // One port cannot be the instrument's input and the keyboard's at once.
     if (selectedRow(cbk) == row && ChKbd->isChecked()) {
         setTicked(ChKbd, false);
@@ -331,7 +331,7 @@ void MidiSetupWindow::Cbo_Change()
     const int row = selectedRow(Cbo);
     if (AppGlobals::NoEcho || row < 0)
         return;
-    MIDI_OUT_NUMBER = row;
+    InstrumentOutPort = row;
     MidiPorts::MIDI_OUT_ACTIVATE();
     MidiPorts::Poll();
 }
@@ -339,9 +339,9 @@ void MidiSetupWindow::Cbo_Change()
 bool MidiSetupWindow::connectListedPorts()
 {
     if (const int row = selectedRow(cbi); row >= 0)
-        MIDI_IN_NUMBER = row;
+        InstrumentInPort = row;
     if (const int row = selectedRow(Cbo); row >= 0)
-        MIDI_OUT_NUMBER = row;
+        InstrumentOutPort = row;
     return MidiPorts::ConnectChosenPorts();
 }
 

@@ -3,7 +3,7 @@
 namespace AppGlobals {
 
 QString AppFolder;
-QString NL;
+QString NewLine;
 QByteArray SysexHeader;
 bool IsMac = false;
 bool NoEcho = false;

@@ -8,7 +8,7 @@
 namespace AppGlobals {
 
 extern QString AppFolder; // the application folder, with its trailing separator
-extern QString NL;
+extern QString NewLine;
 extern QByteArray SysexHeader;     // F0 01 2D, set at start-up
 extern bool IsMac;
 extern bool NoEcho;           // set while the system itself pushes values: nothing is echoed

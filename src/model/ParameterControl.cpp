@@ -50,8 +50,8 @@ ParameterControl::MouseSettings currentMouseSettings()
 
 void recordUndo(int byte)
 {
-    if (EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->Add_Param(byte);
+    if (EditBufferUndo::History)
+        EditBufferUndo::History->Add_Param(byte);
 }
 
 void captionPair(int type, int firstByte, int secondByte)

@@ -6,15 +6,15 @@
 
 namespace ParameterTable {
 
-int Seq_ONOFF_Value = 0;
-bool PAR_SYNC = false;
-int DispIndex = 0;
+int SequencerRunValue = 0;
+bool LayerSync = false;
+int ArrangementIndex = 0;
 
 void reset()
 {
-    Seq_ONOFF_Value = 0;
-    PAR_SYNC = false;
-    DispIndex = 0;
+    SequencerRunValue = 0;
+    LayerSync = false;
+    ArrangementIndex = 0;
 }
 
 namespace {

@@ -95,7 +95,7 @@ bool EffectShowsSyncRate(int type, int sync);
 QString Get_Bank_Name_sp(int bank);
 
 // Sequencer run state shown by the top display's switch: 0 off, else on.
-extern int Seq_ONOFF_Value;
+extern int SequencerRunValue;
 
 // Group numbers outside 1-19 that the table uses.
 constexpr int ReservedGroup = 0;
@@ -111,9 +111,9 @@ void initializeEntry(ParameterEntry &entry, int byte, int group, const QString &
 void reservedEntry(ParameterEntry &entry, int byte, int group, const QString &caption, int min, int max);
 
 // Layer-sync flag of the group menu; only its checked state is shown.
-extern bool PAR_SYNC;
+extern bool LayerSync;
 // Display index of the last voice arrangement, passed back by the side panels.
-extern int DispIndex;
+extern int ArrangementIndex;
 
 // The sequencer switch, the layer-sync flag and the display index back to
 // their start values; the parameter table stays as loaded.

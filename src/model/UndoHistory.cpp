@@ -4,13 +4,13 @@
 #include "model/ParameterTable.h"
 
 namespace EditBufferUndo {
-std::unique_ptr<UndoHistory> UNDO_PARAM;
-bool SeqPFun_Win = false;
+std::unique_ptr<UndoHistory> History;
+bool FunctionsWindowOpened = false;
 
 void reset()
 {
-    UNDO_PARAM = std::make_unique<UndoHistory>();
-    SeqPFun_Win = false;
+    History = std::make_unique<UndoHistory>();
+    FunctionsWindowOpened = false;
 }
 }
 

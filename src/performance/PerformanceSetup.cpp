@@ -35,7 +35,7 @@ void showWindow(QWidget *window, int first)
 // Keys light only in a Z-Evedi that exists; nothing from outside creates it.
 void lightKey(int note, bool on)
 {
-    if (!KeyboardPlaying::VPiano_Win)
+    if (!KeyboardPlaying::ZEvediOpened)
         return;
     if (ZEvediWindow *piano = ZEvediWindow::existing())
         on ? piano->NoteON(note) : piano->NoteOFF(note);

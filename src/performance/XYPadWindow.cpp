@@ -2,7 +2,7 @@
 
 #include "app/core/SharedState.h"
 #include "performance/XYPad.h"
-#include "performance/core/MousePadFile.h"
+#include "performance/core/XYPadFile.h"
 #include "ui/KeyPianoInput.h"
 #include "ui/SingleWindow.h"
 
@@ -55,7 +55,7 @@ XYPadWindow::XYPadWindow()
 
 bool XYPadWindow::File_Load_Pad()
 {
-    const auto record = MousePadFile::File_Load_Pad();
+    const auto record = XYPadFile::File_Load_Pad();
     if (!record)
         return false;
     GF_PADSET = *record;
@@ -65,7 +65,7 @@ bool XYPadWindow::File_Load_Pad()
 void XYPadWindow::File_Save_Pad()
 {
     GF_PADSET = PadC->SavePad();
-    MousePadFile::File_Save_Pad(GF_PADSET);
+    XYPadFile::File_Save_Pad(GF_PADSET);
 }
 
 void XYPadWindow::changeEvent(QEvent *event)

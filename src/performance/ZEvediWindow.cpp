@@ -115,7 +115,7 @@ ZEvediWindow::ZEvediWindow()
     connect(Slid, &QSlider::valueChanged, this, &ZEvediWindow::Slid_ValueChanged);
 
     LabOct->setText(piano.octaveText());
-    KeyboardPlaying::VPiano_Win = true;
+    KeyboardPlaying::ZEvediOpened = true;
 }
 
 QLabel *ZEvediWindow::makeLabel(int left, int top, int width, const QString &help)

@@ -72,7 +72,7 @@ ProgramRef clipboardEntry(int place)
 
 ProgramRef currentProgram()
 {
-    return ProgramLocations::find(ProgramLocations::Location::BankStore, CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr);
+    return ProgramLocations::find(ProgramLocations::Location::BankStore, CurrentProgram::SelectedBank, CurrentProgram::SelectedProgram);
 }
 
 void pasteSingle()
@@ -80,7 +80,7 @@ void pasteSingle()
     const ProgramRef first = clipboardEntry(0);
     if (!first)
         return;
-    ProgramSenders::PUSHpr(*first, CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr);
+    ProgramSenders::PUSHpr(*first, CurrentProgram::SelectedBank, CurrentProgram::SelectedProgram);
     if (const ProgramRef stored = currentProgram())
         ProgramSenders::Send_Edit_Program(*stored, true);
 }
@@ -123,7 +123,7 @@ void EditorsListMenu(const QString &name)
         WindowRegistry::open(QStringLiteral("GlobalSettingsWindow"));
     } else if (name == QLatin1String("Piano")) {
         // 1: the window is created now and centred on the screen.
-        WindowRegistry::open(QStringLiteral("ZEvediWindow"), KeyboardPlaying::VPiano_Win ? 0 : 1);
+        WindowRegistry::open(QStringLiteral("ZEvediWindow"), KeyboardPlaying::ZEvediOpened ? 0 : 1);
     } else if (name == QLatin1String("MIDI")) {
         Midi::Show_MIDI_Setup();
     } else if (name == QLatin1String("Save All")) {
@@ -204,8 +204,8 @@ void ProgramListMenu(int command, int bank, int position)
     case InitializeEditBuffer: {
         Program fresh;
         fresh.INITIALIZE();
-        if (EditBufferUndo::UNDO_PARAM)
-            EditBufferUndo::UNDO_PARAM->Add_Data(QStringLiteral("Initialize Program"));
+        if (EditBufferUndo::History)
+            EditBufferUndo::History->Add_Data(QStringLiteral("Initialize Program"));
         ProgramSenders::Send_Edit_Program(fresh, true);
         break;
     }
@@ -277,7 +277,7 @@ int SetCategory()
 {
     QMenu &menu = newBaseMenu();
     for (int category = 0; category < Program::CategoryCount; ++category)
-        addItem(menu, ProgramLibrary::CatLabel[category], category);
+        addItem(menu, ProgramLibrary::CategoryTitles[category], category);
     const QAction *chosen = popUp(menu);
     return chosen ? chosen->data().toInt() : -1;
 }

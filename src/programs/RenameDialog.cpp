@@ -85,7 +85,7 @@ void RenameDialog::PushButton1_Action()
 void RenameDialog::PushButton2_Action()
 {
     const QString text = EText->text();
-    const int bank = Typex == Location::Library ? ProgramLibrary::Cur_Cat : BankX;
+    const int bank = Typex == Location::Library ? ProgramLibrary::ShownCategory : BankX;
     const ProgramRef program = ProgramLocations::find(Typex, bank, ProgX);
     if (program) {
         program->SetNameA(text);

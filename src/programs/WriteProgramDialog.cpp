@@ -150,7 +150,7 @@ void WriteProgramDialog::Combo2_Change()
         BankCombo->setItem(slot, 1, cell(program ? program->Name() : QString(), NameColour));
         BankCombo->setItem(slot, 2, cell(QString(), ThirdColour));
     }
-    BankCombo->selectRow(CurrentProgram::Cur_SPr);
+    BankCombo->selectRow(CurrentProgram::SelectedProgram);
 }
 
 void WriteProgramDialog::Event_Activate()
@@ -160,10 +160,10 @@ void WriteProgramDialog::Event_Activate()
     categX = edit.Cat();
     Categ->setText(edit.Category());
     // The dialog writes user banks only; from a factory bank it offers U0.
-    const int bank = CurrentProgram::Cur_SBn >= 0 && CurrentProgram::Cur_SBn < UserBanks ? CurrentProgram::Cur_SBn : 0;
+    const int bank = CurrentProgram::SelectedBank >= 0 && CurrentProgram::SelectedBank < UserBanks ? CurrentProgram::SelectedBank : 0;
     Combo2->setCurrentIndex(bank);
     Combo2_Change();
-    BankCombo->selectRow(CurrentProgram::Cur_SPr);
+    BankCombo->selectRow(CurrentProgram::SelectedProgram);
 }
 
 void WriteProgramDialog::oks_Action()

@@ -84,7 +84,7 @@ DebugLogWindow::DebugLogWindow()
     Text1->setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(BevelButton1, &QPushButton::clicked, this, &DebugLogWindow::BevelButton1_Action);
     connect(BevelButton2, &QPushButton::clicked, this, &DebugLogWindow::ClearD);
-    DiagnosticFlags::DebugWin_ON = true;
+    DiagnosticFlags::DebugLogShown = true;
 }
 
 void DebugLogWindow::append(const QString &text)
@@ -95,18 +95,18 @@ void DebugLogWindow::append(const QString &text)
 void DebugLogWindow::Print(const QString &text)
 {
     setWindowTitle(text);
-    append(text + AppGlobals::NL);
+    append(text + AppGlobals::NewLine);
 }
 
 void DebugLogWindow::PrintI(int value)
 {
     setWindowTitle(QString::number(value));
-    append(QString::number(value) + AppGlobals::NL);
+    append(QString::number(value) + AppGlobals::NewLine);
 }
 
 void DebugLogWindow::PrintS(const QString &text)
 {
-    append(text + AppGlobals::NL);
+    append(text + AppGlobals::NewLine);
 }
 
 void DebugLogWindow::PrintIL(int value)
@@ -116,7 +116,7 @@ void DebugLogWindow::PrintIL(int value)
 
 void DebugLogWindow::PrintC(int a, int b, int c)
 {
-    append(hex(a) + QLatin1Char(' ') + hex(b) + QLatin1Char(' ') + hex(c) + AppGlobals::NL);
+    append(hex(a) + QLatin1Char(' ') + hex(b) + QLatin1Char(' ') + hex(c) + AppGlobals::NewLine);
 }
 
 void DebugLogWindow::PrintX(const QByteArray &bytes)
@@ -165,6 +165,6 @@ void DebugLogWindow::resizeEvent(QResizeEvent *event)
 
 void DebugLogWindow::closeEvent(QCloseEvent *event)
 {
-    DiagnosticFlags::DebugWin_ON = false;
+    DiagnosticFlags::DebugLogShown = false;
     QWidget::closeEvent(event);
 }

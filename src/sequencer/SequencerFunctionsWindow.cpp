@@ -147,7 +147,7 @@ SequencerFunctionsWindow::SequencerFunctionsWindow()
     connect(ScrEnd, &PictureSliderBar::Changed, this, &SequencerFunctionsWindow::ScrEnd_Changed);
     connect(List2, &QListWidget::clicked, this, [this](const QModelIndex &index) { List2_CellClick(index.row()); });
     connect(List11, &QListWidget::clicked, this, [this](const QModelIndex &index) { List11_CellClick(index.row()); });
-    EditBufferUndo::SeqPFun_Win = true;
+    EditBufferUndo::FunctionsWindowOpened = true;
 }
 
 void SequencerFunctionsWindow::ShowMe(int layer)
@@ -189,8 +189,8 @@ bool SequencerFunctionsWindow::changeTickedTracks(const QString &label, Change c
     if (model().SequencerLen(Layer_ID, 0) < 0)
         return true;
     // The undo step keeps the sequence from before the change.
-    if (EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->Add_Data(label);
+    if (EditBufferUndo::History)
+        EditBufferUndo::History->Add_Data(label);
     for (int track : ticked)
         change(track);
     SharedState::EditBuffer->Send_Edit(QString());
@@ -319,7 +319,7 @@ void SequencerFunctionsWindow::paintEvent(QPaintEvent *)
 void SequencerFunctionsWindow::closeEvent(QCloseEvent *event)
 {
     SequencerSurface::hideRange();
-    EditBufferUndo::SeqPFun_Win = false;
+    EditBufferUndo::FunctionsWindowOpened = false;
     QWidget::closeEvent(event);
 }
 

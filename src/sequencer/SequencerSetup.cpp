@@ -10,7 +10,7 @@
 #include "sequencer/SequencerFunctionsWindow.h"
 #include "sequencer/SequencerSurface.h"
 #include "sequencer/editor/PolySequencerWindow.h"
-#include "sequencer/editor/SeqEditorSetup.h"
+#include "sequencer/editor/SequencerEditorSetup.h"
 #include "sequencer/model/StepSequence.h"
 
 namespace SequencerSetup {
@@ -42,7 +42,7 @@ void closeFunctions()
 {
     // Only an open window is closed; none is made just to be closed.
     SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
-    if (EditBufferUndo::SeqPFun_Win && window)
+    if (EditBufferUndo::FunctionsWindowOpened && window)
         window->close();
 }
 
@@ -56,7 +56,7 @@ void install()
     WindowRegistry::install(QStringLiteral("NoteListWindow"), [](int) { showNoteList(); });
     WindowRegistry::install(QStringLiteral("DataMonitorWindow"), [](int) { showDataMonitor(); });
     WindowRegistry::install(QStringLiteral("DebugLogWindow"), [](int) { DebugLogWindow::instance()->show(); });
-    SeqEditorSetup::install();
+    SequencerEditorSetup::install();
     AppSteps::addQuitWork([] {
         PolySequencerWindow::destroy();
         SequencerFunctionsWindow::destroy();

@@ -107,14 +107,14 @@ void AddToLibraryWindow::prepare(const Program &program, const QString &heading)
 void AddToLibraryWindow::setCategory(int category)
 {
     categX = category;
-    Categ->setText(ProgramLibrary::CatLabel[category]);
+    Categ->setText(ProgramLibrary::CategoryTitles[category]);
 }
 
 void AddToLibraryWindow::PopCatAP()
 {
     QMenu menu;
     for (int category = 0; category < ProgramLibrary::ShownCategoryCount; ++category) {
-        const QString &name = ProgramLibrary::CatLabel[category];
+        const QString &name = ProgramLibrary::CategoryTitles[category];
         if (!name.isEmpty())
             menu.addAction(name)->setData(category);
     }

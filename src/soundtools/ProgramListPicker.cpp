@@ -94,7 +94,7 @@ void ProgramListPicker::buttonClicked(int index)
     if (index == ProgramPickers::CategoryButton) {
         UserInteraction::MenuRequest request;
         for (int c = 0; c < ProgramLibrary::ShownCategoryCount; ++c)
-            request.rows.append(ProgramLibrary::CatLabel[c]);
+            request.rows.append(ProgramLibrary::CategoryTitles[c]);
         request.at = QCursor::pos();
         category = UserInteraction::current().popUpMenu(request);
         if (category < 0)

@@ -93,7 +93,7 @@ BankReceiveWindow::BankReceiveWindow()
 
 void BankReceiveWindow::SetJob(int job)
 {
-    Midi::Receive_TYPE = job;
+    Midi::TransferJobType = job;
     if (userBankJob(job))
         SType->setText(QStringLiteral("Receive Program Bank U") + QString::number(job - 1));
     else if (job == AllUserBanks)
@@ -106,7 +106,7 @@ void BankReceiveWindow::Event_Activate()
 {
     if (SharedState::ReceiveSpeed < 1)
         SharedState::ReceiveSpeed = 1;
-    const int job = Midi::Receive_TYPE;
+    const int job = Midi::TransferJobType;
     if (userBankJob(job))
         SType->setText(QStringLiteral("Receive Program Bank U") + QString::number(job - 1));
     else if (job == AllUserBanks)
@@ -118,7 +118,7 @@ void BankReceiveWindow::Event_Activate()
 // Every job the window serves follows the slider, the factory banks too.
 void BankReceiveWindow::HScroll1_ValueChanged(int value)
 {
-    if (!servedJob(Midi::Receive_TYPE))
+    if (!servedJob(Midi::TransferJobType))
         return;
     SharedState::ReceiveSpeed = value;
     receive.setPause(applySpeed(value));
@@ -127,8 +127,8 @@ void BankReceiveWindow::HScroll1_ValueChanged(int value)
 void BankReceiveWindow::StartCom_Action()
 {
     Stat->setText(QStringLiteral("Check MIDI Communication"));
-    CurrentProgram::Receive_ON = true;
-    const int job = Midi::Receive_TYPE;
+    CurrentProgram::BankReceiveRunning = true;
+    const int job = Midi::TransferJobType;
     if (!servedJob(job))
         return;
     PBar->setMaximum(ProgressMaximumAtStart);
@@ -169,6 +169,6 @@ void BankReceiveWindow::TimerREC_Action()
 void BankReceiveWindow::Event_Close()
 {
     receive.stop();
-    CurrentProgram::Receive_ON = false;
-    Midi::Receive_TYPE = 0;
+    CurrentProgram::BankReceiveRunning = false;
+    Midi::TransferJobType = 0;
 }

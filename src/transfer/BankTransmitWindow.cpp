@@ -67,7 +67,7 @@ void BankTransmitWindow::Event_Activate()
     PBar->setVisible(true);
     if (SharedState::TransmitSpeed < 1)
         SharedState::TransmitSpeed = 1;
-    const int job = Midi::Receive_TYPE;
+    const int job = Midi::TransferJobType;
     if (userBankJob(job))
         SType->setText(QStringLiteral("Transmit Program Bank U") + QString::number(job - 1));
     else if (factoryBankJob(job))
@@ -83,7 +83,7 @@ void BankTransmitWindow::Event_Activate()
 // Every job the window serves follows the slider, the factory banks too.
 void BankTransmitWindow::HSms_ValueChanged(int value)
 {
-    if (!servedJob(Midi::Receive_TYPE))
+    if (!servedJob(Midi::TransferJobType))
         return;
     SharedState::TransmitSpeed = value;
     transmit.setPeriod(applySpeed(value));
@@ -91,10 +91,10 @@ void BankTransmitWindow::HSms_ValueChanged(int value)
 
 void BankTransmitWindow::StartCom_Click()
 {
-    const int job = Midi::Receive_TYPE;
+    const int job = Midi::TransferJobType;
     if (!servedJob(job))
         return;
-    PBar->setMaximum(int(TransmitQueue::Q_BANK_Q.size()) + 1);
+    PBar->setMaximum(int(TransmitQueue::BankQueue.size()) + 1);
     StartCom->setEnabled(false);
     transmit.start(job, m_ticker.now());
 }
@@ -104,5 +104,5 @@ void BankTransmitWindow::Event_Close()
     transmit.stop();
     for (int bank = 0; bank < UserBanks; ++bank)
         FileFormats::UpdateBanks(bank);
-    Midi::Receive_TYPE = 0;
+    Midi::TransferJobType = 0;
 }

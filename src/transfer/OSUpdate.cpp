@@ -50,7 +50,7 @@ OSUpdateChooser::OSUpdateChooser()
 QByteArray OSUpdateChooser::OpenUpdate()
 {
     FileDialogs::F_LOAD(FileDialogs::RawSysexData, QString(), 0);
-    return FileDialogs::FILEMANData;
+    return FileDialogs::FileBytes;
 }
 
 void OSUpdateChooser::PushBut_Action()
@@ -58,7 +58,7 @@ void OSUpdateChooser::PushBut_Action()
     const QByteArray bytes = OpenUpdate();
     if (bytes.isEmpty())
         return;
-    Midi::SYSEXSTR = bytes;
+    Midi::OSUpdateBytes = bytes;
     OSUpdateWindow::ShowMe();
     close();
 }
@@ -96,7 +96,7 @@ OSUpdateWindow::OSUpdateWindow() : updateJob(Midi::Send_sysex), m_ticker(updateJ
 
 void OSUpdateWindow::ShowMe()
 {
-    if (Midi::SYSEXSTR.isEmpty()) {
+    if (Midi::OSUpdateBytes.isEmpty()) {
         MessageBox::MOKBox(QStringLiteral("Nothing loaded..."), false, true, false);
         return;
     }
@@ -110,7 +110,7 @@ void OSUpdateWindow::StartCom_Action()
     StartCom->setEnabled(false);
     PushButton1->hide();
     Stat->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
-    updateJob.start(Midi::SYSEXSTR, m_ticker.now());
+    updateJob.start(Midi::OSUpdateBytes, m_ticker.now());
 }
 
 void OSUpdateWindow::refused()

@@ -41,7 +41,7 @@ public:
 
     OSUpdateWindow();
 
-    // Shows the window modally with the bytes of Midi::SYSEXSTR;
+    // Shows the window modally with the bytes of Midi::OSUpdateBytes;
     // with none it says "Nothing loaded..." and shows nothing.
     static void ShowMe();
 

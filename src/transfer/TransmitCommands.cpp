@@ -82,7 +82,7 @@ std::function<void()> BlockBankManager;
 
 void Menu_Transmit_All_user()
 {
-    Midi::Receive_TYPE = AllUserBanks;
+    Midi::TransferJobType = AllUserBanks;
     for (int bank = 0; bank < UserBanks; ++bank)
         stageFromStore(bank);
     if (queueBanks(0, UserBanks - 1))
@@ -101,7 +101,7 @@ void Menu_Transmit_Bank(int bank)
     stageFromStore(bank);
     if (!queueBanks(bank, bank))
         return;
-    Midi::Receive_TYPE = bank + 1;
+    Midi::TransferJobType = bank + 1;
     BankTransmitWindow::ShowMe();
     FileFormats::UpdateBanks(bank);
 }
@@ -121,7 +121,7 @@ void Menu_Transmit_Bank_FactoryToUser(int source, int destination)
     FileFormats::Load_Synth_Bank_Data(TransmitCopy, destination, bank);
     if (!queueBanks(destination, destination))
         return;
-    Midi::Receive_TYPE = destination + 1;
+    Midi::TransferJobType = destination + 1;
     BankTransmitWindow::ShowMe();
 }
 
@@ -137,7 +137,7 @@ void Menu_Transmit_All_Factory_Banks_Categorized()
         for (int k = 0; k < UserBanks; ++k)
             FileFormats::Load_Synth_Bank_Data(BankPrograms, FirstFactoryBank + k, builtInBank(body, k));
     } else {
-        Midi::Receive_TYPE = AllFactoryBanks;
+        Midi::TransferJobType = AllFactoryBanks;
         for (int k = 0; k < UserBanks; ++k)
             FileFormats::Load_Synth_Bank_Data(TransmitCopy, FirstFactoryBank + k, builtInBank(body, k));
         if (queueBanks(FirstFactoryBank, lastFactoryBank))

@@ -28,7 +28,7 @@ void setUp(QLabel *caption, QLabel *category, QObject *filter)
 int show(QLabel *category, int index)
 {
     const int shown = index >= 0 && index < Program::CategoryCount ? index : 0;
-    category->setText(ProgramLibrary::CatLabel[shown]);
+    category->setText(ProgramLibrary::CategoryTitles[shown]);
     return shown;
 }
 

@@ -52,7 +52,7 @@ void PopCatMenu(const QString &mode, int bank, int program)
     delete BaseMenu;
     BaseMenu = new QMenu;
     for (int i = 0; i < CategoryNames::ListedCount; ++i)
-        BaseMenu->addAction(ProgramLibrary::CatLabel[i])->setData(i);
+        BaseMenu->addAction(ProgramLibrary::CategoryTitles[i])->setData(i);
     const QAction *chosen = ControlMenus::exec(*BaseMenu, QCursor::pos());
     if (!chosen)
         return;

@@ -85,27 +85,27 @@ private slots:
         AppSteps::Startup &startup = AppSteps::startup();
         wrap(startup.registerFileTypes, QStringLiteral("file types"));
         wrap(startup.createReceivedParameterQueue, QStringLiteral("received queue"), [] {
-            QVERIFY(AppGlobals::NL == QStringLiteral("\n"));
-            QVERIFY(EditBufferUndo::UNDO_PARAM);
-            QVERIFY(SequenceViewState::SEQ_EDIT);
+            QVERIFY(AppGlobals::NewLine == QStringLiteral("\n"));
+            QVERIFY(EditBufferUndo::History);
+            QVERIFY(SequenceViewState::SequencerViews);
             QCOMPARE(ParameterTable::ParV(87).Caption, QStringLiteral("BPM"));
             QVERIFY(!SharedState::LiveEdit);
         });
         wrap(startup.createSequenceModel, QStringLiteral("sequence model"), [] {
             QVERIFY(SharedState::EditBuffer);
             QCOMPARE(SharedState::EditBuffer->GetData(), Resources::BasicProgram_P6());
-            QCOMPARE(KeyboardPlaying::MIDIVolume, 100);
+            QCOMPARE(KeyboardPlaying::NoteVelocity, 100);
             QCOMPARE(KeyboardPlaying::octave, 36);
             QCOMPARE(EditorPreferences::Pref_Control[0], 1);
-            QCOMPARE(Midi::Receive_TYPE, -1);
+            QCOMPARE(Midi::TransferJobType, -1);
             QVERIFY(SharedState::LiveEdit);
             QVERIFY(AppGlobals::SysexHeader.isEmpty());
         });
         wrap(startup.loadBankStore, QStringLiteral("bank store"), [] {
             QCOMPARE(AppGlobals::SysexHeader, QByteArray("\xF0\x01\x2D", 3));
-            QCOMPARE(ProgramLibrary::CatLabel[0], QStringLiteral("- Not Assigned -"));
-            QCOMPARE(ProgramLibrary::CatLabel[24], QStringLiteral("Pads"));
-            QCOMPARE(ProgramLibrary::CatLabel[25], QStringLiteral("Arpeggiator"));
+            QCOMPARE(ProgramLibrary::CategoryTitles[0], QStringLiteral("- Not Assigned -"));
+            QCOMPARE(ProgramLibrary::CategoryTitles[24], QStringLiteral("Pads"));
+            QCOMPARE(ProgramLibrary::CategoryTitles[25], QStringLiteral("Arpeggiator"));
         });
         wrap(startup.openMidi, QStringLiteral("open MIDI"),
              [] { QVERIFY(SharedState::BankPrograms[9][99]); });

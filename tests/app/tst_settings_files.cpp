@@ -47,16 +47,16 @@ void writeFile(const QString &path, const QStringList &lines)
 // The start-up values the open handler sets before the files are read.
 void resetToStartupValues()
 {
-    Midi::MIDI_IN_NUMBER = Midi::MIDI_OUT_NUMBER = Midi::MIDI_KBD_NUMBER = 0;
-    Midi::MIDI_IN_STRING.clear();
-    Midi::MIDI_KBD_STRING.clear();
-    Midi::MIDI_OUT_STRING.clear();
-    Midi::ClockOn = Midi::RealTmCnt = Midi::VsysexOn = false;
+    Midi::InstrumentInPort = Midi::InstrumentOutPort = Midi::KeyboardInPort = 0;
+    Midi::InstrumentInName.clear();
+    Midi::KeyboardInName.clear();
+    Midi::InstrumentOutName.clear();
+    Midi::ClockThru = Midi::RealTimeUpdate = Midi::VirtualInputSysex = false;
     AppGlobals::XP_ON = false;
     AppGlobals::SettingsLines.clear();
-    KeyboardPlaying::MIDI_CH = 0;
-    KeyboardPlaying::MIDIVolume = 100;
-    ProgramLibrary::CatLabel.fill(QString());
+    KeyboardPlaying::MidiChannel = 0;
+    KeyboardPlaying::NoteVelocity = 100;
+    ProgramLibrary::CategoryTitles.fill(QString());
     EditorPreferences::Pref_Control.fill(0);
     EditorPreferences::Pref_Control[0] = 1;
     EditorPreferences::PrefColor.fill(QString());
@@ -102,16 +102,16 @@ private slots:
     {
         writeFile(mainPath(), fullMainFile());
         SharedState::ReadWriteIni(QStringLiteral("R"));
-        QCOMPARE(Midi::MIDI_IN_NUMBER, 1);
-        QCOMPARE(Midi::MIDI_OUT_NUMBER, 2);
-        QCOMPARE(Midi::MIDI_KBD_NUMBER, 3);
-        QCOMPARE(ProgramLibrary::CatLabel[0], QStringLiteral("Cat 0"));
-        QCOMPARE(ProgramLibrary::CatLabel[23], QStringLiteral("Cat 23"));
-        QCOMPARE(KeyboardPlaying::MIDI_CH, 5);
-        QCOMPARE(KeyboardPlaying::MIDIVolume, 90);
+        QCOMPARE(Midi::InstrumentInPort, 1);
+        QCOMPARE(Midi::InstrumentOutPort, 2);
+        QCOMPARE(Midi::KeyboardInPort, 3);
+        QCOMPARE(ProgramLibrary::CategoryTitles[0], QStringLiteral("Cat 0"));
+        QCOMPARE(ProgramLibrary::CategoryTitles[23], QStringLiteral("Cat 23"));
+        QCOMPARE(KeyboardPlaying::MidiChannel, 5);
+        QCOMPARE(KeyboardPlaying::NoteVelocity, 90);
 
-        ProgramLibrary::CatLabel[3] = QStringLiteral("Renamed");
-        ProgramLibrary::CatLabel[24] = QStringLiteral("never stored");
+        ProgramLibrary::CategoryTitles[3] = QStringLiteral("Renamed");
+        ProgramLibrary::CategoryTitles[24] = QStringLiteral("never stored");
         SharedState::ReadWriteIni(QStringLiteral("W"));
         QStringList expected = fullMainFile();
         expected[8] = QStringLiteral("Renamed");
@@ -148,10 +148,10 @@ private slots:
         writeFile(mainPath(), lines.mid(0, lineCount));
 
         SharedState::ReadWriteIni(QStringLiteral("R"));
-        QCOMPARE(Midi::MIDI_KBD_NUMBER, 3);
-        QTEST(KeyboardPlaying::MIDI_CH, "channel");
-        QTEST(KeyboardPlaying::MIDIVolume, "velocity");
-        QTEST(ProgramLibrary::CatLabel[0], "firstCategory");
+        QCOMPARE(Midi::KeyboardInPort, 3);
+        QTEST(KeyboardPlaying::MidiChannel, "channel");
+        QTEST(KeyboardPlaying::NoteVelocity, "velocity");
+        QTEST(ProgramLibrary::CategoryTitles[0], "firstCategory");
 
         SharedState::ReadWriteIni(QStringLiteral("W"));
         const QStringList written = fileLines(mainPath());
@@ -162,10 +162,10 @@ private slots:
 
     void missingMainFileKeepsValuesAndQuitWritesAllLines()
     {
-        KeyboardPlaying::MIDI_CH = 4;
+        KeyboardPlaying::MidiChannel = 4;
         SharedState::ReadWriteIni(QStringLiteral("R"));
-        QCOMPARE(KeyboardPlaying::MIDI_CH, 4);
-        QCOMPARE(KeyboardPlaying::MIDIVolume, 100);
+        QCOMPARE(KeyboardPlaying::MidiChannel, 4);
+        QCOMPARE(KeyboardPlaying::NoteVelocity, 100);
         SharedState::ReadWriteIni(QStringLiteral("W"));
         const QStringList written = fileLines(mainPath());
         QCOMPARE(written.size(), 49);
@@ -204,23 +204,23 @@ private slots:
         QFETCH(QStringList, switchLines);
         writeFile(midiPath(), QStringList { "4", "5", "6", "In port", "Keyboard port", "Out port" } + switchLines);
         SharedState::ReadWriteMIDI(QStringLiteral("R"));
-        QCOMPARE(Midi::MIDI_IN_NUMBER, 4);
-        QCOMPARE(Midi::MIDI_OUT_NUMBER, 5);
-        QCOMPARE(Midi::MIDI_KBD_NUMBER, 6);
-        QCOMPARE(Midi::MIDI_IN_STRING, QStringLiteral("In port"));
-        QCOMPARE(Midi::MIDI_KBD_STRING, QStringLiteral("Keyboard port"));
-        QCOMPARE(Midi::MIDI_OUT_STRING, QStringLiteral("Out port"));
-        QTEST(Midi::ClockOn, "clock");
-        QTEST(Midi::RealTmCnt, "realTime");
-        QTEST(Midi::VsysexOn, "virtualSysex");
+        QCOMPARE(Midi::InstrumentInPort, 4);
+        QCOMPARE(Midi::InstrumentOutPort, 5);
+        QCOMPARE(Midi::KeyboardInPort, 6);
+        QCOMPARE(Midi::InstrumentInName, QStringLiteral("In port"));
+        QCOMPARE(Midi::KeyboardInName, QStringLiteral("Keyboard port"));
+        QCOMPARE(Midi::InstrumentOutName, QStringLiteral("Out port"));
+        QTEST(Midi::ClockThru, "clock");
+        QTEST(Midi::RealTimeUpdate, "realTime");
+        QTEST(Midi::VirtualInputSysex, "virtualSysex");
         QTEST(AppGlobals::XP_ON, "sysexOut");
     }
 
     void midiFileIsWrittenAsTenLines()
     {
-        Midi::MIDI_OUT_NUMBER = 2;
-        Midi::MIDI_OUT_STRING = QStringLiteral("Zevivav 6 MIDI 1");
-        Midi::RealTmCnt = true;
+        Midi::InstrumentOutPort = 2;
+        Midi::InstrumentOutName = QStringLiteral("Zevivav 6 MIDI 1");
+        Midi::RealTimeUpdate = true;
         SharedState::ReadWriteMIDI(QStringLiteral("W"));
         QCOMPARE(fileLines(midiPath()),
                  (QStringList { "0", "2", "0", "", "", "Zevivav 6 MIDI 1", "off", "on", "off", "off" }));
@@ -350,8 +350,8 @@ private slots:
 
         QCOMPARE(messages.told.size(), 1);
         QVERIFY2(messages.told[0].contains(QDir::toNativeSeparators(path + ".bak")), qPrintable(messages.told[0]));
-        QCOMPARE(KeyboardPlaying::MIDIVolume, 100);
-        QCOMPARE(Midi::MIDI_IN_NUMBER, 0);
+        QCOMPARE(KeyboardPlaying::NoteVelocity, 100);
+        QCOMPARE(Midi::InstrumentInPort, 0);
         QCOMPARE(EditorPreferences::Pref_Control[0], 1);
         const QFileInfo aside(path + ".bak");
         QCOMPARE(aside.isFile(), damage != "pipe");
@@ -421,10 +421,10 @@ private slots:
     void defaultCategoryNames()
     {
         CategoryNames::storeDefaults();
-        QCOMPARE(ProgramLibrary::CatLabel[0], QStringLiteral("- Not Assigned -"));
-        QCOMPARE(ProgramLibrary::CatLabel[23], QStringLiteral("Sound FX"));
-        QCOMPARE(ProgramLibrary::CatLabel[30], QStringLiteral("Res Bass"));
-        QVERIFY(ProgramLibrary::CatLabel[31].isEmpty());
+        QCOMPARE(ProgramLibrary::CategoryTitles[0], QStringLiteral("- Not Assigned -"));
+        QCOMPARE(ProgramLibrary::CategoryTitles[23], QStringLiteral("Sound FX"));
+        QCOMPARE(ProgramLibrary::CategoryTitles[30], QStringLiteral("Res Bass"));
+        QVERIFY(ProgramLibrary::CategoryTitles[31].isEmpty());
     }
 };
 

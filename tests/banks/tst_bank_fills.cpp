@@ -115,7 +115,7 @@ void BankFillsTest::exchange()
 
     const QByteArray fromA = a >= 0 ? slot(a, p).Data : QByteArray();
     const QByteArray fromB = b >= 0 ? slot(b, q).Data : QByteArray();
-    BankListSlots::EXCH_ENA = true;
+    BankListSlots::ExchangeEchoExpected = true;
     QList<Write> written;
     BankListSlots::Exchange_SetSource_A(a, p);
     BankListSlots::Exchange_SetSource_B(b, q);
@@ -126,7 +126,7 @@ void BankFillsTest::exchange()
     QCOMPARE(done, writes > 0);
     if (!done) {
         // Nothing was written; a drop on the own slot lifts the guard.
-        QCOMPARE(BankListSlots::EXCH_ENA, a < 0 || b < 0);
+        QCOMPARE(BankListSlots::ExchangeEchoExpected, a < 0 || b < 0);
         return;
     }
     QCOMPARE(written.at(0).bank, b);
@@ -137,9 +137,9 @@ void BankFillsTest::exchange()
     QCOMPARE(written.at(1).first, fromB.at(0));
     QCOMPARE(slot(b, q).Data, fromA);
     QCOMPARE(slot(a, p).Data, fromB);
-    QVERIFY(BankListSlots::EXCH_ENA);
-    QCOMPARE(BankListSlots::Exch_Bn_A, -1);
-    QCOMPARE(BankListSlots::Exch_Pr_B, -1);
+    QVERIFY(BankListSlots::ExchangeEchoExpected);
+    QCOMPARE(BankListSlots::ExchangeBankA, -1);
+    QCOMPARE(BankListSlots::ExchangeProgramB, -1);
 }
 
 void BankFillsTest::categoryMenu()
@@ -155,7 +155,7 @@ void BankFillsTest::categoryMenu()
     };
     QStringList names;
     for (int i = 0; i < CategoryNames::ListedCount; ++i)
-        names << ProgramLibrary::CatLabel[i];
+        names << ProgramLibrary::CategoryTitles[i];
     BankListSlots::SlotRows rows;
     QVERIFY(BankListSlots::Populate_Cat_Menu(names, QPoint(10, 10), rows));
     QCOMPARE(offered, names);

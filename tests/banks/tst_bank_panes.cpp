@@ -79,7 +79,7 @@ void BankPanesTest::captions()
     QCOMPARE(BankPanes::slotCaption(3, 7, 0, ArpMark::Spaced), QStringLiteral("307"));
     QCOMPARE(BankPanes::slotCaption(3, 7, 1, ArpMark::Spaced), p.Name());
     QVERIFY(p.Name().startsWith(QStringLiteral("Glass Choir")));
-    QCOMPARE(BankPanes::slotCaption(3, 7, 2, ArpMark::Spaced), ProgramLibrary::CatLabel[3]);
+    QCOMPARE(BankPanes::slotCaption(3, 7, 2, ArpMark::Spaced), ProgramLibrary::CategoryTitles[3]);
     QCOMPARE(BankPanes::slotCaption(3, 7, 4, ArpMark::Spaced), QString());
     p.Data[91] = 1;
     QCOMPARE(BankPanes::slotCaption(3, 7, 4, ArpMark::Spaced), QStringLiteral(" (A)"));

@@ -243,8 +243,8 @@ private slots:
         QCOMPARE(bankGrid(3)->Row(), 7);
         QCOMPARE(bankGrid(0)->Row(), -1);
         QCOMPARE(bankGrid(8)->Row(), -1);
-        QCOMPARE(CurrentProgram::Cur_SBn, 3);
-        QCOMPARE(CurrentProgram::Cur_SPr, 7);
+        QCOMPARE(CurrentProgram::SelectedBank, 3);
+        QCOMPARE(CurrentProgram::SelectedProgram, 7);
 
         // A selection made elsewhere is shown in the lists too.
         CurrentProgram::SelectPrg(6, 40);
@@ -262,24 +262,24 @@ private slots:
         QMouseEvent twice(QEvent::MouseButtonDblClick, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(grid, &press);
         QCoreApplication::sendEvent(grid, &release);
-        QCOMPARE(GroupClipboards::Display_Type, 1);
+        QCOMPARE(GroupClipboards::LastView, 1);
         QCoreApplication::sendEvent(grid, &twice);
         QCoreApplication::sendEvent(grid, &release);
         QCOMPARE(sent().count(hexBytes("F0 01 2D 05 02 04 F7")), 1);
         QCOMPARE(sent().size(), 3);
-        QCOMPARE(GroupClipboards::Display_Type, 2);
+        QCOMPARE(GroupClipboards::LastView, 2);
         QVERIFY(panel()->isHidden());
     }
 
     void categoryZoneRecategorises()
     {
         SharedState::BankPrograms[1][2]->Data[106] = 0;
-        bench.prompts.expectMenu(ProgramLibrary::CatLabel[5]);
+        bench.prompts.expectMenu(ProgramLibrary::CategoryTitles[5]);
         QTest::mouseClick(bankGrid(1), Qt::LeftButton, {}, rowPoint(2, 151, 31));
         QCOMPARE(SharedState::BankPrograms[1][2]->Data.at(106), char(5));
         QCOMPARE(sent().size(), 1);
         QVERIFY(isDumpTo(sent().first(), 1, 2));
-        QCOMPARE(bankGrid(1)->caption(2, 2), ProgramLibrary::CatLabel[5]);
+        QCOMPARE(bankGrid(1)->caption(2, 2), ProgramLibrary::CategoryTitles[5]);
         // The zone opens no selection.
         QCOMPARE(bankGrid(1)->Row(), -1);
 
@@ -320,13 +320,13 @@ private slots:
         QCOMPARE(dumps.size(), 2);
         QVERIFY(isDumpTo(dumps.at(0), 3, 17));
         QVERIFY(isDumpTo(dumps.at(1), 0, 5));
-        QVERIFY(BankListSlots::EXCH_ENA);
+        QVERIFY(BankListSlots::ExchangeEchoExpected);
         QVERIFY(panel()->BankHolder->TimerEX->isActive());
         QVERIFY(panel()->BankHolder->TimerEX->isSingleShot());
         QCOMPARE(panel()->BankHolder->TimerEX->interval(), 500);
         panel()->BankHolder->TimerEX->stop();
         panel()->BankHolder->TimerEX_Action();
-        QVERIFY(!BankListSlots::EXCH_ENA);
+        QVERIFY(!BankListSlots::ExchangeEchoExpected);
 
         // Dropped on its own slot: nothing is written.
         bench.sent.clear();
@@ -387,7 +387,7 @@ private slots:
             QCOMPARE(fresh.PrGD->Rows(), 0);
             QCOMPARE(fresh.Stat->text(), QStringLiteral("-"));
             QCOMPARE(fresh.ButB(7)->Caption, QStringLiteral("F - 7"));
-            QCOMPARE(fresh.ButC(25)->Caption, ProgramLibrary::CatLabel[25]);
+            QCOMPARE(fresh.ButC(25)->Caption, ProgramLibrary::CategoryTitles[25]);
             QCOMPARE(fresh.ButC(25)->geometry(), QRect(376, 327, 86, 18));
             QCOMPARE(fresh.findChildren<PanelButton *>().size(), 26 + 8);
         }
@@ -404,7 +404,7 @@ private slots:
         QTest::mouseClick(browser->ButC(5), Qt::LeftButton);
         QCOMPARE(browser->PrGD->BN, (QList<int>{0, 3, 5}));
         QCOMPARE(browser->PrGD->PR, (QList<int>{12, 45, 7}));
-        QCOMPARE(browser->Stat->text(), QStringLiteral("Caregory: ") + ProgramLibrary::CatLabel[5] + QStringLiteral("   (3)"));
+        QCOMPARE(browser->Stat->text(), QStringLiteral("Caregory: ") + ProgramLibrary::CategoryTitles[5] + QStringLiteral("   (3)"));
         QCOMPARE(browser->PrGD->caption(1, 0), QStringLiteral("345"));
         SharedState::BankPrograms[3][45]->Data[91] = 1;
         QCOMPARE(browser->PrGD->caption(1, 4), QStringLiteral("(A)"));
@@ -440,8 +440,8 @@ private slots:
         SharedState::CopiedPrograms[0] = clip;
         SharedState::CopiedProgramCount = 1;
         // The current program from elsewhere names a slot nobody sees.
-        CurrentProgram::Cur_SBn = 2;
-        CurrentProgram::Cur_SPr = 30;
+        CurrentProgram::SelectedBank = 2;
+        CurrentProgram::SelectedProgram = 30;
         MainMenuBar::choose(command);
         QVERIFY(sent().isEmpty());
 
@@ -475,8 +475,8 @@ private slots:
         MainMenuBar::choose(QStringLiteral("EditCopyProgram"));
         QTest::mouseClick(bankGrid(2), Qt::LeftButton, {}, rowPoint(5));
         bench.sent.clear();
-        bench.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + AppGlobals::NL + QStringLiteral("205")
-                                    + AppGlobals::NL + QStringLiteral(" in the Bank?"),
+        bench.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + AppGlobals::NewLine + QStringLiteral("205")
+                                    + AppGlobals::NewLine + QStringLiteral(" in the Bank?"),
                                 UserInteraction::Answer(answer));
         MainMenuBar::choose(QStringLiteral("EditPasteProgram"));
         if (answer == UserInteraction::OK) {

@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(ParV(7).xValue, 10);
         QCOMPARE(host.XarV->entry().xValue, 10);
         QCOMPARE(ControlsFixture::sent().size(), 40);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 1);
         QCOMPARE(changed.size(), 12);
         host.Event_MouseWheel(10, 10, 0, 1);
         QCOMPARE(ParV(7).xValue, 11);
@@ -484,8 +484,8 @@ private slots:
         QCOMPARE(graph.ValueX[1], 30);
         QCOMPARE(SharedState::EditBuffer->byteAt(first), 30);
         QCOMPARE(ControlsFixture::sent(), expected);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->Description[0], QStringLiteral("Envelope"));
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::History->Description[0], QStringLiteral("Envelope"));
         QVERIFY(!graph.Event_MouseDown(x + 100, y));
     }
 

@@ -216,7 +216,7 @@ private slots:
         for (int v = 51; v <= 60; ++v)
             expected += ControlsFixture::nrpn(2, v);
         QCOMPARE(ControlsFixture::sent(), expected);
-        UndoHistory &undo = *EditBufferUndo::UNDO_PARAM;
+        UndoHistory &undo = *EditBufferUndo::History;
         QCOMPARE(undo.UndoCount(), 1);
         QCOMPARE(undo.Description[0], QStringLiteral("OSC 1"));
         QCOMPARE(undo.UndoText, QStringLiteral("Undo OSC 1"));
@@ -252,7 +252,7 @@ private slots:
         ParameterControl &knob = ParameterObject(Osc1Byte);
         knob.chValue = 9;
         knob.Send_Change();
-        KeyboardPlaying::MIDI_CH = 0;
+        KeyboardPlaying::MidiChannel = 0;
         QCOMPARE(ControlsFixture::sent(),
                  (QList<QByteArray> {QByteArray::fromHex("B66300"), QByteArray::fromHex("B66202"),
                                      QByteArray::fromHex("B60600"), QByteArray::fromHex("B62609")}));
@@ -269,7 +269,7 @@ private slots:
         knob.chValue = 127;
         knob.Send_Change();
         QVERIFY(ControlsFixture::sent().isEmpty());
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 1);
     }
 
     void wheelFollowsTheStep()
@@ -305,7 +305,7 @@ private slots:
 
     void undoTrimsToSixtyTwoSnapshots()
     {
-        UndoHistory &undo = *EditBufferUndo::UNDO_PARAM;
+        UndoHistory &undo = *EditBufferUndo::History;
         for (int k = 1; k <= 102; ++k) {
             SharedState::EditBuffer->setByte(0, k);
             undo.Add_Data(QStringLiteral("step %1").arg(k));

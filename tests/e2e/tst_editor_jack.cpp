@@ -116,7 +116,7 @@ private slots:
     {
         ZV_REQUIRE_JACK();
         QVERIFY2(session.start(), session.failure());
-        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
+        EditBufferUndo::History = std::make_unique<UndoHistory>();
         EditorPreferences::Pref_Control[1] = 1; // vertical drags: one step per pixel
         ParameterPicture::install();
         EditorSetup::install();
@@ -155,7 +155,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(channelLines(emulator.log()).mid(before.size()), expected, 5000);
         QCOMPARE(entry.xValue, start + 3);
         QCOMPARE(SharedState::EditBuffer->byteAt(Osc1Byte), start + 3);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo OSC 1"));
+        QCOMPARE(EditBufferUndo::History->UndoText, QStringLiteral("Undo OSC 1"));
     }
 
     void instrumentNrpnMovesTheKnobInOneTimerRunWithoutEcho()

@@ -46,7 +46,7 @@ private slots:
     {
         ZV_REQUIRE_JACK();
         QVERIFY2(session.start(), session.failure());
-        KeyboardPlaying::MIDIVolume = 100;
+        KeyboardPlaying::NoteVelocity = 100;
         prompts.onYesNo = [](const QString &) { return false; };
         QVERIFY2(session.connect(Midi::SysexFilter), session.failure());
         PerformanceSetup::install();
@@ -55,7 +55,7 @@ private slots:
     void cleanupTestCase()
     {
         delete ZEvediWindow::existing();
-        KeyboardPlaying::VPiano_Win = false;
+        KeyboardPlaying::ZEvediOpened = false;
         session.stop();
     }
 

@@ -43,8 +43,8 @@ private slots:
 
     void autoSearchFindsTheInstrumentByNameAndPollIsAnswered()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(Midi::MIDI_OUT_STRING), 5000);
-        QVERIFY(PortNames::isInstrumentPort(Midi::MIDI_IN_STRING));
+        QTRY_VERIFY_WITH_TIMEOUT(PortNames::isInstrumentPort(Midi::InstrumentOutName), 5000);
+        QVERIFY(PortNames::isInstrumentPort(Midi::InstrumentInName));
         QTRY_VERIFY_WITH_TIMEOUT(emulator.logged("recv F0 01 2D 0E F7"), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 5000);
         QCOMPARE(received.first().size(), 47);
@@ -123,8 +123,8 @@ private slots:
     // Last: the port layer is stopped and started again as at quit and the next start.
     void settingsFileReopensTheSamePortsByNameAfterARestart()
     {
-        const QString in = Midi::MIDI_IN_STRING;
-        const QString out = Midi::MIDI_OUT_STRING;
+        const QString in = Midi::InstrumentInName;
+        const QString out = Midi::InstrumentOutName;
         QVERIFY(PortNames::isInstrumentPort(in));
         QVERIFY(PortNames::isInstrumentPort(out));
         MidiPorts::KillMIDI();
@@ -138,15 +138,15 @@ private slots:
         QVERIFY(lines.contains(in));
         QVERIFY(lines.contains(out));
 
-        Midi::MIDI_IN_STRING.clear();
-        Midi::MIDI_OUT_STRING.clear();
-        Midi::MIDI_IN_NUMBER = -1;
-        Midi::MIDI_OUT_NUMBER = -1;
+        Midi::InstrumentInName.clear();
+        Midi::InstrumentOutName.clear();
+        Midi::InstrumentInPort = -1;
+        Midi::InstrumentOutPort = -1;
         MidiPorts::Initialize_MIDI(PortClient::create());
-        QCOMPARE(Midi::MIDI_IN_STRING, in);
-        QCOMPARE(Midi::MIDI_OUT_STRING, out);
-        QVERIFY(Midi::MIDI_IN_NUMBER >= 0);
-        QVERIFY(Midi::MIDI_OUT_NUMBER >= 0);
+        QCOMPARE(Midi::InstrumentInName, in);
+        QCOMPARE(Midi::InstrumentOutName, out);
+        QVERIFY(Midi::InstrumentInPort >= 0);
+        QVERIFY(Midi::InstrumentOutPort >= 0);
 
         received.clear();
         QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7})));

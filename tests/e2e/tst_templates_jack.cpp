@@ -66,7 +66,7 @@ private slots:
     {
         ZV_REQUIRE_JACK();
         QVERIFY2(session.start(), session.failure());
-        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
+        EditBufferUndo::History = std::make_unique<UndoHistory>();
         prompts.onYesNo = [](const QString &) { return false; };
         QVERIFY2(session.connect({}, Midi::Poll), session.failure());
         WindowRegistry::clear();

@@ -221,8 +221,8 @@ private slots:
         for (int program = 0; program < 100; ++program)
             QCOMPARE(BankPrograms[2][program]->Data,
                      program < 30 ? instrumentProgram(2, program) : MidiTestBench::programData(program));
-        QCOMPARE(Midi::Receive_TYPE, 0);
-        QVERIFY(!CurrentProgram::Receive_ON);
+        QCOMPARE(Midi::TransferJobType, 0);
+        QVERIFY(!CurrentProgram::BankReceiveRunning);
     }
 
     void allUserBanksInOrder()
@@ -291,7 +291,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(hexBytes("F0 01 2D 0E F7")), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(dumpShown, 20000);
         QObject::disconnect(connection);
-        const int channel = KeyboardPlaying::MIDI_CH;
+        const int channel = KeyboardPlaying::MidiChannel;
         window->gPotMode->setCurrentIndex(0);
         window->gPotMode->setCurrentIndex(1);
         settle();
@@ -305,7 +305,7 @@ private slots:
                                      channelByte + hexBytes("06 00"), channelByte + hexBytes("26 02")}));
         const qsizetype beforeChannel = mark();
         window->gMIDIchannel->setCurrentIndex(channel == 4 ? 6 : 5);
-        const char newStatus = char(0xB0 + KeyboardPlaying::MIDI_CH);
+        const char newStatus = char(0xB0 + KeyboardPlaying::MidiChannel);
         window->gMonoStereo->setCurrentIndex(window->gMonoStereo->currentIndex() == 1 ? 0 : 1);
         QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(beforeChannel).size() >= 8, 5000);
         const auto sent = receivedByInstrument(beforeChannel);
@@ -413,7 +413,7 @@ private slots:
 
         const qsizetype from = mark();
         ParameterChange::SendParamChange(0, 59, 10, 88, 200, true);
-        const QByteArray nrpnHigh = char(0xB0 + KeyboardPlaying::MIDI_CH) + hexBytes("63 00");
+        const QByteArray nrpnHigh = char(0xB0 + KeyboardPlaying::MidiChannel) + hexBytes("63 00");
         QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(nrpnHigh), 5000);
     }
 };

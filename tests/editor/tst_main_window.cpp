@@ -149,7 +149,7 @@ private slots:
         window()->setSize(1200, 800);
         QCOMPARE(inContent(window()->WoodL), QRect(0, 0, 33, 800));
         QCOMPARE(inContent(window()->WoodR), QRect(1167, 0, 33, 800));
-        QCOMPARE(ParameterChange::EditWidth, 1133);
+        QCOMPARE(ParameterChange::ViewWidth, 1133);
         QCOMPARE(inContent(window()->DSPL), QRect(37, 0, 1129, 100));
         QCOMPARE(inContent(window()->EdP), QRect(33, 100, 1133, 700));
     }
@@ -188,16 +188,16 @@ private slots:
     {
         voiceViewAt(1024, 746);
         QTest::mouseClick(window()->DSPL->ParamBar->BUTB, Qt::LeftButton);
-        QCOMPARE(GroupClipboards::Display_Type, 1);
+        QCOMPARE(GroupClipboards::LastView, 1);
         QVERIFY(window()->EdP->isHidden());
         QCOMPARE(window()->EdP->y(), ViewSwitching::ParkedTop);
         QCOMPARE(inContent(window()->PRBK), QRect(33, 100, 958, 646));
         QTest::mouseClick(window()->DSPL->ParamBar->BUT0, Qt::LeftButton);
-        QCOMPARE(GroupClipboards::Display_Type, 2);
+        QCOMPARE(GroupClipboards::LastView, 2);
         QCOMPARE(inContent(window()->EdP), QRect(33, 100, 955, 700));
         QVERIFY(window()->PRBK->isHidden());
         QTest::mouseClick(window()->DSPL->ParamBar->BUT5, Qt::LeftButton);
-        QCOMPARE(GroupClipboards::Display_Type, 2);
+        QCOMPARE(GroupClipboards::LastView, 2);
     }
 
     void scrollerMovesTheGridByRows()
@@ -314,17 +314,17 @@ private slots:
     {
         EditBuffer->SetNameA(QStringLiteral("  Warm Pad"));
         EditBuffer->SetCat(24);
-        CurrentProgram::Cur_SBn = 3;
-        CurrentProgram::Cur_SPr = 7;
+        CurrentProgram::SelectedBank = 3;
+        CurrentProgram::SelectedProgram = 7;
         EditBuffer->Display_Sound();
         const InstrumentDisplay *display = window()->DSPL->OLED;
         QCOMPARE(display->CurSndT, QStringLiteral("Warm Pad"));
-        QCOMPARE(display->CurSndC, ProgramLibrary::CatLabel[24]);
+        QCOMPARE(display->CurSndC, ProgramLibrary::CategoryTitles[24]);
         QCOMPARE(display->CurSndN, QStringLiteral("307"));
         emit MidiEvents::instance().onlineChanged(true);
         QVERIFY(display->ONLINE_V);
-        CurrentProgram::Cur_SBn = 0;
-        CurrentProgram::Cur_SPr = 0;
+        CurrentProgram::SelectedBank = 0;
+        CurrentProgram::SelectedProgram = 0;
     }
 
     void clickOnTheDisplayRenamesTheEditBuffer()
@@ -379,14 +379,14 @@ private slots:
         EditorState::sent().clear();
         Midi::resetReceiveState();
         Midi::SysexFilter(QByteArray::fromHex("B06308B06240B00600B02601"));
-        QTRY_COMPARE(ParameterTable::Seq_ONOFF_Value, 1);
+        QTRY_COMPARE(ParameterTable::SequencerRunValue, 1);
         QCOMPARE(EditBuffer->SequencerState, 1);
         QVERIFY(seqSwitch->grab().toImage() != off);
         QVERIFY(EditorState::sent().isEmpty());
 
         // The window's keys reach the shortcuts: 9 switches the sequencer.
         QTest::keyClick(window(), Qt::Key_9);
-        QCOMPARE(ParameterTable::Seq_ONOFF_Value, 0);
+        QCOMPARE(ParameterTable::SequencerRunValue, 0);
         QCOMPARE(EditorState::sent().last(), QByteArray::fromHex("B02600"));
         QCOMPARE(seqSwitch->grab().toImage(), off);
     }
@@ -457,7 +457,7 @@ private slots:
         QCOMPARE(asked, QStringLiteral("Are you sure you want to exit?"));
         QVERIFY(MainWindow::exists());
         QVERIFY(window()->isVisible());
-        QCOMPARE(GroupClipboards::Display_Type, 2);
+        QCOMPARE(GroupClipboards::LastView, 2);
         QCOMPARE(inContent(window()->EdP), QRect(33, 100, 1005, 700));
         QCOMPARE(EditBuffer->Data, before);
         QVERIFY(EditorState::sent().isEmpty());

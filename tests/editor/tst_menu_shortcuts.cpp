@@ -156,9 +156,9 @@ private slots:
         Program &edit = *SharedState::EditBuffer;
         const int first = edit.byteAt(10);
         const int second = edit.byteAt(11);
-        EditBufferUndo::UNDO_PARAM->Add_Param(10);
+        EditBufferUndo::History->Add_Param(10);
         edit.setByte(10, first + 1);
-        EditBufferUndo::UNDO_PARAM->Add_Param(11);
+        EditBufferUndo::History->Add_Param(11);
         edit.setByte(11, second + 1);
         QWidget *sequencer = openThroughMainMenu(QStringLiteral("ParametersSequencerA"));
         QVERIFY(sequencer);
@@ -168,7 +168,7 @@ private slots:
         type(QStringLiteral("Cmd+Z"));
         QCOMPARE(edit.byteAt(11), second);
         QCOMPARE(edit.byteAt(10), first + 1);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 1);
         QCOMPARE(bench->sent.size(), 1);
     }
 

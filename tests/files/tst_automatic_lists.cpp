@@ -60,12 +60,12 @@ void quitList(int list)
 int listed(int list)
 {
     switch (list) {
-    case Sequencer: return TemplateLists::SEQ_COL_count;
-    case Arp: return TemplateLists::ARP_COL_count;
-    case Filter: return TemplateLists::FLT_COL_count;
+    case Sequencer: return TemplateLists::SequencerTemplateCount;
+    case Arp: return TemplateLists::ArpTemplateCount;
+    case Filter: return TemplateLists::FilterTemplateCount;
     default: {
         int count = 0;
-        for (int size : ProgramLibrary::LIB_SIZE)
+        for (int size : ProgramLibrary::LibraryCounts)
             count += size;
         return count;
     }
@@ -181,7 +181,7 @@ private slots:
         if (list == Library) {
             int shown = 0;
             for (int category = 0; category < ProgramLibrary::ShownCategoryCount; ++category)
-                shown += ProgramLibrary::LIB_SIZE[category];
+                shown += ProgramLibrary::LibraryCounts[category];
             QCOMPARE(shown, int(categories.size()));
         }
         quitList(list);

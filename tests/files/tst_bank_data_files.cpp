@@ -212,10 +212,10 @@ private slots:
         }
         int total = 0;
         for (int category = 0; category < 26; ++category) {
-            QCOMPARE(ProgramLibrary::LIB_SIZE[category], expected[category].size());
+            QCOMPARE(ProgramLibrary::LibraryCounts[category], expected[category].size());
             for (int k = 0; k < expected[category].size(); ++k)
-                QCOMPARE(ProgramLibrary::LIB_PRG[category][k]->GetData(), expected[category][k]);
-            total += ProgramLibrary::LIB_SIZE[category];
+                QCOMPARE(ProgramLibrary::LibraryPrograms[category][k]->GetData(), expected[category][k]);
+            total += ProgramLibrary::LibraryCounts[category];
         }
         QCOMPARE(total, FactoryDumps::Count);
     }

@@ -124,7 +124,7 @@ private slots:
         QFETCH(QList<QByteArray>, messages);
         SortSysexFile(hex("F001F7F001F7F001F7"));
         QCOMPARE(SortSysexFile(bytes), messages.size());
-        QCOMPARE(SysexCol, messages);
+        QCOMPARE(SplitMessages, messages);
     }
 
     void picksTheProgramOfASingleProgramFile_data()
@@ -290,7 +290,7 @@ private slots:
         for (qsizetype i = 0; i <= FileLimits::SysexMessages; ++i)
             pairs += hex("F0F7");
         QCOMPARE(SortSysexFile(pairs), -1);
-        QVERIFY(SysexCol.isEmpty());
+        QVERIFY(SplitMessages.isEmpty());
         QCOMPARE(messages.told.size(), 1);
         LoadSysexFileToBanks(pairs);
         QCOMPARE(messages.told.size(), 2);
@@ -305,10 +305,10 @@ private slots:
         for (int p = 0; p < 100; ++p)
             bank += ProgramDumps::Format_P6_program(FileTestState::programData(p, 1), 2, p);
         QVERIFY(LoadBankMessages(bank, 2));
-        QVERIFY(SysexCol.isEmpty());
-        QCOMPARE(SysexCol.capacity(), 0);
+        QVERIFY(SplitMessages.isEmpty());
+        QCOMPARE(SplitMessages.capacity(), 0);
         LoadSysexFileToBanks(bank);
-        QCOMPARE(SysexCol.capacity(), 0);
+        QCOMPARE(SplitMessages.capacity(), 0);
     }
 
     void aWriteThatCannotCommitKeepsTheOldFile()

@@ -85,14 +85,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, written);
         TestEnvironment::TemporaryHome home;
-        TemplateLists::SEQ_COL_count = 0;
+        TemplateLists::SequencerTemplateCount = 0;
         FileFormats::Load_Sequencer_Templates_Data(programData(1, 1));
         Chooser chooser(home.path() + "/" + typed);
         FileDialogs::F_SAVE(code, QString());
         QCOMPARE(chooser.requests.size(), 1);
         QCOMPARE(chooser.requests[0].kind, UserInteraction::FileRequest::Save);
         QVERIFY(QFile::exists(home.path() + "/" + written));
-        QCOMPARE(FileFormats::FILEMANFileName, home.path() + "/" + written);
+        QCOMPARE(FileFormats::DialogPath, home.path() + "/" + written);
     }
 
     void typeCodedDialogsAreTitledAndFiltered_data()
@@ -113,14 +113,14 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, loadTitle);
         QFETCH(QString, filter);
-        FileDialogs::FILEMANData = "old bytes";
+        FileDialogs::FileBytes = "old bytes";
         Chooser chooser{QString()};
         FileDialogs::F_LOAD(code, QString(), 0);
         QCOMPARE(chooser.requests.size(), 1);
         QCOMPARE(chooser.requests[0].title, loadTitle);
         QCOMPARE(chooser.requests[0].nameFilters, QStringList{filter});
-        QVERIFY(FileDialogs::FILEMANData.isEmpty());
-        QCOMPARE(FileFormats::FILEMANDialogTitle, loadTitle);
+        QVERIFY(FileDialogs::FileBytes.isEmpty());
+        QCOMPARE(FileFormats::DialogTitle, loadTitle);
     }
 
     void emptyTemplateListsOpenNoSaveDialog()
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(FileFormats::Save_Synth_All_Banks(), saved);
 
         FileDialogs::F_LOAD(15, QString(), 0);
-        QCOMPARE(FileDialogs::FILEMANData, saved);
+        QCOMPARE(FileDialogs::FileBytes, saved);
     }
 
     void sysexIntoTheLibraryReallyLoads()
@@ -161,7 +161,7 @@ private slots:
         writeBytes(home.path() + "/x.syx", ProgramDumps::Format_P6_program(programData(1, 6), 0, 0));
         Chooser chooser(home.path() + "/x.syx");
         FileDialogs::F_LOAD(15, QString(), FileDialogs::SysexToLibrary);
-        QCOMPARE(ProgramLibrary::LIB_SIZE[6], 1);
+        QCOMPARE(ProgramLibrary::LibraryCounts[6], 1);
     }
 
     void savesAProgramByTheNameItIsGiven_data()
@@ -188,7 +188,7 @@ private slots:
         program.SetData(programData(3, 3));
         QVERIFY(FileOperations::Save_Single_Program_As(program));
         const QString path = home.path() + "/" + file;
-        QCOMPARE(FileOperations::FILEMAN_FileName, path);
+        QCOMPARE(FileOperations::ChosenPath, path);
         const QByteArray written = fileBytes(path);
         QCOMPARE(written.size(), size);
         QCOMPARE(FileFormats::PickSingleProgram(written), program.GetData());
@@ -379,13 +379,13 @@ private slots:
         QCOMPARE(fileBytes(path).size(), 26 + 1024);
 
         QVERIFY(FileOperations::Load_Library_Import_As());
-        QCOMPARE(ProgramLibrary::LIB_SIZE[3], 2);
+        QCOMPARE(ProgramLibrary::LibraryCounts[3], 2);
         QCOMPARE(chooser.requests[1].nameFilters.size(), 4);
 
         FileOperations::InstallLibrarySave();
         ProgramLibrary::Libra_NewLibrary();
         ProgramLibrary::setSaveLibraryHook({});
-        QCOMPARE(ProgramLibrary::LIB_SIZE[3], 0);
+        QCOMPARE(ProgramLibrary::LibraryCounts[3], 0);
         QCOMPARE(fileBytes(path).size(), 26 + 2 * 1024);
     }
 
@@ -426,10 +426,10 @@ private slots:
         drop("l", FileFormats::Frame(FileFormats::LibraryStart, QByteArray(120, 'x'),
                                           FileFormats::LibraryEnd), "Library", 0);
         drop("l2", programData(9, 9), "Library", 0);
-        QCOMPARE(ProgramLibrary::LIB_SIZE[9], 1);
+        QCOMPARE(ProgramLibrary::LibraryCounts[9], 1);
         drop("nine", QByteArray(9, 'x'), "Library", 0);
         drop("other", programData(10, 10), "Something", 0);
-        QCOMPARE(ProgramLibrary::LIB_SIZE[10], 0);
+        QCOMPARE(ProgramLibrary::LibraryCounts[10], 0);
     }
 };
 

@@ -36,7 +36,7 @@ QByteArray libraryFile(const QList<QByteArray> &records)
 
 QByteArray at(int category, int position)
 {
-    return LIB_PRG[category][position]->GetData();
+    return LibraryPrograms[category][position]->GetData();
 }
 
 }
@@ -57,8 +57,8 @@ private slots:
         QCOMPARE(file, libraryFile({programData(3, 0), programData(1, 3), programData(2, 3)}));
 
         QVERIFY(Load_Library_File(file));
-        QCOMPARE(LIB_SIZE[0], 2);
-        QCOMPARE(LIB_SIZE[3], 4);
+        QCOMPARE(LibraryCounts[0], 2);
+        QCOMPARE(LibraryCounts[3], 4);
         QCOMPARE(at(3, 2), programData(1, 3));
         QCOMPARE(at(3, 3), programData(2, 3));
     }
@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(CounterText(5), QStringLiteral("-"));
         Libra_AddCurrent();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(LIB_SIZE[Cur_Cat], 1);
+        QCOMPARE(LibraryCounts[ShownCategory], 1);
         QVERIFY(!Libra_AddItem(Program(), 0));
     }
 
@@ -85,7 +85,7 @@ private slots:
         Libra_AddItem(programOf(programData(0, 5)), 5);
         shown.clear();
         QVERIFY(Load_Library_File(libraryFile({programData(1, 5), programData(2, 0), programData(3, 5)})));
-        QCOMPARE(LIB_SIZE[5], 3);
+        QCOMPARE(LibraryCounts[5], 3);
         QCOMPARE(at(5, 1), programData(1, 5));
         QCOMPARE(at(5, 2), programData(3, 5));
         QCOMPARE(at(0, 0), programData(2, 0));
@@ -97,11 +97,11 @@ private slots:
         const QList<QByteArray> records = {programData(1, 27), programData(2, 40), programData(3, 2)};
         QVERIFY(Load_Library_File(libraryFile(records)));
         // Categories that are not shown are listed under category 0.
-        QCOMPARE(LIB_SIZE[27], 0);
-        QCOMPARE(LIB_SIZE[0], 2);
+        QCOMPARE(LibraryCounts[27], 0);
+        QCOMPARE(LibraryCounts[0], 2);
         QCOMPARE(at(0, 0), programData(1, 27));
         QCOMPARE(at(0, 1), programData(2, 40));
-        QCOMPARE(LIB_SIZE[2], 1);
+        QCOMPARE(LibraryCounts[2], 1);
         const QByteArray saved = Save_Library_File();
         QCOMPARE(saved.size(), 26 + 3 * 1024);
         FileTestState::reset();
@@ -114,13 +114,13 @@ private slots:
         QByteArray named = programData(1, 1);
         named.replace(Program::NameByte, 13, LibraryEnd);
         QVERIFY(Load_Library_File(libraryFile({programData(2, 1), named, programData(3, 1)})));
-        QCOMPARE(LIB_SIZE[1], 1);
+        QCOMPARE(LibraryCounts[1], 1);
 
         FileTestState::reset();
         QVERIFY(Load_Library_File(Frame(LibraryStart, programData(4, 6) + QByteArray(476, 'x'), LibraryEnd)));
-        QCOMPARE(LIB_SIZE[6], 1);
+        QCOMPARE(LibraryCounts[6], 1);
         QVERIFY(Load_Library_File(Frame(LibraryStart, QByteArray(500, 'x'), LibraryEnd)));
-        QCOMPARE(LIB_SIZE[6], 1);
+        QCOMPARE(LibraryCounts[6], 1);
         QVERIFY(!Load_Library_File(QByteArray(500, 'x')));
     }
 
@@ -132,11 +132,11 @@ private slots:
             QVERIFY(AppendRecord(record, 2));
         QVERIFY(messages.told.isEmpty());
         QVERIFY(!Libra_AddItem(programOf(record), 2));
-        QCOMPARE(LIB_SIZE[2], CategoryCapacity);
+        QCOMPARE(LibraryCounts[2], CategoryCapacity);
         QCOMPARE(messages.told.size(), 1);
         QVERIFY(Load_Library_File(libraryFile({programData(2, 7), record, programData(3, 7)})));
-        QCOMPARE(LIB_SIZE[7], 1);
-        QCOMPARE(LIB_SIZE[2], CategoryCapacity);
+        QCOMPARE(LibraryCounts[7], 1);
+        QCOMPARE(LibraryCounts[2], CategoryCapacity);
     }
 
     void deletingKeepsTheOthersInOrder()
@@ -144,15 +144,15 @@ private slots:
         for (int k = 0; k < 6; ++k)
             Libra_AddItem(programOf(programData(k, 8)), 8);
         Libra_DeleteItem(1, 8);
-        QCOMPARE(LIB_SIZE[8], 5);
+        QCOMPARE(LibraryCounts[8], 5);
         QCOMPARE(at(8, 1), programOf(programData(2, 8)).GetData());
         Libra_DeleteItemS({4, 0, 4, 17}, 8);
-        QCOMPARE(LIB_SIZE[8], 3);
+        QCOMPARE(LibraryCounts[8], 3);
         QCOMPARE(at(8, 0).mid(0, 100), programData(2, 8).mid(0, 100));
         QCOMPARE(at(8, 1).mid(0, 100), programData(3, 8).mid(0, 100));
         QCOMPARE(at(8, 2).mid(0, 100), programData(4, 8).mid(0, 100));
         for (int k = 0; k < 3; ++k)
-            QVERIFY(!LIB_PRG[8][k]->Dirty);
+            QVERIFY(!LibraryPrograms[8][k]->Dirty);
         Libra_ClearCat(8);
         QCOMPARE(CounterText(8), QStringLiteral("-"));
     }
@@ -187,8 +187,8 @@ private slots:
         setSaveLibraryHook({});
         QCOMPARE(messages.asked, QStringList{"Would you like to save changes to the library?"});
         QCOMPARE(saveCalls, saves);
-        QCOMPARE(LIB_SIZE[3] == 0 && LIB_SIZE[28] == 0, cleared);
-        QCOMPARE(LIB_SIZE[3] == 1 && LIB_SIZE[28] == 1, !cleared);
+        QCOMPARE(LibraryCounts[3] == 0 && LibraryCounts[28] == 0, cleared);
+        QCOMPARE(LibraryCounts[3] == 1 && LibraryCounts[28] == 1, !cleared);
     }
 
     void newLibraryOnAnEmptyLibraryAsksNothing()
@@ -224,13 +224,13 @@ private slots:
         if (answer == 0) {
             QVERIFY(LibraryBody().isEmpty());
         } else if (answer == 1) {
-            QCOMPARE(LIB_SIZE[4], 2);
+            QCOMPARE(LibraryCounts[4], 2);
             QCOMPARE(at(4, 0), programData(1, 4));
             QCOMPARE(at(4, 1), programData(5, 4));
-            QCOMPARE(LIB_SIZE[0], 1);
+            QCOMPARE(LibraryCounts[0], 1);
             QCOMPARE(at(0, 0), programData(3, 0));
         } else {
-            QCOMPARE(LIB_SIZE[9], 3);
+            QCOMPARE(LibraryCounts[9], 3);
             QCOMPARE(at(9, 1), programData(3, 9));
         }
     }
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(Save_Snap_File().isEmpty());
         const QByteArray file = libraryFile({programData(1, 40), programData(2, 3)});
         QVERIFY(Load_Snap_File(file));
-        QCOMPARE(SnapshotList::SnapPrgCount, 2);
+        QCOMPARE(SnapshotList::SnapshotCount, 2);
         QCOMPARE(added.size(), 2);
         QCOMPARE(Save_Snap_File(), file);
         QVERIFY(!Load_Snap_File(QByteArray(300, 'x')));
@@ -280,7 +280,7 @@ private slots:
         using Save = QByteArray (*)();
         const Load loads[] = {Load_Sequencer_Templates, Load_Arp_Templates, Load_Flt_Templates};
         const Save saves[] = {Save_Sequencer_Templates, Save_Arp_Templates, Save_Flt_Templates};
-        const int *counts[] = {&TemplateLists::SEQ_COL_count, &TemplateLists::ARP_COL_count, &TemplateLists::FLT_COL_count};
+        const int *counts[] = {&TemplateLists::SequencerTemplateCount, &TemplateLists::ArpTemplateCount, &TemplateLists::FilterTemplateCount};
         const QByteArray starts[] = {SeqTemplatesStart, ArpTemplatesStart, FltTemplatesStart};
         const QByteArray ends[] = {SeqTemplatesEnd, ArpTemplatesEnd, FltTemplatesEnd};
 

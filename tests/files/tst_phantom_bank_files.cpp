@@ -20,7 +20,7 @@ class PhantomBankFilesTest : public QObject {
 private slots:
     void init()
     {
-        AppGlobals::NL = QStringLiteral("\n");
+        AppGlobals::NewLine = QStringLiteral("\n");
         FileTestState::reset();
         reset();
         ChangePhanBank(0);
@@ -30,14 +30,14 @@ private slots:
     {
         ExpectedPrompts prompts;
         const QString path = m_dir.filePath(QStringLiteral("saved.syx"));
-        PHANP[0][7]->SetData(FileTestState::programData(7, 3));
-        PhantomBankChg[0] = true;
+        PhantomPrograms[0][7]->SetData(FileTestState::programData(7, 3));
+        PhantomBankChanged[0] = true;
         prompts.expectFile(path);
         QVERIFY(FileOperations::Save_Phantom_Bank_As(0, QString()));
         QCOMPARE(QFileInfo(path).size(), BankFileBytes);
         QCOMPARE(BankPaths[0], path);
         QCOMPARE(PhantomPath, path);
-        QVERIFY(!PhantomBankChg[0]);
+        QVERIFY(!PhantomBankChanged[0]);
     }
 
     void saveAsWithoutProgramsAsksNothing()
@@ -55,18 +55,18 @@ private slots:
         for (int i = 0; i < 99; ++i)
             bytes += ProgramDumps::Format_P6_program(FileTestState::programData(i, 1), 0, i);
         TestEnvironment::writeBytes(path, bytes);
-        PHANP[0][3]->SetData(FileTestState::programData(500, 2));
+        PhantomPrograms[0][3]->SetData(FileTestState::programData(500, 2));
         prompts.expectFile(path);
         prompts.expectTell(QStringLiteral("99 of the 100 programs"));
         QVERIFY(!FileOperations::Load_Bank_Phantom_As(0, QString()));
-        QCOMPARE(PHANP[0][3]->GetData(), FileTestState::programData(500, 2));
+        QCOMPARE(PhantomPrograms[0][3]->GetData(), FileTestState::programData(500, 2));
         QVERIFY(BankPaths[0].isEmpty());
 
         bytes += ProgramDumps::Format_P6_program(FileTestState::programData(99, 1), 0, 99);
         TestEnvironment::writeBytes(path, bytes);
         prompts.expectFile(path);
         QVERIFY(FileOperations::Load_Bank_Phantom_As(0, QString()));
-        QCOMPARE(PHANP[0][3]->GetData(), FileTestState::programData(3, 1));
+        QCOMPARE(PhantomPrograms[0][3]->GetData(), FileTestState::programData(3, 1));
         QCOMPARE(BankPaths[0], path);
     }
 };

@@ -40,8 +40,8 @@ private slots:
     void init()
     {
         FileTestState::reset();
-        Midi::Receive_TYPE = 0;
-        TransmitQueue::Q_BANK_Q.clear();
+        Midi::TransferJobType = 0;
+        TransmitQueue::BankQueue.clear();
     }
 
     void snapshotsAreIndependentCopies()
@@ -53,20 +53,20 @@ private slots:
         SnapshotList::AddSnapShot(edit);
         edit.SetNameA(QStringLiteral("changed later"));
 
-        QCOMPARE(SnapshotList::SnapPrgCount, 2);
-        QCOMPARE(SnapshotList::SnapPrg[0]->Data, taken);
-        QCOMPARE(SnapshotList::SnapPrg[1]->Data, taken);
-        QVERIFY(SnapshotList::SnapPrg[0].get() != SnapshotList::SnapPrg[1].get());
-        SnapshotList::SnapPrg[0]->SetNameA(QStringLiteral("first"));
-        QCOMPARE(SnapshotList::SnapPrg[1]->Data, taken);
+        QCOMPARE(SnapshotList::SnapshotCount, 2);
+        QCOMPARE(SnapshotList::Snapshots[0]->Data, taken);
+        QCOMPARE(SnapshotList::Snapshots[1]->Data, taken);
+        QVERIFY(SnapshotList::Snapshots[0].get() != SnapshotList::Snapshots[1].get());
+        SnapshotList::Snapshots[0]->SetNameA(QStringLiteral("first"));
+        QCOMPARE(SnapshotList::Snapshots[1]->Data, taken);
         QCOMPARE(added.count(), 2);
         QCOMPARE(added.at(1).at(0).toInt(), 1);
 
         SnapshotList::Clear();
         QVERIFY(!SnapshotList::program(0));
         SnapshotList::AddSnapShot(edit);
-        QCOMPARE(SnapshotList::SnapPrgCount, 1);
-        QCOMPARE(SnapshotList::SnapPrg.size(), size_t(1));
+        QCOMPARE(SnapshotList::SnapshotCount, 1);
+        QCOMPARE(SnapshotList::Snapshots.size(), size_t(1));
         QCOMPARE(SnapshotList::program(0)->Data, edit.Data);
     }
 
@@ -75,7 +75,7 @@ private slots:
         Program broken;
         broken.Data = QByteArray(100, 'x');
         SnapshotList::AddSnapShot(broken);
-        QCOMPARE(SnapshotList::SnapPrgCount, 1);
+        QCOMPARE(SnapshotList::SnapshotCount, 1);
         QVERIFY(!SnapshotList::program(0));
         QVERIFY(!SnapshotList::program(-1));
         QVERIFY(!SnapshotList::program(1));
@@ -91,18 +91,18 @@ private slots:
         QVERIFY(file.endsWith("<Rodor12 Libr"));
         QList<QByteArray> before;
         for (int k = 0; k < 3; ++k)
-            before << SnapshotList::SnapPrg[k]->Data;
+            before << SnapshotList::Snapshots[k]->Data;
 
         // Loading appends after what is there; after a clear it gives the same list.
         SnapshotList::AddSnapShot(*SharedState::EditBuffer);
         QVERIFY(FileFormats::Load_Snap_File(file));
-        QCOMPARE(SnapshotList::SnapPrgCount, 4 + 3);
-        QCOMPARE(SnapshotList::SnapPrg[4]->Data, before[0]);
+        QCOMPARE(SnapshotList::SnapshotCount, 4 + 3);
+        QCOMPARE(SnapshotList::Snapshots[4]->Data, before[0]);
         SnapshotList::Clear();
         QVERIFY(FileFormats::Load_Snap_File(file));
-        QCOMPARE(SnapshotList::SnapPrgCount, 3);
+        QCOMPARE(SnapshotList::SnapshotCount, 3);
         for (int k = 0; k < 3; ++k)
-            QCOMPARE(SnapshotList::SnapPrg[k]->Data, before[k]);
+            QCOMPARE(SnapshotList::Snapshots[k]->Data, before[k]);
 
         SnapshotList::Clear();
         QVERIFY(FileFormats::Save_Snap_File().isEmpty());
@@ -172,13 +172,13 @@ private slots:
         stage.open();
         QVERIFY(stage.LoadSysexToBanks({dump(2, 3, 1), dump(2, 10, 2), dump(4, 3, 9)}));
         QCOMPARE(stage.writeBank(1), 0); // summary shown: no bank chosen
-        QCOMPARE(Midi::Receive_TYPE, 0);
+        QCOMPARE(Midi::TransferJobType, 0);
 
         stage.Sel_PBN = 2;
         QCOMPARE(stage.writeBank(1), 2);
-        QCOMPARE(TransmitQueue::Q_BANK_Q,
+        QCOMPARE(TransmitQueue::BankQueue,
                  QList<QByteArray>({withAddress(dump(2, 3, 1), 1, 3), withAddress(dump(2, 10, 2), 1, 10)}));
-        QCOMPARE(Midi::Receive_TYPE, 11);
+        QCOMPARE(Midi::TransferJobType, 11);
         // The transmit files what it sends from the target's staging row.
         QCOMPARE(TransmitCopy[1][3]->Data, TransmitCopy[2][3]->Data);
         QCOMPARE(TransmitCopy[1][10]->Data, TransmitCopy[2][10]->Data);
@@ -193,15 +193,15 @@ private slots:
         stage.open();
         QVERIFY(stage.LoadSysexToBanks({dump(2, 5, 1), dump(0, 9, 2), dump(7, 1, 3)}));
         QCOMPARE(stage.writeAll(), 2);
-        QCOMPARE(TransmitQueue::Q_BANK_Q, QList<QByteArray>({dump(0, 9, 2), dump(2, 5, 1)}));
+        QCOMPARE(TransmitQueue::BankQueue, QList<QByteArray>({dump(0, 9, 2), dump(2, 5, 1)}));
 
         // Factory banks alone: nothing queued, no job, the queue left empty.
-        Midi::Receive_TYPE = 0;
+        Midi::TransferJobType = 0;
         stage.open();
         QVERIFY(stage.LoadSysexToBanks({dump(6, 1, 3)}));
         QCOMPARE(stage.writeAll(), 0);
-        QVERIFY(TransmitQueue::Q_BANK_Q.isEmpty());
-        QCOMPARE(Midi::Receive_TYPE, 0);
+        QVERIFY(TransmitQueue::BankQueue.isEmpty());
+        QCOMPARE(Midi::TransferJobType, 0);
     }
 
     void stagesTheInstrumentsOwnFile()
@@ -216,7 +216,7 @@ private slots:
                                                       QStringLiteral("Bank U-2    100"), QStringLiteral("Bank U-3    100"),
                                                       QStringLiteral("Bank U-4    100")}));
         QCOMPARE(stage.writeAll(), 500);
-        QCOMPARE(TransmitQueue::Q_BANK_Q, dumps);
+        QCOMPARE(TransmitQueue::BankQueue, dumps);
     }
 };
 

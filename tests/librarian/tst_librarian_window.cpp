@@ -91,7 +91,7 @@ private slots:
         LibrarianSetup::install();
         beeps = 0;
         SnapshotList::Clear();
-        SnapshotList::SnapPrg.clear();
+        SnapshotList::Snapshots.clear();
         SharedState::CopiedProgramCount = 0;
         SharedState::CopiedPrograms.clear();
         SharedState::LiveEdit = false;
@@ -150,14 +150,14 @@ private slots:
         bench.prompts.expectMenu(QStringLiteral("Save Programs"));
         bench.prompts.expectFile(path);
         window->PushFile->click();
-        const QByteArray first = SnapshotList::SnapPrg[0]->Data;
-        const QByteArray second = SnapshotList::SnapPrg[1]->Data;
+        const QByteArray first = SnapshotList::Snapshots[0]->Data;
+        const QByteArray second = SnapshotList::Snapshots[1]->Data;
         const QByteArray file = TestEnvironment::fileBytes(path);
         QCOMPARE(file, QByteArray("Rodor12 Libr>") + first + second + QByteArray("<Rodor12 Libr"));
 
         bench.prompts.expectMenu(QStringLiteral("Clear the list"));
         window->PushFile->click();
-        QCOMPARE(SnapshotList::SnapPrgCount, 0);
+        QCOMPARE(SnapshotList::SnapshotCount, 0);
         QCOMPARE(window->SnGrid->Rows(), 0);
 
         bench.prompts.expectMenu(QStringLiteral("Save Programs"));
@@ -168,9 +168,9 @@ private slots:
         bench.prompts.expectMenu(QStringLiteral("Load Programs"));
         bench.prompts.expectFile(path);
         window->PushFile->click();
-        QCOMPARE(SnapshotList::SnapPrgCount, 2);
-        QCOMPARE(SnapshotList::SnapPrg[0]->Data, first);
-        QCOMPARE(SnapshotList::SnapPrg[1]->Data, second);
+        QCOMPARE(SnapshotList::SnapshotCount, 2);
+        QCOMPARE(SnapshotList::Snapshots[0]->Data, first);
+        QCOMPARE(SnapshotList::Snapshots[1]->Data, second);
         QCOMPARE(window->SnGrid->Rows(), 2);
         QCOMPARE(beeps, 2);
     }
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(window->CurSnap, 2);
         QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + BankPrograms[0][2]->Name());
         QVERIFY(isEditDump(bench.sent.first()));
-        QCOMPARE(bench.sent.first(), ProgramDumps::Format_P6_program_Edit(*SnapshotList::SnapPrg[2]));
+        QCOMPARE(bench.sent.first(), ProgramDumps::Format_P6_program_Edit(*SnapshotList::Snapshots[2]));
         QCOMPARE(notesOff(bench.sent), 16);
         QVERIFY(EditBuffer->Data != BankPrograms[0][2]->Data); // live edit off: the editor keeps its program
         QTRY_COMPARE(window->Stat->text(), QString());
@@ -202,7 +202,7 @@ private slots:
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 1, 0));
         window->PushSend->click();
         QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + BankPrograms[0][1]->Name());
-        QCOMPARE(EditBuffer->Data, SnapshotList::SnapPrg[1]->Data);
+        QCOMPARE(EditBuffer->Data, SnapshotList::Snapshots[1]->Data);
         QVERIFY(!window->TimerStat.isActive());
     }
 
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         bench.prompts.expectMenu(QString()); // dismissed: nothing changes
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 1, 2));
-        QCOMPARE(SnapshotList::SnapPrg[1]->Cat(), BankPrograms[0][1]->Cat());
+        QCOMPARE(SnapshotList::Snapshots[1]->Cat(), BankPrograms[0][1]->Cat());
         QStringList categories;
         bench.prompts.onMenu = [&categories](const UserInteraction::MenuRequest &request) {
             categories = request.rows;
@@ -224,7 +224,7 @@ private slots:
         };
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 1, 2));
         QCOMPARE(categories.size(), 26);
-        QCOMPARE(SnapshotList::SnapPrg[1]->Cat(), 3);
+        QCOMPARE(SnapshotList::Snapshots[1]->Cat(), 3);
         QCOMPARE(window->cellText(1, 2), categories.at(3));
         bench.prompts.onMenu = nullptr;
 
@@ -232,7 +232,7 @@ private slots:
         SnapshotsWindow::showMainWindow = [&shown] { ++shown; };
         bench.sent.clear();
         window->PushEdit->click();
-        QCOMPARE(EditBuffer->Data, SnapshotList::SnapPrg[1]->Data);
+        QCOMPARE(EditBuffer->Data, SnapshotList::Snapshots[1]->Data);
         QCOMPARE(bench.sent.size(), 1);
         QVERIFY(window->isHidden());
         QCOMPARE(shown, 1);
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(rows, QStringList({QStringLiteral("Copy ") + label, QStringLiteral("Paste"),
                                     QStringLiteral("Rename ") + label}));
         QCOMPARE(SharedState::CopiedProgramCount, 1);
-        QCOMPARE(SharedState::CopiedPrograms[0]->Data, SnapshotList::SnapPrg[0]->Data);
+        QCOMPARE(SharedState::CopiedPrograms[0]->Data, SnapshotList::Snapshots[0]->Data);
 
         beeps = 0;
         bench.prompts.onMenu = [&rows](const UserInteraction::MenuRequest &request) {
@@ -265,7 +265,7 @@ private slots:
         };
         QTest::mouseClick(window->SnGrid, Qt::RightButton, {}, cell(window, 0, 1));
         QCOMPARE(rows.at(1), QStringLiteral("Paste ") + BankPrograms[0][5]->Name());
-        QCOMPARE(SnapshotList::SnapPrgCount, 2);
+        QCOMPARE(SnapshotList::SnapshotCount, 2);
         QCOMPARE(window->SnGrid->Rows(), 2);
         QCOMPARE(window->cellText(1, 0), QStringLiteral("2"));
         QCOMPARE(beeps, 1);
@@ -292,7 +292,7 @@ private slots:
         QTest::mouseDClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 0, 1));
         QVERIFY(window->NameEditor->isVisible());
         QTest::keyClicks(window->NameEditor, typed);
-        QCOMPARE(SnapshotList::SnapPrg[0]->Name(), name);
+        QCOMPARE(SnapshotList::Snapshots[0]->Name(), name);
         QTest::keyClick(window->NameEditor, Qt::Key_Return);
         QVERIFY(!window->NameEditor->isVisible());
         QCOMPARE(window->cellText(0, 1), name);
@@ -382,7 +382,7 @@ private slots:
         QCOMPARE(BankPrograms[1][3]->Data, SharedState::TransmitCopy[2][3]->Data);
         QCOMPARE(BankPrograms[1][10]->Data, SharedState::TransmitCopy[2][10]->Data);
         QCOMPARE(BankPrograms[1][4]->Data, storeBefore);
-        QCOMPARE(Midi::Receive_TYPE, 0);
+        QCOMPARE(Midi::TransferJobType, 0);
     }
 
     void aFileWithoutUsableDumpsIsRefused()

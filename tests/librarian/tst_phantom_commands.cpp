@@ -54,7 +54,7 @@ QList<QByteArray> shownData()
 {
     QList<QByteArray> data;
     for (int i = 0; i < Slots; ++i)
-        data << PHANP[PhantomBank][i]->GetData();
+        data << PhantomPrograms[PhantomBank][i]->GetData();
     return data;
 }
 
@@ -77,22 +77,22 @@ private slots:
     void init()
     {
         FileTestState::reset();
-        AppGlobals::NL = QStringLiteral("\n");
+        AppGlobals::NewLine = QStringLiteral("\n");
         PhantomBanks::reset();
         ChangePhanBank(0);
     }
 
     void copyTakesTheSelectedSlotsInSlotOrder()
     {
-        PHANP[0][3] = program(3);
-        PHANP[0][7] = program(7);
+        PhantomPrograms[0][3] = program(3);
+        PhantomPrograms[0][7] = program(7);
         PhantomProg = 3;
         PhantomCommands::mnuCopy({7, 5, 3});
         QCOMPARE(CopiedProgramCount, 3);
         QCOMPARE(CopiedPrograms[0]->GetData(), dataOf(3));
         QVERIFY(!CopiedPrograms[1]->OK());
         QCOMPARE(CopiedPrograms[2]->GetData(), dataOf(7));
-        QVERIFY(CopiedPrograms[0] != PHANP[0][3]);
+        QVERIFY(CopiedPrograms[0] != PhantomPrograms[0][3]);
 
         // With the current slot empty the clipboard stays as it was.
         PhantomProg = 5;
@@ -126,7 +126,7 @@ private slots:
         QFETCH(QList<int>, clipboard);
         QFETCH(bool, pasted);
         for (int i = 0; i < Slots; i += 2)
-            PHANP[0][i] = program(100 + i);
+            PhantomPrograms[0][i] = program(100 + i);
         QList<QByteArray> expected = shownData();
         for (int i = 0; i < clipboard.size() && current + i < Slots; ++i)
             expected[current + i] = dataOf(clipboard[i] == Missing ? Empty : clipboard[i]);
@@ -135,7 +135,7 @@ private slots:
 
         QCOMPARE(PhantomCommands::mnuPaste(), pasted);
         QCOMPARE(shownData(), expected);
-        QCOMPARE(PhantomBankChg[0], pasted);
+        QCOMPARE(PhantomBankChanged[0], pasted);
         QCOMPARE(PhantomProg, current);
     }
 
@@ -151,18 +151,18 @@ private slots:
         QFETCH(bool, full);
         PhantomProg = 12;
         if (full)
-            PHANP[0][12] = program(12);
-        const QByteArray before = PHANP[0][12]->GetData();
+            PhantomPrograms[0][12] = program(12);
+        const QByteArray before = PhantomPrograms[0][12]->GetData();
 
         // Rename only starts on a program; the bank counts as changed even if
         // the rename is then abandoned.
         QCOMPARE(PhantomCommands::mnuRename(), full);
-        QCOMPARE(PHANP[0][12]->GetData(), before);
-        QCOMPARE(PhantomBankChg[0], full);
+        QCOMPARE(PhantomPrograms[0][12]->GetData(), before);
+        QCOMPARE(PhantomBankChanged[0], full);
 
         QVERIFY(PhantomCommands::mnuInit());
-        QCOMPARE(PHANP[0][12]->GetData(), initData());
-        QVERIFY(PhantomBankChg[0]);
+        QCOMPARE(PhantomPrograms[0][12]->GetData(), initData());
+        QVERIFY(PhantomBankChanged[0]);
     }
 
     void offspringLoad_data()
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(PhantomCommands::LoadTopOffspring(), filled > 0);
         QCOMPARE(shownData(), expected);
         QCOMPARE(PhantomProg, current);
-        QCOMPARE(PhantomBankChg[0], filled > 0);
+        QCOMPARE(PhantomBankChanged[0], filled > 0);
         if (filled > 0) {
             // The slots hold copies: changing one leaves the kept offspring alone.
             QVERIFY(PhantomCommands::mnuInit());
@@ -220,7 +220,7 @@ private slots:
         QFETCH(bool, saved);
         const QString oldFile = m_dir.filePath(QStringLiteral("old.syx"));
         LogPhantomPath(oldFile, 0);
-        PHANP[0][3] = program(3);
+        PhantomPrograms[0][3] = program(3);
         const QList<QByteArray> before = shownData();
         QList<QByteArray> bank7;
         for (int i = 0; i < Slots; ++i)
@@ -235,11 +235,11 @@ private slots:
 
         QVERIFY(PhantomCommands::LoadFromProgramBank(7, saveAs));
         QCOMPARE(offered, bank7);
-        QVERIFY(PHANP[0][0] != SharedState::BankPrograms[7][0]);
+        QVERIFY(PhantomPrograms[0][0] != SharedState::BankPrograms[7][0]);
         // A cancelled Save As leaves the bank and its file as they were.
         QCOMPARE(shownData(), saved ? bank7 : before);
         QCOMPARE(BankPaths[0], saved ? m_dir.filePath(QStringLiteral("new.syx")) : oldFile);
-        QVERIFY(!PhantomBankChg[0]);
+        QVERIFY(!PhantomBankChanged[0]);
 
         QVERIFY(!PhantomCommands::LoadFromProgramBank(10, saveAs));
     }
@@ -252,15 +252,15 @@ private slots:
         for (int i = 0; i < Slots; ++i)
             bytes += ProgramDumps::Format_P6_program(FileTestState::programData(i, 1), 0, i);
         TestEnvironment::writeBytes(file, bytes);
-        mPhantomBank = -1;
+        PreviousPhantomBank = -1;
         BankPaths[0] = file;
         ChangePhanBank(0);
-        QCOMPARE(PHANP[0][5]->GetData(), FileTestState::programData(5, 1));
+        QCOMPARE(PhantomPrograms[0][5]->GetData(), FileTestState::programData(5, 1));
 
         QVERIFY(PhantomCommands::RemoveBank());
         QCOMPARE(shownData(), QList<QByteArray>(Slots, dataOf(Empty)));
         QVERIFY(BankPaths[0].isEmpty());
-        QVERIFY(!PhantomBankChg[0]);
+        QVERIFY(!PhantomBankChanged[0]);
 
         // New work in the emptied bank has no file to go to.
         PhantomProg = 0;
@@ -276,12 +276,12 @@ private slots:
 
     void insertInitialProgramFillsOnlyEmptySlots()
     {
-        PHANP[0][7] = program(7);
+        PhantomPrograms[0][7] = program(7);
         QVERIFY(PhantomCommands::InsertInitialProgram());
         QList<QByteArray> expected(Slots, initData());
         expected[7] = dataOf(7);
         QCOMPARE(shownData(), expected);
-        QVERIFY(PhantomBankChg[0]);
+        QVERIFY(PhantomBankChanged[0]);
     }
 };
 

@@ -89,29 +89,29 @@ private slots:
         QFETCH(QString, told);
         FileTestState::Messages messages;
         showFirst(QString());
-        PHANP[0][4] = program(77);
-        PhantomBankChg[0] = true;
+        PhantomPrograms[0][4] = program(77);
+        PhantomBankChanged[0] = true;
         const QString file = path(QStringLiteral("loaded.syx"));
         writeBytes(file, bytes);
 
         QCOMPARE(Load_Phantom_Bank(0, bytes, file), filled > 0);
 
         int valid = 0;
-        for (const ProgramRef &slot : PHANP[0])
+        for (const ProgramRef &slot : PhantomPrograms[0])
             valid += slot->OK() ? 1 : 0;
         if (filled == 0) {
             // Nothing stored is lost.
-            QCOMPARE(PHANP[0][4]->GetData(), program(77)->GetData());
-            QVERIFY(PhantomBankChg[0]);
+            QCOMPARE(PhantomPrograms[0][4]->GetData(), program(77)->GetData());
+            QVERIFY(PhantomBankChanged[0]);
             QCOMPARE(BankPaths[0], QString());
         } else {
-            QCOMPARE(PHANP[0][0]->GetData(), FileTestState::programData(10, 0));
-            QCOMPARE(PHANP[0][99]->GetData(), FileTestState::programData(109, 99 % 26));
+            QCOMPARE(PhantomPrograms[0][0]->GetData(), FileTestState::programData(10, 0));
+            QCOMPARE(PhantomPrograms[0][99]->GetData(), FileTestState::programData(109, 99 % 26));
             QCOMPARE(BankPaths[0], file);
             QCOMPARE(PhantomPath, file);
-            QVERIFY(!PhantomBankChg[0]);
+            QVERIFY(!PhantomBankChanged[0]);
             if (filled == 99)
-                QCOMPARE(PHANP[0][4]->GetData(), program(77)->GetData());
+                QCOMPARE(PhantomPrograms[0][4]->GetData(), program(77)->GetData());
         }
         QCOMPARE(valid, filled == 0 ? 1 : 100);
         if (told.isEmpty())
@@ -134,7 +134,7 @@ private slots:
         FileTestState::Messages messages;
         showFirst(file);
         QVERIFY(messages.told.isEmpty());
-        QVERIFY(PHANP[0][0]->OK());
+        QVERIFY(PhantomPrograms[0][0]->OK());
         QVERIFY(WritePhantomBank(0, path(QStringLiteral("again.syx"))));
         const QByteArray again = fileBytes(path(QStringLiteral("again.syx")));
         QCOMPARE(again.size(), BankFileBytes);
@@ -149,7 +149,7 @@ private slots:
             QSKIP("init program not available");
         FileTestState::Messages messages;
         showFirst(QString());
-        PHANP[0][7] = program(7);
+        PhantomPrograms[0][7] = program(7);
         const QString file = path(QStringLiteral("one.syx"));
         QVERIFY(WritePhantomBank(0, file));
         const QByteArray bytes = fileBytes(file);
@@ -159,9 +159,9 @@ private slots:
             QCOMPARE(message.left(6), QByteArray::fromHex("F0012D0200") + char(i));
             QCOMPARE(message.back(), '\xF7');
             if (i != 7)
-                QCOMPARE(PHANP[0][i]->GetData(), Resources::BasicProgram_P6());
+                QCOMPARE(PhantomPrograms[0][i]->GetData(), Resources::BasicProgram_P6());
         }
-        QVERIFY(!PhantomBankChg[0]);
+        QVERIFY(!PhantomBankChanged[0]);
         QCOMPARE(BankPaths[0], file);
     }
 
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(messages.asked.size(), 1);
         QVERIFY(messages.asked.first().startsWith(QStringLiteral("Save changes in the bank ")));
         QCOMPARE(PhantomBank, shown);
-        QCOMPARE(mPhantomBank, shown);
+        QCOMPARE(PreviousPhantomBank, shown);
         QCOMPARE(reselected.size(), shown == 0 ? 1 : 0);
         if (told.isEmpty())
             QVERIFY(messages.told.isEmpty());
@@ -228,8 +228,8 @@ private slots:
             QCOMPARE(messages.told.last(), told);
         if (shown == 0) {
             // Nothing is lost: the changed slot is still there and still marked.
-            QCOMPARE(PHANP[0][5]->GetData(), program(555)->GetData());
-            QVERIFY(PhantomBankChg[0]);
+            QCOMPARE(PhantomPrograms[0][5]->GetData(), program(555)->GetData());
+            QVERIFY(PhantomBankChanged[0]);
         }
         if (withPath) {
             const QByteArray written = fileBytes(file);
@@ -240,7 +240,7 @@ private slots:
         // Back to bank 0: its file decides what it shows.
         if (shown == 1 && withPath) {
             ChangePhanBank(0);
-            QCOMPARE(PHANP[0][5]->GetData() == program(555)->GetData(), fileChanged);
+            QCOMPARE(PhantomPrograms[0][5]->GetData() == program(555)->GetData(), fileChanged);
         }
     }
 
@@ -261,18 +261,18 @@ private slots:
         const QString file = path(QStringLiteral("marks.syx"));
         writeBytes(file, bankFile(10));
         showFirst(file);
-        QVERIFY(!PhantomBankChg[0]);
+        QVERIFY(!PhantomBankChanged[0]);
         PhantomProg = 3;
         const std::vector<ProgramRef> kids{program(1), program(2)};
         switch (change) {
-        case 0: SetCategory(3, 7); QCOMPARE(PHANP[0][3]->Cat(), 7); break;
+        case 0: SetCategory(3, 7); QCOMPARE(PhantomPrograms[0][3]->Cat(), 7); break;
         case 1: StoreInCurrent(*SharedState::EditBuffer); break;
         case 2: DropInCurrent(*program(4)); break;
         case 3: RenameInPlace(3, QStringLiteral("Shiny")); break;
         case 4: QVERIFY(LoadOffspring(kids, 2)); break;
         case 5: PasteFromCurrent(kids, 2); break;
         }
-        QVERIFY(PhantomBankChg[0]);
+        QVERIFY(PhantomBankChanged[0]);
     }
 
     void renameKeepsTheFirstCharacters_data()
@@ -288,11 +288,11 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, name);
         showFirst(QString());
-        PHANP[0][2] = program(2);
+        PhantomPrograms[0][2] = program(2);
         RenameInPlace(2, typed);
-        QCOMPARE(PHANP[0][2]->Name(), name);
+        QCOMPARE(PhantomPrograms[0][2]->Name(), name);
         RenameInPlace(3, typed);
-        QVERIFY(!PHANP[0][3]->OK());
+        QVERIFY(!PhantomPrograms[0][3]->OK());
     }
 
     void pasteStopsAtTheLastSlot()
@@ -301,13 +301,13 @@ private slots:
         PhantomProg = 98;
         const std::vector<ProgramRef> clip{program(1), program(2), program(3)};
         PasteFromCurrent(clip, 3);
-        QCOMPARE(PHANP[0][98]->GetData(), program(1)->GetData());
-        QCOMPARE(PHANP[0][99]->GetData(), program(2)->GetData());
-        QVERIFY(PhantomBankChg[0]);
+        QCOMPARE(PhantomPrograms[0][98]->GetData(), program(1)->GetData());
+        QCOMPARE(PhantomPrograms[0][99]->GetData(), program(2)->GetData());
+        QVERIFY(PhantomBankChanged[0]);
         // An empty clipboard entry gives an empty slot, no crash.
         PhantomProg = 0;
         PasteFromCurrent({std::make_shared<Program>(), nullptr}, 2);
-        QVERIFY(!PHANP[0][0]->OK());
+        QVERIFY(!PhantomPrograms[0][0]->OK());
     }
 
     void dropsMoveToTheNextEmptySlot_data()
@@ -327,11 +327,11 @@ private slots:
         QFETCH(int, after);
         showFirst(QString());
         if (nextFull)
-            PHANP[0][current + 1] = program(9);
+            PhantomPrograms[0][current + 1] = program(9);
         PhantomProg = current;
         DropInCurrent(*SharedState::BankPrograms[3][10]);
-        QCOMPARE(PHANP[0][current]->GetData(), SharedState::BankPrograms[3][10]->GetData());
-        QVERIFY(PHANP[0][current] != SharedState::BankPrograms[3][10]);
+        QCOMPARE(PhantomPrograms[0][current]->GetData(), SharedState::BankPrograms[3][10]->GetData());
+        QVERIFY(PhantomPrograms[0][current] != SharedState::BankPrograms[3][10]);
         QCOMPARE(PhantomProg, after);
     }
 
@@ -341,22 +341,22 @@ private slots:
         const QString file = path(QStringLiteral("dump.syx"));
         writeBytes(file, bankFile(10));
         showFirst(file);
-        Midi::Receive_TYPE = 0;
+        Midi::TransferJobType = 0;
         QVERIFY(DumpPhantomBank(7, 0));
-        QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 100);
+        QCOMPARE(TransmitQueue::BankQueue.size(), 100);
         for (int i = 0; i < 100; ++i) {
-            QCOMPARE(TransmitQueue::Q_BANK_Q.at(i).at(4), char(7));
-            QCOMPARE(TransmitQueue::Q_BANK_Q.at(i).at(5), char(i));
+            QCOMPARE(TransmitQueue::BankQueue.at(i).at(4), char(7));
+            QCOMPARE(TransmitQueue::BankQueue.at(i).at(5), char(i));
         }
-        QCOMPARE(Midi::Receive_TYPE, 8);
-        QCOMPARE(SharedState::TransmitCopy[7][37]->GetData(), PHANP[0][37]->GetData());
+        QCOMPARE(Midi::TransferJobType, 8);
+        QCOMPARE(SharedState::TransmitCopy[7][37]->GetData(), PhantomPrograms[0][37]->GetData());
 
-        TransmitQueue::Q_BANK_Q.clear();
-        Midi::Receive_TYPE = 0;
-        PHANP[0][37] = std::make_shared<Program>();
+        TransmitQueue::BankQueue.clear();
+        Midi::TransferJobType = 0;
+        PhantomPrograms[0][37] = std::make_shared<Program>();
         QVERIFY(!DumpPhantomBank(2, 0));
-        QVERIFY(TransmitQueue::Q_BANK_Q.isEmpty());
-        QCOMPARE(Midi::Receive_TYPE, 0);
+        QVERIFY(TransmitQueue::BankQueue.isEmpty());
+        QCOMPARE(Midi::TransferJobType, 0);
         QVERIFY(messages.told.last().contains(QStringLiteral("S38")));
     }
 
@@ -381,7 +381,7 @@ private slots:
         showFirst(file);
         QCOMPARE(messages.told, QStringList{QStringLiteral("Cannot locate file: \n") + file});
         QCOMPARE(BankPaths[0], file);
-        QVERIFY(!PHANP[0][0]->OK());
+        QVERIFY(!PhantomPrograms[0][0]->OK());
 
         PhantomProg = 3;
         StoreInCurrent(*program(33));

@@ -40,7 +40,7 @@ ProgramRef program(int seed)
 void fillShownBank()
 {
     for (int i = 0; i < Slots; ++i)
-        PHANP[PhantomBank][i] = program(500 + i);
+        PhantomPrograms[PhantomBank][i] = program(500 + i);
 }
 
 // A menu's entries as "name:text:shortcut", separators as "name:-", the
@@ -111,7 +111,7 @@ class PhantomMenuTest : public QObject {
     {
         const QString file = m_dir.filePath(QStringLiteral("shown.syx"));
         TestEnvironment::writeBytes(file, bankFileOf(100));
-        mPhantomBank = -1;
+        PreviousPhantomBank = -1;
         BankPaths[0] = file;
         ChangePhanBank(0);
         PhantomProg = 5;
@@ -123,7 +123,7 @@ private slots:
     void init()
     {
         FileTestState::reset();
-        AppGlobals::NL = QStringLiteral("\n");
+        AppGlobals::NewLine = QStringLiteral("\n");
         AppGlobals::AppFolder = m_dir.path() + QLatin1Char('/');
         PhantomBanks::reset();
         ChangePhanBank(0);
@@ -205,7 +205,7 @@ private slots:
         for (int i = 0; i < Slots; ++i) {
             QCOMPARE(bench.sent[i].at(4), char(7));
             QCOMPARE(bench.sent[i].at(5), char(i));
-            QCOMPARE(SharedState::BankPrograms[7][i]->GetData(), PHANP[0][i]->GetData());
+            QCOMPARE(SharedState::BankPrograms[7][i]->GetData(), PhantomPrograms[0][i]->GetData());
         }
     }
 
@@ -215,7 +215,7 @@ private slots:
         PhantomBanks::reset();
         ChangePhanBank(0);
         fillShownBank();
-        PHANP[0][37] = std::make_shared<Program>();
+        PhantomPrograms[0][37] = std::make_shared<Program>();
         bench.prompts.expectTell(QStringLiteral("S38"));
         bool opened = false;
         QObject context;
@@ -260,7 +260,7 @@ private slots:
         ExpectedPrompts prompts;
         if (!told.isEmpty())
             prompts.expectTell(told);
-        PHANP[0][0] = program(1);
+        PhantomPrograms[0][0] = program(1);
         PhantomProg = current;
         PhantomMenuBar::instance()->selectedSlots = [] { return QList<int>{0}; };
         choose(QStringLiteral("EditCopyX"));
@@ -280,7 +280,7 @@ private slots:
     {
         ExpectedPrompts prompts;
         const QString file = m_dir.filePath(QStringLiteral("bank.syx"));
-        PHANP[0][7] = program(7);
+        PhantomPrograms[0][7] = program(7);
         prompts.onFile = [&file](const UserInteraction::FileRequest &request) {
             return request.title.contains(QStringLiteral("Zevivav 6 Program Bank")) ? file : QString();
         };
@@ -289,14 +289,14 @@ private slots:
         QCOMPARE(BankPaths[0], file);
 
         choose(QStringLiteral("EditClearBank"));
-        QVERIFY(!PHANP[0][7]->OK());
+        QVERIFY(!PhantomPrograms[0][7]->OK());
         QVERIFY(BankPaths[0].isEmpty());
 
         choose(QStringLiteral("FileLoadBankData"));
-        QCOMPARE(PHANP[0][7]->GetData(), program(7)->GetData());
-        QVERIFY(PHANP[0][8]->OK());
+        QCOMPARE(PhantomPrograms[0][7]->GetData(), program(7)->GetData());
+        QVERIFY(PhantomPrograms[0][8]->OK());
         QCOMPARE(BankPaths[0], file);
-        QVERIFY(!PhantomBankChg[0]);
+        QVERIFY(!PhantomBankChanged[0]);
     }
 
     void loadFromAnInstrumentBankAsksForAFile_data()
@@ -317,9 +317,9 @@ private slots:
         choose(QStringLiteral("LoadFromProgramBank"), 2);
 
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(PHANP[0][40]->OK(), !cancel);
+        QCOMPARE(PhantomPrograms[0][40]->OK(), !cancel);
         if (!cancel)
-            QCOMPARE(PHANP[0][40]->GetData(), SharedState::BankPrograms[2][40]->GetData());
+            QCOMPARE(PhantomPrograms[0][40]->GetData(), SharedState::BankPrograms[2][40]->GetData());
         QCOMPARE(QFileInfo::exists(file), !cancel);
         QCOMPARE(BankPaths[0], cancel ? QString() : file);
     }
@@ -363,16 +363,16 @@ private slots:
         if (answer != UserInteraction::OK)
             QCOMPARE(written, stored);
         if (answer == UserInteraction::Cancel) {
-            QCOMPARE(PHANP[0][5]->GetData(), program(555)->GetData());
-            QVERIFY(PhantomBankChg[0]);
+            QCOMPARE(PhantomPrograms[0][5]->GetData(), program(555)->GetData());
+            QVERIFY(PhantomBankChanged[0]);
             QCOMPARE(BankPaths[0], shown);
             return;
         }
         const QByteArray expected =
             fromInstrument ? SharedState::BankPrograms[2][40]->GetData() : program(740)->GetData();
-        QCOMPARE(PHANP[0][40]->GetData(), expected);
+        QCOMPARE(PhantomPrograms[0][40]->GetData(), expected);
         QCOMPARE(BankPaths[0], fromInstrument ? copy : other);
-        QVERIFY(!PhantomBankChg[0]);
+        QVERIFY(!PhantomBankChanged[0]);
     }
 
     // Cancelling the Save As that follows a copy from the instrument puts
@@ -386,9 +386,9 @@ private slots:
         QSignalSpy changed(PhantomMenuBar::instance(), &PhantomMenuBar::bankContentsChanged);
         choose(QStringLiteral("LoadFromProgramBank"), 3);
 
-        QCOMPARE(PHANP[0][5]->GetData(), program(555)->GetData());
-        QCOMPARE(PHANP[0][40]->GetData(), program(140)->GetData());
-        QVERIFY(PhantomBankChg[0]);
+        QCOMPARE(PhantomPrograms[0][5]->GetData(), program(555)->GetData());
+        QCOMPARE(PhantomPrograms[0][40]->GetData(), program(140)->GetData());
+        QVERIFY(PhantomBankChanged[0]);
         QCOMPARE(BankPaths[0], shown);
         QCOMPARE(TestEnvironment::fileBytes(shown), bankFileOf(100));
         QVERIFY(!changed.isEmpty());

@@ -52,7 +52,7 @@ private slots:
     void initTestCase()
     {
         AppGlobals::AppFolder = m_dir.path() + QLatin1Char('/');
-        AppGlobals::NL = QStringLiteral("\n");
+        AppGlobals::NewLine = QStringLiteral("\n");
         EditorState::reset();
         ParameterPicture::install();
         EditorSetup::install();
@@ -139,14 +139,14 @@ private slots:
         if (savedAs) {
             QCOMPARE(fileBytes(saved).size(), BankFileBytes);
             QCOMPARE(fileBytes(saved).left(1178), ProgramDumps::Format_P6_program(SharedState::EditBuffer->GetData(), 0, 0));
-            QVERIFY(!PhantomBankChg[0]);
+            QVERIFY(!PhantomBankChanged[0]);
         }
         if (quitAnyway >= 0)
             QVERIFY2(!told.isEmpty(), "the failed save says why");
         if (!quits) {
             QVERIFY(main->isVisible());
             QVERIFY(ShownBankChanged());
-            QCOMPARE(PHANP[0][0]->GetData(), SharedState::EditBuffer->GetData());
+            QCOMPARE(PhantomPrograms[0][0]->GetData(), SharedState::EditBuffer->GetData());
             return;
         }
         QVERIFY(!main->isVisible());

@@ -115,7 +115,7 @@ private slots:
     void initTestCase()
     {
         AppGlobals::AppFolder = m_dir.path() + QLatin1Char('/');
-        AppGlobals::NL = QStringLiteral("\n");
+        AppGlobals::NewLine = QStringLiteral("\n");
     }
 
     void init()
@@ -153,8 +153,8 @@ private slots:
         QCOMPARE(window->LPrGrid->caption(99, 0), QStringLiteral("S100"));
         QCOMPARE(window->pathList->Row(), 0);
         QCOMPARE(PhantomBank, 0);
-        QCOMPARE(PHANP[0][7]->GetData(), stored(17));
-        QCOMPARE(window->LPrGrid->caption(7, 1), PHANP[0][7]->Name());
+        QCOMPARE(PhantomPrograms[0][7]->GetData(), stored(17));
+        QCOMPARE(window->LPrGrid->caption(7, 1), PhantomPrograms[0][7]->Name());
         QCOMPARE(window->Stat->text(), QStringLiteral("-"));
         QCOMPARE(window->ButAdd->Caption, QStringLiteral("ADD CURRENT PROGRAM"));
         QCOMPARE(window->ButEdit->Caption, QStringLiteral("EDIT"));
@@ -186,7 +186,7 @@ private slots:
         QVERIFY(window->isHidden());
         QCOMPARE(openWindow(), window);
         QCOMPARE(window->pathList->Row(), 1);
-        QCOMPARE(PHANP[1][0]->GetData(), stored(300));
+        QCOMPARE(PhantomPrograms[1][0]->GetData(), stored(300));
         QCOMPARE(fileBytes(BankListFile()), listFile);
         QVERIFY(bench.sent.isEmpty());
     }
@@ -213,7 +213,7 @@ private slots:
         const QByteArray before = fileBytes(path(QStringLiteral("zero.syx")));
         QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 5, 0));
         window->ButAdd->Clicked(); // the edit buffer into slot 5
-        QCOMPARE(PHANP[0][5]->GetData(), EditBuffer->GetData());
+        QCOMPARE(PhantomPrograms[0][5]->GetData(), EditBuffer->GetData());
 
         bench.prompts.expectAsk(QStringLiteral("Save changes in the bank zero "), UserInteraction::Answer(answer));
         if (written)
@@ -228,11 +228,11 @@ private slots:
             QCOMPARE(after.mid(5 * 1178, 1178), ProgramDumps::Format_P6_program(EditBuffer->GetData(), 0, 5));
         if (shown == 0) {
             QCOMPARE(window->LPrGrid->caption(5, 1), EditBuffer->Name());
-            QVERIFY(PhantomBankChg[0]);
+            QVERIFY(PhantomBankChanged[0]);
         } else {
             // Back on bank 0: it shows what its file holds.
             QTest::mouseClick(window->pathList, Qt::LeftButton, {}, cell(window->pathList, 0, 0));
-            QCOMPARE(PHANP[0][5]->GetData() == EditBuffer->GetData(), written);
+            QCOMPARE(PhantomPrograms[0][5]->GetData() == EditBuffer->GetData(), written);
         }
     }
 
@@ -245,7 +245,7 @@ private slots:
         window->setClock([&now] { return now; });
 
         // An empty slot becomes current and sends nothing.
-        PHANP[0][2] = std::make_shared<Program>();
+        PhantomPrograms[0][2] = std::make_shared<Program>();
         QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 2, 3));
         QCOMPARE(PhantomProg, 2);
         QVERIFY(bench.sent.isEmpty());
@@ -255,10 +255,10 @@ private slots:
         QCOMPARE(PhantomProg, 4);
         QCOMPARE(bench.sent.size(), 17);
         QCOMPARE(bench.sent.first().size(), 1176);
-        QCOMPARE(bench.sent.first(), ProgramDumps::Format_P6_program_Edit(*PHANP[0][4]));
+        QCOMPARE(bench.sent.first(), ProgramDumps::Format_P6_program_Edit(*PhantomPrograms[0][4]));
         QCOMPARE(notesOff(bench.sent.mid(1)), 16);
-        QCOMPARE(EditBuffer->GetData(), PHANP[0][4]->GetData());
-        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + PHANP[0][4]->Name());
+        QCOMPARE(EditBuffer->GetData(), PhantomPrograms[0][4]->GetData());
+        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + PhantomPrograms[0][4]->Name());
         QVERIFY(window->TimerStat.isActive());
         QVERIFY(!AppGlobals::NoEcho);
         QVERIFY(!ShownBankChanged());
@@ -266,7 +266,7 @@ private slots:
         // The line clears once a second has passed, not before.
         now += 999;
         window->TimerStat_Action(now);
-        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + PHANP[0][4]->Name());
+        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + PhantomPrograms[0][4]->Name());
         now += 1;
         window->TimerStat_Action(now);
         QCOMPARE(window->Stat->text(), QString());
@@ -282,7 +282,7 @@ private slots:
         bench.prompts.onMenu = [](const UserInteraction::MenuRequest &) { return 3; };
         QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 2, 2));
         bench.prompts.onMenu = nullptr;
-        QCOMPARE(PHANP[0][2]->Cat(), 3);
+        QCOMPARE(PhantomPrograms[0][2]->Cat(), 3);
         QVERIFY(ShownBankChanged());
         QCOMPARE(notesOff(bench.sent), 32);
 
@@ -293,14 +293,14 @@ private slots:
             rows = ControlMenus::rowTexts(menu);
             return ControlMenus::rowActions(menu).last();
         });
-        PHANP[0][11] = std::make_shared<Program>();
+        PhantomPrograms[0][11] = std::make_shared<Program>();
         QTest::mouseClick(window->LPrGrid, Qt::RightButton, {}, cell(window->LPrGrid, 11, 1));
         QCOMPARE(PhantomProg, 11);
         QCOMPARE(window->LPrGrid->Row(), selected);
         QCOMPARE(rows, QStringList({QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename"),
                                     QStringLiteral("Initialize 011 ")}));
-        QVERIFY(PHANP[0][11]->OK()); // initialised
-        QCOMPARE(window->LPrGrid->caption(11, 1), PHANP[0][11]->Name());
+        QVERIFY(PhantomPrograms[0][11]->OK()); // initialised
+        QCOMPARE(window->LPrGrid->caption(11, 1), PhantomPrograms[0][11]->Name());
     }
 
     void renameInPlace()
@@ -315,7 +315,7 @@ private slots:
                               Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(window->LPrGrid, &twice);
         };
-        PHANP[0][3] = std::make_shared<Program>();
+        PhantomPrograms[0][3] = std::make_shared<Program>();
         doubleClick(3);
         QVERIFY(window->NameEditor->isHidden());
 
@@ -324,7 +324,7 @@ private slots:
         QCOMPARE(window->lastRow, 6);
         window->NameEditor->clear();
         QTest::keyClicks(window->NameEditor, QStringLiteral("Twenty One Characters"));
-        QCOMPARE(PHANP[0][6]->Name(), QStringLiteral("Twenty One Chara    "));
+        QCOMPARE(PhantomPrograms[0][6]->Name(), QStringLiteral("Twenty One Chara    "));
         QCOMPARE(window->NameEditor->text(), QStringLiteral("Twenty One Characters"));
         QVERIFY(ShownBankChanged());
         QTest::keyClick(window->NameEditor, Qt::Key_Return);
@@ -350,10 +350,10 @@ private slots:
         QFETCH(bool, ok);
         MidiTestBench bench;
         PhantomBanksWindow *window = openTwoBanks();
-        const QByteArray before = PHANP[0][8]->GetData();
-        const QString name = PHANP[0][8]->Name().trimmed();
-        const QString category = PHANP[0][8]->Category();
-        const int otherCategory = (PHANP[0][8]->Cat() + 5) % 26;
+        const QByteArray before = PhantomPrograms[0][8]->GetData();
+        const QString name = PhantomPrograms[0][8]->Name().trimmed();
+        const QString category = PhantomPrograms[0][8]->Category();
+        const int otherCategory = (PhantomPrograms[0][8]->Cat() + 5) % 26;
         QString shownName;
         QString shownCategory;
         // Answers the dialog once it shows.
@@ -393,13 +393,13 @@ private slots:
         QVERIFY(window->NameEditor->isHidden());
         QVERIFY(ShownBankChanged());
         if (ok) {
-            QCOMPARE(PHANP[0][8]->Name().trimmed(), QStringLiteral("Glass Choir"));
-            QCOMPARE(PHANP[0][8]->Cat(), otherCategory);
+            QCOMPARE(PhantomPrograms[0][8]->Name().trimmed(), QStringLiteral("Glass Choir"));
+            QCOMPARE(PhantomPrograms[0][8]->Cat(), otherCategory);
         } else {
-            QCOMPARE(PHANP[0][8]->GetData(), before);
+            QCOMPARE(PhantomPrograms[0][8]->GetData(), before);
         }
-        QCOMPARE(window->LPrGrid->caption(8, 1), PHANP[0][8]->Name());
-        QCOMPARE(window->LPrGrid->caption(8, 2), PHANP[0][8]->Category());
+        QCOMPARE(window->LPrGrid->caption(8, 1), PhantomPrograms[0][8]->Name());
+        QCOMPARE(window->LPrGrid->caption(8, 2), PhantomPrograms[0][8]->Category());
     }
 
     void drops_data()
@@ -417,7 +417,7 @@ private slots:
         QFETCH(bool, taken);
         MidiTestBench bench;
         PhantomBanksWindow *window = openTwoBanks();
-        PHANP[0][21] = std::make_shared<Program>();
+        PhantomPrograms[0][21] = std::make_shared<Program>();
         window->LPrGrid_CellClick(20, 0, false);
         bench.sent.clear();
         BankListSlots::Exchange_SetSource_A(3, 10);
@@ -433,7 +433,7 @@ private slots:
         QApplication::sendEvent(window->LPrGrid, &drop);
 
         // The drop lands in the current slot, not where it was let go.
-        QCOMPARE(PHANP[0][20]->GetData() == SharedState::BankPrograms[3][10]->GetData(), taken);
+        QCOMPARE(PhantomPrograms[0][20]->GetData() == SharedState::BankPrograms[3][10]->GetData(), taken);
         QCOMPARE(PhantomProg, taken ? 21 : 20);
         QCOMPARE(ShownBankChanged(), taken);
         QVERIFY(bench.sent.isEmpty());
@@ -482,17 +482,17 @@ private slots:
         QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(window->LPrGrid, &drop);
 
-        QCOMPARE(PHANP[0][20]->GetData(), program);
-        QVERIFY(PHANP[0][20] != SharedState::GeneratorOffspring[7]);
+        QCOMPARE(PhantomPrograms[0][20]->GetData(), program);
+        QVERIFY(PhantomPrograms[0][20] != SharedState::GeneratorOffspring[7]);
         QVERIFY(ShownBankChanged());
         QCOMPARE(CurrentProgram::DraggedProgramCount, 0);
         QVERIFY(bench.sent.isEmpty());
 
         // The emptied buffer brings nothing to a second drop.
         window->LPrGrid_CellClick(30, 0, false);
-        const QByteArray before = PHANP[0][30]->GetData();
+        const QByteArray before = PhantomPrograms[0][30]->GetData();
         QApplication::sendEvent(window->LPrGrid, &drop);
-        QCOMPARE(PHANP[0][30]->GetData(), before);
+        QCOMPARE(PhantomPrograms[0][30]->GetData(), before);
     }
 
     void editButton()
@@ -503,7 +503,7 @@ private slots:
         PhantomBanksWindow::showMainWindow = [&shown] { ++shown; };
         const auto restore = qScopeGuard([] { PhantomBanksWindow::showMainWindow = nullptr; });
 
-        PHANP[0][9] = std::make_shared<Program>();
+        PhantomPrograms[0][9] = std::make_shared<Program>();
         window->LPrGrid_CellClick(9, 0, false);
         window->ButEdit->Clicked();
         QVERIFY(bench.sent.isEmpty());
@@ -512,8 +512,8 @@ private slots:
         window->LPrGrid_CellClick(8, 0, false);
         bench.sent.clear();
         window->ButEdit->Clicked();
-        QCOMPARE(bench.sent, QList<QByteArray>({ProgramDumps::Format_P6_program_Edit(*PHANP[0][8])}));
-        QCOMPARE(EditBuffer->GetData(), PHANP[0][8]->GetData());
+        QCOMPARE(bench.sent, QList<QByteArray>({ProgramDumps::Format_P6_program_Edit(*PhantomPrograms[0][8])}));
+        QCOMPARE(EditBuffer->GetData(), PhantomPrograms[0][8]->GetData());
         QVERIFY(window->isHidden());
         QCOMPARE(shown, 1);
         QVERIFY(!AppGlobals::NoEcho);
@@ -563,7 +563,7 @@ private slots:
         window = openWindow();
         QCOMPARE(window->pathList->caption(1, 2), path(QStringLiteral("two.syx")));
         QCOMPARE(window->pathList->caption(2, 2), path(QStringLiteral("ninety-nine.syx")));
-        QCOMPARE(PHANP[0][0]->GetData(), stored(10));
+        QCOMPARE(PhantomPrograms[0][0]->GetData(), stored(10));
 
         // A bank whose file is gone is shown empty and keeps its place in
         // the list, so the file is found again once it is back.
@@ -571,7 +571,7 @@ private slots:
         bench.prompts.expectTell(QStringLiteral("Cannot locate file: \n") + path(QStringLiteral("ninety-nine.syx")));
         QTest::mouseClick(window->pathList, Qt::LeftButton, {}, cell(window->pathList, 2, 0));
         QCOMPARE(window->pathList->caption(2, 2), path(QStringLiteral("ninety-nine.syx")));
-        QVERIFY(!PHANP[2][0]->OK());
+        QVERIFY(!PhantomPrograms[2][0]->OK());
         AppSteps::runQuitWork();
         QCOMPARE(QString::fromUtf8(fileBytes(BankListFile())), expected);
     }

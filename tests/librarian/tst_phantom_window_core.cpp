@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(fileHoldsChange, written);
         // Kept running: nothing is lost and the bank still counts as changed.
         if (!mayQuit) {
-            QCOMPARE(PHANP[0][5]->GetData(), program(555)->GetData());
+            QCOMPARE(PhantomPrograms[0][5]->GetData(), program(555)->GetData());
             QVERIFY(ShownBankChanged());
         }
         if (written)
@@ -162,14 +162,14 @@ private slots:
         QCOMPARE(PhantomDrops::Drop(tag), taken != 0);
 
         if (taken == 0) {
-            QVERIFY(!PHANP[0][20]->OK());
+            QVERIFY(!PhantomPrograms[0][20]->OK());
             QCOMPARE(PhantomProg, 20);
             QVERIFY(!ShownBankChanged());
             return;
         }
         const QByteArray expected =
             taken == 1 ? SharedState::BankPrograms[3][10]->GetData() : program(900)->GetData();
-        QCOMPARE(PHANP[0][20]->GetData(), expected);
+        QCOMPARE(PhantomPrograms[0][20]->GetData(), expected);
         QCOMPARE(PhantomProg, 21);
         QVERIFY(ShownBankChanged());
     }
@@ -184,11 +184,11 @@ private slots:
         QCOMPARE(PhantomRows::bankCell(99, PhantomRows::BankNumber), QStringLiteral("100."));
         QCOMPARE(PhantomRows::bankCell(10, PhantomRows::BankFile), QString());
 
-        PHANP[0][4] = program(44);
+        PhantomPrograms[0][4] = program(44);
         QCOMPARE(PhantomRows::programCell(0, PhantomRows::SlotName), QStringLiteral("S01"));
         QCOMPARE(PhantomRows::programCell(99, PhantomRows::SlotName), QStringLiteral("S100"));
-        QCOMPARE(PhantomRows::programCell(4, PhantomRows::ProgramName), PHANP[0][4]->Name());
-        QCOMPARE(PhantomRows::programCell(4, PhantomRows::ProgramCategory), PHANP[0][4]->Category());
+        QCOMPARE(PhantomRows::programCell(4, PhantomRows::ProgramName), PhantomPrograms[0][4]->Name());
+        QCOMPARE(PhantomRows::programCell(4, PhantomRows::ProgramCategory), PhantomPrograms[0][4]->Category());
         QCOMPARE(PhantomRows::programCell(4, PhantomRows::SendCell), QString());
         QCOMPARE(PhantomRows::programCell(5, PhantomRows::ProgramName), QString());
     }
@@ -209,12 +209,12 @@ private slots:
         showFirst(QString());
         PhantomProg = 11;
         if (valid)
-            PHANP[0][11] = program(11);
+            PhantomPrograms[0][11] = program(11);
         for (int i = 0; i < clipboard; ++i)
             SharedState::CopiedPrograms.push_back(program(100 + i));
         SharedState::CopiedProgramCount = clipboard;
 
-        const QString label = QStringLiteral("011 ") + (valid ? PHANP[0][11]->Name() : QString());
+        const QString label = QStringLiteral("011 ") + (valid ? PhantomPrograms[0][11]->Name() : QString());
         QString paste = QStringLiteral("Paste");
         if (clipboard >= 1)
             paste += QLatin1Char(' ') + program(100)->Name();

@@ -36,8 +36,8 @@ void ClockFollowerTest::positionRunsThroughTheStepsAndWraps()
 {
     MidiTestBench bench;
     SharedState::EditBuffer->setByte(ClockDivideByte, 7); // 6 clocks a step
-    SequenceViewState::SEQ_EDIT->SeqLen_A = 15;
-    Midi::run_mTick_A = -1;
+    SequenceViewState::SequencerViews->SeqLen_A = 15;
+    Midi::FollowerShownStep = -1;
     QSignalSpy pulses(&MidiEvents::instance(), &MidiEvents::runnerPulse);
     SequencerSwitch::Set_Sequencer_OnOff(0, 1, false);
 
@@ -52,15 +52,15 @@ void ClockFollowerTest::positionRunsThroughTheStepsAndWraps()
         expected << step;
     expected << 0;
     QCOMPARE(pulsesOf(pulses), expected);
-    QCOMPARE(Midi::run_Pos_A, 1);
+    QCOMPARE(Midi::FollowerClock, 1);
 }
 
 void ClockFollowerTest::firstStepIsNotShownAgain()
 {
     MidiTestBench bench;
-    SequenceViewState::SEQ_EDIT->SeqLen_A = 15;
+    SequenceViewState::SequencerViews->SeqLen_A = 15;
     SharedState::EditBuffer->setByte(ClockDivideByte, 7);
-    Midi::run_mTick_A = 0;
+    Midi::FollowerShownStep = 0;
     QSignalSpy pulses(&MidiEvents::instance(), &MidiEvents::runnerPulse);
     Midi::Runner_START();
     for (int clock = 1; clock <= 7; ++clock)
@@ -77,8 +77,8 @@ void ClockFollowerTest::clockIsIgnoredWhileStopped()
     SequencerSwitch::Set_Sequencer_OnOff(0, 0, false);
     QCOMPARE(stopped.size(), 1);
     Midi::SysexFilter(Clock);
-    QCOMPARE(Midi::run_Pos_A, 0);
-    QVERIFY(!Midi::running_A);
+    QCOMPARE(Midi::FollowerClock, 0);
+    QVERIFY(!Midi::FollowerRunning);
 }
 
 void ClockFollowerTest::startAndStopMessagesChangeNothing()
@@ -88,22 +88,22 @@ void ClockFollowerTest::startAndStopMessagesChangeNothing()
     Midi::SysexFilter(Clock);
     Midi::SysexFilter(QByteArray(1, char(0xFC)));
     Midi::SysexFilter(QByteArray(1, char(0xFA)));
-    QVERIFY(Midi::running_A);
-    QCOMPARE(Midi::run_Pos_A, 1);
+    QVERIFY(Midi::FollowerRunning);
+    QCOMPARE(Midi::FollowerClock, 1);
 }
 
 void ClockFollowerTest::dividerChangeTakesEffectAtTheNextClock()
 {
     MidiTestBench bench;
-    SequenceViewState::SEQ_EDIT->SeqLen_A = 15;
+    SequenceViewState::SequencerViews->SeqLen_A = 15;
     SharedState::EditBuffer->setByte(ClockDivideByte, 7);
     Midi::Runner_START();
     for (int clock = 0; clock < 24; ++clock)
         Midi::Runner_RUN_A();
-    QCOMPARE(Midi::run_Tick_A, 3);
+    QCOMPARE(Midi::FollowerStep, 3);
     SharedState::EditBuffer->setByte(ClockDivideByte, 9); // 3 clocks a step
     Midi::Runner_RUN_A();
-    QCOMPARE(Midi::run_Tick_A, 8);
+    QCOMPARE(Midi::FollowerStep, 8);
 }
 
 QTEST_GUILESS_MAIN(ClockFollowerTest)

@@ -64,8 +64,8 @@ private slots:
         bus = std::make_unique<LoopbackBus>();
         instrument = std::make_unique<LoopbackInstrument>(*bus);
         received.clear();
-        Midi::MIDI_IN_STRING.clear();
-        Midi::MIDI_OUT_STRING.clear();
+        Midi::InstrumentInName.clear();
+        Midi::InstrumentOutName.clear();
         SharedState::offline = false;
         MidiPorts::setReceiver([this](const QByteArray &m) { received.append(m); });
         MidiPorts::setPoll([] { MidiWire::send(SysexMessages::RequestMessage(SysexMessages::GlobalRequest, 0, 0)); });

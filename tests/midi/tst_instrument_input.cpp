@@ -108,7 +108,7 @@ private slots:
         MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
         MidiPorts::SearchForIF()->stop();
         MidiPorts::SearchForIF_Action(); // finds the instrument by name
-        QVERIFY(Midi::MIDI_IN_STRING == LoopbackInstrument::PortName);
+        QVERIFY(Midi::InstrumentInName == LoopbackInstrument::PortName);
     }
 
     void cleanup()
@@ -191,7 +191,7 @@ private slots:
     {
         QFETCH(char, byte);
         Midi::Runner_START();
-        const int position = Midi::run_Pos_A;
+        const int position = Midi::FollowerClock;
         const QByteArray dump = programDump(6, 3, 42);
         const QByteArray event = sprinkled(dump, byte, 200) + hexBytes("B0 07 64") + char(byte);
         const int inserted = int(event.count(byte));
@@ -201,7 +201,7 @@ private slots:
         QTRY_COMPARE(BankPrograms[3][42]->Data, MidiTestBench::programData(6));
         QCOMPARE(EditBuffer->Data, MidiTestBench::programData(6));
         // The clock is still followed.
-        QCOMPARE(Midi::run_Pos_A - position, byte == char(0xF8) ? inserted : 0);
+        QCOMPARE(Midi::FollowerClock - position, byte == char(0xF8) ? inserted : 0);
         Midi::Runner_STOP();
     }
 
@@ -215,7 +215,7 @@ private slots:
         // Fifty changes in a second, one every 20 ms, each one taken in.
         for (int p = 0; p < 50; ++p) {
             emulator().sendProgramChange(1, p);
-            QTRY_VERIFY(CurrentProgram::Cur_SPr == p && Midi::PRMC.Count() == 0
+            QTRY_VERIFY(CurrentProgram::SelectedProgram == p && Midi::ReceivedParameters.Count() == 0
                         && !receiver.PArMIDITimer.isActive());
             bench->passTime(20);
         }
@@ -262,8 +262,8 @@ private slots:
         QCOMPARE(EditBuffer->Data.size(), edit.size());
         QCOMPARE(EditBuffer->Data.left(Osc1Byte), edit.left(Osc1Byte));
         QCOMPARE(EditBuffer->Data.mid(Osc1Byte + 1), edit.mid(Osc1Byte + 1));
-        QCOMPARE(CurrentProgram::Cur_SBn, 0);
-        QCOMPARE(CurrentProgram::Cur_SPr, 0);
+        QCOMPARE(CurrentProgram::SelectedBank, 0);
+        QCOMPARE(CurrentProgram::SelectedProgram, 0);
         QVERIFY(globals.isEmpty());
         QCOMPARE(SharedState::offline, online);
         QCoreApplication::processEvents();
@@ -315,7 +315,7 @@ private slots:
 
         QTRY_COMPARE(EditBuffer->byteAt(Osc1Byte), 90);
         QCOMPARE(EditBuffer->Data, expected);
-        QCOMPARE(CurrentProgram::Cur_SBn, 0);
+        QCOMPARE(CurrentProgram::SelectedBank, 0);
     }
 };
 

@@ -52,16 +52,16 @@ void MidiReceiveTest::nrpnAsFourBlocksOrOneQueuesOnePair()
     const QList<QByteArray> blocks = nrpnBlocks(320, 1);
     for (const QByteArray &block : blocks)
         Midi::SysexFilter(block);
-    QCOMPARE(Midi::PRMC.Count(), 1);
-    QCOMPARE(Midi::PRMC.A(0), 320);
-    QCOMPARE(Midi::PRMC.B(0), 1);
+    QCOMPARE(Midi::ReceivedParameters.Count(), 1);
+    QCOMPARE(Midi::ReceivedParameters.A(0), 320);
+    QCOMPARE(Midi::ReceivedParameters.B(0), 1);
     QVERIFY(ParameterReceiver::instance().PArMIDITimer.isActive());
 
-    Midi::PRMC.Clear();
+    Midi::ReceivedParameters.Clear();
     Midi::SysexFilter(blocks.join());
-    QCOMPARE(Midi::PRMC.Count(), 1);
-    QCOMPARE(Midi::PRMC.A(0), 320);
-    QCOMPARE(Midi::PRMC.B(0), 1);
+    QCOMPARE(Midi::ReceivedParameters.Count(), 1);
+    QCOMPARE(Midi::ReceivedParameters.A(0), 320);
+    QCOMPARE(Midi::ReceivedParameters.B(0), 1);
 }
 
 void MidiReceiveTest::runningStatusNrpnsSetExactlyTheirBytes_data()
@@ -93,7 +93,7 @@ void MidiReceiveTest::runningStatusNrpnsSetExactlyTheirBytes()
     MidiTestBench::receive(blocks);
 
     QCOMPARE(EditBuffer->Data, expected);
-    QCOMPARE(CurrentProgram::Cur_SBn, 0);
+    QCOMPARE(CurrentProgram::SelectedBank, 0);
     QVERIFY(bench.sent.isEmpty());
 }
 
@@ -105,14 +105,14 @@ void MidiReceiveTest::burstAppliesTheLastValueInOneRunAndSendsNothing()
     for (int value = 1; value <= 10; ++value)
         for (const QByteArray &block : nrpnBlocks(nrpn, value * 20))
             Midi::SysexFilter(block);
-    QCOMPARE(Midi::PRMC.Count(), 10);
+    QCOMPARE(Midi::ReceivedParameters.Count(), 10);
 
     MidiTestBench::runReceiveTimer();
 
     QCOMPARE(EditBuffer->byteAt(59), 200);
     QCOMPARE(changed.size(), 10);
     QCOMPARE(changed.last().at(1).toInt(), 200);
-    QCOMPARE(Midi::PRMC.Count(), 0);
+    QCOMPARE(Midi::ReceivedParameters.Count(), 0);
     QVERIFY(!ParameterReceiver::instance().PArMIDITimer.isActive());
     QVERIFY(bench.sent.isEmpty());
     QVERIFY(!AppGlobals::NoEcho);
@@ -192,8 +192,8 @@ void MidiReceiveTest::programSelectionLoadsTheStoredProgram()
 
     MidiTestBench::receive({hexBytes("B0 20 03"), hexBytes("C0 2A")});
 
-    QCOMPARE(CurrentProgram::Cur_SBn, 3);
-    QCOMPARE(CurrentProgram::Cur_SPr, 42);
+    QCOMPARE(CurrentProgram::SelectedBank, 3);
+    QCOMPARE(CurrentProgram::SelectedProgram, 42);
     QCOMPARE(EditBuffer->Data, BankPrograms[3][42]->Data);
     QVERIFY(EditBuffer != BankPrograms[3][42]);
     QCOMPARE(shown.size(), 1);
@@ -220,7 +220,7 @@ void MidiReceiveTest::selectionsAndParametersApplyInArrivalOrder()
     blocks << hexBytes("C0 05");
     MidiTestBench::receive(blocks);
     QCOMPARE(EditBuffer->Data, BankPrograms[0][5]->Data);
-    QCOMPARE(Midi::PRMC.Count(), 0);
+    QCOMPARE(Midi::ReceivedParameters.Count(), 0);
 
     // A program change, then a knob move: the move applies to the new program.
     blocks = {hexBytes("C0 06")};
@@ -239,7 +239,7 @@ void MidiReceiveTest::bankSelectInsideALongerBlock()
 {
     MidiTestBench bench;
     Midi::SysexFilter(hexBytes("B0 07 64 B0 20 03"));
-    QCOMPARE(CurrentProgram::Cur_SBn, 3);
+    QCOMPARE(CurrentProgram::SelectedBank, 3);
 }
 
 void MidiReceiveTest::fullQueueDropsNewPairs()
@@ -247,11 +247,11 @@ void MidiReceiveTest::fullQueueDropsNewPairs()
     MidiTestBench bench;
     for (int i = 0; i < ReceivedParameterQueue::Capacity + 1; ++i)
         Midi::SysexFilter(hexBytes("B0 26 01"));
-    QCOMPARE(Midi::PRMC.Count(), ReceivedParameterQueue::Capacity);
-    Midi::PRMC.Remove();
+    QCOMPARE(Midi::ReceivedParameters.Count(), ReceivedParameterQueue::Capacity);
+    Midi::ReceivedParameters.Remove();
     Midi::SysexFilter(hexBytes("B0 26 02"));
-    QCOMPARE(Midi::PRMC.Count(), ReceivedParameterQueue::Capacity);
-    QCOMPARE(Midi::PRMC.B(ReceivedParameterQueue::Capacity - 1), 2);
+    QCOMPARE(Midi::ReceivedParameters.Count(), ReceivedParameterQueue::Capacity);
+    QCOMPARE(Midi::ReceivedParameters.B(ReceivedParameterQueue::Capacity - 1), 2);
 }
 
 void MidiReceiveTest::notesOnThePianoChannelOnly()

@@ -60,7 +60,7 @@ void MidiSendTest::nrpnOnTheWire()
     QFETCH(int, value);
     QFETCH(QByteArray, wire);
     MidiTestBench bench;
-    KeyboardPlaying::MIDI_CH = channel;
+    KeyboardPlaying::MidiChannel = channel;
 
     Midi::Send_NRPN(nrpn, value);
 
@@ -80,8 +80,8 @@ void MidiSendTest::programSelectionSendsBankProgramAndRequest()
 
     const QList<QByteArray> expected {hexBytes("B0 20 03"), hexBytes("C0 07"), hexBytes("F0 01 2D 05 03 07 F7")};
     QCOMPARE(bench.sent, expected);
-    QCOMPARE(CurrentProgram::Cur_SBn, 3);
-    QCOMPARE(CurrentProgram::Cur_SPr, 7);
+    QCOMPARE(CurrentProgram::SelectedBank, 3);
+    QCOMPARE(CurrentProgram::SelectedProgram, 7);
     QCOMPARE(echoed.size(), 1);
     QCOMPARE(echoed.at(0).at(0).toByteArray(), hexBytes("C0 07"));
     QCOMPARE(selected.size(), 1);
@@ -96,8 +96,8 @@ void MidiSendTest::programSelectionUnderGuardSendsNothing()
         CurrentProgram::SelectPrg(3, 0);
     }
     QVERIFY(bench.sent.isEmpty());
-    QCOMPARE(CurrentProgram::Cur_SBn, 3);
-    QCOMPARE(CurrentProgram::Cur_SPr, 0);
+    QCOMPARE(CurrentProgram::SelectedBank, 3);
+    QCOMPARE(CurrentProgram::SelectedProgram, 0);
     QCOMPARE(selected.size(), 1);
     QVERIFY(!AppGlobals::NoEcho);
 }
@@ -105,12 +105,12 @@ void MidiSendTest::programSelectionUnderGuardSendsNothing()
 void MidiSendTest::programMinusOneChangesNothing()
 {
     MidiTestBench bench;
-    CurrentProgram::Cur_SBn = 4;
-    CurrentProgram::Cur_SPr = 5;
+    CurrentProgram::SelectedBank = 4;
+    CurrentProgram::SelectedProgram = 5;
     CurrentProgram::SelectPrg(2, -1);
     QVERIFY(bench.sent.isEmpty());
-    QCOMPARE(CurrentProgram::Cur_SBn, 4);
-    QCOMPARE(CurrentProgram::Cur_SPr, 5);
+    QCOMPARE(CurrentProgram::SelectedBank, 4);
+    QCOMPARE(CurrentProgram::SelectedProgram, 5);
 }
 
 void MidiSendTest::writeProgramOutsideTheBanksDoesNothing()
@@ -213,13 +213,13 @@ void MidiSendTest::arpeggiatorOnStopsTheSequencerWithoutItsNrpn()
 {
     MidiTestBench bench;
     SequencerSwitch::Set_Sequencer_OnOff(0, 1, false);
-    QVERIFY(Midi::running_A);
+    QVERIFY(Midi::FollowerRunning);
 
     ParameterChange::SendParamChange(1, 91, 0, 160, 1, true);
 
-    QCOMPARE(ParameterTable::Seq_ONOFF_Value, 0);
+    QCOMPARE(ParameterTable::SequencerRunValue, 0);
     QCOMPARE(EditBuffer->SequencerState, 0);
-    QVERIFY(!Midi::running_A);
+    QVERIFY(!Midi::FollowerRunning);
     QCOMPARE(bench.sent.join(), hexBytes("B06301 B06220 B00600 B02601"));
 }
 
@@ -254,13 +254,13 @@ void MidiSendTest::sequencerSwitchSendsOnlyWhenAsked()
     SequencerSwitch::Set_Sequencer_OnOff(0, 5, false);
     QVERIFY(bench.sent.isEmpty());
     QCOMPARE(EditBuffer->SequencerState, 5);
-    QVERIFY(Midi::running_A);
+    QVERIFY(Midi::FollowerRunning);
 
     SequencerSwitch::Set_Sequencer_OnOff(0, 0, true);
     SequencerSwitch::Set_Sequencer_OnOff(0, 0, true);
     QCOMPARE(bench.sent.join(), hexBytes("B06308 B06240 B00600 B02600").repeated(2));
     QCOMPARE(switched.size(), 3);
-    QVERIFY(!Midi::running_A);
+    QVERIFY(!Midi::FollowerRunning);
 }
 
 void MidiSendTest::dragListKeepsIndependentCopies()

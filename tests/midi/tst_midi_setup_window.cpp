@@ -63,11 +63,11 @@ private slots:
         atInstrument.clear();
         polls = 0;
         channels.clear();
-        MIDI_IN_STRING.clear();
-        MIDI_OUT_STRING = Instrument;
-        MIDI_KBD_STRING.clear();
-        ClockOn = false;
-        KeyboardPlaying::MIDI_CH = 0;
+        InstrumentInName.clear();
+        InstrumentOutName = Instrument;
+        KeyboardInName.clear();
+        ClockThru = false;
+        KeyboardPlaying::MidiChannel = 0;
         MidiPorts::setPoll([this] { ++polls; });
         MidiSetupWindow::SetMidiChan = [this](int row) { channels.append(row); };
         MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus));
@@ -189,7 +189,7 @@ private slots:
         w->Event_Activate();
         polls = 0;
         choose(w->Cbo, 0);
-        QCOMPARE(MIDI_OUT_STRING, Other);
+        QCOMPARE(InstrumentOutName, Other);
         QCOMPARE(polls, 1);
         choose(w->Cbo, 1);
         QVERIFY(MidiWire::send(QByteArray("\xF0\x01\x2D\x0E\xF7", 5)));
@@ -202,21 +202,21 @@ private slots:
         w->Event_Activate();
         w->TabPanel1->setCurrentIndex(1);
         choose(w->cbi, 0);
-        QCOMPARE(MIDI_IN_STRING, Instrument);
+        QCOMPARE(InstrumentInName, Instrument);
         choose(w->cbk, 1);
         w->ChKbd->click();
         QVERIFY(w->ChKbd->isChecked());
-        QCOMPARE(MIDI_KBD_STRING, Keyboard);
+        QCOMPARE(KeyboardInName, Keyboard);
 
         choose(w->cbk, 0); // the instrument's input: ignored
-        QCOMPARE(MIDI_KBD_NUMBER, 1);
-        QCOMPARE(MIDI_KBD_STRING, Keyboard);
+        QCOMPARE(KeyboardInPort, 1);
+        QCOMPARE(KeyboardInName, Keyboard);
 
         choose(w->cbk, 1);
         choose(w->cbi, 1); // the keyboard's port taken for the instrument
         QVERIFY(!w->ChKbd->isChecked());
-        QVERIFY(MIDI_KBD_STRING.isEmpty());
-        QCOMPARE(MIDI_IN_STRING, Keyboard);
+        QVERIFY(KeyboardInName.isEmpty());
+        QCOMPARE(InstrumentInName, Keyboard);
     }
 
     void tickingTheKeyboardBoxWithoutPortsUnticksIt()
@@ -232,11 +232,11 @@ private slots:
     {
         MidiSetupWindow *w = window();
         w->MIDIClock1->click();
-        QVERIFY(ClockOn);
+        QVERIFY(ClockThru);
         w->SysChk->setChecked(true);
-        QVERIFY(VsysexOn);
+        QVERIFY(VirtualInputSysex);
         w->RealCheck->setChecked(false);
-        QVERIFY(!RealTmCnt);
+        QVERIFY(!RealTimeUpdate);
         polls = 0;
         w->Gtt->click();
         QCOMPARE(polls, 1);

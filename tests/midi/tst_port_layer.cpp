@@ -63,11 +63,11 @@ private slots:
         bus->addDestination(OtherOut, [this](const QByteArray &m) { atOther.append(m); });
         bus->addSource(InstrumentIn);
         bus->addDestination(InstrumentOut, [this](const QByteArray &m) { atInstrument.append(m); });
-        MIDI_IN_STRING.clear();
-        MIDI_OUT_STRING.clear();
-        MIDI_KBD_STRING.clear();
-        ClockOn = false;
-        VsysexOn = false;
+        InstrumentInName.clear();
+        InstrumentOutName.clear();
+        KeyboardInName.clear();
+        ClockThru = false;
+        VirtualInputSysex = false;
         SharedState::offline = false;
         MidiPorts::setReceiver([this](const QByteArray &m) { received.append(m); });
         MidiPorts::setPoll([this] { ++polls; });
@@ -113,22 +113,22 @@ private slots:
         start();
         QVERIFY(bus->sources().contains(PortNames::VirtualOutput));
         QVERIFY(bus->destinations().contains(PortNames::VirtualInput));
-        QCOMPARE(MIDIPORT_IN_NAME, QStringList({Keyboard, InstrumentIn}));
-        QCOMPARE(MIDIPORT_OUT_NAME, QStringList({OtherOut, InstrumentOut}));
+        QCOMPARE(InputPortNames, QStringList({Keyboard, InstrumentIn}));
+        QCOMPARE(OutputPortNames, QStringList({OtherOut, InstrumentOut}));
     }
 
     void savedPortsReopenByNameAfterTheirIndexesMoved()
     {
-        MIDI_IN_NUMBER = 0; // stale numbers from the file are not used
-        MIDI_OUT_NUMBER = 0;
-        MIDI_IN_STRING = InstrumentIn;
-        MIDI_OUT_STRING = InstrumentOut;
-        MIDI_KBD_STRING = QStringLiteral("Gone:Gone 1 30:0");
+        InstrumentInPort = 0; // stale numbers from the file are not used
+        InstrumentOutPort = 0;
+        InstrumentInName = InstrumentIn;
+        InstrumentOutName = InstrumentOut;
+        KeyboardInName = QStringLiteral("Gone:Gone 1 30:0");
         start();
-        QCOMPARE(MIDI_IN_NUMBER, 1);
-        QCOMPARE(MIDI_OUT_NUMBER, 1);
-        QCOMPARE(MIDI_KBD_NUMBER, -1);
-        QCOMPARE(MIDI_KBD_STRING, QStringLiteral("Gone:Gone 1 30:0")); // written back unchanged
+        QCOMPARE(InstrumentInPort, 1);
+        QCOMPARE(InstrumentOutPort, 1);
+        QCOMPARE(KeyboardInPort, -1);
+        QCOMPARE(KeyboardInName, QStringLiteral("Gone:Gone 1 30:0")); // written back unchanged
 
         QVERIFY(MidiWire::send(bytes({0xB0, 0x63, 0x02})));
         QTRY_COMPARE(atInstrument.size(), 1);
@@ -142,31 +142,31 @@ private slots:
     void activationOpensTheChosenIndexAndRemembersItsName()
     {
         start();
-        MIDI_OUT_NUMBER = 1;
+        InstrumentOutPort = 1;
         MidiPorts::MIDI_OUT_ACTIVATE();
-        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+        QCOMPARE(InstrumentOutName, InstrumentOut);
         const QByteArray dump(1178, '\x10');
         QVERIFY(MidiWire::send(dump));
         QTRY_COMPARE(atInstrument.size(), 1);
         QCOMPARE(atInstrument.first(), dump); // a whole message, never in pieces
 
-        MIDI_OUT_NUMBER = 5; // beyond the list: nothing changes
+        InstrumentOutPort = 5; // beyond the list: nothing changes
         MidiPorts::MIDI_OUT_ACTIVATE();
-        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+        QCOMPARE(InstrumentOutName, InstrumentOut);
 
-        MIDI_OUT_NUMBER = -1;
+        InstrumentOutPort = -1;
         MidiPorts::MIDI_OUT_ACTIVATE();
         QVERIFY(!MidiWire::send(bytes({0xC0, 0x01})));
-        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+        QCOMPARE(InstrumentOutName, InstrumentOut);
     }
 
     void aPortThatVanishedKeepsTheSavedName()
     {
         start();
         bus->removePort(InstrumentIn);
-        MIDI_IN_NUMBER = 1;
+        InstrumentInPort = 1;
         MidiPorts::MIDI_IN_ACTIVATE();
-        QVERIFY(MIDI_IN_STRING.isEmpty());
+        QVERIFY(InstrumentInName.isEmpty());
     }
 
     void noClientShowsTheMessageOnceAndStaysOffline()
@@ -183,7 +183,7 @@ private slots:
     {
         start();
         MidiPorts::SearchForIF_Action();
-        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+        QCOMPARE(InstrumentOutName, InstrumentOut);
         QVERIFY(MidiPorts::SearchForIF());
 
         FreshState::reset();
@@ -203,11 +203,11 @@ private slots:
     void restartReopensThePortsByNameFromTheSettingsFile()
     {
         start();
-        MIDI_IN_NUMBER = 1;
+        InstrumentInPort = 1;
         MidiPorts::MIDI_IN_ACTIVATE();
-        MIDI_OUT_NUMBER = 1;
+        InstrumentOutPort = 1;
         MidiPorts::MIDI_OUT_ACTIVATE();
-        MIDI_KBD_NUMBER = 0;
+        KeyboardInPort = 0;
         MidiPorts::MIDI_KBD_ACTIVATE();
         MidiPorts::KillMIDI();
         QVERIFY(!MidiWire::hasOutput());
@@ -220,18 +220,18 @@ private slots:
         QCOMPARE(lines.mid(0, 6), QStringList({"1", "1", "0", InstrumentIn, Keyboard, InstrumentOut}));
 
         // Next run: other ports came first and the numbers in the file are stale.
-        MIDI_IN_STRING.clear();
-        MIDI_OUT_STRING.clear();
-        MIDI_KBD_STRING.clear();
+        InstrumentInName.clear();
+        InstrumentOutName.clear();
+        KeyboardInName.clear();
         bus->removePort(Keyboard);
         bus->addDestination(QStringLiteral("New:New 1 40:0"), [](const QByteArray &) {});
         bus->addSource(Keyboard);
         start();
-        QCOMPARE(MIDI_IN_STRING, InstrumentIn);
-        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
-        QCOMPARE(MIDI_KBD_NUMBER, 1);
-        QCOMPARE(MIDI_IN_NUMBER, 0);
-        QCOMPARE(MIDI_OUT_NUMBER, 1);
+        QCOMPARE(InstrumentInName, InstrumentIn);
+        QCOMPARE(InstrumentOutName, InstrumentOut);
+        QCOMPARE(KeyboardInPort, 1);
+        QCOMPARE(InstrumentInPort, 0);
+        QCOMPARE(InstrumentOutPort, 1);
         QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7})));
         QTRY_COMPARE(atInstrument.size(), 1);
     }
@@ -245,8 +245,8 @@ private slots:
         QVERIFY(!timer->isSingleShot());
         QCOMPARE(timer->interval(), 1000);
         QTRY_COMPARE(polls, 1);
-        QCOMPARE(MIDI_IN_STRING, InstrumentIn);
-        QCOMPARE(MIDI_OUT_STRING, InstrumentOut);
+        QCOMPARE(InstrumentInName, InstrumentIn);
+        QCOMPARE(InstrumentOutName, InstrumentOut);
         // Later runs leave standing connections alone.
         timer->stop();
         MidiPorts::ReconnectPorts();
@@ -266,13 +266,13 @@ private slots:
     {
         QFETCH(bool, backBeforeTheNextRun);
         QFETCH(int, polls);
-        MIDI_IN_STRING = InstrumentIn;
-        MIDI_OUT_STRING = InstrumentOut;
-        MIDI_KBD_STRING = Keyboard;
+        InstrumentInName = InstrumentIn;
+        InstrumentOutName = InstrumentOut;
+        KeyboardInName = Keyboard;
         start();
         MidiPorts::SearchForIF()->stop();
         SharedState::offline = true; // it had answered
-        QCOMPARE(MIDI_IN_NUMBER, 1);
+        QCOMPARE(InstrumentInPort, 1);
 
         for (const QString &port : {InstrumentIn, Keyboard})
             bus->removePort(port);
@@ -281,8 +281,8 @@ private slots:
             QCOMPARE(this->polls, 1); // "Not Connected", off-line
             QVERIFY(MidiPorts::InstrumentGone());
             QVERIFY(!MidiWire::send(bytes({0xB0, 0x63, 0x02})));
-            QCOMPARE(MIDI_IN_STRING, InstrumentIn); // still looked for
-            QCOMPARE(MIDI_IN_NUMBER, -1);           // nothing to highlight
+            QCOMPARE(InstrumentInName, InstrumentIn); // still looked for
+            QCOMPARE(InstrumentInPort, -1);           // nothing to highlight
             MidiPorts::ReconnectPorts();
             QCOMPARE(this->polls, 1); // nothing new
         }
@@ -295,8 +295,8 @@ private slots:
         MidiPorts::ReconnectPorts();
         QCOMPARE(this->polls, polls);
         QVERIFY(!MidiPorts::InstrumentGone());
-        QCOMPARE(MIDI_IN_NUMBER, 1);
-        QCOMPARE(MIDI_KBD_NUMBER, 2);
+        QCOMPARE(InstrumentInPort, 1);
+        QCOMPARE(KeyboardInPort, 2);
 
         QVERIFY(MidiWire::send(bytes({0xB0, 0x63, 0x02})));
         QTRY_COMPARE(atInstrument.size(), 1);
@@ -308,8 +308,8 @@ private slots:
 
     void instrumentBackUnderAnotherNameIsTakenOnlyWhileItHasNotAnswered()
     {
-        MIDI_IN_STRING = InstrumentIn;
-        MIDI_OUT_STRING = InstrumentOut;
+        InstrumentInName = InstrumentIn;
+        InstrumentOutName = InstrumentOut;
         start();
         MidiPorts::SearchForIF()->stop();
         SharedState::offline = true;
@@ -328,8 +328,8 @@ private slots:
         SharedState::offline = false;
         MidiPorts::ReconnectPorts();
         QCOMPARE(polls, 2);
-        QCOMPARE(MIDI_IN_STRING, renamed);
-        QCOMPARE(MIDI_OUT_STRING, renamed);
+        QCOMPARE(InstrumentInName, renamed);
+        QCOMPARE(InstrumentOutName, renamed);
         QVERIFY(!MidiPorts::InstrumentGone());
         QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7})));
         QTRY_COMPARE(atInstrument.size(), 1);
@@ -347,7 +347,7 @@ private slots:
         bus->addSource(QStringLiteral("New:New 1 40:0"));
         MidiPorts::ReconnectPorts();
         QCOMPARE(changes, atStart + 1);
-        QCOMPARE(MIDIPORT_IN_NAME.last(), QStringLiteral("New:New 1 40:0"));
+        QCOMPARE(InputPortNames.last(), QStringLiteral("New:New 1 40:0"));
         MidiPorts::setPortsChanged({});
     }
 
@@ -385,8 +385,8 @@ private slots:
         start();
         MidiPorts::SearchForIF()->stop();
         MidiPorts::SearchForIF_Action();
-        QCOMPARE(MIDI_IN_STRING, input);
-        QCOMPARE(MIDI_OUT_STRING, output);
+        QCOMPARE(InstrumentInName, input);
+        QCOMPARE(InstrumentOutName, output);
         QCOMPARE(this->polls, polls);
     }
 
@@ -426,8 +426,8 @@ private slots:
 
         MidiPorts::SearchForIF_Action();
 
-        QCOMPARE(MIDI_IN_STRING, unit);
-        QCOMPARE(MIDI_OUT_STRING, unit);
+        QCOMPARE(InstrumentInName, unit);
+        QCOMPARE(InstrumentOutName, unit);
         QCOMPARE(polls, 1);
         // What is sent reaches that unit, and that unit is the one heard.
         const QByteArray request = bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7});
@@ -450,25 +450,25 @@ private slots:
         const QString other = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 24:0");
         bus->addSource(other);
         bus->addDestination(other, [](const QByteArray &) {});
-        MIDI_IN_STRING = other;
+        InstrumentInName = other;
         start();
         MidiPorts::SearchForIF()->stop();
-        QVERIFY(MIDI_OUT_STRING.isEmpty());
+        QVERIFY(InstrumentOutName.isEmpty());
 
         MidiPorts::ReconnectPorts();
 
-        QCOMPARE(MIDI_IN_STRING, other);
-        QCOMPARE(MIDI_OUT_STRING, other);
+        QCOMPARE(InstrumentInName, other);
+        QCOMPARE(InstrumentOutName, other);
     }
 
     void autoSearchLeavesAnAnsweringInstrumentAlone()
     {
-        MIDI_OUT_STRING = OtherOut;
+        InstrumentOutName = OtherOut;
         start();
         MidiPorts::SearchForIF()->stop();
         SharedState::offline = true; // on-line, despite the name
         MidiPorts::SearchForIF_Action();
-        QCOMPARE(MIDI_OUT_STRING, OtherOut);
+        QCOMPARE(InstrumentOutName, OtherOut);
         QCOMPARE(polls, 0);
     }
 
@@ -508,11 +508,11 @@ private slots:
         QFETCH(bool, sysexOn);
         QFETCH(QList<QByteArray>, in);
         QFETCH(QList<QByteArray>, out);
-        MIDI_OUT_STRING = InstrumentOut;
-        MIDI_KBD_STRING = Keyboard;
+        InstrumentOutName = InstrumentOut;
+        KeyboardInName = Keyboard;
         start();
-        ClockOn = clockOn;
-        VsysexOn = sysexOn;
+        ClockThru = clockOn;
+        VirtualInputSysex = sysexOn;
         const QByteArray end = bytes({0x80, 0x7F, 0x7F}); // always passed on, after the others
         in.append(end);
         for (const QByteArray &m : in) {

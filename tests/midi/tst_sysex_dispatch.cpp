@@ -75,8 +75,8 @@ void SysexDispatchTest::programDumpLoadsEditBufferAndStore()
 
     Midi::SysexFilter(programDump(5, 2, 17));
 
-    QCOMPARE(CurrentProgram::Cur_SBn, 2);
-    QCOMPARE(CurrentProgram::Cur_SPr, 17);
+    QCOMPARE(CurrentProgram::SelectedBank, 2);
+    QCOMPARE(CurrentProgram::SelectedProgram, 17);
     QCOMPARE(EditBuffer->Data, MidiTestBench::programData(5));
     QCOMPARE(BankPrograms[2][17]->Data, MidiTestBench::programData(5));
     QVERIFY(EditBuffer != BankPrograms[2][17]);
@@ -134,16 +134,16 @@ void SysexDispatchTest::bankReceive()
     QSignalSpy statusSpy(&events, &MidiEvents::receiveStatus);
     QSignalSpy requestSpy(&events, &MidiEvents::receiveRequest);
     QSignalSpy finishedSpy(&events, &MidiEvents::receiveFinished);
-    CurrentProgram::Receive_ON = true;
-    Midi::Receive_TYPE = job;
+    CurrentProgram::BankReceiveRunning = true;
+    Midi::TransferJobType = job;
     const QByteArray editBefore = EditBuffer->Data;
 
     Midi::SysexFilter(programDump(9, bank, program));
 
     QCOMPARE(BankPrograms[bank][program]->Data, MidiTestBench::programData(9));
     QCOMPARE(EditBuffer->Data, editBefore);
-    QCOMPARE(CurrentProgram::Cur_SBn, 0);
-    QCOMPARE(CurrentProgram::Cur_SPr, 0);
+    QCOMPARE(CurrentProgram::SelectedBank, 0);
+    QCOMPARE(CurrentProgram::SelectedProgram, 0);
     QCOMPARE(progress.size(), 1);
     QCOMPARE(progress.at(0).at(0).toInt(), program + 1);
     QCOMPARE(statusSpy.isEmpty() ? QString() : statusSpy.last().at(0).toString(), status);
@@ -238,7 +238,7 @@ void SysexDispatchTest::messagesOfAnotherMakerOrFamilyAreIgnored()
     QSignalSpy status(&MidiEvents::instance(), &MidiEvents::setupStatusChanged);
     QSignalSpy lamp(&MidiEvents::instance(), &MidiEvents::onlineChanged);
     const QByteArray edit = EditBuffer->Data;
-    BankListSlots::EXCH_ENA = true;
+    BankListSlots::ExchangeEchoExpected = true;
 
     Midi::SysexFilter(message);
     QCoreApplication::processEvents();
@@ -247,18 +247,18 @@ void SysexDispatchTest::messagesOfAnotherMakerOrFamilyAreIgnored()
     QVERIFY(lamp.isEmpty());
     QVERIFY(bench.messages.isEmpty());
     QCOMPARE(EditBuffer->Data, edit);
-    QVERIFY(BankListSlots::EXCH_ENA); // left for the instrument's own answer
+    QVERIFY(BankListSlots::ExchangeEchoExpected); // left for the instrument's own answer
 }
 
 void SysexDispatchTest::exchangeEchoIsSwallowedOnce()
 {
     MidiTestBench bench;
-    BankListSlots::EXCH_ENA = true;
+    BankListSlots::ExchangeEchoExpected = true;
     const QByteArray dump = ProgramDumps::Format_P6_program_Edit(MidiTestBench::programData(8));
     const QByteArray before = EditBuffer->Data;
     Midi::SysexFilter(dump);
     QCOMPARE(EditBuffer->Data, before);
-    QVERIFY(!BankListSlots::EXCH_ENA);
+    QVERIFY(!BankListSlots::ExchangeEchoExpected);
     Midi::SysexFilter(dump);
     QCOMPARE(EditBuffer->Data, MidiTestBench::programData(8));
 }
@@ -272,7 +272,7 @@ void SysexDispatchTest::globalDumpReportsOnLineOnlyToAnOpenedSetupWindow()
 
     Midi::SysexFilter(message);
     QVERIFY(status.isEmpty());
-    Midi::Win_MIDI_IO = 1;
+    Midi::MidiSetupOpened = 1;
     Midi::SysexFilter(message);
     QCOMPARE(status.size(), 1);
     QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("TARVEN INSTRUMENTS:  Zevivav 6 ON-LINE"));

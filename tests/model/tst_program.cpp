@@ -30,8 +30,8 @@ private slots:
     {
         CoreHooks::install();
         ParameterTable::Load_P6_Parameters();
-        ProgramLibrary::CatLabel[0] = QStringLiteral("- Not Assigned -");
-        ProgramLibrary::CatLabel[12] = QStringLiteral("Brass");
+        ProgramLibrary::CategoryTitles[0] = QStringLiteral("- Not Assigned -");
+        ProgramLibrary::CategoryTitles[12] = QStringLiteral("Brass");
     }
 
     void nameIsTwentyBytesWithTrailingBlanks()

@@ -165,20 +165,20 @@ private slots:
         QCOMPARE(dump.left(6), hexBytes("F0 01 2D 02 03 2A"));
         QCOMPARE(dump.right(1), hexBytes("F7"));
 
-        EditBufferUndo::UNDO_PARAM->Add_Param(3);
+        EditBufferUndo::History->Add_Param(3);
         const QByteArray edit = SharedState::EditBuffer->Data;
         program.Send_Edit_Program(program, false);
         QCOMPARE(SharedState::EditBuffer->Data, edit);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 0);
         QCOMPARE(state.sent.last().left(4), hexBytes("F0 01 2D 03"));
         QCOMPARE(state.sent.last().size(), 1176);
         program.Send_Edit_Program(program, true);
         QCOMPARE(SharedState::EditBuffer->Data, program.Data);
 
         SharedState::EditBuffer->Send_Edit(QString());
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 0);
         SharedState::EditBuffer->Send_Edit(QStringLiteral("Randomize"));
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo Randomize"));
+        QCOMPARE(EditBufferUndo::History->UndoText, QStringLiteral("Undo Randomize"));
         QCOMPARE(state.sent.size(), 4);
     }
 };

@@ -12,7 +12,7 @@ Program &edit() { return *SharedState::EditBuffer; }
 // What a control does: record, then change the edit buffer.
 void turn(int byte, int value)
 {
-    EditBufferUndo::UNDO_PARAM->Add_Param(byte);
+    EditBufferUndo::History->Add_Param(byte);
     edit().setByte(byte, value);
 }
 
@@ -25,15 +25,15 @@ bool apply(const QByteArray &snapshot)
     return true;
 }
 
-bool undo() { return apply(EditBufferUndo::UNDO_PARAM->TakeUndoSnapshot()); }
-bool redo() { return apply(EditBufferUndo::UNDO_PARAM->TakeRedoSnapshot()); }
+bool undo() { return apply(EditBufferUndo::History->TakeUndoSnapshot()); }
+bool redo() { return apply(EditBufferUndo::History->TakeRedoSnapshot()); }
 
 }
 
 class UndoTest : public QObject {
     Q_OBJECT
 private:
-    UndoHistory &history() { return *EditBufferUndo::UNDO_PARAM; }
+    UndoHistory &history() { return *EditBufferUndo::History; }
 
 private slots:
     void initTestCase()
@@ -44,7 +44,7 @@ private slots:
 
     void init()
     {
-        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
+        EditBufferUndo::History = std::make_unique<UndoHistory>();
         SharedState::EditBuffer = std::make_shared<Program>();
         edit().SetData(QByteArray(Program::Size, '\0'));
     }

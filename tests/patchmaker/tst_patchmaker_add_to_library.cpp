@@ -77,8 +77,8 @@ private slots:
         QVERIFY(window);
         QTest::mouseClick(window->ButF[2], Qt::LeftButton, {}, QPoint(5, 5));
 
-        QCOMPARE(LIB_SIZE[Chosen], 4);
-        QCOMPARE(LIB_PRG[Chosen][3]->Data, copy);
+        QCOMPARE(LibraryCounts[Chosen], 4);
+        QCOMPARE(LibraryPrograms[Chosen][3]->Data, copy);
         BankManagerWindow *bankManager = BankManagerWindow::existing();
         QVERIFY(bankManager);
         QCOMPARE(bankManager->isVisible(), shown);

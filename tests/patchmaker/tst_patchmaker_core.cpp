@@ -57,9 +57,9 @@ class PatchMakerCoreTest : public QObject {
 private slots:
     void init()
     {
-        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
-        ProgramLibrary::LIB_SIZE.fill(0);
-        for (auto &category : ProgramLibrary::LIB_PRG)
+        EditBufferUndo::History = std::make_unique<UndoHistory>();
+        ProgramLibrary::LibraryCounts.fill(0);
+        for (auto &category : ProgramLibrary::LibraryPrograms)
             category.clear();
     }
 
@@ -130,7 +130,7 @@ private slots:
     {
         MidiTestBench bench;
         PatchMakerModel model;
-        const int undoBefore = EditBufferUndo::UNDO_PARAM->UndoCount();
+        const int undoBefore = EditBufferUndo::History->UndoCount();
         model.GroupPrgA_Changed(1, 0, 1, 0, 0);
         model.GroupPrgA_Changed(1, 0, 2, 0, 80);
         model.tick(150);
@@ -144,11 +144,11 @@ private slots:
         QCOMPARE(dumps.size(), 1);
         for (int byte : {0, 3, 5, 11, 18})
             QCOMPARE(EditBuffer->byteAt(byte), BankPrograms[0][3]->byteAt(byte));
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), undoBefore + 1);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), undoBefore + 1);
 
         // The next burst is a step of its own.
         model.GroupPrgA_Changed(2, 0, 4, 0, 2000);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), undoBefore + 2);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), undoBefore + 2);
     }
 
     void locksRestoreTheirValueInTheSoundAndOnTheInstrument_data()
@@ -231,9 +231,9 @@ private slots:
         PatchMakerModel model;
         model.addToLibrary();
         model.addToLibrary();
-        QCOMPARE(ProgramLibrary::LIB_SIZE[7], 2);
-        QCOMPARE(ProgramLibrary::LIB_PRG[7][0]->Data, EditBuffer->Data);
-        QVERIFY(ProgramLibrary::LIB_PRG[7][0].get() != EditBuffer.get());
+        QCOMPARE(ProgramLibrary::LibraryCounts[7], 2);
+        QCOMPARE(ProgramLibrary::LibraryPrograms[7][0]->Data, EditBuffer->Data);
+        QVERIFY(ProgramLibrary::LibraryPrograms[7][0].get() != EditBuffer.get());
     }
 };
 

@@ -63,7 +63,7 @@ class PatchMakerWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>(); }
+    void init() { EditBufferUndo::History = std::make_unique<UndoHistory>(); }
     void cleanup()
     {
         if (PatchMakerWindow *window = PatchMakerWindow::current())

@@ -65,8 +65,8 @@ class PerformanceCoreTest : public QObject {
 private slots:
     void cleanup()
     {
-        KeyboardPlaying::MIDI_CH = 0;
-        KeyboardPlaying::MIDIVolume = 100;
+        KeyboardPlaying::MidiChannel = 0;
+        KeyboardPlaying::NoteVelocity = 100;
     }
 
     // --- presets and the pad record ---
@@ -372,7 +372,7 @@ private slots:
     {
         MidiTestBench bench;
         auto undo = std::make_unique<UndoHistory>();
-        std::swap(undo, EditBufferUndo::UNDO_PARAM);
+        std::swap(undo, EditBufferUndo::History);
         PadModel pad;
         pad.Set_Preset(2);
         pad.mouseDown();
@@ -380,10 +380,10 @@ private slots:
         pad.mouseDown();
         QVERIFY(!pad.mouseUp(0));
         QVERIFY(bench.sent.isEmpty());
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->previous_Desc, PadModel::UndoKey);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->Description[0], QStringLiteral("Pad Changes"));
-        std::swap(undo, EditBufferUndo::UNDO_PARAM);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::History->previous_Desc, PadModel::UndoKey);
+        QCOMPARE(EditBufferUndo::History->Description[0], QStringLiteral("Pad Changes"));
+        std::swap(undo, EditBufferUndo::History);
     }
 
     void timedResetPacesTheDragAndSendsTheLastPositionAtMouseUp()
@@ -607,7 +607,7 @@ private slots:
     void zEvediNotes()
     {
         MidiTestBench bench;
-        KeyboardPlaying::MIDIVolume = 100;
+        KeyboardPlaying::NoteVelocity = 100;
         ZEvediPlaying piano;
         QCOMPARE(piano.keyOn(24), QStringLiteral("Play Chn: 1 Key: C5 Vel: 100"));
         piano.keyOff(24);
@@ -638,7 +638,7 @@ private slots:
     void zEvediWheels()
     {
         MidiTestBench bench;
-        KeyboardPlaying::MIDI_CH = 2;
+        KeyboardPlaying::MidiChannel = 2;
         QCOMPARE(ZEvediPlaying::pitch(127), QStringLiteral("Pitch: 127"));
         ZEvediPlaying::pitchReleased();
         QCOMPARE(ZEvediPlaying::modulation(33), QStringLiteral("Modul: 33"));
@@ -649,8 +649,8 @@ private slots:
     void zEvediSliderBindings()
     {
         ZEvediPlaying piano;
-        KeyboardPlaying::MIDI_CH = 4;
-        KeyboardPlaying::MIDIVolume = 90;
+        KeyboardPlaying::MidiChannel = 4;
+        KeyboardPlaying::NoteVelocity = 90;
         QCOMPARE(piano.sliderFor(ZEvediPlaying::Channel).maximum, 15);
         QCOMPARE(piano.sliderFor(ZEvediPlaying::Channel).value, 4);
         QCOMPARE(piano.sliderFor(ZEvediPlaying::Velocity).maximum, 127);
@@ -659,7 +659,7 @@ private slots:
         QCOMPARE(piano.sliderFor(ZEvediPlaying::Octave).value, 3);
         piano.Adj = ZEvediPlaying::Velocity;
         piano.sliderMoved(77);
-        QCOMPARE(KeyboardPlaying::MIDI_CH, 4);
+        QCOMPARE(KeyboardPlaying::MidiChannel, 4);
         QCOMPARE(ZEvediPlaying::velocityText(), QStringLiteral("Vel.77"));
         QCOMPARE(piano.keyOfNote(30), -1);
         QCOMPARE(piano.keyOfNote(36), 0);

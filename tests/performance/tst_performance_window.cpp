@@ -18,7 +18,7 @@
 #include "performance/XYPad.h"
 #include "performance/XYPadWindow.h"
 #include "performance/ZEvediWindow.h"
-#include "performance/core/MousePadFile.h"
+#include "performance/core/XYPadFile.h"
 #include "support/ControlsFixture.h"
 #include "support/MidiTestBench.h"
 #include "support/MouseInput.h"
@@ -86,7 +86,7 @@ QPoint keyPoint(int key)
 
 QString padFile(const TestEnvironment::TemporaryHome &)
 {
-    return PreferenceFiles::path_Preferences() + MousePadFile::fileName();
+    return PreferenceFiles::path_Preferences() + XYPadFile::fileName();
 }
 
 // Ends a run of the "X-Y Pad" window as quitting does.
@@ -122,7 +122,7 @@ private slots:
     {
         bench = std::make_unique<MidiTestBench>();
         AppGlobals::IsMac = true;
-        KeyboardPlaying::MIDIVolume = 100;
+        KeyboardPlaying::NoteVelocity = 100;
         KeyboardPlaying::octave = 36;
         SharedState::WindowTransparency.fill(0);
         PerformanceSetup::install();
@@ -135,7 +135,7 @@ private slots:
             popUp->hide();
         SharedState::XYPadShown = false;
         SharedState::SplitPointOpen = 0;
-        KeyboardPlaying::VPiano_Win = false;
+        KeyboardPlaying::ZEvediOpened = false;
         WindowRegistry::clear();
         bench.reset();
     }
@@ -276,7 +276,7 @@ private slots:
         TestEnvironment::TemporaryHome home;
         QByteArray content(size, '\0');
         content.replace(0, 4, "Kept");
-        PreferenceFiles::Preference_File_Save_Bin(MousePadFile::fileName(), content);
+        PreferenceFiles::Preference_File_Save_Bin(XYPadFile::fileName(), content);
         XYPad *pad = XYPadWindow::instance()->PadC;
         QCOMPARE(pad->presetsButton()->Caption, shown);
         quitPadWindow();
@@ -286,7 +286,7 @@ private slots:
     void quittingWithoutThePadWindowLeavesItsFile()
     {
         TestEnvironment::TemporaryHome home;
-        PreferenceFiles::Preference_File_Save_Bin(MousePadFile::fileName(), QByteArray("short"));
+        PreferenceFiles::Preference_File_Save_Bin(XYPadFile::fileName(), QByteArray("short"));
         AppSteps::runQuitWork();
         QCOMPARE(TestEnvironment::fileBytes(padFile(home)), QByteArray("short"));
     }
@@ -298,7 +298,7 @@ private slots:
         QVERIFY(WindowRegistry::open(QStringLiteral("ZEvediWindow"), 1));
         ZEvediWindow *piano = ZEvediWindow::existing();
         QVERIFY(piano);
-        QVERIFY(KeyboardPlaying::VPiano_Win);
+        QVERIFY(KeyboardPlaying::ZEvediOpened);
         QCOMPARE(piano->windowTitle(), QStringLiteral("Z-Evedi"));
         QCOMPARE(piano->LabOct->text(), QStringLiteral(" Oct + 3"));
         QCOMPARE(piano->MIDIbox->text(), QStringLiteral("Chn. 1"));
@@ -348,17 +348,17 @@ private slots:
     {
         ZEvediWindow *piano = ZEvediWindow::instance();
         piano->show();
-        KeyboardPlaying::MIDI_CH = 4;
+        KeyboardPlaying::MidiChannel = 4;
         click(piano->MIDIbox, QPoint(3, 3));
         QVERIFY(piano->Slid->isVisible());
         QCOMPARE(piano->Slid->maximum(), 15);
         QCOMPARE(piano->Slid->value(), 4);
         click(piano->LabVol, QPoint(3, 3)); // rebinding leaves the channel alone
-        QCOMPARE(KeyboardPlaying::MIDI_CH, 4);
+        QCOMPARE(KeyboardPlaying::MidiChannel, 4);
         QCOMPARE(piano->Slid->maximum(), 127);
         QCOMPARE(piano->Slid->value(), 100);
         piano->Slid->setValue(80);
-        QCOMPARE(KeyboardPlaying::MIDIVolume, 80);
+        QCOMPARE(KeyboardPlaying::NoteVelocity, 80);
         QCOMPARE(piano->LabVol->text(), QStringLiteral("Vel.80"));
         click(piano->LabOct, QPoint(3, 3));
         piano->Slid->setValue(6);
@@ -368,7 +368,7 @@ private slots:
         QApplication::sendEvent(piano->Slid, &leave);
         QVERIFY(piano->Slid->isHidden());
 
-        KeyboardPlaying::MIDI_CH = 0;
+        KeyboardPlaying::MidiChannel = 0;
         press(piano->GrandP, keyPoint(56));
         release(piano->GrandP, keyPoint(56));
         press(piano->GrandP, keyPoint(55));

@@ -93,8 +93,8 @@ private slots:
         for (int position = 0; position < 3; ++position)
             CommandDispatch::ProgramListMenu(1, 4, position);
         QCOMPARE(SharedState::CopiedProgramCount, 3);
-        state.prompts.expectAsk(QStringLiteral("Write/Replace Programs: ") + AppGlobals::NL
-                                    + QStringLiteral("298  . . . 299") + AppGlobals::NL + QStringLiteral(" in the Bank?"),
+        state.prompts.expectAsk(QStringLiteral("Write/Replace Programs: ") + AppGlobals::NewLine
+                                    + QStringLiteral("298  . . . 299") + AppGlobals::NewLine + QStringLiteral(" in the Bank?"),
                                 UserInteraction::OK);
         showContextMenu(QStringLiteral("Target"), 2, 98, 2); // Paste
         QCOMPARE(state.sent, (QList<QByteArray>{ProgramDumps::Format_P6_program(MenusTestState::programData(400), 2, 98),
@@ -110,7 +110,7 @@ private slots:
         MenusTestState state;
         CommandDispatch::ProgramListMenu(1, 4, 0);
         const QByteArray before = MenusTestState::bankStoreSnapshot();
-        state.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + AppGlobals::NL + QStringLiteral("217"),
+        state.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + AppGlobals::NewLine + QStringLiteral("217"),
                                 UserInteraction::Cancel);
         showContextMenu(QStringLiteral("Target"), 2, 17, 2); // Paste
         QVERIFY(state.sent.isEmpty());
@@ -135,8 +135,8 @@ private slots:
     {
         MenusTestState state;
         CommandDispatch::ProgramListMenu(2, 0, 0); // the edit buffer
-        CurrentProgram::Cur_SBn = 3;
-        CurrentProgram::Cur_SPr = 7;
+        CurrentProgram::SelectedBank = 3;
+        CurrentProgram::SelectedProgram = 7;
         CommandDispatch::ProgramListMenu(3, 0, 0);
         QCOMPARE(SharedState::BankPrograms[3][7]->Data, MenusTestState::programData(1000));
         QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program_Edit(MenusTestState::programData(1000))});
@@ -203,15 +203,15 @@ private slots:
         MenusTestState state;
         MainWindow::instance();
         ParameterChange::SendCommandMessage(0, 99, 0, 0);
-        QCOMPARE(GroupClipboards::Display_Type, 1);
+        QCOMPARE(GroupClipboards::LastView, 1);
         ParameterChange::SendCommandMessage(0, 1020, 0, 0);
-        QCOMPARE(GroupClipboards::Display_Type, 2);
+        QCOMPARE(GroupClipboards::LastView, 2);
         ParameterChange::SendCommandMessage(0, 505, 0, 0);
-        QCOMPARE(GroupClipboards::Display_Type, 3);
+        QCOMPARE(GroupClipboards::LastView, 3);
         ParameterChange::SendCommandMessage(0, 503, 0, 0);
-        QCOMPARE(GroupClipboards::Display_Type, 4);
+        QCOMPARE(GroupClipboards::LastView, 4);
         ParameterChange::SendCommandMessage(0, 1000, 0, 0);
-        QCOMPARE(GroupClipboards::Display_Type, 2);
+        QCOMPARE(GroupClipboards::LastView, 2);
     }
 
     void sendAndReceiveNames()

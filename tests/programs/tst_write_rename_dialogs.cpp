@@ -41,9 +41,9 @@ private slots:
     void writeStoresAndSendsOneProgramDump()
     {
         MenusTestState state;
-        CurrentProgram::Cur_SBn = 2;
-        CurrentProgram::Cur_SPr = 37;
-        EditBufferUndo::UNDO_PARAM->Add_Param(5);
+        CurrentProgram::SelectedBank = 2;
+        CurrentProgram::SelectedProgram = 37;
+        EditBufferUndo::History->Add_Param(5);
         WriteProgramDialog::ShowMe();
         WriteProgramDialog *dialog = WriteProgramDialog::current();
         QCOMPARE(dialog->Combo2->currentText(), QStringLiteral("BANK U2"));
@@ -65,9 +65,9 @@ private slots:
         QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program(edit, 0, 37)});
         QCOMPARE(state.sent.first().size(), 1178);
         QCOMPARE(SharedState::BankPrograms[0][37]->Data, edit.Data);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
-        QCOMPARE(CurrentProgram::Cur_SBn, 2);
-        QCOMPARE(CurrentProgram::Cur_SPr, 37);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 0);
+        QCOMPARE(CurrentProgram::SelectedBank, 2);
+        QCOMPARE(CurrentProgram::SelectedProgram, 37);
         QTRY_VERIFY(WriteProgramDialog::current() == nullptr);
     }
 
@@ -90,7 +90,7 @@ private slots:
     void factoryBankOffersTheFirstUserBank()
     {
         MenusTestState state;
-        CurrentProgram::Cur_SBn = 7;
+        CurrentProgram::SelectedBank = 7;
         WriteProgramDialog::ShowMe();
         QCOMPARE(WriteProgramDialog::current()->Combo2->currentIndex(), 0);
         WriteProgramDialog::current()->scl_Action();
@@ -165,7 +165,7 @@ private:
 
 QString WriteRenameTest::libraryCategoryLabel(int category)
 {
-    return ProgramLibrary::CatLabel[category];
+    return ProgramLibrary::CategoryTitles[category];
 }
 
 ZV_WIDGET_TEST_MAIN(WriteRenameTest)

@@ -21,7 +21,7 @@ class DebugLogWindowTest : public QObject {
 private slots:
     void init()
     {
-        AppGlobals::NL = QStringLiteral("\n");
+        AppGlobals::NewLine = QStringLiteral("\n");
         WindowRegistry::clear();
         MainMenuBar::clearHandlers();
         SequencerSetup::install();
@@ -33,7 +33,7 @@ private slots:
         QPointer<DebugLogWindow> window = DebugLogWindow::instance();
         window->close();
         QTRY_VERIFY(!window);
-        QVERIFY(!DiagnosticFlags::DebugWin_ON);
+        QVERIFY(!DiagnosticFlags::DebugLogShown);
         MainMenuBar::clearHandlers();
         WindowRegistry::clear();
     }
@@ -43,7 +43,7 @@ private slots:
         MainMenuBar::choose(QStringLiteral("Debug_Window"));
         DebugLogWindow *window = DebugLogWindow::instance();
         QVERIFY(window->isVisible());
-        QVERIFY(DiagnosticFlags::DebugWin_ON);
+        QVERIFY(DiagnosticFlags::DebugLogShown);
         QCOMPARE(window->windowTitle(), QStringLiteral("Debug"));
 
         window->PrintX(QByteArray());

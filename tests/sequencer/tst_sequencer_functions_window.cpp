@@ -76,7 +76,7 @@ private slots:
         SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QVERIFY(EditBufferUndo::SeqPFun_Win);
+        QVERIFY(EditBufferUndo::FunctionsWindowOpened);
         QCOMPARE(window->windowTitle(), QStringLiteral("Sequencer Functions"));
         QCOMPARE(window->StartCap->xCaption, QStringLiteral("1"));
         QCOMPARE(window->EndCap->xCaption, QStringLiteral("16"));
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(window->ScrEnd->Value, 15);
         QVERIFY(surfaceCalls.contains(QStringLiteral("PolySequencerWindow.ShowSteps")));
         window->close();
-        QVERIFY(!EditBufferUndo::SeqPFun_Win);
+        QVERIFY(!EditBufferUndo::FunctionsWindowOpened);
         QCOMPARE(surfaceCalls.last(), QStringLiteral("PolySequencerWindow.HideSteps"));
     }
 
@@ -131,12 +131,12 @@ private slots:
         }
         QCOMPARE(state->sent.size(), 1);
         QCOMPARE(state->sent.first().size(), 1176);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo Transpose Oct. Up"));
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
+        QCOMPARE(EditBufferUndo::History->UndoText, QStringLiteral("Undo Transpose Oct. Up"));
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 1);
         QVERIFY(!window->Stat->isVisible());
         QVERIFY(surfaceCalls.contains(QStringLiteral("PolySequencerWindow.Paint_Me")));
 
-        EditBufferUndo::UNDO_PARAM->Function_Undo();
+        EditBufferUndo::History->Function_Undo();
         QCOMPARE(SharedState::EditBuffer->Data, before);
     }
 
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(state->byte(note(4, 0)), 54);
         QCOMPARE(state->byte(note(4, 1)), 58);
         QCOMPARE(state->byte(note(4, 2)), 61);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo riffs"));
+        QCOMPARE(EditBufferUndo::History->UndoText, QStringLiteral("Undo riffs"));
 
         seq().Fun_set_Range_L(0, 3);
         seq().Fun_set_Range_R(0, 3);
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(window->Timer1.interval(), 2000);
         QVERIFY(window->Timer1.isSingleShot());
         QVERIFY(state->sent.isEmpty());
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 0);
         QCOMPARE(SharedState::EditBuffer->Data, before);
         window->Timer1_Action();
         QVERIFY(!window->Stat->isVisible());
@@ -204,7 +204,7 @@ private slots:
         WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), 0);
         QVERIFY(SequencerFunctionsWindow::existing());
         WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.Close"));
-        QVERIFY(!EditBufferUndo::SeqPFun_Win);
+        QVERIFY(!EditBufferUndo::FunctionsWindowOpened);
         QTRY_VERIFY(!SequencerFunctionsWindow::existing());
     }
 };

@@ -84,25 +84,25 @@ private slots:
         ExpectedPrompts prompts;
         prompts.chooseFromMenu([](QMenu &menu) -> QAction * {
             for (QAction *action : menu.actions())
-                if (action->text() == CatLabel[Chosen])
+                if (action->text() == CategoryTitles[Chosen])
                     return action;
             return nullptr;
         });
         QTest::mouseClick(window->Categ, Qt::LeftButton);
-        QCOMPARE(window->Categ->text(), CatLabel[Chosen]);
+        QCOMPARE(window->Categ->text(), CategoryTitles[Chosen]);
         window->PushButton2->click();
 
         // The copy: the edit buffer under the padded name, in the chosen category.
         QByteArray copy = editData;
         copy.replace(Program::NameByte, Program::NameLength, QByteArrayLiteral("Glass Bell          "));
         copy[Program::CategoryByte] = char(Chosen);
-        QCOMPARE(LIB_SIZE[Chosen], 4);
-        QCOMPARE(LIB_PRG[Chosen][3]->Data, copy);
+        QCOMPARE(LibraryCounts[Chosen], 4);
+        QCOMPARE(LibraryPrograms[Chosen][3]->Data, copy);
 
         BankManagerWindow *bankManager = BankManagerWindow::existing();
         QVERIFY(bankManager);
         QCOMPARE(bankManager->isVisible(), shown);
-        QCOMPARE(Cur_Cat, Chosen);
+        QCOMPARE(ShownCategory, Chosen);
         QCOMPARE(bankManager->LbGrid->topLevelItemCount(), 4);
         QCOMPARE(bankManager->LbGrid->topLevelItem(0)->text(1), QStringLiteral("Program 1           "));
         QCOMPARE(bankManager->LbGrid->topLevelItem(3)->text(1), QStringLiteral("Glass Bell          "));

@@ -45,7 +45,7 @@ private slots:
     void init()
     {
         m_bench = std::make_unique<MidiTestBench>();
-        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
+        EditBufferUndo::History = std::make_unique<UndoHistory>();
         MorphStepStore::reset();
         m_panel = std::make_unique<MorpherView>();
     }

@@ -72,7 +72,7 @@ private slots:
     {
         freshRun();
         CommandDispatch::AccessPRO(CommandDispatch::ShowSoundMutator);
-        QCOMPARE(GroupClipboards::Display_Type, 4);
+        QCOMPARE(GroupClipboards::LastView, 4);
         QVERIFY(mutator()->isVisible());
         QVERIFY(mutator()->Loaded);
         QCOMPARE(SharedState::GeneratorShown, 1);
@@ -129,7 +129,7 @@ private slots:
         };
         QVERIFY(!window()->close());
         QCOMPARE(asked, QStringLiteral("Are you sure you want to exit?"));
-        QCOMPARE(GroupClipboards::Display_Type, 4);
+        QCOMPARE(GroupClipboards::LastView, 4);
         QVERIFY(mutator()->isVisible());
         QCOMPARE(mutator()->geometry(), place);
     }

@@ -81,7 +81,7 @@ private slots:
     void init()
     {
         m_bench = std::make_unique<MidiTestBench>();
-        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
+        EditBufferUndo::History = std::make_unique<UndoHistory>();
         m_panel = std::make_unique<SoundMutatorView>();
         m_panel->resize(1147, 646);
         m_panel->show();
@@ -181,7 +181,7 @@ private slots:
         pick(m_panel->PickerD, 6);
         m_panel->Generate(2);
         m_panel->AutoA->setChecked(autoAudition);
-        const int undoSteps = EditBufferUndo::UNDO_PARAM->UndoCount();
+        const int undoSteps = EditBufferUndo::History->UndoCount();
 
         m_panel->Kids->setCurrentRow(98);
         QVERIFY(m_bench->sent.isEmpty());
@@ -204,7 +204,7 @@ private slots:
         clickRow(m_panel->Kids, 0);
         QCOMPARE(m_bench->sent.size(), 2);
         QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*GeneratorOffspring[0]));
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), undoSteps + 1);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), undoSteps + 1);
         QVERIFY(!AppGlobals::NoEcho);
     }
 
@@ -338,11 +338,11 @@ private slots:
         clickRow(m_panel->Kids, 4);
         QCOMPARE(m_panel->Kids->dragTag(4), BankManager::KidTag);
         QCOMPARE(CurrentProgram::DraggedProgramCount, 1);
-        const int category = ProgramLibrary::Cur_Cat;
-        const int before = ProgramLibrary::LIB_SIZE[category];
+        const int category = ProgramLibrary::ShownCategory;
+        const int before = ProgramLibrary::LibraryCounts[category];
         BankManager::instance().LbGrid_DropObject(BankManager::KidTag);
-        QCOMPARE(ProgramLibrary::LIB_SIZE[category], before + 1);
-        const ProgramRef arrived = ProgramLibrary::LIB_PRG[category][before];
+        QCOMPARE(ProgramLibrary::LibraryCounts[category], before + 1);
+        const ProgramRef arrived = ProgramLibrary::LibraryPrograms[category][before];
         QCOMPARE(arrived->Name(), GeneratorOffspring[4]->Name());
         QVERIFY(arrived != GeneratorOffspring[4]);
         const QByteArray kept = arrived->Data;

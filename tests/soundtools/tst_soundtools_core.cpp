@@ -22,7 +22,7 @@ private slots:
     void init()
     {
         m_bench = std::make_unique<MidiTestBench>();
-        EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
+        EditBufferUndo::History = std::make_unique<UndoHistory>();
         MorphStepStore::reset();
         GeneratorOffspring = {};
     }
@@ -90,7 +90,7 @@ private slots:
         MorpherModel core(engine);
         QVERIFY(core.setPrograms(4, 50, 4, 93));
         QCOMPARE(core.SlidTag, -1);
-        const int undoBefore = EditBufferUndo::UNDO_PARAM->UndoCount();
+        const int undoBefore = EditBufferUndo::History->UndoCount();
         for (int value : {0, 1, 1, 2, 41, 100}) {
             const qsizetype before = m_bench->sent.size();
             const bool expected = value != core.SlidTag;
@@ -102,7 +102,7 @@ private slots:
                 QCOMPARE(EditBuffer->Data, MorphStepStore::Morphers[value]->Data);
             }
         }
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), undoBefore + 1);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), undoBefore + 1);
         QVERIFY(!AppGlobals::NoEcho);
     }
 

@@ -70,8 +70,8 @@ private slots:
         ParameterTable::Load_P6_Parameters();
         SharedState::EditBuffer = std::make_shared<Program>();
         for (int category = 0; category < ProgramLibrary::ShownCategoryCount; ++category)
-            ProgramLibrary::CatLabel[category] = QStringLiteral("Cat %1").arg(category);
-        ProgramLibrary::CatLabel[4].clear();
+            ProgramLibrary::CategoryTitles[category] = QStringLiteral("Cat %1").arg(category);
+        ProgramLibrary::CategoryTitles[4].clear();
     }
 
     void cleanup()
@@ -251,16 +251,16 @@ private slots:
         QVERIFY(!offered.contains(QStringLiteral("Cat 4")));
         QCOMPARE(window->Categ->text(), QStringLiteral("Cat 12"));
 
-        const int before = ProgramLibrary::LIB_SIZE[12];
+        const int before = ProgramLibrary::LibraryCounts[12];
         QSignalSpy shown(&FileEvents::instance(), &FileEvents::libraryCategoryShown);
         window->EText->setText(QStringLiteral("Br\u00e9ss\tlonger than twenty"));
         window->PushButton2->click();
-        QCOMPARE(ProgramLibrary::LIB_SIZE[12], before + 1);
-        const Program &added = *ProgramLibrary::LIB_PRG[12][before];
+        QCOMPARE(ProgramLibrary::LibraryCounts[12], before + 1);
+        const Program &added = *ProgramLibrary::LibraryPrograms[12][before];
         QCOMPARE(added.Name(), QStringLiteral("Br?ss?longer than tw"));
         QCOMPARE(added.byteAt(Program::CategoryByte), 12);
         QCOMPARE(added.byteAt(0), 0);
-        QCOMPARE(ProgramLibrary::Cur_Cat, 12);
+        QCOMPARE(ProgramLibrary::ShownCategory, 12);
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.last().at(0).toInt(), 12);
         QTRY_VERIFY(!AddToLibraryWindow::current());
@@ -288,11 +288,11 @@ private slots:
 
     void cancelAddsNothing()
     {
-        const auto sizes = ProgramLibrary::LIB_SIZE;
+        const auto sizes = ProgramLibrary::LibraryCounts;
         AddToLibraryWindow::instance()->AddToLib(*SharedState::EditBuffer);
         AddToLibraryWindow::current()->PushButton1->click();
         QTRY_VERIFY(!AddToLibraryWindow::current());
-        QCOMPARE(ProgramLibrary::LIB_SIZE, sizes);
+        QCOMPARE(ProgramLibrary::LibraryCounts, sizes);
     }
 
     void writeOpensTheWriteWindow()

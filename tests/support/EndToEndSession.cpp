@@ -50,8 +50,8 @@ bool EndToEndSession::connect(Handler handler, std::function<void()> poll)
     m_connected = true;
     const bool found = QTest::qWaitFor(
         [] {
-            return PortNames::isInstrumentPort(Midi::MIDI_OUT_STRING)
-                && PortNames::isInstrumentPort(Midi::MIDI_IN_STRING);
+            return PortNames::isInstrumentPort(Midi::InstrumentOutName)
+                && PortNames::isInstrumentPort(Midi::InstrumentInName);
         },
         5000);
     if (!found)

@@ -9,7 +9,7 @@ MenusTestState::MenusTestState()
     CategoryNames::storeDefaults();
     CategoryNames::setFixedNames();
     KeyboardPlaying::octave = 36;
-    KeyboardPlaying::MIDIVolume = 100;
+    KeyboardPlaying::NoteVelocity = 100;
     KeyboardPlaying::setStatusHook({});
     KeyboardPlaying::setCommandKeyQuery({});
     WindowRegistry::clear();

@@ -30,7 +30,7 @@ MidiTestBench::MidiTestBench()
     for (int bank = 0; bank < BankRows; ++bank)
         for (int program = 0; program < ProgramsPerBank; ++program)
             BankPrograms[bank][program] = programWith(programData(bank * 100 + program));
-    Midi::Receive_TYPE = -1;
+    Midi::TransferJobType = -1;
     MidiWire::setOutput([this](const QByteArray &message) {
         sent << message;
         return true;

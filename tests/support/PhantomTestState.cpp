@@ -9,7 +9,7 @@ namespace PhantomTestState {
 void useFolder(const QString &folder)
 {
     AppGlobals::AppFolder = folder + QLatin1Char('/');
-    AppGlobals::NL = QStringLiteral("\n");
+    AppGlobals::NewLine = QStringLiteral("\n");
     AppGlobals::SysexHeader = QByteArray::fromHex("F0012D");
 }
 

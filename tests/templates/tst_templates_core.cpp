@@ -327,8 +327,8 @@ private slots:
         library.Temp_Add(t);
         EditBuffer->setByte(ArpOn, 1);
         EditBuffer->setByte(300, 5);
-        EditBufferUndo::UNDO_PARAM->Add_Data(QStringLiteral("Undo something"));
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
+        EditBufferUndo::History->Add_Data(QStringLiteral("Undo something"));
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 1);
         const QByteArray before = EditBuffer->Data;
         QVERIFY(library.apply(0));
 
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(EditBuffer->Data.mid(128, 768), t.mid(128, 768));
         QCOMPARE(state->sent.size(), 1);
         QCOMPARE(state->sent.first().size(), 1176);
-        QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 0);
+        QCOMPARE(EditBufferUndo::History->UndoCount(), 0);
     }
 
     void automaticFiles_data() { addFamilies(); }

@@ -91,8 +91,8 @@ private slots:
         QCOMPARE(storedBank(5), expected);
         QCOMPARE(bench.requests().first(), qMakePair(5, 0));
         QCOMPARE(bench.requests().size(), 100);
-        QCOMPARE(Midi::Receive_TYPE, 0);
-        QVERIFY(!CurrentProgram::Receive_ON);
+        QCOMPARE(Midi::TransferJobType, 0);
+        QVERIFY(!CurrentProgram::BankReceiveRunning);
 
         const QString path = home.path() + QStringLiteral("/F5.p6_b");
         bench.prompts.onFile = [&path](const UserInteraction::FileRequest &) { return path; };
@@ -181,7 +181,7 @@ private slots:
         window->show();
         window->StartCom->click();
         QTRY_COMPARE_WITH_TIMEOUT(bench.boxes.size(), 1, 30000);
-        QVERIFY(CurrentProgram::Receive_ON);
+        QVERIFY(CurrentProgram::BankReceiveRunning);
         QCOMPARE(window->receive.state(), BankReceiveJob::State::Stalled);
         bench.onRequest = {};
         window->StartCom->click();
@@ -208,8 +208,8 @@ private slots:
             const QByteArray expected = program < 30 ? bench.banks[3][program] : before.mid(program * 1024, 1024);
             QCOMPARE(BankPrograms[3][program]->Data, expected);
         }
-        QCOMPARE(Midi::Receive_TYPE, 0);
-        QVERIFY(!CurrentProgram::Receive_ON);
+        QCOMPARE(Midi::TransferJobType, 0);
+        QVERIFY(!CurrentProgram::BankReceiveRunning);
         // A late reply is not part of a receive: it goes to the edit buffer.
         MidiTestBench::receive({bench.programDump(3, 30)});
         QCOMPARE(SharedState::EditBuffer->Data, bench.banks[3][30]);

@@ -106,14 +106,14 @@ private slots:
         QCOMPARE(endStatus, QStringLiteral("Program Bank U:0 Sent!"));
         QCOMPARE(endProgress, 0);
         QTRY_VERIFY_WITH_TIMEOUT(closed, 30000);
-        QCOMPARE(Midi::Receive_TYPE, 0);
-        QCOMPARE(TransmitQueue::Q_BANK_Q, expected);
+        QCOMPARE(Midi::TransferJobType, 0);
+        QCOMPARE(TransmitQueue::BankQueue, expected);
     }
 
     void speedSliderSetsThePace()
     {
         TransferBench bench;
-        Midi::Receive_TYPE = 2;
+        Midi::TransferJobType = 2;
         BankTransmitWindow *window = BankTransmitWindow::instance();
         window->show();
         QTRY_COMPARE(window->HSms->value(), 1);
@@ -127,7 +127,7 @@ private slots:
         window->close();
         BankTransmitWindow *next = BankTransmitWindow::instance();
         QVERIFY(next != window);
-        Midi::Receive_TYPE = 2;
+        Midi::TransferJobType = 2;
         next->show();
         QTRY_COMPARE(next->transmit.period(), 11);
         next->close();
@@ -161,7 +161,7 @@ private slots:
             SharedState::TransmitCopy[0][program]->Data = MidiTestBench::programData(7000 + program);
         }
         TransmitQueue::Format_Program_Bank(SharedState::TransmitCopy, 0, true);
-        Midi::Receive_TYPE = 1;
+        Midi::TransferJobType = 1;
         MidiWire::setOutput([&bench](const QByteArray &message) {
             bench.sent << message;
             if (bench.sent.size() == 30)
@@ -176,7 +176,7 @@ private slots:
                                                      : before.mid((0 * 100 + program) * 1024, 1024);
             QCOMPARE(BankPrograms[0][program]->Data, expected);
         }
-        QCOMPARE(Midi::Receive_TYPE, 0);
+        QCOMPARE(Midi::TransferJobType, 0);
     }
 
     void dumpDuringTransmitIsNoReceiveReply()
@@ -229,12 +229,12 @@ private slots:
         auto staged = std::make_shared<Program>();
         staged->Data = MidiTestBench::programData(4242);
         SharedState::TransmitCopy[bank][program] = staged;
-        TransmitQueue::Q_BANK_Q.clear();
+        TransmitQueue::BankQueue.clear();
         if (job == 7)
             TransmitQueue::Format_Program_Bank(SharedState::TransmitCopy, bank, true);
         else
             TransmitQueue::Format_Program_Set(*staged, bank, program);
-        Midi::Receive_TYPE = job;
+        Midi::TransferJobType = job;
         QString shownStatus;
         MidiWire::setOutput([&](const QByteArray &message) {
             if (byteAt(message, 5) == program)
@@ -265,30 +265,30 @@ private slots:
         QList<int> jobs;
         const auto closeSoon = [&jobs] {
             QTimer::singleShot(0, [&jobs] {
-                jobs << Midi::Receive_TYPE;
+                jobs << Midi::TransferJobType;
                 BankTransmitWindow::instance()->close();
             });
         };
         closeSoon();
         TransmitCommands::Menu_Transmit_All_user();
-        QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 500);
+        QCOMPARE(TransmitQueue::BankQueue.size(), 500);
         for (int i = 0; i < 500; ++i) {
-            QCOMPARE(byteAt(TransmitQueue::Q_BANK_Q.at(i), 4), i / 100);
-            QCOMPARE(byteAt(TransmitQueue::Q_BANK_Q.at(i), 5), i % 100);
+            QCOMPARE(byteAt(TransmitQueue::BankQueue.at(i), 4), i / 100);
+            QCOMPARE(byteAt(TransmitQueue::BankQueue.at(i), 5), i % 100);
         }
         QVERIFY(bench.boxes.isEmpty());
 
         closeSoon();
         TransmitCommands::Menu_Transmit_Bank(7);
         QCOMPARE(bench.boxes.last(), QStringLiteral("This will replace Bank F: 700...799. Are you sure?"));
-        QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 100);
-        QCOMPARE(TransmitQueue::Q_BANK_Q.first().left(6), hexBytes("F0 01 2D 02 07 00"));
-        QCOMPARE(TransmitQueue::Q_BANK_Q.last().left(6), hexBytes("F0 01 2D 02 07 63"));
+        QCOMPARE(TransmitQueue::BankQueue.size(), 100);
+        QCOMPARE(TransmitQueue::BankQueue.first().left(6), hexBytes("F0 01 2D 02 07 00"));
+        QCOMPARE(TransmitQueue::BankQueue.last().left(6), hexBytes("F0 01 2D 02 07 63"));
         QCOMPARE(jobs, (QList<int> {11, 8}));
 
         bench.yesAnswer = false;
         TransmitCommands::Menu_Transmit_Bank(3);
-        QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 100);
+        QCOMPARE(TransmitQueue::BankQueue.size(), 100);
         QCOMPARE(jobs.size(), 2);
     }
 
@@ -353,9 +353,9 @@ private slots:
         TransferBench bench;
         Program shortProgram;
         shortProgram.Data = QByteArray(10, 0);
-        TransmitQueue::Q_BANK_Q.clear();
+        TransmitQueue::BankQueue.clear();
         QVERIFY(!TransmitQueue::Format_Program_Set(shortProgram, 4, 9));
-        QVERIFY(TransmitQueue::Q_BANK_Q.isEmpty());
+        QVERIFY(TransmitQueue::BankQueue.isEmpty());
 
         // A bank holding such a program is not sent, and its window does not open.
         BankPrograms[3][9]->Data = shortProgram.Data;

@@ -43,7 +43,7 @@ private slots:
     void init()
     {
         bench = std::make_unique<TransferBench>();
-        GlobalParameters::MAIN_PAR.fill(0);
+        GlobalParameters::GlobalValues.fill(0);
     }
 
     void cleanup()
@@ -69,11 +69,11 @@ private slots:
         QCOMPARE(bench->sent, QList<QByteArray> {GlobalRequest});
         QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("50"));
         QCOMPARE(window->gMIDIchannel->currentText(), QStringLiteral("Channel 10"));
-        QCOMPARE(KeyboardPlaying::MIDI_CH, 9);
+        QCOMPARE(KeyboardPlaying::MidiChannel, 9);
         QVERIFY(!window->gMIDIContEnable->isChecked());
         QVERIFY(window->gLocalControl->isChecked());
         QCOMPARE(window->gPotMode->currentIndex(), 0);
-        QCOMPARE(GlobalParameters::MAIN_PAR[41], 41 % 3);
+        QCOMPARE(GlobalParameters::GlobalValues[41], 41 % 3);
         QVERIFY(!AppGlobals::NoEcho);
 
         // Another activation asks again.
@@ -91,13 +91,13 @@ private slots:
     {
         bench->dropReplies = 0;
         MidiWire::setOutput([](const QByteArray &) { return true; });
-        KeyboardPlaying::MIDI_CH = 5;
+        KeyboardPlaying::MidiChannel = 5;
         GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("-12"));
         QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("-50"));
         QCOMPARE(window->gMIDIchannel->currentText(), QStringLiteral("All Channels"));
         QCOMPARE(window->gAltTuning->currentText(), QStringLiteral("Value 0"));
-        QCOMPARE(KeyboardPlaying::MIDI_CH, 0);
+        QCOMPARE(KeyboardPlaying::MidiChannel, 0);
     }
 
     // Every caption at the window's own size, whole in its place and clear of its pop-up.
@@ -116,7 +116,7 @@ private slots:
 
     void jumpInPotModeSendsItsNrpn()
     {
-        KeyboardPlaying::MIDI_CH = 3;
+        KeyboardPlaying::MidiChannel = 3;
         bench->globals[2] = 4;
         GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QTRY_COMPARE(window->gMIDIchannel->currentIndex(), 4);
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("1"));
         QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("10"));
         // A change is sent, not stored: the next dump brings it back.
-        QCOMPARE(GlobalParameters::MAIN_PAR[0], 0);
+        QCOMPARE(GlobalParameters::GlobalValues[0], 0);
     }
 
     void channelChangeGoesOutOnTheOldChannel()
@@ -151,14 +151,14 @@ private slots:
         bench->sent.clear();
         window->gMIDIchannel->setCurrentIndex(10);
         QCOMPARE(bench->sent, nrpn(0, 1026, 10));
-        QCOMPARE(KeyboardPlaying::MIDI_CH, 9);
+        QCOMPARE(KeyboardPlaying::MidiChannel, 9);
         bench->sent.clear();
         window->gMonoStereo->setCurrentIndex(1);
         QCOMPARE(bench->sent, nrpn(9, 1043, 1));
         bench->sent.clear();
         window->gMIDIchannel->setCurrentIndex(0);
         QCOMPARE(bench->sent, nrpn(9, 1026, 0));
-        QCOMPARE(KeyboardPlaying::MIDI_CH, 0);
+        QCOMPARE(KeyboardPlaying::MidiChannel, 0);
     }
 
     void receivedValuesWhileOpenAndWhileClosed()
@@ -166,20 +166,20 @@ private slots:
         // Closed: a dump is stored only, a single value dropped.
         bench->globals[17] = 3;
         MidiTestBench::receive({bench->globalDump()});
-        QCOMPARE(GlobalParameters::MAIN_PAR[17], 3);
+        QCOMPARE(GlobalParameters::GlobalValues[17], 3);
         QVERIFY(!GlobalSettingsWindow::openWindow());
         MidiTestBench::receive(nrpn(0, 1044, 5));
-        QCOMPARE(GlobalParameters::MAIN_PAR[17], 3);
+        QCOMPARE(GlobalParameters::GlobalValues[17], 3);
 
         GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QTRY_COMPARE(window->gAltTuning->currentIndex(), 3);
         bench->sent.clear();
         MidiTestBench::receive(nrpn(0, 1044, 7));
-        QCOMPARE(GlobalParameters::MAIN_PAR[17], 7);
+        QCOMPARE(GlobalParameters::GlobalValues[17], 7);
         QCOMPARE(window->gAltTuning->currentIndex(), 7);
         MidiTestBench::receive(nrpn(0, 1026, 16));
         QCOMPARE(window->gMIDIchannel->currentText(), QStringLiteral("Channel 16"));
-        QCOMPARE(KeyboardPlaying::MIDI_CH, 15);
+        QCOMPARE(KeyboardPlaying::MidiChannel, 15);
         QVERIFY(bench->sent.isEmpty());
     }
 
@@ -194,23 +194,23 @@ private slots:
             GlobalParameters::MAIN_Parameter(2, 9);
         }
         QVERIFY(bench->sent.isEmpty());
-        QCOMPARE(GlobalParameters::MAIN_PAR, (std::array<int, 51> {}));
+        QCOMPARE(GlobalParameters::GlobalValues, (std::array<int, 51> {}));
     }
 
     void shortDumpFillsWhatItReaches()
     {
-        GlobalParameters::MAIN_PAR.fill(9);
+        GlobalParameters::GlobalValues.fill(9);
         GlobalParameters::Main_Dump(hexBytes("F0 01 2D 0F 05 06 7F F7"));
-        QCOMPARE(GlobalParameters::MAIN_PAR[0], 5);
-        QCOMPARE(GlobalParameters::MAIN_PAR[1], 6);
-        QCOMPARE(GlobalParameters::MAIN_PAR[2], 0x7F);
+        QCOMPARE(GlobalParameters::GlobalValues[0], 5);
+        QCOMPARE(GlobalParameters::GlobalValues[1], 6);
+        QCOMPARE(GlobalParameters::GlobalValues[2], 0x7F);
         // The closing F7 is no value.
-        QCOMPARE(GlobalParameters::MAIN_PAR[3], 9);
+        QCOMPARE(GlobalParameters::GlobalValues[3], 9);
         // A channel past 16 names none: the sending channel stays.
-        KeyboardPlaying::MIDI_CH = 4;
+        KeyboardPlaying::MidiChannel = 4;
         GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QCOMPARE(window->gMIDIchannel->currentIndex(), -1);
-        QCOMPARE(KeyboardPlaying::MIDI_CH, 4);
+        QCOMPARE(KeyboardPlaying::MidiChannel, 4);
     }
 
     void dumpCutShortFromTheInstrumentChangesNoSetting()
@@ -218,12 +218,12 @@ private slots:
         bench->globals[0] = 24;
         GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QTRY_COMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
-        const std::array<int, 51> before = GlobalParameters::MAIN_PAR;
+        const std::array<int, 51> before = GlobalParameters::GlobalValues;
 
         MidiTestBench::receive({hexBytes("F0 01 2D 0F F7")});
         QCoreApplication::processEvents();
 
-        QCOMPARE(GlobalParameters::MAIN_PAR, before);
+        QCOMPARE(GlobalParameters::GlobalValues, before);
         QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
     }
 
@@ -252,7 +252,7 @@ private slots:
 
         MidiTestBench::receive(nrpn(0, number, value));
 
-        QCOMPARE(GlobalParameters::MAIN_PAR[index], stored);
+        QCOMPARE(GlobalParameters::GlobalValues[index], stored);
         if (index == 1)
             QCOMPARE(window->gFineTune_Cap->text(), QString::number(stored - 50));
         QVERIFY(bench->sent.isEmpty());

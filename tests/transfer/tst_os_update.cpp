@@ -117,7 +117,7 @@ private slots:
     {
         TransferBench bench;
         bench.refuse = true;
-        Midi::SYSEXSTR = multiMessageFile();
+        Midi::OSUpdateBytes = multiMessageFile();
         QString status;
         QTimer::singleShot(0, [&] {
             OSUpdateWindow *window = openWindow<OSUpdateWindow>();
@@ -154,11 +154,11 @@ private slots:
     void cancelInTheSendingWindowSendsNothing()
     {
         TransferBench bench;
-        Midi::SYSEXSTR = "abc";
+        Midi::OSUpdateBytes = "abc";
         QTimer::singleShot(0, [] { openWindow<OSUpdateWindow>()->PushButton1->click(); });
         OSUpdateWindow::ShowMe();
         QVERIFY(bench.sent.isEmpty());
-        Midi::SYSEXSTR.clear();
+        Midi::OSUpdateBytes.clear();
         OSUpdateWindow::ShowMe();
         QCOMPARE(bench.boxes, QStringList {QStringLiteral("Nothing loaded...")});
     }

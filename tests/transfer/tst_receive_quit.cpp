@@ -48,8 +48,8 @@ private slots:
         QCOMPARE(bench.boxes.size(), asked);
         QCOMPARE(bench.requests().size(), requests);
         QVERIFY(!window || window->closed());
-        QVERIFY(!CurrentProgram::Receive_ON);
-        QCOMPARE(Midi::Receive_TYPE, 0);
+        QVERIFY(!CurrentProgram::BankReceiveRunning);
+        QCOMPARE(Midi::TransferJobType, 0);
     }
 };
 

@@ -66,7 +66,7 @@ Request program(int bank, int number)
 // Stages recognisable programs for bank 0 and queues their dumps.
 void stageBank(int count)
 {
-    TransmitQueue::Q_BANK_Q.clear();
+    TransmitQueue::BankQueue.clear();
     for (int p = 0; p < count; ++p) {
         TransmitCopy[0][p] = std::make_shared<Program>();
         TransmitCopy[0][p]->Data = MidiTestBench::programData(9000 + p);
@@ -469,12 +469,12 @@ private slots:
         broken.Data = QByteArray(10, 0);
         // The queue builder leaves such a program out ...
         QVERIFY(!TransmitQueue::Format_Program_Set(broken, 0, 3));
-        QCOMPARE(TransmitQueue::Q_BANK_Q.size(), 3);
+        QCOMPARE(TransmitQueue::BankQueue.size(), 3);
         TransmitCopy[0][4].reset();
         QVERIFY(!TransmitQueue::Format_Program_Bank(TransmitCopy, 0, true));
         // ... and a queue that holds anything but whole dumps sends nothing.
         stageBank(3);
-        TransmitQueue::Q_BANK_Q.insert(1, ProgramDumps::Format_P6_program(broken.Data, 0, 1));
+        TransmitQueue::BankQueue.insert(1, ProgramDumps::Format_P6_program(broken.Data, 0, 1));
         QList<QByteArray> sent;
         BankTransmitJob job([&sent](const QByteArray &message) {
             sent << message;

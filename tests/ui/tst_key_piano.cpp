@@ -176,7 +176,7 @@ private:
 
 void KeyPianoTest::recordUndoStep()
 {
-    EditBufferUndo::UNDO_PARAM->Add_Param(10);
+    EditBufferUndo::History->Add_Param(10);
 }
 
 ZV_WIDGET_TEST_MAIN(KeyPianoTest)

@@ -74,13 +74,13 @@ int main(int argc, char *argv[])
     CoreHooks::install();
     AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
     AppGlobals::SysexHeader = QByteArray("\xF0\x01\x2D", 3);
-    EditBufferUndo::UNDO_PARAM = std::make_unique<UndoHistory>();
+    EditBufferUndo::History = std::make_unique<UndoHistory>();
     ParameterTable::Load_P6_Parameters();
     CategoryNames::storeDefaults();
     CategoryNames::setFixedNames();
     fillBanks();
-    CurrentProgram::Cur_SBn = 2;
-    CurrentProgram::Cur_SPr = 37;
+    CurrentProgram::SelectedBank = 2;
+    CurrentProgram::SelectedProgram = 37;
     // Quitting asks nobody.
     struct QuitWithoutAsking : DialogInteraction {
         bool askYesNo(const QString &) override { return true; }

@@ -40,9 +40,9 @@ int main(int argc, char *argv[])
     bus.addSource(keyboard);
     bus.addDestination(QStringLiteral("Midi Through:Midi Through Port-0 14:0"), [](const QByteArray &) {});
     bus.addDestination(instrument, [](const QByteArray &) {});
-    Midi::MIDI_IN_STRING = instrument;
-    Midi::MIDI_OUT_STRING = instrument;
-    Midi::MIDI_KBD_STRING = keyboard;
+    Midi::InstrumentInName = instrument;
+    Midi::InstrumentOutName = instrument;
+    Midi::KeyboardInName = keyboard;
     MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(bus));
     MidiPorts::SearchForIF()->stop();
 

@@ -52,7 +52,7 @@ int main(int argc, char *argv[])
     receive->HScroll1->setValue(3);
     save(receive, folder, QStringLiteral("transfer-receive.png"));
 
-    Midi::Receive_TYPE = 1;
+    Midi::TransferJobType = 1;
     BankTransmitWindow *transmit = BankTransmitWindow::instance();
     transmit->show();
     QApplication::processEvents();
@@ -63,11 +63,11 @@ int main(int argc, char *argv[])
     save(transmit, folder, QStringLiteral("transfer-transmit.png"));
 
     for (int i = 0; i < GlobalParameters::DumpValues; ++i)
-        GlobalParameters::MAIN_PAR[i] = i % 2;
-    GlobalParameters::MAIN_PAR[0] = 14;
-    GlobalParameters::MAIN_PAR[1] = 47;
-    GlobalParameters::MAIN_PAR[2] = 1;
-    GlobalParameters::MAIN_PAR[12] = 2;
+        GlobalParameters::GlobalValues[i] = i % 2;
+    GlobalParameters::GlobalValues[0] = 14;
+    GlobalParameters::GlobalValues[1] = 47;
+    GlobalParameters::GlobalValues[2] = 1;
+    GlobalParameters::GlobalValues[12] = 2;
     save(GlobalSettingsWindow::instance(), folder, QStringLiteral("transfer-global-settings.png"));
     save(GlobalsHelpWindow::instance(), folder, QStringLiteral("transfer-global-help.png"));
 

@@ -14,7 +14,7 @@ using Step = std::function<void()>;
 
 struct Startup {
     Step registerFileTypes;            // FileTypes::_Initialize
-    Step createReceivedParameterQueue; // Midi::PRMC
+    Step createReceivedParameterQueue; // Midi::ReceivedParameters
     Step createSequenceModel;          // SharedState::EditSequence
     Step loadBankStore;                // the bank pane's opening: FileFormats::PreLoad_Factory, PreLoad_App
     Step openMidi;                     // MIDI_OSX_Module::Initialize_MIDI_OSX (reads the MIDI settings file first)
@@ -28,8 +28,8 @@ struct Shutdown {
 };
 
 struct Commands {
-    Step undo;            // EditBufferUndo::UNDO_PARAM.Function_Undo
-    Step redo;            // EditBufferUndo::UNDO_PARAM.Function_Redo
+    Step undo;            // EditBufferUndo::History.Function_Undo
+    Step redo;            // EditBufferUndo::History.Function_Redo
     Step showSequencer;   // KeyboardPlaying::ShowSequencer(0)
     Step toggleArp;       // KeyboardPlaying::Turn_Arp_OffOn
     Step toggleSequencer; // KeyboardPlaying::Turn_Sequencer_OffOn

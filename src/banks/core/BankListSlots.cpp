@@ -5,11 +5,11 @@
 
 namespace BankListSlots {
 
-bool EXCH_ENA = false;
-int Exch_Bn_A = -1;
-int Exch_Pr_A = 0;
-int Exch_Bn_B = -1;
-int Exch_Pr_B = 0;
+bool ExchangeEchoExpected = false;
+int ExchangeBankA = -1;
+int ExchangeProgramA = 0;
+int ExchangeBankB = -1;
+int ExchangeProgramB = 0;
 
 namespace {
 
@@ -88,23 +88,23 @@ bool Populate_FromKids(SlotRows &rows)
 
 void Exchange_SetSource_A(int bank, int program)
 {
-    Exch_Bn_A = bank;
-    Exch_Pr_A = program;
+    ExchangeBankA = bank;
+    ExchangeProgramA = program;
 }
 
 void Exchange_SetSource_B(int bank, int program)
 {
-    Exch_Bn_B = bank;
-    Exch_Pr_B = program;
+    ExchangeBankB = bank;
+    ExchangeProgramB = program;
 }
 
 bool is_Exchange_Ready()
 {
-    if (Exch_Bn_A < 0 || Exch_Bn_B < 0 || Exch_Pr_A < 0 || Exch_Pr_B < 0)
+    if (ExchangeBankA < 0 || ExchangeBankB < 0 || ExchangeProgramA < 0 || ExchangeProgramB < 0)
         return false;
-    if (Exch_Bn_A != Exch_Bn_B || Exch_Pr_A != Exch_Pr_B)
+    if (ExchangeBankA != ExchangeBankB || ExchangeProgramA != ExchangeProgramB)
         return true;
-    EXCH_ENA = false;
+    ExchangeEchoExpected = false;
     return false;
 }
 
@@ -112,7 +112,7 @@ bool Exchange_Execute(const ProgramWriter &write)
 {
     if (!is_Exchange_Ready())
         return false;
-    const int a = Exch_Bn_A, p = Exch_Pr_A, b = Exch_Bn_B, q = Exch_Pr_B;
+    const int a = ExchangeBankA, p = ExchangeProgramA, b = ExchangeBankB, q = ExchangeProgramB;
     // A slot outside the store is no slot of the ten bank lists.
     if (!slotInStore(a, p) || !slotInStore(b, q))
         return false;
@@ -122,22 +122,22 @@ bool Exchange_Execute(const ProgramWriter &write)
     fromB.CopyFrom(*SharedState::BankPrograms[b][q]);
     SharedState::BankPrograms[a][p]->CopyFrom(fromB);
     SharedState::BankPrograms[b][q]->CopyFrom(fromA);
-    EXCH_ENA = true;
+    ExchangeEchoExpected = true;
     if (write) {
         write(fromA, b, q);
         write(fromB, a, p);
     }
-    Exch_Bn_A = Exch_Pr_A = Exch_Bn_B = Exch_Pr_B = -1;
+    ExchangeBankA = ExchangeProgramA = ExchangeBankB = ExchangeProgramB = -1;
     return true;
 }
 
 void reset()
 {
-    EXCH_ENA = false;
-    Exch_Bn_A = -1;
-    Exch_Pr_A = 0;
-    Exch_Bn_B = -1;
-    Exch_Pr_B = 0;
+    ExchangeEchoExpected = false;
+    ExchangeBankA = -1;
+    ExchangeProgramA = 0;
+    ExchangeBankB = -1;
+    ExchangeProgramB = 0;
 }
 
 } // namespace BankListSlots

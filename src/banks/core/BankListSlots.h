@@ -27,7 +27,7 @@ SlotRows Populate_Bank(int bank);
 SlotRows Populate_Cat(int category);
 // Every program of banks 0-9 whose arpeggiator is on.
 SlotRows Populate_Arp();
-// Pops up the category names (the 26 of ProgramLibrary::CatLabel) at the
+// Pops up the category names (the 26 of ProgramLibrary::CategoryTitles) at the
 // screen point; a choice lists that category as Populate_Cat does. False
 // (rows untouched) when dismissed.
 bool Populate_Cat_Menu(const QStringList &categoryNames, QPoint at, SlotRows &rows);
@@ -37,12 +37,12 @@ bool Populate_FromKids(SlotRows &rows);
 
 // Set after an exchange: the next received system-exclusive message is
 // its echo and is ignored.
-extern bool EXCH_ENA;
+extern bool ExchangeEchoExpected;
 
-extern int Exch_Bn_A;
-extern int Exch_Pr_A;
-extern int Exch_Bn_B;
-extern int Exch_Pr_B;
+extern int ExchangeBankA;
+extern int ExchangeProgramA;
+extern int ExchangeBankB;
+extern int ExchangeProgramB;
 
 void Exchange_SetSource_A(int bank, int program);
 void Exchange_SetSource_B(int bank, int program);

@@ -8,7 +8,7 @@ namespace WriteQuestion {
 
 bool askWriteReplace(int bank, int first, int last)
 {
-    const QString &nl = AppGlobals::NL;
+    const QString &nl = AppGlobals::NewLine;
     const QString firstSlot = SharedState::FormatPrg(bank, first);
     const QString text = first == last
         ? QStringLiteral("Write/Replace Program: ") + nl + firstSlot + nl + QStringLiteral(" in the Bank?")

@@ -124,11 +124,11 @@ BankManagerWindow::BankManagerWindow()
     connectCore();
     core().Event_Open();
     for (int i = 0; i < ProgramLibrary::ShownCategoryCount; ++i)
-        CatN[i]->setText(ProgramLibrary::CatLabel[i]);
+        CatN[i]->setText(ProgramLibrary::CategoryTitles[i]);
     CatN[0]->setText(QStringLiteral("Library (Not Assigned)"));
     for (int i = 0; i < ProgramLibrary::ShownCategoryCount; ++i)
         showCount(i);
-    fillLibraryList(ProgramLibrary::Cur_Cat);
+    fillLibraryList(ProgramLibrary::ShownCategory);
     ResizeMe();
 }
 
@@ -352,10 +352,10 @@ void BankManagerWindow::fillLibraryList(int category)
 {
     AppGlobals::NoEchoGuard guard;
     LbGrid->clear();
-    for (int position = 0; position < ProgramLibrary::LIB_SIZE[category]; ++position) {
+    for (int position = 0; position < ProgramLibrary::LibraryCounts[category]; ++position) {
         auto *item = new QTreeWidgetItem(
             {QStringLiteral("%1").arg(position + 1, 3, 10, QLatin1Char('0')),
-             ProgramLibrary::LIB_PRG[category][position]->Name(), QString::number(position)});
+             ProgramLibrary::LibraryPrograms[category][position]->Name(), QString::number(position)});
         LbGrid->addTopLevelItem(item);
     }
     for (int i = 0; i < ProgramLibrary::ShownCategoryCount; ++i)

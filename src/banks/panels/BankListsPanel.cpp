@@ -63,7 +63,7 @@ ProgramListGrid *BankListsPanel::PBGrid(int bank) const
 
 void BankListsPanel::TimerEX_Action()
 {
-    BankListSlots::EXCH_ENA = false;
+    BankListSlots::ExchangeEchoExpected = false;
 }
 
 void BankListsPanel::selectProgram(int bank, int program)

@@ -54,7 +54,7 @@ CategoryBrowserPanel::CategoryBrowserPanel(QWidget *parent)
     setObjectName(QStringLiteral("CatBank"));
     resize(971, 534);
     for (int i = 0; i < CategoryButtons; ++i) {
-        m_categories[i] = makeButton(this, i, categoryButtonPlace(i), 86, [i] { return ProgramLibrary::CatLabel[i]; });
+        m_categories[i] = makeButton(this, i, categoryButtonPlace(i), 86, [i] { return ProgramLibrary::CategoryTitles[i]; });
         connect(m_categories[i], &PanelButton::Changed, this, [this, i] { ButC_Changed(i); });
     }
     Stat = new QLabel(QStringLiteral("-"), this);

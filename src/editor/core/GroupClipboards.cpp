@@ -8,7 +8,7 @@ GroupClipboard Copy_OSC1, Copy_OSC2, Copy_VCA, Copy_Mix, Copy_DIST, Copy_fx, Cop
     Copy_Poly, Copy_FLT_HP, Copy_FLT_LP, Copy_FLT_EV, Copy_GLID, Copy_MISC, Copy_Uni, Copy_SeqA,
     Copy_ARP, Copy_ARPNOTE;
 int Copy_fx_Group = 0;
-int Display_Type = 0;
+int LastView = 0;
 
 namespace {
 constexpr int EffectA = 6;
@@ -72,5 +72,5 @@ void ResetClipboards()
 void GroupClipboards::reset()
 {
     ResetClipboards();
-    Display_Type = 0;
+    LastView = 0;
 }

@@ -29,7 +29,7 @@ QList<int> groupBytes(int group);
 int effectCounterpart(int byte);
 
 // View last chosen: 1 bank, 2 voice, 3 morpher, 4 sound mutator, 0 none yet.
-extern int Display_Type;
+extern int LastView;
 
 // Empties every clipboard (start-up state).
 void ResetClipboards();

@@ -25,13 +25,13 @@ QString defaultName(int index)
 void storeDefaults()
 {
     for (int i = 0; i < DefaultCount; ++i)
-        ProgramLibrary::CatLabel[i] = defaultName(i);
+        ProgramLibrary::CategoryTitles[i] = defaultName(i);
 }
 
 void setFixedNames()
 {
-    ProgramLibrary::CatLabel[24] = QStringLiteral("Pads");
-    ProgramLibrary::CatLabel[25] = QStringLiteral("Arpeggiator");
+    ProgramLibrary::CategoryTitles[24] = QStringLiteral("Pads");
+    ProgramLibrary::CategoryTitles[25] = QStringLiteral("Arpeggiator");
 }
 
 }

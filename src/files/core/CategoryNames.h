@@ -13,7 +13,7 @@ constexpr int ListedCount = 26;   // names 0-25 make up every category list
 
 QString defaultName(int index);
 
-// Stores the default names 0-30 into ProgramLibrary::CatLabel.
+// Stores the default names 0-30 into ProgramLibrary::CategoryTitles.
 void storeDefaults();
 
 // Names 24 and 25 are fixed whatever was stored before.

@@ -4,14 +4,14 @@
 
 namespace FileFormats {
 
-QString FILEMANFileName;
-QString FILEMANDialogTitle;
+QString DialogPath;
+QString DialogTitle;
 
 void reset()
 {
-    FILEMANFileName.clear();
-    FILEMANDialogTitle.clear();
-    SysexCol.clear();
+    DialogPath.clear();
+    DialogTitle.clear();
+    SplitMessages.clear();
     WholeFile::reset();
 }
 

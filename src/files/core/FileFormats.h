@@ -27,12 +27,12 @@ constexpr int BankBytes = 102400;           // 100 programs of 1024 bytes
 constexpr int AllBanksBodyBytes = 512000;   // five banks
 
 // The dialog globals: the chosen path and the title of the current dialog.
-extern QString FILEMANFileName;
-extern QString FILEMANDialogTitle;
+extern QString DialogPath;
+extern QString DialogTitle;
 
 // The messages of the bytes last split (SortSysexFile); every split replaces it.
 // The readers release it once used (the bank loader reads it while told).
-extern QList<QByteArray> SysexCol;
+extern QList<QByteArray> SplitMessages;
 
 // --- Framed containers ---
 
@@ -75,9 +75,9 @@ QString FactoryDataPath();
 
 // --- Sysex and single-program files ---
 
-// Splits the bytes into SysexCol and returns the count; -1 (and an empty
+// Splits the bytes into SplitMessages and returns the count; -1 (and an empty
 // list, the user told) for more messages than any file of ours holds. The
-// readers empty SysexCol again once they have used it.
+// readers empty SplitMessages again once they have used it.
 int SortSysexFile(const QByteArray &bytes);
 // Sizes a single program file may have: raw data (1024, 1025 bytes) or one
 // dump with at most a byte around it (1176-1179 bytes).

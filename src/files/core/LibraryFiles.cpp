@@ -20,7 +20,7 @@ bool Load_Library_File(const QByteArray &fileBytes)
             break;
     }
     ProgramLibrary::Libra_DispNumsInCat();
-    ProgramLibrary::Libra_DisplayCat(ProgramLibrary::Cur_Cat);
+    ProgramLibrary::Libra_DisplayCat(ProgramLibrary::ShownCategory);
     return true;
 }
 
@@ -46,9 +46,9 @@ bool Load_Snap_File(const QByteArray &fileBytes)
 QByteArray Save_Snap_File()
 {
     QByteArray body;
-    body.reserve(qsizetype(SnapshotList::SnapPrgCount) * Program::Size);
-    for (int k = 0; k < SnapshotList::SnapPrgCount; ++k)
-        body += SnapshotList::SnapPrg[k]->Data;
+    body.reserve(qsizetype(SnapshotList::SnapshotCount) * Program::Size);
+    for (int k = 0; k < SnapshotList::SnapshotCount; ++k)
+        body += SnapshotList::Snapshots[k]->Data;
     return body.isEmpty() ? QByteArray() : Frame(LibraryStart, body, LibraryEnd);
 }
 

@@ -8,23 +8,23 @@
 
 namespace ProgramLibrary {
 
-std::array<QString, CategoryLabelCount> CatLabel;
-std::array<Category, CategoryCount> LIB_PRG;
-std::array<int, CategoryCount> LIB_SIZE{};
-int Cur_Cat = 0;
+std::array<QString, CategoryLabelCount> CategoryTitles;
+std::array<Category, CategoryCount> LibraryPrograms;
+std::array<int, CategoryCount> LibraryCounts{};
+int ShownCategory = 0;
 int DragPosition = 0;
-int Cur_InBank = 0;
-int Cur_InLib = 0;
+int SelectedBankRow = 0;
+int SelectedLibraryRow = 0;
 
 void reset()
 {
-    for (Category &category : LIB_PRG)
+    for (Category &category : LibraryPrograms)
         category.clear();
-    LIB_SIZE.fill(0);
-    Cur_Cat = 0;
+    LibraryCounts.fill(0);
+    ShownCategory = 0;
     DragPosition = 0;
-    Cur_InBank = 0;
-    Cur_InLib = 0;
+    SelectedBankRow = 0;
+    SelectedLibraryRow = 0;
 }
 
 namespace {
@@ -38,28 +38,28 @@ bool isShown(int category)
 
 bool hasRoom(int category)
 {
-    if (LIB_SIZE[category] < CategoryCapacity)
+    if (LibraryCounts[category] < CategoryCapacity)
         return true;
-    FileMessages::tell(QStringLiteral("The library category %1 is full!").arg(CatLabel[category]));
+    FileMessages::tell(QStringLiteral("The library category %1 is full!").arg(CategoryTitles[category]));
     return false;
 }
 
 void store(ProgramRef program, int category)
 {
-    Category &list = LIB_PRG[category];
-    const int position = LIB_SIZE[category];
+    Category &list = LibraryPrograms[category];
+    const int position = LibraryCounts[category];
     if (position < static_cast<int>(list.size()))
         list[position] = std::move(program);
     else
         list.push_back(std::move(program));
-    ++LIB_SIZE[category];
+    ++LibraryCounts[category];
 }
 
 // The display step after a category changed: the shown category is redrawn
 // whole, any other only has its counter rewritten.
 void showChange(int category)
 {
-    if (category == Cur_Cat)
+    if (category == ShownCategory)
         Libra_DisplayCat(category);
     else if (isShown(category))
         emit FileEvents::instance().libraryCountChanged(category);
@@ -76,7 +76,7 @@ int StoreCategory(int categoryByte)
 
 QString CounterText(int category)
 {
-    const int count = LIB_SIZE[category];
+    const int count = LibraryCounts[category];
     return count != 0 ? QStringLiteral("(%1)").arg(count) : QStringLiteral("-");
 }
 
@@ -119,34 +119,34 @@ bool AddFromOutsideBankManager(const Program &program, int category)
 void Libra_AddCurrent()
 {
     if (SharedState::EditBuffer)
-        Libra_AddItem(*SharedState::EditBuffer, Cur_Cat);
+        Libra_AddItem(*SharedState::EditBuffer, ShownCategory);
 }
 
 void Libra_DeleteItem(int position, int category)
 {
-    const int count = LIB_SIZE[category];
+    const int count = LibraryCounts[category];
     if (position < 0 || position >= count)
         return;
-    Category &list = LIB_PRG[category];
+    Category &list = LibraryPrograms[category];
     list.erase(list.begin() + position);
-    --LIB_SIZE[category];
+    --LibraryCounts[category];
     showChange(category);
 }
 
 void Libra_DeleteItemS(const QList<int> &positions, int category)
 {
     for (int position : positions) {
-        if (position >= 0 && position < LIB_SIZE[category])
-            LIB_PRG[category][position]->Dirty = true;
+        if (position >= 0 && position < LibraryCounts[category])
+            LibraryPrograms[category][position]->Dirty = true;
     }
     Libra_Clean_Category(category);
 }
 
 void Libra_Clean_Category(int category)
 {
-    Category &list = LIB_PRG[category];
+    Category &list = LibraryPrograms[category];
     int kept = 0;
-    for (int position = 0; position < LIB_SIZE[category]; ++position) {
+    for (int position = 0; position < LibraryCounts[category]; ++position) {
         ProgramRef &program = list[position];
         if (program->Dirty) {
             program->Dirty = false;
@@ -157,19 +157,19 @@ void Libra_Clean_Category(int category)
             list[kept]->Data = program->GetData();
         ++kept;
     }
-    LIB_SIZE[category] = kept;
+    LibraryCounts[category] = kept;
 }
 
 void Libra_ClearCat(int category)
 {
-    LIB_SIZE[category] = 0;
+    LibraryCounts[category] = 0;
     showChange(category);
 }
 
 bool Libra_CheckYes()
 {
     for (int category = 0; category < CategoryCount; ++category) {
-        if (LIB_SIZE[category] > 0)
+        if (LibraryCounts[category] > 0)
             return true;
     }
     FileMessages::tell(QStringLiteral("Nothing in the Library!"));
@@ -196,16 +196,16 @@ void Libra_NewLibrary()
 
 void ClearLibrary()
 {
-    LIB_SIZE.fill(0);
+    LibraryCounts.fill(0);
     Libra_DispNumsInCat();
-    Libra_DisplayCat(Cur_Cat);
+    Libra_DisplayCat(ShownCategory);
 }
 
 void Libra_DisplayCat(int category)
 {
     if (!isShown(category))
         return;
-    Cur_Cat = category;
+    ShownCategory = category;
     emit FileEvents::instance().libraryCategoryShown(category);
 }
 
@@ -218,13 +218,13 @@ void Libra_DispNumsInCat()
 QByteArray LibraryBody()
 {
     qsizetype programs = 0;
-    for (int count : LIB_SIZE)
+    for (int count : LibraryCounts)
         programs += count;
     QByteArray body;
     body.reserve(programs * Program::Size);
     for (int category = 0; category < CategoryCount; ++category) {
-        for (int position = 0; position < LIB_SIZE[category]; ++position)
-            body += LIB_PRG[category][position]->Data;
+        for (int position = 0; position < LibraryCounts[category]; ++position)
+            body += LibraryPrograms[category][position]->Data;
     }
     return body;
 }

@@ -22,15 +22,15 @@ constexpr int CategoryCapacity = 10001;    // positions 0-10000
 using Category = std::vector<ProgramRef>;
 
 // Category names; a program's category byte (0-25) indexes them.
-extern std::array<QString, CategoryLabelCount> CatLabel;
+extern std::array<QString, CategoryLabelCount> CategoryTitles;
 
-// The library: category c holds its programs at positions 0 .. LIB_SIZE[c] - 1.
-extern std::array<Category, CategoryCount> LIB_PRG;
-extern std::array<int, CategoryCount> LIB_SIZE;
-extern int Cur_Cat;         // the shown category
+// The library: category c holds its programs at positions 0 .. LibraryCounts[c] - 1.
+extern std::array<Category, CategoryCount> LibraryPrograms;
+extern std::array<int, CategoryCount> LibraryCounts;
+extern int ShownCategory;         // the shown category
 extern int DragPosition;    // bank manager only
-extern int Cur_InBank;      // bank manager only
-extern int Cur_InLib;       // bank manager only
+extern int SelectedBankRow;      // bank manager only
+extern int SelectedLibraryRow;       // bank manager only
 
 // The store category of a record's category byte: the byte itself for a
 // shown category (0-25), category 0 for anything larger (the byte itself is

@@ -29,18 +29,18 @@ ProgramRef bankStore(int bank, int index)
 ProgramRef library(int category, int index)
 {
     using namespace ProgramLibrary;
-    if (category < 0 || category >= CategoryCount || index < 0 || index >= LIB_SIZE[category]
-        || index >= static_cast<int>(LIB_PRG[category].size()))
+    if (category < 0 || category >= CategoryCount || index < 0 || index >= LibraryCounts[category]
+        || index >= static_cast<int>(LibraryPrograms[category].size()))
         return nullptr;
-    return LIB_PRG[category][index];
+    return LibraryPrograms[category][index];
 }
 
 ProgramRef snapshot(int, int index)
 {
     using namespace SnapshotList;
-    if (index < 0 || index >= SnapPrgCount || index >= static_cast<int>(SnapPrg.size()))
+    if (index < 0 || index >= SnapshotCount || index >= static_cast<int>(Snapshots.size()))
         return nullptr;
-    return SnapPrg[index];
+    return Snapshots[index];
 }
 
 QHash<Location, Finder> &finders()

@@ -42,19 +42,19 @@ void readMain(const QStringList &lines)
     const auto number = [&lines](int line) { return SettingsText::leadingInteger(lines[line]); };
 
     if (has(2))
-        Midi::MIDI_IN_NUMBER = number(2);
+        Midi::InstrumentInPort = number(2);
     if (has(3))
-        Midi::MIDI_OUT_NUMBER = number(3);
+        Midi::InstrumentOutPort = number(3);
     if (has(4))
-        Midi::MIDI_KBD_NUMBER = number(4);
+        Midi::KeyboardInPort = number(4);
     for (int k = 0; k < CategoryNames::StoredCount; ++k) {
         if (has(FirstCategoryLine + k))
-            ProgramLibrary::CatLabel[k] = lines[FirstCategoryLine + k];
+            ProgramLibrary::CategoryTitles[k] = lines[FirstCategoryLine + k];
     }
     if (has(ChannelLine))
-        KeyboardPlaying::MIDI_CH = AssertSize(number(ChannelLine), 0, 15);
+        KeyboardPlaying::MidiChannel = AssertSize(number(ChannelLine), 0, 15);
     if (has(VelocityLine))
-        KeyboardPlaying::MIDIVolume = AssertSize(number(VelocityLine), 0, 127);
+        KeyboardPlaying::NoteVelocity = AssertSize(number(VelocityLine), 0, 127);
     reservedNumber = has(ReservedNumberLine) ? number(ReservedNumberLine) : 0;
 }
 
@@ -63,12 +63,12 @@ QStringList mainLines()
     QStringList lines;
     const auto kept = [](int line) { return SettingsText::lineAt(AppGlobals::SettingsLines, line); };
     lines << kept(0) << kept(1);
-    lines << QString::number(Midi::MIDI_IN_NUMBER) << QString::number(Midi::MIDI_OUT_NUMBER)
-          << QString::number(Midi::MIDI_KBD_NUMBER);
+    lines << QString::number(Midi::InstrumentInPort) << QString::number(Midi::InstrumentOutPort)
+          << QString::number(Midi::KeyboardInPort);
     for (int k = 0; k < CategoryNames::StoredCount; ++k)
-        lines << ProgramLibrary::CatLabel[k];
-    lines << QString::number(KeyboardPlaying::MIDI_CH) << QString() << QString();
-    lines << QString::number(KeyboardPlaying::MIDIVolume) << QString::number(reservedNumber);
+        lines << ProgramLibrary::CategoryTitles[k];
+    lines << QString::number(KeyboardPlaying::MidiChannel) << QString() << QString();
+    lines << QString::number(KeyboardPlaying::NoteVelocity) << QString::number(reservedNumber);
     while (lines.size() < ReservedTextLine)
         lines << QString();
     lines << kept(ReservedTextLine);
@@ -79,31 +79,31 @@ QStringList mainLines()
 void readMidi(const QStringList &lines)
 {
     const auto line = [&lines](int index) { return SettingsText::lineAt(lines, index); };
-    Midi::MIDI_IN_NUMBER = SettingsText::leadingInteger(line(0));
-    Midi::MIDI_OUT_NUMBER = SettingsText::leadingInteger(line(1));
-    Midi::MIDI_KBD_NUMBER = SettingsText::leadingInteger(line(2));
-    Midi::MIDI_IN_STRING = line(3);
-    Midi::MIDI_KBD_STRING = line(4);
-    Midi::MIDI_OUT_STRING = line(5);
+    Midi::InstrumentInPort = SettingsText::leadingInteger(line(0));
+    Midi::InstrumentOutPort = SettingsText::leadingInteger(line(1));
+    Midi::KeyboardInPort = SettingsText::leadingInteger(line(2));
+    Midi::InstrumentInName = line(3);
+    Midi::KeyboardInName = line(4);
+    Midi::InstrumentOutName = line(5);
     if (line(6) == QLatin1String("on"))
-        Midi::ClockOn = true;
-    Midi::RealTmCnt = line(7) != QLatin1String("off");
-    Midi::VsysexOn = line(8) == QLatin1String("on");
+        Midi::ClockThru = true;
+    Midi::RealTimeUpdate = line(7) != QLatin1String("off");
+    Midi::VirtualInputSysex = line(8) == QLatin1String("on");
     AppGlobals::XP_ON = line(9) == QLatin1String("on");
 }
 
 QStringList midiLines()
 {
     return {
-        QString::number(Midi::MIDI_IN_NUMBER),
-        QString::number(Midi::MIDI_OUT_NUMBER),
-        QString::number(Midi::MIDI_KBD_NUMBER),
-        Midi::MIDI_IN_STRING,
-        Midi::MIDI_KBD_STRING,
-        Midi::MIDI_OUT_STRING,
-        onOff(Midi::ClockOn),
-        onOff(Midi::RealTmCnt),
-        onOff(Midi::VsysexOn),
+        QString::number(Midi::InstrumentInPort),
+        QString::number(Midi::InstrumentOutPort),
+        QString::number(Midi::KeyboardInPort),
+        Midi::InstrumentInName,
+        Midi::KeyboardInName,
+        Midi::InstrumentOutName,
+        onOff(Midi::ClockThru),
+        onOff(Midi::RealTimeUpdate),
+        onOff(Midi::VirtualInputSysex),
         onOff(AppGlobals::XP_ON),
     };
 }

@@ -4,35 +4,35 @@
 
 namespace SnapshotList {
 
-std::vector<ProgramRef> SnapPrg;
-int SnapPrgCount = 0;
+std::vector<ProgramRef> Snapshots;
+int SnapshotCount = 0;
 
 void reset()
 {
-    SnapPrg.clear();
-    SnapPrgCount = 0;
+    Snapshots.clear();
+    SnapshotCount = 0;
 }
 
 void AddSnapShot(const Program &program)
 {
     auto copy = std::make_shared<Program>();
     copy->CopyFrom(program);
-    SnapPrg.resize(SnapPrgCount);
-    SnapPrg.push_back(std::move(copy));
-    ++SnapPrgCount;
-    emit FileEvents::instance().snapshotAdded(SnapPrgCount - 1);
+    Snapshots.resize(SnapshotCount);
+    Snapshots.push_back(std::move(copy));
+    ++SnapshotCount;
+    emit FileEvents::instance().snapshotAdded(SnapshotCount - 1);
 }
 
 void Clear()
 {
-    SnapPrgCount = 0;
+    SnapshotCount = 0;
 }
 
 Program *program(int index)
 {
-    if (index < 0 || index >= SnapPrgCount || index >= static_cast<int>(SnapPrg.size()))
+    if (index < 0 || index >= SnapshotCount || index >= static_cast<int>(Snapshots.size()))
         return nullptr;
-    Program *entry = SnapPrg[index].get();
+    Program *entry = Snapshots[index].get();
     return entry && entry->OK() ? entry : nullptr;
 }
 

@@ -7,8 +7,8 @@
 // The snapshot list: programs put aside while editing, in the order taken.
 namespace SnapshotList {
 
-extern std::vector<ProgramRef> SnapPrg;   // entries 0 .. SnapPrgCount - 1 are valid
-extern int SnapPrgCount;
+extern std::vector<ProgramRef> Snapshots;   // entries 0 .. SnapshotCount - 1 are valid
+extern int SnapshotCount;
 
 // Appends a copy of the program and tells the snapshot window.
 void AddSnapShot(const Program &program);

@@ -14,7 +14,7 @@
 
 namespace FileFormats {
 
-QList<QByteArray> SysexCol;
+QList<QByteArray> SplitMessages;
 
 namespace {
 
@@ -32,7 +32,7 @@ bool isProgramDump(const QByteArray &message)
 
 bool holdsProgramDump()
 {
-    return std::any_of(SysexCol.cbegin(), SysexCol.cend(), isProgramDump);
+    return std::any_of(SplitMessages.cbegin(), SplitMessages.cend(), isProgramDump);
 }
 
 constexpr int BanksInSysexFile = 5;
@@ -54,7 +54,7 @@ bool appendBankDumps(QByteArray &dumps, int bank)
 // Each reader lets go of the split messages once it has used them: a large
 // file's messages would otherwise stay in memory until the next split.
 struct ReleasesMessages {
-    ~ReleasesMessages() { SysexCol = QList<QByteArray>(); }
+    ~ReleasesMessages() { SplitMessages = QList<QByteArray>(); }
 };
 
 // Where the message that starts at or after `position` ends, or -1.
@@ -100,17 +100,17 @@ bool IsSingleProgramFile(const QString &fileName, const QByteArray &bytes)
 
 int SortSysexFile(const QByteArray &bytes)
 {
-    SysexCol = QList<QByteArray>();
+    SplitMessages = QList<QByteArray>();
     const qsizetype count = countMessages(bytes);
     if (count > FileLimits::SysexMessages) {
         FileMessages::tell(TooManyMessagesText.arg(count));
         return -1;
     }
-    SysexCol.reserve(count);
+    SplitMessages.reserve(count);
     qsizetype start = 0;
     for (qsizetype end = nextMessage(bytes, 0, start); end >= 0; end = nextMessage(bytes, end + 1, start))
-        SysexCol.append(bytes.mid(start, end - start + 1));
-    return int(SysexCol.size());
+        SplitMessages.append(bytes.mid(start, end - start + 1));
+    return int(SplitMessages.size());
 }
 
 QByteArray PickSingleProgram(const QByteArray &fileBytes)
@@ -157,13 +157,13 @@ bool Load_LibrarySysex_File(const QByteArray &fileBytes)
     FileEvents &events = FileEvents::instance();
     emit events.libraryImportStarted();
     int added = 0;
-    for (const QByteArray &message : std::as_const(SysexCol)) {
+    for (const QByteArray &message : std::as_const(SplitMessages)) {
         if (!isProgramDump(message))
             continue;
         Program program;
         if (!program.SetData(SysexPacking::UnPackData(message)))
             continue;
-        const int category = answer == 1 ? program.Cat() : ProgramLibrary::Cur_Cat;
+        const int category = answer == 1 ? program.Cat() : ProgramLibrary::ShownCategory;
         program.SetCat(category);
         // A full category ends the import; the user has been told.
         if (!ProgramLibrary::AppendRecord(program.GetData(), category))
@@ -171,7 +171,7 @@ bool Load_LibrarySysex_File(const QByteArray &fileBytes)
         ++added;
     }
     ProgramLibrary::Libra_DispNumsInCat();
-    ProgramLibrary::Libra_DisplayCat(ProgramLibrary::Cur_Cat);
+    ProgramLibrary::Libra_DisplayCat(ProgramLibrary::ShownCategory);
     emit events.libraryImportFinished();
     return added > 0;
 }
@@ -224,7 +224,7 @@ bool LoadBankMessages(const QByteArray &fileBytes, int bank)
     if (SortSysexFile(fileBytes) != SharedState::ProgramsPerBank)
         return false;
     for (int p = 0; p < SharedState::ProgramsPerBank; ++p) {
-        const QByteArray &message = SysexCol.at(p);
+        const QByteArray &message = SplitMessages.at(p);
         if (!isProgramDump(message))
             continue;
         ProgramRef &slot = SharedState::BankPrograms[bank][p];

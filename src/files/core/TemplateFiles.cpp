@@ -28,15 +28,15 @@ Family family(TemplateFamily which)
 {
     switch (which) {
     case TemplateFamily::Arp:
-        return {which, ArpTemplatesStart, ArpTemplatesEnd, TemplateLists::ARP_COL, TemplateLists::ARP_COL_count,
+        return {which, ArpTemplatesStart, ArpTemplatesEnd, TemplateLists::ArpTemplateList, TemplateLists::ArpTemplateCount,
                 "Zo6arplib.ini"};
     case TemplateFamily::Filter:
-        return {which, FltTemplatesStart, FltTemplatesEnd, TemplateLists::FLT_COL, TemplateLists::FLT_COL_count,
+        return {which, FltTemplatesStart, FltTemplatesEnd, TemplateLists::FilterTemplateList, TemplateLists::FilterTemplateCount,
                 "Zo6fltlib.ini"};
     case TemplateFamily::Sequencer:
         break;
     }
-    return {which, SeqTemplatesStart, SeqTemplatesEnd, TemplateLists::SEQ_COL, TemplateLists::SEQ_COL_count,
+    return {which, SeqTemplatesStart, SeqTemplatesEnd, TemplateLists::SequencerTemplateList, TemplateLists::SequencerTemplateCount,
             "Ra2seqlib.ini"};
 }
 

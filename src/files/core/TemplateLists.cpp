@@ -2,18 +2,18 @@
 
 namespace TemplateLists {
 
-std::vector<ProgramRef> SEQ_COL;
-std::vector<ProgramRef> ARP_COL;
-std::vector<ProgramRef> FLT_COL;
-int SEQ_COL_count = 0;
-int ARP_COL_count = 0;
-int FLT_COL_count = 0;
+std::vector<ProgramRef> SequencerTemplateList;
+std::vector<ProgramRef> ArpTemplateList;
+std::vector<ProgramRef> FilterTemplateList;
+int SequencerTemplateCount = 0;
+int ArpTemplateCount = 0;
+int FilterTemplateCount = 0;
 
 void reset()
 {
-    for (auto *list : {&SEQ_COL, &ARP_COL, &FLT_COL})
+    for (auto *list : {&SequencerTemplateList, &ArpTemplateList, &FilterTemplateList})
         list->clear();
-    SEQ_COL_count = ARP_COL_count = FLT_COL_count = 0;
+    SequencerTemplateCount = ArpTemplateCount = FilterTemplateCount = 0;
 }
 
 }

@@ -8,12 +8,12 @@
 // as whole programs. Entries 0 .. count - 1 of each list are valid.
 namespace TemplateLists {
 
-extern std::vector<ProgramRef> SEQ_COL;
-extern std::vector<ProgramRef> ARP_COL;
-extern std::vector<ProgramRef> FLT_COL;
-extern int SEQ_COL_count;
-extern int ARP_COL_count;
-extern int FLT_COL_count;
+extern std::vector<ProgramRef> SequencerTemplateList;
+extern std::vector<ProgramRef> ArpTemplateList;
+extern std::vector<ProgramRef> FilterTemplateList;
+extern int SequencerTemplateCount;
+extern int ArpTemplateCount;
+extern int FilterTemplateCount;
 
 // Empties the three lists.
 void reset();

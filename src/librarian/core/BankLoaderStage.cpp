@@ -23,7 +23,7 @@ int byteAt(const QByteArray &message, int index)
 int started(int queued)
 {
     if (queued > 0)
-        Midi::Receive_TYPE = TransferJobs::AllUserBanks;
+        Midi::TransferJobType = TransferJobs::AllUserBanks;
     return queued;
 }
 
@@ -95,7 +95,7 @@ int BankLoaderStage::writeBank(int target)
 {
     if (Sel_PBN < 0 || Sel_PBN >= Banks || target < 0 || target >= UserBanks)
         return 0;
-    TransmitQueue::Q_BANK_Q.clear();
+    TransmitQueue::BankQueue.clear();
     int queued = 0;
     for (int program = 0; program < ProgramsPerBank; ++program) {
         if (!isStaged(Sel_PBN, program))
@@ -112,7 +112,7 @@ int BankLoaderStage::writeBank(int target)
 
 int BankLoaderStage::writeAll()
 {
-    TransmitQueue::Q_BANK_Q.clear();
+    TransmitQueue::BankQueue.clear();
     int queued = 0;
     for (int bank = 0; bank < UserBanks; ++bank)
         for (int program = 0; program < ProgramsPerBank; ++program)

@@ -87,7 +87,7 @@ PanelButton *button(QWidget *parent, const QString &caption, const QRect &rect)
 Program *currentProgram()
 {
     using namespace PhantomBanks;
-    return slotHoldsProgram(PhantomProg) ? PHANP[PhantomBank][PhantomProg].get() : nullptr;
+    return slotHoldsProgram(PhantomProg) ? PhantomPrograms[PhantomBank][PhantomProg].get() : nullptr;
 }
 
 }
@@ -161,7 +161,7 @@ PhantomBanksWindow::PhantomBanksWindow()
     connect(&TimerStat, &QTimer::timeout, this, [this] { TimerStat_Action(m_now()); });
 
     // Opening: nothing shown yet, the bank list file read, bank 0 shown.
-    PhantomBanks::mPhantomBank = -1;
+    PhantomBanks::PreviousPhantomBank = -1;
     layout->activate();
     ResizeMe();
     PhantomBanks::ReadWritePHAN(QStringLiteral("R"));

@@ -7,10 +7,10 @@
 
 namespace Midi {
 
-bool running_A = false;
-int run_Pos_A = 0;
-int run_Tick_A = 0;
-int run_mTick_A = 0;
+bool FollowerRunning = false;
+int FollowerClock = 0;
+int FollowerStep = 0;
+int FollowerShownStep = 0;
 
 namespace {
 constexpr int LastStepLimit = 63;
@@ -31,29 +31,29 @@ void setSequenceLength(std::function<int()> lastStep)
 
 void Runner_START()
 {
-    run_Pos_A = 0;
-    running_A = true;
+    FollowerClock = 0;
+    FollowerRunning = true;
 }
 
 void Runner_STOP()
 {
-    run_Pos_A = 0;
-    running_A = false;
+    FollowerClock = 0;
+    FollowerRunning = false;
     emit MidiEvents::instance().runnerStopped();
 }
 
 void Runner_RUN_A()
 {
-    if (!running_A)
+    if (!FollowerRunning)
         return;
     const int divider = SharedState::EditBuffer->getClockDivider();
-    if (run_Pos_A > divider * (LastStep() + 1) - 1)
-        run_Pos_A = 0;
-    run_Tick_A = run_Pos_A / divider;
-    ++run_Pos_A;
-    if (run_Tick_A != run_mTick_A) {
-        run_mTick_A = run_Pos_A / divider;
-        emit MidiEvents::instance().runnerPulse(run_Tick_A);
+    if (FollowerClock > divider * (LastStep() + 1) - 1)
+        FollowerClock = 0;
+    FollowerStep = FollowerClock / divider;
+    ++FollowerClock;
+    if (FollowerStep != FollowerShownStep) {
+        FollowerShownStep = FollowerClock / divider;
+        emit MidiEvents::instance().runnerPulse(FollowerStep);
     }
 }
 

@@ -11,9 +11,9 @@ namespace CurrentProgram {
 
 constexpr int DragCapacity = 10001;
 
-extern int Cur_SBn;        // bank last selected or received
-extern int Cur_SPr;        // program last selected or received
-extern bool Receive_ON;    // a bank receive is under way
+extern int SelectedBank;        // bank last selected or received
+extern int SelectedProgram;        // program last selected or received
+extern bool BankReceiveRunning;    // a bank receive is under way
 extern int DraggedProgramCount; // programs in SharedState::DraggedPrograms
 
 // Takes a whole program dump or edit-buffer dump (SysexFormat::isWholeDump)

@@ -9,21 +9,21 @@
 
 namespace KeyboardPlaying {
 
-int MIDIVolume = 0;
+int NoteVelocity = 0;
 int octave = 0;
-int MIDI_CH = 0;
+int MidiChannel = 0;
 std::array<int, KeyCodes> notes {};
 std::array<int, KeyCodes> heldNote {};
-bool VPiano_Win = false;
+bool ZEvediOpened = false;
 
 void reset()
 {
-    MIDIVolume = 0;
+    NoteVelocity = 0;
     octave = 0;
-    MIDI_CH = 0;
+    MidiChannel = 0;
     notes.fill(0);
     heldNote.fill(0);
-    VPiano_Win = false;
+    ZEvediOpened = false;
 }
 
 namespace {
@@ -82,19 +82,19 @@ QString octaveText()
 
 QString velocityText()
 {
-    return QStringLiteral("Note Velocity: ") + QString::number(MIDIVolume);
+    return QStringLiteral("Note Velocity: ") + QString::number(NoteVelocity);
 }
 
 void undo()
 {
-    if (EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->Function_Undo();
+    if (EditBufferUndo::History)
+        EditBufferUndo::History->Function_Undo();
 }
 
 void redo()
 {
-    if (EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->Function_Redo();
+    if (EditBufferUndo::History)
+        EditBufferUndo::History->Function_Redo();
 }
 
 }
@@ -126,10 +126,10 @@ bool PlayNoteON(const QString &key)
     const int semitone = semitoneOf(code);
     if (semitone >= 0 && isNoteNumber(octave + semitone) && notes[code] == 0) {
         const int note = octave + semitone;
-        Midi::Send_CC(NoteOn + MIDI_CH, note, MIDIVolume);
+        Midi::Send_CC(NoteOn + MidiChannel, note, NoteVelocity);
         notes[code] = 1;
         heldNote[code] = note;
-        if (VPiano_Win)
+        if (ZEvediOpened)
             WindowRegistry::open(QStringLiteral("ZEvediWindow.NoteON"), note);
         return true;
     }
@@ -148,13 +148,13 @@ bool PlayNoteON(const QString &key)
         showStatus(octaveText());
         return true;
     case 'u':
-        if (MIDIVolume > 4)
-            MIDIVolume -= 5;
+        if (NoteVelocity > 4)
+            NoteVelocity -= 5;
         showStatus(velocityText());
         return true;
     case 'i':
-        if (MIDIVolume < TopVelocity)
-            MIDIVolume += 5;
+        if (NoteVelocity < TopVelocity)
+            NoteVelocity += 5;
         showStatus(velocityText());
         return true;
     default:
@@ -195,8 +195,8 @@ void PlayNoteOff(int code)
     const int note = heldNote[code];
     if (!isNoteNumber(note))
         return;
-    Midi::Send_CC(NoteOff + MIDI_CH, note, MIDIVolume);
-    if (VPiano_Win)
+    Midi::Send_CC(NoteOff + MidiChannel, note, NoteVelocity);
+    if (ZEvediOpened)
         WindowRegistry::open(QStringLiteral("ZEvediWindow.NoteOFF"), note);
 }
 

@@ -10,9 +10,9 @@
 // menus and windows share.
 namespace KeyboardPlaying {
 
-extern int MIDIVolume; // note velocity of the computer-keyboard and on-screen pianos
+extern int NoteVelocity; // note velocity of the computer-keyboard and on-screen pianos
 extern int octave;     // base note of the computer-keyboard piano
-extern int MIDI_CH;    // global MIDI channel, 0-15
+extern int MidiChannel;    // global MIDI channel, 0-15
 
 constexpr int KeyCodes = 257;
 // Held flags by character code: 1 while that key's note sounds.
@@ -20,7 +20,7 @@ extern std::array<int, KeyCodes> notes;
 // The note each held key started, so that its note-off matches it even when
 // the octave changed meanwhile.
 extern std::array<int, KeyCodes> heldNote;
-extern bool VPiano_Win; // the "Z-Evedi" window has opened
+extern bool ZEvediOpened; // the "Z-Evedi" window has opened
 
 // Offers a typed key to the piano, then to the shortcuts; true when taken.
 bool isShortcut(const QString &key, bool allowCommand);

@@ -2,33 +2,33 @@
 
 namespace Midi {
 
-int MIDI_IN_NUMBER = 0;
-int MIDI_OUT_NUMBER = 0;
-int MIDI_KBD_NUMBER = 0;
-QString MIDI_IN_STRING;
-QString MIDI_KBD_STRING;
-QString MIDI_OUT_STRING;
-bool ClockOn = false;
-bool RealTmCnt = false;
-bool VsysexOn = false;
-int Receive_TYPE = 0;
-QByteArray SYSEXSTR;
+int InstrumentInPort = 0;
+int InstrumentOutPort = 0;
+int KeyboardInPort = 0;
+QString InstrumentInName;
+QString KeyboardInName;
+QString InstrumentOutName;
+bool ClockThru = false;
+bool RealTimeUpdate = false;
+bool VirtualInputSysex = false;
+int TransferJobType = 0;
+QByteArray OSUpdateBytes;
 
 void reset()
 {
-    MIDI_IN_NUMBER = MIDI_OUT_NUMBER = MIDI_KBD_NUMBER = 0;
-    MIDI_IN_STRING.clear();
-    MIDI_KBD_STRING.clear();
-    MIDI_OUT_STRING.clear();
-    ClockOn = RealTmCnt = VsysexOn = false;
-    Receive_TYPE = 0;
+    InstrumentInPort = InstrumentOutPort = KeyboardInPort = 0;
+    InstrumentInName.clear();
+    KeyboardInName.clear();
+    InstrumentOutName.clear();
+    ClockThru = RealTimeUpdate = VirtualInputSysex = false;
+    TransferJobType = 0;
     resetReceiveState();
-    running_A = false;
-    run_Pos_A = run_Tick_A = run_mTick_A = 0;
-    MIDIPORT_IN_NAME.clear();
-    MIDIPORT_OUT_NAME.clear();
-    Win_MIDI_IO = 0;
-    SYSEXSTR.clear();
+    FollowerRunning = false;
+    FollowerClock = FollowerStep = FollowerShownStep = 0;
+    InputPortNames.clear();
+    OutputPortNames.clear();
+    MidiSetupOpened = 0;
+    OSUpdateBytes.clear();
 }
 
 }

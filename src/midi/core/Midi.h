@@ -12,26 +12,26 @@
 namespace Midi {
 
 // The port choices and switches that the settings files keep.
-extern int MIDI_IN_NUMBER;   // instrument input port
-extern int MIDI_OUT_NUMBER;  // instrument output port
-extern int MIDI_KBD_NUMBER;  // controller-keyboard input port
-extern QString MIDI_IN_STRING;
-extern QString MIDI_KBD_STRING;
-extern QString MIDI_OUT_STRING;
-extern bool ClockOn;         // MIDI clock thru
-extern bool RealTmCnt;       // real-time control update
-extern bool VsysexOn;        // sysex from the virtual input
-extern int Receive_TYPE;     // -1 while no bank transfer is under way
+extern int InstrumentInPort;   // instrument input port
+extern int InstrumentOutPort;  // instrument output port
+extern int KeyboardInPort;  // controller-keyboard input port
+extern QString InstrumentInName;
+extern QString KeyboardInName;
+extern QString InstrumentOutName;
+extern bool ClockThru;         // MIDI clock thru
+extern bool RealTimeUpdate;       // real-time control update
+extern bool VirtualInputSysex;        // sysex from the virtual input
+extern int TransferJobType;     // -1 while no bank transfer is under way
 
 // The port tables of the last enumeration: input port i is entry i of
-// MIDIPORT_IN_NAME, output port i entry i of MIDIPORT_OUT_NAME; the chosen
+// InputPortNames, output port i entry i of OutputPortNames; the chosen
 // indexes and the names that find them again are above.
-extern QStringList MIDIPORT_IN_NAME;
-extern QStringList MIDIPORT_OUT_NAME;
+extern QStringList InputPortNames;
+extern QStringList OutputPortNames;
 
-extern int Win_MIDI_IO; // 1 once the MIDI Setup window has been opened
+extern int MidiSetupOpened; // 1 once the MIDI Setup window has been opened
 // The bytes of the operating-system file last chosen for an update.
-extern QByteArray SYSEXSTR;
+extern QByteArray OSUpdateBytes;
 
 // Every value of the MIDI layer (ports chosen, switches, the receive
 // filter, the clock follower, the port lists) back to its start value.
@@ -70,7 +70,7 @@ extern int PAR_MSB;  // NRPN number, high part, from the last CC 99; 255 before 
 extern int PAR_LSB;  // NRPN number, low part, from the last CC 98; 255 before any
 extern int VAL_MSB;  // value, high part, from the last CC 6
 extern int VAL_LSB;  // value, low part, from the last CC 38
-extern ReceivedParameterQueue PRMC;
+extern ReceivedParameterQueue ReceivedParameters;
 
 // Longest system-exclusive message taken; a longer one is dropped whole.
 constexpr int MaxSysexLength = 64 * 1024;
@@ -89,10 +89,10 @@ void resetReceiveState();
 // The clock follower: follows the instrument's MIDI clock while its
 // sequencer runs, moving the play position of the sequencer window's step
 // ruler once per step.
-extern bool running_A;   // the follower runs
-extern int run_Pos_A;    // clocks since the start of the sequence
-extern int run_Tick_A;   // step of the clock just counted
-extern int run_mTick_A;  // step last shown; kept across stop and start
+extern bool FollowerRunning;   // the follower runs
+extern int FollowerClock;    // clocks since the start of the sequence
+extern int FollowerStep;   // step of the clock just counted
+extern int FollowerShownStep;  // step last shown; kept across stop and start
 
 void Runner_START();
 void Runner_STOP();

@@ -12,7 +12,7 @@ void installCoreSteps()
     AppSteps::shutdown().sequencerOff = [] { Send_NRPN(SequencerSwitch::SequencerRunNrpn, 0); };
     // A new clock division takes effect on the instrument when its sequencer restarts.
     Program::clockDivisionChanged = [] {
-        if (!running_A)
+        if (!FollowerRunning)
             return;
         SequencerSwitch::Set_Sequencer_OnOff(0, 0, true);
         SequencerSwitch::Set_Sequencer_OnOff(0, 1, true);

@@ -2,7 +2,7 @@
 
 namespace Midi {
 
-QStringList MIDIPORT_IN_NAME;
-QStringList MIDIPORT_OUT_NAME;
+QStringList InputPortNames;
+QStringList OutputPortNames;
 
 }

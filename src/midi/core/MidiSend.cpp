@@ -22,7 +22,7 @@ void Send_CC(int status, int data1, int data2)
 
 void Send_NRPN(int nrpn, int value)
 {
-    const int status = 0xB0 + KeyboardPlaying::MIDI_CH;
+    const int status = 0xB0 + KeyboardPlaying::MidiChannel;
     const bool inRange = value >= 0 && value <= 511;
     Send_CC(status, 99, (nrpn >> 7) & 0x7F);
     Send_CC(status, 98, nrpn & 0x7F);

@@ -8,13 +8,13 @@
 
 namespace ParameterChange {
 
-int CurParNo = 0;
-int EditWidth = 0;
+int LastChangedGroup = 0;
+int ViewWidth = 0;
 
 void reset()
 {
-    CurParNo = 0;
-    EditWidth = 0;
+    LastChangedGroup = 0;
+    ViewWidth = 0;
 }
 
 namespace {

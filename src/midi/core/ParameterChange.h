@@ -3,9 +3,9 @@
 // The one path from an editor control to the edit buffer and the instrument.
 namespace ParameterChange {
 
-extern int CurParNo; // group of the parameter last changed
+extern int LastChangedGroup; // group of the parameter last changed
 // The width given to the views: window width − 2 × side-panel width − 1.
-extern int EditWidth;
+extern int ViewWidth;
 
 // kind 99: the value is chosen from the value menu of the display format
 // (menu) first; nothing happens when none is chosen. The byte is stored in

@@ -68,7 +68,7 @@ void ParameterReceiver::arm()
 
 void ParameterReceiver::PArMIDITimer_Action()
 {
-    ReceivedParameterQueue &queue = Midi::PRMC;
+    ReceivedParameterQueue &queue = Midi::ReceivedParameters;
     AppGlobals::NoEchoGuard guard;
     bool selected = false;
     while (queue.Count() > 0) {

@@ -30,7 +30,7 @@ Program &StoredProgram(int bank, int program)
 void ContinueReceive(int bank, int program)
 {
     MidiEvents &events = MidiEvents::instance();
-    const int job = Midi::Receive_TYPE;
+    const int job = Midi::TransferJobType;
     const bool userBank = TransferJobs::userBankJob(job) || job == AllUserBanks;
     const bool factoryBank = TransferJobs::factoryBankJob(job);
     if (!userBank && !factoryBank)
@@ -62,8 +62,8 @@ void TakeUnasked(const QByteArray &data, bool programDump, int bank, int program
     using namespace SharedState;
     EditBuffer->SetData(data);
     if (programDump) {
-        Cur_SBn = bank;
-        Cur_SPr = program;
+        SelectedBank = bank;
+        SelectedProgram = program;
         StoredProgram(bank, program).SetData(data);
         BankList(bank, program);
     }
@@ -85,7 +85,7 @@ void Sound_Dump(const QByteArray &message)
     const QByteArray data = SysexPacking::UnPackData(message);
     if (data.size() != Program::Size)
         return;
-    if (!Receive_ON) {
+    if (!BankReceiveRunning) {
         TakeUnasked(data, programDump, bank, program);
         return;
     }

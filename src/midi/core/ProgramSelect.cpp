@@ -8,15 +8,15 @@
 
 namespace CurrentProgram {
 
-int Cur_SBn = 0;
-int Cur_SPr = 0;
-bool Receive_ON = false;
+int SelectedBank = 0;
+int SelectedProgram = 0;
+bool BankReceiveRunning = false;
 
 void reset()
 {
-    Cur_SBn = 0;
-    Cur_SPr = 0;
-    Receive_ON = false;
+    SelectedBank = 0;
+    SelectedProgram = 0;
+    BankReceiveRunning = false;
     DraggedProgramCount = 0;
 }
 
@@ -24,14 +24,14 @@ void SelectPrg(int bank, int program)
 {
     if (program == -1)
         return;
-    Cur_SBn = bank;
-    Cur_SPr = program;
+    SelectedBank = bank;
+    SelectedProgram = program;
     emit MidiEvents::instance().programSelected(bank, program);
     if (AppGlobals::NoEcho)
         return;
     constexpr int BankSelectController = 32;
-    Midi::Send_CC(0xB0 + KeyboardPlaying::MIDI_CH, BankSelectController, bank);
-    Midi::Send_PR(true, 0xC0 + KeyboardPlaying::MIDI_CH, program);
+    Midi::Send_CC(0xB0 + KeyboardPlaying::MidiChannel, BankSelectController, bank);
+    Midi::Send_PR(true, 0xC0 + KeyboardPlaying::MidiChannel, program);
     SysexDispatch::Dump_Reqest(SysexMessages::ProgramRequest, bank, program);
 }
 

@@ -17,8 +17,8 @@ void Send_Write_Program(const Program &program, int bank, int number)
     using namespace SharedState;
     if (bank < 0 || bank >= InstrumentBanks || number < 0 || number >= ProgramsPerBank)
         return;
-    if (EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->ResetTotal();
+    if (EditBufferUndo::History)
+        EditBufferUndo::History->ResetTotal();
     OutgoingSysex = ProgramDumps::Format_P6_program(program, bank, number);
     PUSHpr(program, bank, number);
     CurrentProgram::BankList(bank, number);

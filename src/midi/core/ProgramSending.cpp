@@ -14,8 +14,8 @@ QByteArray Program::Format_Program_ROM(int bank, int program) const
 void Program::Send_Edit_Program(const Program &source, bool copy)
 {
     // Unlike the plain edit-buffer send, this one starts a new undo history.
-    if (EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->ResetTotal();
+    if (EditBufferUndo::History)
+        EditBufferUndo::History->ResetTotal();
     ProgramSenders::Send_Edit_Program(source, copy);
 }
 
@@ -23,8 +23,8 @@ void Program::Send_Edit(const QString &label)
 {
     using namespace SharedState;
     OutgoingSysex = ProgramDumps::Format_P6_program_Edit(*this);
-    if (!label.isEmpty() && EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->Add_Data(label);
+    if (!label.isEmpty() && EditBufferUndo::History)
+        EditBufferUndo::History->Add_Data(label);
     Display_Sound();
     Midi::Send_sysex(OutgoingSysex);
 }

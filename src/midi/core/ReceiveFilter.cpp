@@ -15,7 +15,7 @@ int PAR_MSB = 255;
 int PAR_LSB = 255;
 int VAL_MSB = 0;
 int VAL_LSB = 0;
-ReceivedParameterQueue PRMC;
+ReceivedParameterQueue ReceivedParameters;
 
 namespace {
 
@@ -45,12 +45,12 @@ void ControlChange(int controller, int data)
         break;
     case 38:
         VAL_LSB = data;
-        PRMC.Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
+        ReceivedParameters.Add(PAR_MSB * 128 + PAR_LSB, VAL_MSB * 128 + VAL_LSB);
         ParameterReceiver::instance().arm();
         break;
     case 32:
-        CurrentProgram::Cur_SBn = data;
-        PRMC.AddSelection(CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr);
+        CurrentProgram::SelectedBank = data;
+        ReceivedParameters.AddSelection(CurrentProgram::SelectedBank, CurrentProgram::SelectedProgram);
         ParameterReceiver::instance().arm();
         break;
     default:
@@ -67,13 +67,13 @@ void takeMessage(const QByteArray &message)
         ControlChange(byteAt(message, 1), byteAt(message, 2));
         return;
     case 0xC0:
-        CurrentProgram::Cur_SPr = byteAt(message, 1);
-        PRMC.AddSelection(CurrentProgram::Cur_SBn, CurrentProgram::Cur_SPr);
+        CurrentProgram::SelectedProgram = byteAt(message, 1);
+        ReceivedParameters.AddSelection(CurrentProgram::SelectedBank, CurrentProgram::SelectedProgram);
         ParameterReceiver::instance().arm();
         return;
     case 0x80:
     case 0x90:
-        if ((status & 0x0F) != KeyboardPlaying::MIDI_CH)
+        if ((status & 0x0F) != KeyboardPlaying::MidiChannel)
             return;
         if ((status & 0xF0) == 0x90)
             emit MidiEvents::instance().noteOn(byteAt(message, 1));
@@ -85,7 +85,7 @@ void takeMessage(const QByteArray &message)
     }
     if (status == 0xF0)
         SysexDispatch::MIDIExclRec(message);
-    else if (status == TimingClock && running_A)
+    else if (status == TimingClock && FollowerRunning)
         Runner_RUN_A();
 }
 
@@ -112,7 +112,7 @@ qsizetype pendingSysexSize()
 
 void resetReceiveState()
 {
-    PRMC.Clear();
+    ReceivedParameters.Clear();
     ParameterReceiver::instance().resetRefresh();
     stream.reset();
     waiting.clear();

@@ -8,7 +8,7 @@ namespace SequencerSwitch {
 
 void Set_Sequencer_OnOff(int, int value, bool send)
 {
-    ParameterTable::Seq_ONOFF_Value = value;
+    ParameterTable::SequencerRunValue = value;
     emit MidiEvents::instance().sequencerSwitchChanged(value);
     SharedState::EditBuffer->SequencerState = value;
     if (value != 0)
@@ -16,7 +16,7 @@ void Set_Sequencer_OnOff(int, int value, bool send)
     else
         Midi::Runner_STOP();
     if (send)
-        Midi::Send_NRPN(SequencerRunNrpn, ParameterTable::Seq_ONOFF_Value);
+        Midi::Send_NRPN(SequencerRunNrpn, ParameterTable::SequencerRunValue);
 }
 
 }

@@ -11,7 +11,7 @@
 #include "model/AppGlobals.h"
 
 namespace Midi {
-int Win_MIDI_IO = 0;
+int MidiSetupOpened = 0;
 }
 
 namespace SysexDispatch {
@@ -59,8 +59,8 @@ void MIDIExclRec(const QByteArray &message)
 {
     if (!isFromTheInstrument(message))
         return;
-    if (BankListSlots::EXCH_ENA) {
-        BankListSlots::EXCH_ENA = false;
+    if (BankListSlots::ExchangeEchoExpected) {
+        BankListSlots::ExchangeEchoExpected = false;
         return;
     }
     AppGlobals::NoEchoGuard guard;
@@ -86,7 +86,7 @@ void MIDIExclRec(const QByteArray &message)
             Set_OnOffLine(true);
         break;
     case SysexFormat::GlobalDumpCommand:
-        if (Midi::Win_MIDI_IO == 1)
+        if (Midi::MidiSetupOpened == 1)
             emit MidiEvents::instance().setupStatusChanged(
                 QStringLiteral("TARVEN INSTRUMENTS:  Zevivav 6 ON-LINE"));
         emit MidiEvents::instance().globalDumpReceived(message);

@@ -60,10 +60,10 @@ void routeInput(MidiInputRole role, const QByteArray &message)
             receiverHook(message);
         return;
     case MidiInputRole::Controller:
-        passOn(MidiThru::fromController(message, ClockOn));
+        passOn(MidiThru::fromController(message, ClockThru));
         return;
     case MidiInputRole::Virtual:
-        passOn(virtualInput.take(message, ClockOn, VsysexOn));
+        passOn(virtualInput.take(message, ClockThru, VirtualInputSysex));
         return;
     }
 }
@@ -95,12 +95,12 @@ void closeOutputPort()
 // port really opened. An index outside the tables changes nothing.
 void activateInput(MidiInputRole role, int index, QString &savedName)
 {
-    if (!portClient || index >= MIDIPORT_IN_NAME.size())
+    if (!portClient || index >= InputPortNames.size())
         return;
     closeInputRole(role);
     if (index < 0)
         return;
-    const QString name = MIDIPORT_IN_NAME.at(index);
+    const QString name = InputPortNames.at(index);
     if (portClient->openInput(role, name)) {
         savedName = name;
         openInput(role) = name;
@@ -119,13 +119,13 @@ bool dropVanishedPorts()
     bool instrument = false;
     for (const MidiInputRole role : {MidiInputRole::Instrument, MidiInputRole::Controller}) {
         const QString &name = openInput(role);
-        if (name.isEmpty() || (MIDIPORT_IN_NAME.contains(name) && portClient->inputConnected(role)))
+        if (name.isEmpty() || (InputPortNames.contains(name) && portClient->inputConnected(role)))
             continue;
         closeInputRole(role);
         instrument = instrument || role == MidiInputRole::Instrument;
     }
     if (!openOutputPort.isEmpty()
-        && !(MIDIPORT_OUT_NAME.contains(openOutputPort) && portClient->outputConnected())) {
+        && !(OutputPortNames.contains(openOutputPort) && portClient->outputConnected())) {
         closeOutputPort();
         instrument = true;
     }
@@ -186,14 +186,14 @@ void Initialize_MIDI(std::unique_ptr<MidiPortBackend> client)
     MidiWire::setOutput([](const QByteArray &message) { return portClient && portClient->send(message); });
 
     GetDeviceNames();
-    MIDI_IN_NUMBER = savedIndex(MIDIPORT_IN_NAME, MIDI_IN_STRING);
-    MIDI_KBD_NUMBER = savedIndex(MIDIPORT_IN_NAME, MIDI_KBD_STRING);
-    MIDI_OUT_NUMBER = savedIndex(MIDIPORT_OUT_NAME, MIDI_OUT_STRING);
-    if (MIDI_OUT_NUMBER >= 0)
+    InstrumentInPort = savedIndex(InputPortNames, InstrumentInName);
+    KeyboardInPort = savedIndex(InputPortNames, KeyboardInName);
+    InstrumentOutPort = savedIndex(OutputPortNames, InstrumentOutName);
+    if (InstrumentOutPort >= 0)
         MIDI_OUT_ACTIVATE();
-    if (MIDI_IN_NUMBER >= 0)
+    if (InstrumentInPort >= 0)
         MIDI_IN_ACTIVATE();
-    if (MIDI_KBD_NUMBER >= 0)
+    if (KeyboardInPort >= 0)
         MIDI_KBD_ACTIVATE();
 
     searchedOnce = false;
@@ -234,41 +234,41 @@ void GetDeviceNames()
         return;
     const QStringList outputs = offeredPorts(portClient->outputPortNames());
     const QStringList inputs = offeredPorts(portClient->inputPortNames());
-    const bool changed = outputs != MIDIPORT_OUT_NAME || inputs != MIDIPORT_IN_NAME;
-    MIDIPORT_OUT_NAME = outputs;
-    MIDIPORT_IN_NAME = inputs;
+    const bool changed = outputs != OutputPortNames || inputs != InputPortNames;
+    OutputPortNames = outputs;
+    InputPortNames = inputs;
     if (!changed)
         return;
-    if (!MIDI_IN_STRING.isEmpty())
-        MIDI_IN_NUMBER = savedIndex(MIDIPORT_IN_NAME, MIDI_IN_STRING);
-    if (!MIDI_KBD_STRING.isEmpty())
-        MIDI_KBD_NUMBER = savedIndex(MIDIPORT_IN_NAME, MIDI_KBD_STRING);
-    if (!MIDI_OUT_STRING.isEmpty())
-        MIDI_OUT_NUMBER = savedIndex(MIDIPORT_OUT_NAME, MIDI_OUT_STRING);
+    if (!InstrumentInName.isEmpty())
+        InstrumentInPort = savedIndex(InputPortNames, InstrumentInName);
+    if (!KeyboardInName.isEmpty())
+        KeyboardInPort = savedIndex(InputPortNames, KeyboardInName);
+    if (!InstrumentOutName.isEmpty())
+        InstrumentOutPort = savedIndex(OutputPortNames, InstrumentOutName);
     if (portsChangedHook)
         portsChangedHook();
 }
 
 void MIDI_IN_ACTIVATE()
 {
-    activateInput(MidiInputRole::Instrument, MIDI_IN_NUMBER, MIDI_IN_STRING);
+    activateInput(MidiInputRole::Instrument, InstrumentInPort, InstrumentInName);
 }
 
 void MIDI_KBD_ACTIVATE()
 {
-    activateInput(MidiInputRole::Controller, MIDI_KBD_NUMBER, MIDI_KBD_STRING);
+    activateInput(MidiInputRole::Controller, KeyboardInPort, KeyboardInName);
 }
 
 void MIDI_OUT_ACTIVATE()
 {
-    if (!portClient || MIDI_OUT_NUMBER >= MIDIPORT_OUT_NAME.size())
+    if (!portClient || InstrumentOutPort >= OutputPortNames.size())
         return;
     closeOutputPort();
-    if (MIDI_OUT_NUMBER < 0)
+    if (InstrumentOutPort < 0)
         return;
-    const QString name = MIDIPORT_OUT_NAME.at(MIDI_OUT_NUMBER);
+    const QString name = OutputPortNames.at(InstrumentOutPort);
     if (portClient->openOutput(name)) {
-        MIDI_OUT_STRING = name;
+        InstrumentOutName = name;
         openOutputPort = name;
     }
 }
@@ -305,19 +305,19 @@ void SearchForIF_Action()
 {
     if (SharedState::offline || !portClient)
         return;
-    const PortNames::InstrumentPorts found = PortNames::findInstrument(MIDIPORT_IN_NAME, MIDIPORT_OUT_NAME);
+    const PortNames::InstrumentPorts found = PortNames::findInstrument(InputPortNames, OutputPortNames);
     // Knobs read from one unit and sent to another would go unnoticed:
     // the setup window says which unit is used.
     unitsNote = found.units > 1 ? QStringLiteral("%1 Zevivav 6 units found, in use:\n%2")
                                       .arg(found.units)
-                                      .arg(MIDIPORT_IN_NAME.at(found.input))
+                                      .arg(InputPortNames.at(found.input))
                                 : QString();
     if (found.input >= 0) {
-        MIDI_IN_NUMBER = found.input;
+        InstrumentInPort = found.input;
         MIDI_IN_ACTIVATE();
     }
     if (found.output >= 0) {
-        MIDI_OUT_NUMBER = found.output;
+        InstrumentOutPort = found.output;
         MIDI_OUT_ACTIVATE();
         Poll();
     }
@@ -338,25 +338,25 @@ void ReconnectPorts()
         instrumentLost = true;
     bool reopened = false;
     if (openInstrumentIn.isEmpty()) {
-        const int index = reopenIndex(MIDIPORT_IN_NAME, MIDI_IN_STRING, true, openOutputPort);
+        const int index = reopenIndex(InputPortNames, InstrumentInName, true, openOutputPort);
         if (index >= 0) {
-            MIDI_IN_NUMBER = index;
+            InstrumentInPort = index;
             MIDI_IN_ACTIVATE();
         }
         reopened = !openInstrumentIn.isEmpty();
     }
-    if (openKeyboardIn.isEmpty() && !MIDI_KBD_STRING.isEmpty()) {
-        const int index = savedIndex(MIDIPORT_IN_NAME, MIDI_KBD_STRING);
+    if (openKeyboardIn.isEmpty() && !KeyboardInName.isEmpty()) {
+        const int index = savedIndex(InputPortNames, KeyboardInName);
         // Never the port the instrument is heard on.
-        if (index >= 0 && MIDIPORT_IN_NAME.at(index) != openInstrumentIn) {
-            MIDI_KBD_NUMBER = index;
+        if (index >= 0 && InputPortNames.at(index) != openInstrumentIn) {
+            KeyboardInPort = index;
             MIDI_KBD_ACTIVATE();
         }
     }
     if (openOutputPort.isEmpty()) {
-        const int index = reopenIndex(MIDIPORT_OUT_NAME, MIDI_OUT_STRING, false, openInstrumentIn);
+        const int index = reopenIndex(OutputPortNames, InstrumentOutName, false, openInstrumentIn);
         if (index >= 0) {
-            MIDI_OUT_NUMBER = index;
+            InstrumentOutPort = index;
             MIDI_OUT_ACTIVATE();
         }
         reopened = reopened || !openOutputPort.isEmpty();
@@ -374,14 +374,14 @@ bool ConnectChosenPorts()
     if (!portClient)
         return false;
     bool opened = false;
-    if (MIDI_IN_NUMBER >= 0 && MIDI_IN_NUMBER < MIDIPORT_IN_NAME.size()
-        && (openInstrumentIn != MIDIPORT_IN_NAME.at(MIDI_IN_NUMBER)
+    if (InstrumentInPort >= 0 && InstrumentInPort < InputPortNames.size()
+        && (openInstrumentIn != InputPortNames.at(InstrumentInPort)
             || !portClient->inputConnected(MidiInputRole::Instrument))) {
         MIDI_IN_ACTIVATE();
         opened = !openInstrumentIn.isEmpty();
     }
-    if (MIDI_OUT_NUMBER >= 0 && MIDI_OUT_NUMBER < MIDIPORT_OUT_NAME.size()
-        && (openOutputPort != MIDIPORT_OUT_NAME.at(MIDI_OUT_NUMBER) || !portClient->outputConnected())) {
+    if (InstrumentOutPort >= 0 && InstrumentOutPort < OutputPortNames.size()
+        && (openOutputPort != OutputPortNames.at(InstrumentOutPort) || !portClient->outputConnected())) {
         MIDI_OUT_ACTIVATE();
         opened = opened || !openOutputPort.isEmpty();
     }

@@ -32,13 +32,13 @@ void KillMIDI();
 // every port and the client are closed. The installed hooks stay.
 void reset();
 
-// Refills MIDIPORT_IN_NAME and MIDIPORT_OUT_NAME; the editor's own ports are
+// Refills InputPortNames and OutputPortNames; the editor's own ports are
 // left out. Open ports stay open. The chosen indexes follow the remembered
 // names (-1 while a remembered port is not listed).
 void GetDeviceNames();
 
-// Each opens the port whose index is in MIDI_IN_NUMBER, MIDI_OUT_NUMBER or
-// MIDI_KBD_NUMBER after closing the previous one of its role, and on success
+// Each opens the port whose index is in InstrumentInPort, InstrumentOutPort or
+// KeyboardInPort after closing the previous one of its role, and on success
 // remembers the port's name. A negative index only closes.
 void MIDI_IN_ACTIVATE();
 void MIDI_OUT_ACTIVATE();

@@ -62,8 +62,8 @@ void PatchMakerModel::GroupPrgA_Changed(int selector, int bank, int program, int
     if (selector < 0 || selector >= SelectorCount)
         return;
     // Everything picked until the send is one step of the undo history.
-    if (!m_armed && EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->Add_Data(QStringLiteral("Patch Maker"));
+    if (!m_armed && EditBufferUndo::History)
+        EditBufferUndo::History->Add_Data(QStringLiteral("Patch Maker"));
     Selector &picked = selectors[selector];
     picked.gBank = bank;
     picked.gProg = program;
@@ -151,8 +151,8 @@ void PatchMakerModel::TimerSend_Action()
 void PatchMakerModel::restore(int byte, int value)
 {
     const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
-    if (EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->Add_Param(byte);
+    if (EditBufferUndo::History)
+        EditBufferUndo::History->Add_Param(byte);
     ParameterChange::SendParamChange(1, byte, entry.Param, entry.NRPN, value, true);
 }
 

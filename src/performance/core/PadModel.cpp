@@ -81,8 +81,8 @@ std::optional<int> PadModel::wheelStep(int current, int deltaY, int high)
 
 void PadModel::mouseDown()
 {
-    if (EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->Add_Once(UndoKey, QStringLiteral("Pad Changes"));
+    if (EditBufferUndo::History)
+        EditBufferUndo::History->Add_Once(UndoKey, QStringLiteral("Pad Changes"));
 }
 
 bool PadModel::drag(int x, int y, qint64 now)

@@ -1,9 +1,9 @@
-#include "performance/core/MousePadFile.h"
+#include "performance/core/XYPadFile.h"
 
 #include "app/core/PreferenceFiles.h"
 #include "performance/core/PadPresets.h"
 
-namespace MousePadFile {
+namespace XYPadFile {
 
 QString fileName()
 {

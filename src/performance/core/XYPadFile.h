@@ -7,7 +7,7 @@
 
 // "soundPad.prfn" in the preferences folder: the "X-Y Pad" window's one pad
 // record, read when the window is created and written when it closes at quit.
-namespace MousePadFile {
+namespace XYPadFile {
 
 QString fileName();
 // The record when the file holds at least 100 bytes (only those count).

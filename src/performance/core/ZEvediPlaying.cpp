@@ -16,7 +16,7 @@ constexpr int TopOctave = 6;
 
 int channel()
 {
-    return KeyboardPlaying::MIDI_CH;
+    return KeyboardPlaying::MidiChannel;
 }
 }
 
@@ -25,7 +25,7 @@ QString ZEvediPlaying::keyOn(int key) const
     const int note = key + Transp;
     if (note > TopNote)
         return {};
-    const int velocity = KeyboardPlaying::MIDIVolume;
+    const int velocity = KeyboardPlaying::NoteVelocity;
     FirePiano(note, velocity);
     return QStringLiteral("Play Chn: %1 Key: %2 Vel: %3")
         .arg(channel() + 1)
@@ -77,7 +77,7 @@ QString ZEvediPlaying::channelText()
 
 QString ZEvediPlaying::velocityText()
 {
-    return QStringLiteral("Vel.") + QString::number(KeyboardPlaying::MIDIVolume);
+    return QStringLiteral("Vel.") + QString::number(KeyboardPlaying::NoteVelocity);
 }
 
 QString ZEvediPlaying::octaveText() const
@@ -89,7 +89,7 @@ ZEvediPlaying::SliderSetting ZEvediPlaying::sliderFor(int adjust) const
 {
     switch (adjust) {
     case Channel: return {15, channel()};
-    case Velocity: return {127, KeyboardPlaying::MIDIVolume};
+    case Velocity: return {127, KeyboardPlaying::NoteVelocity};
     case Octave: return {TopOctave, Transp / 12};
     default: return {};
     }
@@ -99,10 +99,10 @@ void ZEvediPlaying::sliderMoved(int value)
 {
     switch (Adj) {
     case Channel:
-        KeyboardPlaying::MIDI_CH = value;
+        KeyboardPlaying::MidiChannel = value;
         break;
     case Velocity:
-        KeyboardPlaying::MIDIVolume = value;
+        KeyboardPlaying::NoteVelocity = value;
         break;
     case Octave:
         Transp = value * 12;

@@ -8,12 +8,12 @@
 
 namespace CurrentTrack {
 
-int Cur_Track = 0;
-std::array<bool, 65> step_Selected {};
+int TrackIndex = 0;
+std::array<bool, 65> SelectedSteps {};
 
 void SetCurTrack(int track)
 {
-    Cur_Track = track;
+    TrackIndex = track;
     if (PolySequencerWindow *window = PolySequencerWindow::existing()) {
         window->SeqPE->SetCurTrackButtons();
         window->SeqPE->SetTracks();

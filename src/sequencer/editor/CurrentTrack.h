@@ -7,9 +7,9 @@ class QPainter;
 // The sequencer editor's current track, shared by all its controls.
 namespace CurrentTrack {
 
-extern int Cur_Track;
+extern int TrackIndex;
 // Steps selected in the velocity lane (tinted there).
-extern std::array<bool, 65> step_Selected;
+extern std::array<bool, 65> SelectedSteps;
 
 // Makes the track current and repaints the open editor, also when the
 // track already is current.

@@ -18,7 +18,7 @@ PianoRoll::PianoRoll(QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    editing.curTrack = [] { return CurrentTrack::Cur_Track; };
+    editing.curTrack = [] { return CurrentTrack::TrackIndex; };
     editing.setCurTrack = CurrentTrack::SetCurTrack;
     editing.drawStep = [this](int step) { Draw_Step(step); };
     editing.valueChanged = [this](int note, int step) { emit ValueChanged(note, step); };
@@ -63,7 +63,7 @@ void PianoRoll::PAINT_A_NOTE(int track, int step)
     if (!cell)
         return;
     QPainter g(&BSURF);
-    g.fillRect(cell->rect, QColor(NoteCells::Track_Color(track == CurrentTrack::Cur_Track, cell->velocity)));
+    g.fillRect(cell->rect, QColor(NoteCells::Track_Color(track == CurrentTrack::TrackIndex, cell->velocity)));
 }
 
 void PianoRoll::PAINT_NOTE(int step, bool draw)
@@ -100,7 +100,7 @@ void PianoRoll::Draw_Step(int step)
     PaintSurface_Col(step);
     PAINT_NOTE(step, false);
     for (int s = step + 1; s < Steps; ++s) {
-        if (!SharedState::EditSequence->is_Tie(Layer_ID, CurrentTrack::Cur_Track, s))
+        if (!SharedState::EditSequence->is_Tie(Layer_ID, CurrentTrack::TrackIndex, s))
             break;
         PaintSurface_Col(s);
         PAINT_NOTE(s, false);

@@ -2,8 +2,8 @@
 
 #include "app/core/WindowRegistry.h"
 #include "sequencer/SequencerWindow.h"
-#include "sequencer/editor/SeqEditorState.h"
 #include "sequencer/editor/SequencerEditor.h"
+#include "sequencer/editor/SequencerEditorState.h"
 #include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequenceViews.h"
 #include "ui/KeyPianoInput.h"
@@ -36,7 +36,7 @@ void PolySequencerWindow::destroy()
 PolySequencerWindow::PolySequencerWindow()
     : QWidget(nullptr, Qt::Window), SeqPE(new SequencerEditor(this))
 {
-    SeqEditorState::SeqWin_ON = true;
+    SequencerEditorState::EditorExists = true;
     setMinimumSize(64, 64);
     setMaximumSize(3200, 700);
     resize(920, 700);
@@ -46,7 +46,7 @@ PolySequencerWindow::PolySequencerWindow()
 void PolySequencerWindow::ShowMe(int layer)
 {
     Layer_ID = layer;
-    if (const std::optional<QRect> saved = SeqEditorState::savedRect) {
+    if (const std::optional<QRect> saved = SequencerEditorState::savedRect) {
         move(saved->topLeft());
         resize(saved->size());
     }
@@ -72,10 +72,10 @@ void PolySequencerWindow::ResizeMe()
 
 void PolySequencerWindow::closeEvent(QCloseEvent *event)
 {
-    SeqEditorState::SeqWin_ON = false;
-    SeqEditorState::savedRect = QRect(pos(), size());
+    SequencerEditorState::EditorExists = false;
+    SequencerEditorState::savedRect = QRect(pos(), size());
     // A preview note must not keep sounding once the editor is gone.
-    SequenceViewState::SEQ_EDIT->Play_Note_OFF();
+    SequenceViewState::SequencerViews->Play_Note_OFF();
     WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.Close"));
     QWidget::closeEvent(event);
 }
@@ -91,7 +91,7 @@ void PolySequencerWindow::changeEvent(QEvent *event)
         if (isActiveWindow())
             SeqPE->setFocus();
         else
-            SequenceViewState::SEQ_EDIT->Play_Note_OFF();
+            SequenceViewState::SequencerViews->Play_Note_OFF();
     }
     QWidget::changeEvent(event);
 }

@@ -90,7 +90,7 @@ SequencerEditor::SequencerEditor(QWidget *parent)
     connectBars();
     setFocusPolicy(Qt::StrongFocus);
     ResizeMe();
-    CurrentTrack::Cur_Track = 0;
+    CurrentTrack::TrackIndex = 0;
     SetCurTrackButtons();
 }
 
@@ -121,7 +121,7 @@ void SequencerEditor::connectBars()
     }
     connect(Scr_Len, &SequencerScrollBar::Changed, this, &SequencerEditor::Scr_Len_Changed);
     // One undo step per press or wheel turn, however many values it passes.
-    const auto recordLength = [] { EditBufferUndo::UNDO_PARAM->Add_mParams(0, QStringLiteral("Sequencer Lenght")); };
+    const auto recordLength = [] { EditBufferUndo::History->Add_mParams(0, QStringLiteral("Sequencer Lenght")); };
     connect(Scr_Len, &SequencerScrollBar::On_mouseDown, this, recordLength);
     connect(Scr_Len, &SequencerScrollBar::On_mouseWheel, this, recordLength);
     connect(Slider_T, &SequencerScrollBar::Changed, this, &SequencerEditor::Slider_T_Changed);
@@ -152,7 +152,7 @@ void SequencerEditor::ResizeMe()
     InfoText->clear();
     // The new size changes how far the surface can scroll: the surface, its
     // companions and the bars' ranges follow at once.
-    SqS_Surf->SetPosition(CurrentTrack::Cur_Track, SqS_Surf->grid.pLeft, SqS_Surf->grid.pTop, true);
+    SqS_Surf->SetPosition(CurrentTrack::TrackIndex, SqS_Surf->grid.pLeft, SqS_Surf->grid.pTop, true);
 }
 
 void SequencerEditor::Sequencer_SetValue_PS(int layer)
@@ -170,7 +170,7 @@ void SequencerEditor::Sequencer_SetValue_PS(int layer)
 
 void SequencerEditor::SetTracks()
 {
-    Update_Poly(Layer_ID, CurrentTrack::Cur_Track);
+    Update_Poly(Layer_ID, CurrentTrack::TrackIndex);
     SqS_CapV->PaintMe();
     SqS_CapT->PaintMe();
 }
@@ -200,24 +200,24 @@ void SequencerEditor::Update_SeqLength(int layer)
 void SequencerEditor::SetCurTrackButtons()
 {
     for (int i = 0; i < 6; ++i) {
-        if (i != CurrentTrack::Cur_Track)
+        if (i != CurrentTrack::TrackIndex)
             TRKcap[i]->SetValue(false, 0x000000, 0xC0C0C0);
     }
     // A grey a shade darker than mid-grey, so the white caption reads at its small size.
-    TRKcap[CurrentTrack::Cur_Track]->SetValue(true, 0x767676, 0xFFFFFF);
+    TRKcap[CurrentTrack::TrackIndex]->SetValue(true, 0x767676, 0xFFFFFF);
 }
 
 void SequencerEditor::ScrollSurf(int top)
 {
-    SqS_Surf->SetPosition(CurrentTrack::Cur_Track, Slider_L->Value, top, true);
-    SVC->SetPosition(CurrentTrack::Cur_Track, top, true);
+    SqS_Surf->SetPosition(CurrentTrack::TrackIndex, Slider_L->Value, top, true);
+    SVC->SetPosition(CurrentTrack::TrackIndex, top, true);
     // The bar shows where the surface could go, not the row asked for.
     Slider_T->SetPosition(SqS_Surf->grid.pTop, false);
 }
 
 void SequencerEditor::Center_This(int)
 {
-    SequenceViews &view = *SequenceViewState::SEQ_EDIT;
+    SequenceViews &view = *SequenceViewState::SequencerViews;
     const int last = view.SequencerLen(Layer_ID, 0);
     const int topNote = view.Seq_S[Layer_ID == 0 ? 0 : 1].Center_it(last);
     ScrollSurf(127 - topNote);
@@ -266,7 +266,7 @@ void SequencerEditor::SqS_Vel_ValueChanged(int track, int step)
 
 void SequencerEditor::SqS_CapV_ValueChanged(int track, int step)
 {
-    EditBufferUndo::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Velocity"));
+    EditBufferUndo::History->Add_mParams(0, QStringLiteral("Note Velocity"));
     const int velocity = SqS_CapV->tags.toggled(step, seq().get_Value_Vel(Layer_ID, track, step));
     SqS_Vel->Set_Vel_Value(track, step, velocity, true);
 }
@@ -282,7 +282,7 @@ void SequencerEditor::SqS_CapT_hasChanged(int track)
 void SequencerEditor::Scr_Len_Changed()
 {
     seq().Send_Sequencer_Length(Layer_ID, Scr_Len->Value);
-    Update_Poly(Layer_ID, CurrentTrack::Cur_Track);
+    Update_Poly(Layer_ID, CurrentTrack::TrackIndex);
 }
 
 void SequencerEditor::Slider_T_Changed()
@@ -292,7 +292,7 @@ void SequencerEditor::Slider_T_Changed()
 
 void SequencerEditor::Slider_L_Changed()
 {
-    SqS_Surf->SetPosition(CurrentTrack::Cur_Track, Slider_L->Value, Slider_T->Value, true);
+    SqS_Surf->SetPosition(CurrentTrack::TrackIndex, Slider_L->Value, Slider_T->Value, true);
 }
 
 void SequencerEditor::SeqFunctions_Changed()
@@ -307,7 +307,7 @@ void SequencerEditor::TRKcap_Changed(int index)
 
 void SequencerEditor::AutoNOTE_Clicked()
 {
-    SequenceViewState::SEQ_EDIT->PlayNotes_Enabled = AutoNOTE->Value;
+    SequenceViewState::SequencerViews->PlayNotes_Enabled = AutoNOTE->Value;
 }
 
 void SequencerEditor::showEvent(QShowEvent *event)

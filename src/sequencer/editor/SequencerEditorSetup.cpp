@@ -1,4 +1,4 @@
-#include "sequencer/editor/SeqEditorSetup.h"
+#include "sequencer/editor/SequencerEditorSetup.h"
 
 #include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
@@ -6,13 +6,13 @@
 #include "model/ProgramEvents.h"
 #include "sequencer/editor/PianoRoll.h"
 #include "sequencer/editor/PolySequencerWindow.h"
-#include "sequencer/editor/SeqEditorState.h"
 #include "sequencer/editor/SequencerEditor.h"
+#include "sequencer/editor/SequencerEditorState.h"
 #include "sequencer/editor/StepRuler.h"
 
 #include <memory>
 
-namespace SeqEditorSetup {
+namespace SequencerEditorSetup {
 
 namespace {
 std::unique_ptr<QObject> connections;
@@ -21,7 +21,7 @@ std::unique_ptr<QObject> connections;
 // reach the editor only while it is open; none of them creates it.
 PolySequencerWindow *openEditor()
 {
-    return SeqEditorState::SeqWin_ON ? PolySequencerWindow::existing() : nullptr;
+    return SequencerEditorState::EditorExists ? PolySequencerWindow::existing() : nullptr;
 }
 
 template<typename Action>

@@ -1,6 +1,6 @@
 #pragma once
 
 // Installs the registry names that open and repaint the sequencer editor.
-namespace SeqEditorSetup {
+namespace SequencerEditorSetup {
 void install();
 }

@@ -1,8 +1,8 @@
-#include "sequencer/editor/SeqEditorState.h"
+#include "sequencer/editor/SequencerEditorState.h"
 
-namespace SeqEditorState {
+namespace SequencerEditorState {
 
-bool SeqWin_ON = false;
+bool EditorExists = false;
 std::optional<QRect> savedRect;
 
 }

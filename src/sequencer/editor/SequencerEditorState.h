@@ -5,10 +5,10 @@
 #include <optional>
 
 // What the run remembers of the sequencer editor while it is closed.
-namespace SeqEditorState {
+namespace SequencerEditorState {
 
 // The editor window exists.
-extern bool SeqWin_ON;
+extern bool EditorExists;
 // The window's rectangle at its last close; none before the first close.
 extern std::optional<QRect> savedRect;
 

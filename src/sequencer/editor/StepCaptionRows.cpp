@@ -53,7 +53,7 @@ void StepCaptionRow::PaintMe()
     if (!SharedState::EditSequence)
         return;
     for (int step = 0; step < Steps; ++step)
-        paintStep(CurrentTrack::Cur_Track, step);
+        paintStep(CurrentTrack::TrackIndex, step);
 }
 
 void StepCaptionRow::SetPosition(int, int left)
@@ -92,7 +92,7 @@ void VelocityCaptionRow::paintStep(int track, int step)
 
 void VelocityCaptionRow::mousePressEvent(QMouseEvent *event)
 {
-    const int track = CurrentTrack::Cur_Track;
+    const int track = CurrentTrack::TrackIndex;
     const int step = StepRows::pressedStep(seq(), Layer_ID, track, strip.getCol(int(event->position().x())));
     if (step >= 0)
         emit ValueChanged(track, step);
@@ -121,8 +121,8 @@ void TieCaptionRow::Make_Change_Tie(int track, int step, int tie)
 
 void TieCaptionRow::mousePressEvent(QMouseEvent *event)
 {
-    EditBufferUndo::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Tie"));
-    const int track = CurrentTrack::Cur_Track;
+    EditBufferUndo::History->Add_mParams(0, QStringLiteral("Note Tie"));
+    const int track = CurrentTrack::TrackIndex;
     const int step = strip.getCol(int(event->position().x()));
     if (StepRows::Change_Tie(seq(), Layer_ID, track, step)) {
         Set_TieCaption(track, step);

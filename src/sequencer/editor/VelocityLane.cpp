@@ -43,7 +43,7 @@ void VelocityLane::PAINT_STEP(int track, int step)
             }
         }
         // A selected step is tinted lightly.
-        if (step >= 0 && step < int(CurrentTrack::step_Selected.size()) && CurrentTrack::step_Selected[step])
+        if (step >= 0 && step < int(CurrentTrack::SelectedSteps.size()) && CurrentTrack::SelectedSteps[step])
             g.fillRect(cell.rect(), QColor(0x3E, 0xBA, 0xE3, 40));
     }
     QPainter(&BackGround).drawPixmap(strip.stepLeft(step), 0, cell);
@@ -74,7 +74,7 @@ void VelocityLane::SetPosition(int left)
     strip.setLeft(left);
     emit PositionChanged(left);
     emit SetMaxArea(strip.Max_HOR());
-    PaintMe(CurrentTrack::Cur_Track);
+    PaintMe(CurrentTrack::TrackIndex);
 }
 
 void VelocityLane::Seq_SelectPenMode(int mode)
@@ -87,23 +87,23 @@ void VelocityLane::upDateLen(int last)
     if (last == pLen)
         return;
     pLen = last;
-    PaintMe(CurrentTrack::Cur_Track);
+    PaintMe(CurrentTrack::TrackIndex);
 }
 
 void VelocityLane::SelectRange(int first, int last)
 {
-    CurrentTrack::step_Selected.fill(false);
+    CurrentTrack::SelectedSteps.fill(false);
     if (first == last)
         return;
     for (int s = std::max(first, 0); s <= std::min(last, Steps - 1); ++s)
-        CurrentTrack::step_Selected[s] = true;
-    PaintMe(CurrentTrack::Cur_Track);
+        CurrentTrack::SelectedSteps[s] = true;
+    PaintMe(CurrentTrack::TrackIndex);
 }
 
 void VelocityLane::unSelectRange()
 {
-    CurrentTrack::step_Selected.fill(false);
-    PaintMe(CurrentTrack::Cur_Track);
+    CurrentTrack::SelectedSteps.fill(false);
+    PaintMe(CurrentTrack::TrackIndex);
 }
 
 void VelocityLane::paintEvent(QPaintEvent *event)
@@ -115,13 +115,13 @@ void VelocityLane::paintEvent(QPaintEvent *event)
 void VelocityLane::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    const int track = CurrentTrack::Cur_Track;
+    const int track = CurrentTrack::TrackIndex;
     const int step = StepRows::pressedStep(seq(), Layer_ID, track, strip.getCol(at.x()));
     m_captured = step >= 0;
     if (!m_captured)
         return;
     CurStep = step;
-    EditBufferUndo::UNDO_PARAM->Add_mParams(0, QStringLiteral("Note Velocity"));
+    EditBufferUndo::History->Add_mParams(0, QStringLiteral("Note Velocity"));
     Set_Vel_Value(track, step, StepRows::velocityAt(at.y(), LaneHeight), true);
 }
 
@@ -130,7 +130,7 @@ void VelocityLane::mouseMoveEvent(QMouseEvent *event)
     if (!m_captured)
         return;
     const QPoint at = event->position().toPoint();
-    const int track = CurrentTrack::Cur_Track;
+    const int track = CurrentTrack::TrackIndex;
     int step = Draw_Mode == 0 ? CurStep : strip.getCol(at.x());
     if (step >= 0 && step < Steps && seq().is_Tie(Layer_ID, track, step))
         step = seq().find_TieRoot(Layer_ID, track, step);

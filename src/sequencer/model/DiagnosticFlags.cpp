@@ -3,12 +3,12 @@
 namespace DiagnosticFlags {
 
 bool ParSensing = true;
-bool DebugWin_ON = false;
+bool DebugLogShown = false;
 
 void reset()
 {
     ParSensing = true;
-    DebugWin_ON = false;
+    DebugLogShown = false;
 }
 
 }

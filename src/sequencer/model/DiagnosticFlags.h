@@ -4,7 +4,7 @@
 namespace DiagnosticFlags {
 
 extern bool ParSensing;  // the data monitor repeats no edit-buffer request
-extern bool DebugWin_ON; // the "Debug" window is open
+extern bool DebugLogShown; // the "Debug" window is open
 
 // Every value above back to its start value.
 void reset();

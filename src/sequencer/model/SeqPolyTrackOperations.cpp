@@ -181,9 +181,9 @@ void StepSequence::PS_ApplyShift_Left(int layer, int track)
 
 void StepSequence::PS_ApplyResetTrack(int layer, int track)
 {
-    if (hasNoSteps(layer) || !SequenceViewState::SEQ_EDIT)
+    if (hasNoSteps(layer) || !SequenceViewState::SequencerViews)
         return;
-    SequenceViewState::SEQ_EDIT->fun_ResetTrack(layer, track, SeqFunStart, SeqFunEnd);
+    SequenceViewState::SequencerViews->fun_ResetTrack(layer, track, SeqFunStart, SeqFunEnd);
 }
 
 void StepSequence::PS_ApplyChordSeqence(int, int, const OffsetList &, bool) {}
@@ -191,8 +191,8 @@ void StepSequence::PS_ApplyChordSeqence(int, int, const OffsetList &, bool) {}
 void StepSequence::PS_TrackReset(int, int track, bool send)
 {
     // The undo step holds the track as it was, so Undo brings it back.
-    if (send && EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->Add_Data(QStringLiteral("Track %1reset").arg(track + 1));
+    if (send && EditBufferUndo::History)
+        EditBufferUndo::History->Add_Data(QStringLiteral("Track %1reset").arg(track + 1));
     for (int step = 0; step < Steps; ++step)
         putPair(track, step, {ResetNote, 0});
     if (track == 0)

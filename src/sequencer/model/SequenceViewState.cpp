@@ -2,11 +2,11 @@
 
 namespace SequenceViewState {
 
-std::unique_ptr<SequenceViews> SEQ_EDIT;
+std::unique_ptr<SequenceViews> SequencerViews;
 
 void reset()
 {
-    SEQ_EDIT = std::make_unique<SequenceViews>();
+    SequencerViews = std::make_unique<SequenceViews>();
 }
 
 }

@@ -7,7 +7,7 @@
 namespace SequenceViewState {
 
 // The sequencer view state, created at start-up.
-extern std::unique_ptr<SequenceViews> SEQ_EDIT;
+extern std::unique_ptr<SequenceViews> SequencerViews;
 
 // A new sequencer view state.
 void reset();

@@ -35,7 +35,7 @@ void SequenceViews::Play_Note_ON(int note, int velocity)
         return;
     Play_Note_OFF();
     NotesPlayed[note] = true;
-    Midi::Send_CC(NoteOn + KeyboardPlaying::MIDI_CH, note, velocity);
+    Midi::Send_CC(NoteOn + KeyboardPlaying::MidiChannel, note, velocity);
 }
 
 void SequenceViews::Play_Note_OFF()
@@ -44,7 +44,7 @@ void SequenceViews::Play_Note_OFF()
         return;
     for (int note = 0; note < NoteRows; ++note) {
         if (NotesPlayed[note]) {
-            Midi::Send_CC(NoteOff + KeyboardPlaying::MIDI_CH, note, 0);
+            Midi::Send_CC(NoteOff + KeyboardPlaying::MidiChannel, note, 0);
             NotesPlayed[note] = false;
         }
     }

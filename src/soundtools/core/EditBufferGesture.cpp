@@ -11,8 +11,8 @@ namespace EditBufferGesture {
 
 void replaceEditBuffer(const Program &program, int undoKey)
 {
-    if (EditBufferUndo::UNDO_PARAM)
-        EditBufferUndo::UNDO_PARAM->Add_Once(undoKey, undoKey == MorphKey ? QStringLiteral("Morph")
+    if (EditBufferUndo::History)
+        EditBufferUndo::History->Add_Once(undoKey, undoKey == MorphKey ? QStringLiteral("Morph")
                                                                            : QStringLiteral("Audition"));
     AppGlobals::NoEchoGuard guard;
     ProgramSenders::Send_Edit_Program(program, true);

@@ -16,7 +16,7 @@ using Family = TemplateLibrary::Family;
 QString categoryOf(const Program &t)
 {
     const int category = t.byteAt(Program::CategoryByte);
-    return ProgramLibrary::CatLabel[category < Program::CategoryCount ? category : 0];
+    return ProgramLibrary::CategoryTitles[category < Program::CategoryCount ? category : 0];
 }
 
 // Texts of an arpeggiator that is off are marked to be drawn dimmed.
@@ -43,11 +43,11 @@ const FamilyTraits &traits(Family family)
     using namespace TemplateLists;
     using namespace SharedState;
     static const FamilyTraits table[] = {
-        {"Step Sequencer Templates", "Add current Sequence", 12, "Active Sequencers from All Banks", SEQ_COL,
-         SEQ_COL_count, CopiedSequencer, &Program::Copy_Sequencer_Data, &Program::Paste_Sequencer},
-        {"Arp Templates", "Add current Arp", 16, "Active Arp from All Banks", ARP_COL, ARP_COL_count, CopiedArp,
+        {"Step Sequencer Templates", "Add current Sequence", 12, "Active Sequencers from All Banks", SequencerTemplateList,
+         SequencerTemplateCount, CopiedSequencer, &Program::Copy_Sequencer_Data, &Program::Paste_Sequencer},
+        {"Arp Templates", "Add current Arp", 16, "Active Arp from All Banks", ArpTemplateList, ArpTemplateCount, CopiedArp,
          &Program::Copy_Arp_Data, &Program::Paste_Arpegio},
-        {"Filter Templates", "Add current Filter Settings", 17, nullptr, FLT_COL, FLT_COL_count, CopiedFilter,
+        {"Filter Templates", "Add current Filter Settings", 17, nullptr, FilterTemplateList, FilterTemplateCount, CopiedFilter,
          &Program::Copy_Flt_Data, &Program::Paste_Filter},
     };
     return table[static_cast<int>(family)];

@@ -99,7 +99,7 @@ void BankTransmitJob::tick(qint64 now)
 void BankTransmitJob::sendNext(qint64 now)
 {
     using namespace SharedState;
-    const QList<QByteArray> &queue = TransmitQueue::Q_BANK_Q;
+    const QList<QByteArray> &queue = TransmitQueue::BankQueue;
     if (m_position >= queue.size()) {
         end(true, now);
         return;

@@ -10,11 +10,11 @@
 
 namespace GlobalParameters {
 
-std::array<int, 51> MAIN_PAR {};
+std::array<int, 51> GlobalValues {};
 
 void reset()
 {
-    MAIN_PAR.fill(0);
+    GlobalValues.fill(0);
 }
 
 namespace {
@@ -67,14 +67,14 @@ bool windowOpen()
 // MIDI Setup window's channel row.
 void showEntry(int index)
 {
-    const int value = MAIN_PAR[index];
+    const int value = GlobalValues[index];
     if (index == ChannelIndex) {
         // A value past channel 16 names no channel; the sending channel stays.
         if (value >= 0 && value <= LastChannel)
-            KeyboardPlaying::MIDI_CH = SendingChannel(value);
+            KeyboardPlaying::MidiChannel = SendingChannel(value);
         if (currentView)
             currentView(index, value);
-        if (Midi::Win_MIDI_IO == 1 && setupChannelView)
+        if (Midi::MidiSetupOpened == 1 && setupChannelView)
             setupChannelView(value);
         return;
     }
@@ -113,7 +113,7 @@ void Main_Dump(const QByteArray &message)
     const qsizetype end = message.endsWith(SysexFormat::End) ? message.size() - 1 : message.size();
     const int count = std::min<qsizetype>(DumpValues, std::max<qsizetype>(0, end - DumpValueOffset));
     for (int i = 0; i < count; ++i)
-        MAIN_PAR[i] = static_cast<unsigned char>(message.at(DumpValueOffset + i));
+        GlobalValues[i] = static_cast<unsigned char>(message.at(DumpValueOffset + i));
     Display_Main();
 }
 
@@ -135,7 +135,7 @@ void MAIN_Parameter(int nrpn, int value)
     if (windowOpen() && AppGlobals::NoEcho) {
         const int index = indexOfNrpn(nrpn);
         if (index >= 0) {
-            MAIN_PAR[index] = std::clamp(value, 0, table()[index].last());
+            GlobalValues[index] = std::clamp(value, 0, table()[index].last());
             showEntry(index);
         }
     }
@@ -147,7 +147,7 @@ void SetMidiChan(int channel)
 {
     Midi::Send_NRPN(ChannelNrpn, channel);
     if (channel >= 0 && channel <= LastChannel)
-        KeyboardPlaying::MIDI_CH = SendingChannel(channel);
+        KeyboardPlaying::MidiChannel = SendingChannel(channel);
 }
 
 int SendingChannel(int channel)

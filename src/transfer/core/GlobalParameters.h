@@ -18,7 +18,7 @@ constexpr int ChannelIndex = 2;
 constexpr int ChannelNrpn = 1026;
 
 // Byte 4 + i of the last global dump; all 0 until the first dump.
-extern std::array<int, 51> MAIN_PAR;
+extern std::array<int, 51> GlobalValues;
 
 // One global parameter: its NRPN and the rows of its pop-up (none for the
 // sliders and check boxes).

@@ -4,25 +4,25 @@
 
 namespace TransmitQueue {
 
-QList<QByteArray> Q_BANK_Q;
+QList<QByteArray> BankQueue;
 
 void reset()
 {
-    Q_BANK_Q.clear();
+    BankQueue.clear();
 }
 
 bool Format_Program_Set(const Program &program, int bank, int number)
 {
     if (program.Data.size() != Program::Size)
         return false;
-    Q_BANK_Q.append(ProgramDumps::Format_P6_program(program.Data, bank, number));
+    BankQueue.append(ProgramDumps::Format_P6_program(program.Data, bank, number));
     return true;
 }
 
 bool Format_Program_Bank(const SharedState::BankStore &programs, int bank, bool newQueue)
 {
     if (newQueue)
-        Q_BANK_Q.clear();
+        BankQueue.clear();
     bool whole = true;
     for (int number = 0; number < SharedState::ProgramsPerBank; ++number) {
         const ProgramRef &program = programs[bank][number];

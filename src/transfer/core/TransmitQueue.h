@@ -10,7 +10,7 @@
 // Every transmitting command builds a new queue; the transmit window reads it.
 namespace TransmitQueue {
 
-extern QList<QByteArray> Q_BANK_Q;
+extern QList<QByteArray> BankQueue;
 
 // Appends the program dump of the program, addressed to (bank, number). A
 // program without its 1024 bytes has no dump: it is not queued (false).

@@ -108,7 +108,7 @@ private slots:
         manager().ButB_Changed(bank);
         QCOMPARE(listed.size(), 1);
         QCOMPARE(listed.at(0).at(0).toInt(), bank);
-        QCOMPARE(CurrentProgram::Cur_SBn, bank);
+        QCOMPARE(CurrentProgram::SelectedBank, bank);
         const auto captions = BankManager::BankCaptions(bank);
         QCOMPARE(captions.at(0).second, "Load to Bank " + tag);
         QCOMPARE(captions.at(1).second, "Save Bank " + tag);
@@ -125,7 +125,7 @@ private slots:
         manager().Change_BankSelection(12);
         QCOMPARE(bench->sent, (QList<QByteArray>{hexBytes("B0 20 07"), hexBytes("C0 0C"),
                                                   hexBytes("F0 01 2D 05 07 0C F7")}));
-        QCOMPARE(ProgramLibrary::Cur_InBank, 12);
+        QCOMPARE(ProgramLibrary::SelectedBankRow, 12);
 
         bench->sent.clear();
         manager().AutoBLD = true;
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(bench->sent.at(0).size(), 1176);
         QVERIFY(bench->sent.at(0).startsWith(hexBytes("F0 01 2D 03")));
         QCOMPARE(SharedState::EditBuffer->GetData(), editBefore);
-        QCOMPARE(CurrentProgram::Cur_SPr, 13);
+        QCOMPARE(CurrentProgram::SelectedProgram, 13);
     }
 
     void auditionSendsOnlyWhenSwitchedOn()
@@ -145,7 +145,7 @@ private slots:
         manager().AutoLAA = true;
         manager().Change_LibSelection(1);
         QCOMPARE(bench->sent.size(), 1);
-        QCOMPARE(SharedState::EditBuffer->GetData(), LIB_PRG[3][1]->GetData());
+        QCOMPARE(SharedState::EditBuffer->GetData(), LibraryPrograms[3][1]->GetData());
     }
 
     void pasteAsksThenWritesWhatFitsWithProgress()
@@ -154,7 +154,7 @@ private slots:
         manager().setBankSelection({97}, 97);
         QSignalSpy status(&manager(), &BankManager::statusText);
         QSignalSpy closed(&manager(), &BankManager::statusClosed);
-        const QString nl = AppGlobals::NL;
+        const QString nl = AppGlobals::NewLine;
         bench->prompts.expectAsk("Write/Replace Programs: " + nl + "097  . . . 099" + nl + " in the Bank?",
                                  UserInteraction::Cancel);
         manager().PasteTo_Bank();
@@ -188,8 +188,8 @@ private slots:
         const int ownCategory = BankPrograms[0][5]->Cat();
         manager().setBankSelection({5}, 5);
         manager().Move(0);
-        QCOMPARE(LIB_SIZE[ownCategory], 1);
-        QCOMPARE(Cur_Cat, ownCategory);
+        QCOMPARE(LibraryCounts[ownCategory], 1);
+        QCOMPARE(ShownCategory, ownCategory);
 
         // Several rows, OK: each to its own category.
         Libra_DisplayCat(0);
@@ -197,36 +197,36 @@ private slots:
         bench->prompts.expectAsk("Sort programs into corresponding library categories?", UserInteraction::OK);
         manager().Move(0);
         for (int row : {1, 2, 3})
-            QCOMPARE(LIB_SIZE[BankPrograms[0][row]->Cat()], row == ownCategory ? 2 : 1);
+            QCOMPARE(LibraryCounts[BankPrograms[0][row]->Cat()], row == ownCategory ? 2 : 1);
 
         // No: all to the shown category with its category byte set.
         Libra_DisplayCat(20);
         manager().setBankSelection({1, 2, 3}, 1);
         bench->prompts.expectAsk("Sort programs", UserInteraction::No);
         manager().Move(0);
-        QCOMPARE(LIB_SIZE[20], 3);
+        QCOMPARE(LibraryCounts[20], 3);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(int(LIB_PRG[20][i]->GetData().at(Program::CategoryByte)), 20);
+            QCOMPARE(int(LibraryPrograms[20][i]->GetData().at(Program::CategoryByte)), 20);
         QVERIFY(bench->sent.isEmpty());
     }
 
     void libraryToAnotherCategoryNeedsNoBankRow()
     {
         fillCategory(2, 3);
-        const QByteArray second = LIB_PRG[2][1]->GetData();
+        const QByteArray second = LibraryPrograms[2][1]->GetData();
         manager().setLibrarySelection({1, 2}, 1);
         manager().setMoveTarget(9);
         manager().Move(2);
-        QCOMPARE(LIB_SIZE[2], 1);
-        QCOMPARE(LIB_SIZE[9], 2);
-        QCOMPARE(LIB_PRG[9][0]->GetData().mid(Program::NameByte, 20), second.mid(Program::NameByte, 20));
-        QCOMPARE(int(LIB_PRG[9][0]->GetData().at(Program::CategoryByte)), 9);
+        QCOMPARE(LibraryCounts[2], 1);
+        QCOMPARE(LibraryCounts[9], 2);
+        QCOMPARE(LibraryPrograms[9][0]->GetData().mid(Program::NameByte, 20), second.mid(Program::NameByte, 20));
+        QCOMPARE(int(LibraryPrograms[9][0]->GetData().at(Program::CategoryByte)), 9);
 
         // The shown category as target: nothing.
         manager().setLibrarySelection({0}, 0);
         manager().setMoveTarget(2);
         manager().Move(2);
-        QCOMPARE(LIB_SIZE[2], 1);
+        QCOMPARE(LibraryCounts[2], 1);
     }
 
     void libraryToBankAsksWithTheSlotsReplaced()
@@ -234,22 +234,22 @@ private slots:
         fillCategory(4, 3);
         manager().setLibrarySelection({0, 1, 2}, 0);
         manager().setBankSelection({0}, 0);
-        const QString expected = "Write/Replace Program: " + AppGlobals::NL + "000  " + BankPrograms[0][0]->Name().trimmed()
-            + "... to 002  " + BankPrograms[0][2]->Name().trimmed() + AppGlobals::NL + " in the USER 1 Bank?";
+        const QString expected = "Write/Replace Program: " + AppGlobals::NewLine + "000  " + BankPrograms[0][0]->Name().trimmed()
+            + "... to 002  " + BankPrograms[0][2]->Name().trimmed() + AppGlobals::NewLine + " in the USER 1 Bank?";
         bench->prompts.onAsk = [&](const QString &text, UserInteraction::Buttons) {
             [&] { QCOMPARE(text, expected); }();
             return UserInteraction::OK;
         };
         manager().Move(1);
         QCOMPARE(writtenSlots(bench->sent), (QList<std::pair<int, int>>{{0, 0}, {0, 1}, {0, 2}}));
-        QCOMPARE(BankPrograms[0][1]->GetData(), LIB_PRG[4][1]->GetData());
+        QCOMPARE(BankPrograms[0][1]->GetData(), LibraryPrograms[4][1]->GetData());
     }
 
     void droppedLibraryRowsNeedADestination()
     {
         fillCategory(1, 2);
         manager().setLibrarySelection({0, 1}, 0);
-        CurrentProgram::DragProgram(LIB_PRG[1][0].get());
+        CurrentProgram::DragProgram(LibraryPrograms[1][0].get());
         manager().setBankSelection({}, -1);
         bench->prompts.expectTell("Select destination");
         manager().PrGrid_DropObject(BankManager::LibPanelTag);
@@ -281,12 +281,12 @@ private slots:
         manager().setLibrarySelection({1, 2}, 1);
         QCOMPARE(manager().LbGrid_DragRow(2), BankManager::LibPanelTag);
         manager().setBankSelection({99}, 99);
-        bench->prompts.expectAsk("Write/Replace Program: " + AppGlobals::NL + "099" + AppGlobals::NL
+        bench->prompts.expectAsk("Write/Replace Program: " + AppGlobals::NewLine + "099" + AppGlobals::NewLine
                                      + " in the Bank?",
                                  UserInteraction::OK);
         manager().PrGrid_DropObject(BankManager::LibPanelTag);
         QCOMPARE(writtenSlots(bench->sent), (QList<std::pair<int, int>>{{0, 99}}));
-        QCOMPARE(BankPrograms[0][99]->GetData(), LIB_PRG[3][2]->GetData());
+        QCOMPARE(BankPrograms[0][99]->GetData(), LibraryPrograms[3][2]->GetData());
     }
 
     void offspringDropWritesTheSelectedRowOnly()
@@ -312,11 +312,11 @@ private slots:
         QCOMPARE(manager().PrGrid_DragRow(), BankManager::BankPresetTag);
         QCOMPARE(CurrentProgram::DraggedProgramCount, 3);
         manager().LbGrid_DropObject(BankManager::BankPresetTag);
-        QCOMPARE(LIB_SIZE[6], 3);
-        QCOMPARE(LIB_PRG[6][2]->Name(), BankPrograms[0][5]->Name());
+        QCOMPARE(LibraryCounts[6], 3);
+        QCOMPARE(LibraryPrograms[6][2]->Name(), BankPrograms[0][5]->Name());
 
         manager().CatN_DropObject(BankManager::BankPresetTag, 11);
-        QCOMPARE(LIB_SIZE[11], 3);
+        QCOMPARE(LibraryCounts[11], 3);
         QCOMPARE(CurrentProgram::DraggedProgramCount, 0);
 
         // A library row onto another label moves it; onto the shown label nothing.
@@ -324,16 +324,16 @@ private slots:
         manager().setLibrarySelection({1}, 1);
         QCOMPARE(manager().LbGrid_DragRow(1), BankManager::LibPanelTag);
         manager().CatN_DropObject(BankManager::LibPanelTag, 6);
-        QCOMPARE(LIB_SIZE[6], 3);
+        QCOMPARE(LibraryCounts[6], 3);
         manager().CatN_DropObject(BankManager::LibPanelTag, 12);
-        QCOMPARE(LIB_SIZE[6], 2);
-        QCOMPARE(LIB_SIZE[12], 1);
-        QCOMPARE(LIB_PRG[12][0]->Name(), BankPrograms[0][4]->Name());
+        QCOMPARE(LibraryCounts[6], 2);
+        QCOMPARE(LibraryCounts[12], 1);
+        QCOMPARE(LibraryPrograms[12][0]->Name(), BankPrograms[0][4]->Name());
 
         // A foreign or empty tag does nothing.
         manager().listPressed();
         manager().CatN_DropObject(BankManager::BankPresetTag, 13);
-        QCOMPARE(LIB_SIZE[13], 0);
+        QCOMPARE(LibraryCounts[13], 0);
     }
 
     void libraryFileKeepsCategoriesInOrderAcrossRuns()
@@ -349,10 +349,10 @@ private slots:
         FileTestState::reset();
         manager().reset();
         manager().Event_Open();
-        QCOMPARE(LIB_SIZE[3], 2);
-        QCOMPARE(LIB_SIZE[7], 1);
-        QCOMPARE(LIB_PRG[3][0]->GetData(), FileTestState::programData(1, 3));
-        QCOMPARE(LIB_PRG[3][1]->GetData(), FileTestState::programData(3, 3));
+        QCOMPARE(LibraryCounts[3], 2);
+        QCOMPARE(LibraryCounts[7], 1);
+        QCOMPARE(LibraryPrograms[3][0]->GetData(), FileTestState::programData(1, 3));
+        QCOMPARE(LibraryPrograms[3][1]->GetData(), FileTestState::programData(3, 3));
 
         // A library emptied (New Library, No) stays empty at the next run.
         bench->prompts.expectAsk("Would you like to save changes to the library?", UserInteraction::No);
@@ -362,7 +362,7 @@ private slots:
         FileTestState::reset();
         manager().reset();
         manager().Event_Open();
-        QCOMPARE(LIB_SIZE[3], 0);
+        QCOMPARE(LibraryCounts[3], 0);
     }
 
     void aWindowNeverOpenedWritesNoFile()
@@ -411,14 +411,14 @@ private slots:
         fillClipboard(3);
         SharedState::CopiedPrograms[0]->SetCat(5);
         manager().runLibraryMenu(1);
-        QCOMPARE(LIB_SIZE[2], 6);
-        QCOMPARE(int(LIB_PRG[2][3]->GetData().at(Program::CategoryByte)), 2);
+        QCOMPARE(LibraryCounts[2], 6);
+        QCOMPARE(int(LibraryPrograms[2][3]->GetData().at(Program::CategoryByte)), 2);
         manager().setLibrarySelection({0, 1}, 0);
-        const QByteArray first = LIB_PRG[2][0]->GetData();
+        const QByteArray first = LibraryPrograms[2][0]->GetData();
         manager().runLibraryMenu(2);
         QCOMPARE(SharedState::CopiedProgramCount, 2);
         QCOMPARE(SharedState::CopiedPrograms[0]->GetData(), first);
-        QCOMPARE(LIB_SIZE[2], 4);
+        QCOMPARE(LibraryCounts[2], 4);
     }
 
     void loadFromBankData()
@@ -426,21 +426,21 @@ private slots:
         Libra_DisplayCat(8);
         bench->prompts.expectAsk("Sort bank programs into corresponding library categories?", UserInteraction::Cancel);
         manager().mnuLFUB();
-        QCOMPARE(LIB_SIZE[8], 0);
+        QCOMPARE(LibraryCounts[8], 0);
         bench->prompts.expectAsk("Sort bank programs", UserInteraction::No);
         manager().mnuLFUB();
-        QCOMPARE(LIB_SIZE[8], 100);
-        QCOMPARE(int(LIB_PRG[8][99]->GetData().at(Program::CategoryByte)), 8);
+        QCOMPARE(LibraryCounts[8], 100);
+        QCOMPARE(int(LibraryPrograms[8][99]->GetData().at(Program::CategoryByte)), 8);
 
-        LIB_SIZE.fill(0);
+        LibraryCounts.fill(0);
         manager().ButB_Changed(6);
         bench->prompts.expectAsk("Sort bank programs", UserInteraction::OK);
         manager().mnuLFUB();
         int total = 0;
         for (int category = 0; category < ShownCategoryCount; ++category)
-            total += LIB_SIZE[category];
+            total += LibraryCounts[category];
         QCOMPARE(total, 100);
-        QCOMPARE(LIB_SIZE[25], 3);   // slots 25, 51 and 77 of the made-up bank
+        QCOMPARE(LibraryCounts[25], 3);   // slots 25, 51 and 77 of the made-up bank
     }
 
     void newBankResetsOnlyWhenSafe()
@@ -500,7 +500,7 @@ private slots:
         QVERIFY(!manager().BlockMe);
         QVERIFY(manager().ListsEnabled);
         QCOMPARE(listed.size(), 0);
-        CurrentProgram::Cur_SPr = 17;
+        CurrentProgram::SelectedProgram = 17;
         manager().Event_Activate();
         QCOMPARE(listed.size(), 1);
         QCOMPARE(selected.size(), 1);
@@ -523,7 +523,7 @@ private slots:
         SharedState::KeptOffspringCount = 1;
         Libra_DisplayCat(4);
         manager().CopyFromTopToLib();
-        QCOMPARE(LIB_SIZE[4], 1);
+        QCOMPARE(LibraryCounts[4], 1);
         QCOMPARE(SharedState::KeptOffspring[0]->Cat(), 4);
         SharedState::KeptOffspring.clear();
         SharedState::KeptOffspringCount = 0;

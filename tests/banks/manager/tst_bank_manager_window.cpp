@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(w->CatNu[5]->text(), QStringLiteral("(1)"));
         QCOMPARE(w->CatNu[6]->text(), QStringLiteral("-"));
         click(w->CatN[5]);
-        QCOMPARE(Cur_Cat, 5);
+        QCOMPARE(ShownCategory, 5);
         QVERIFY(w->CatN[5]->font().bold());
         QCOMPARE(w->CatN[5]->font().pixelSize(), 13);
         QVERIFY(!w->CatN[0]->font().bold());
@@ -223,8 +223,8 @@ private slots:
         QVERIFY(bench->sent.isEmpty());
 
         window()->PrGrid->selectRow(20);
-        CurrentProgram::Cur_SBn = 1;
-        CurrentProgram::Cur_SPr = 7;
+        CurrentProgram::SelectedBank = 1;
+        CurrentProgram::SelectedProgram = 7;
         QVERIFY(SharedState::BankPrograms[4][20]->Data != SharedState::BankPrograms[1][7]->Data);
         bench->sent.clear();
         click(window()->PushEdB);
@@ -237,7 +237,7 @@ private slots:
     void rowsFollowWritesOfTheShownBankOnly()
     {
         click(window()->ButB[3]);
-        CurrentProgram::Cur_SBn = 1;
+        CurrentProgram::SelectedBank = 1;
         Program renamed;
         renamed.CopyFrom(*SharedState::BankPrograms[1][5]);
         renamed.SetNameA(QStringLiteral("Written Elsewhere"));
@@ -290,7 +290,7 @@ private slots:
         CurrentProgram::DraggedProgramCount = 0;
         QCOMPARE(core().PrGrid_DragRow(), BankManager::BankPresetTag);
         QVERIFY(drop(w->CatN[9], DragData::make(BankManager::BankPresetTag)));
-        QCOMPARE(LIB_SIZE[9], 1);
+        QCOMPARE(LibraryCounts[9], 1);
         QCOMPARE(w->CatNu[9]->text(), QStringLiteral("(1)"));
         // Plain text or another application's data is refused.
         auto *text = new QMimeData;

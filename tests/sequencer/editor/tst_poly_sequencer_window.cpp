@@ -10,8 +10,8 @@
 #include "sequencer/editor/CurrentTrack.h"
 #include "sequencer/editor/PianoRoll.h"
 #include "sequencer/editor/PolySequencerWindow.h"
-#include "sequencer/editor/SeqEditorState.h"
 #include "sequencer/editor/SequencerEditor.h"
+#include "sequencer/editor/SequencerEditorState.h"
 #include "sequencer/model/SequenceViewState.h"
 #include "sequencer/model/SequenceViews.h"
 #include "sequencer/model/StepSequence.h"
@@ -57,7 +57,7 @@ private slots:
         WindowRegistry::clear();
         SequencerSetup::install();
         AppSteps::run(AppSteps::startup().createSequenceModel);
-        SeqEditorState::savedRect.reset();
+        SequencerEditorState::savedRect.reset();
     }
 
     void cleanup()
@@ -76,7 +76,7 @@ private slots:
         PolySequencerWindow *window = PolySequencerWindow::existing();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QVERIFY(SeqEditorState::SeqWin_ON);
+        QVERIFY(SequencerEditorState::EditorExists);
         QCOMPARE(window->windowTitle(), QStringLiteral("Poly Sequencer "));
         QCOMPARE(window->size(), QSize(920, 700));
         SequencerEditor *editor = window->SeqPE;
@@ -100,7 +100,7 @@ private slots:
         window->resize(1000, 600);
         const QRect rect(window->pos(), window->size());
         closeEditor();
-        QVERIFY(!SeqEditorState::SeqWin_ON);
+        QVERIFY(!SequencerEditorState::EditorExists);
         window = openEditor();
         QCOMPARE(QRect(window->pos(), window->size()), rect);
         QCOMPARE(window->SeqPE->size(), QSize(1000, 600));
@@ -128,7 +128,7 @@ private slots:
 
         // Another track made current draws track 1 in blue.
         openEditor()->SeqPE->TRKcap[1]->Clicked();
-        QCOMPARE(CurrentTrack::Cur_Track, 1);
+        QCOMPARE(CurrentTrack::TrackIndex, 1);
         QVERIFY(openEditor()->SeqPE->TRKcap[1]->Value);
         QVERIFY(!openEditor()->SeqPE->TRKcap[0]->Value);
         QCOMPARE(pixelAt(surface, {100, y}), 0x0E0EE4u);
@@ -154,7 +154,7 @@ private slots:
         PolySequencerWindow *window = openEditor();
         window->SeqPE->SeqFunctions->Clicked();
         QVERIFY(SequencerFunctionsWindow::existing());
-        QVERIFY(EditBufferUndo::SeqPFun_Win);
+        QVERIFY(EditBufferUndo::FunctionsWindowOpened);
         closeEditor();
         QTRY_VERIFY(!SequencerFunctionsWindow::existing());
     }
@@ -163,9 +163,9 @@ private slots:
     {
         PolySequencerWindow *window = openEditor();
         QTest::mouseClick(window->SeqPE->AutoNOTE, Qt::LeftButton);
-        QVERIFY(SequenceViewState::SEQ_EDIT->PlayNotes_Enabled);
+        QVERIFY(SequenceViewState::SequencerViews->PlayNotes_Enabled);
         QTest::mouseClick(window->SeqPE->AutoNOTE, Qt::LeftButton);
-        QVERIFY(!SequenceViewState::SEQ_EDIT->PlayNotes_Enabled);
+        QVERIFY(!SequenceViewState::SequencerViews->PlayNotes_Enabled);
     }
 
     void wheelScrollsWithinTheLimits()

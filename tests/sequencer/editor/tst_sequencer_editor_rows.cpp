@@ -14,8 +14,8 @@
 #include "sequencer/editor/NoteNameColumn.h"
 #include "sequencer/editor/PianoRoll.h"
 #include "sequencer/editor/PolySequencerWindow.h"
-#include "sequencer/editor/SeqEditorState.h"
 #include "sequencer/editor/SequencerEditor.h"
+#include "sequencer/editor/SequencerEditorState.h"
 #include "sequencer/editor/SequencerScrollBar.h"
 #include "sequencer/editor/StepCaptionRows.h"
 #include "sequencer/editor/StepRuler.h"
@@ -56,8 +56,8 @@ QRgb pixelAt(QWidget *widget, QPoint point)
     return widget->grab().toImage().pixel(point) & 0xFFFFFF;
 }
 
-QString undoText() { return EditBufferUndo::UNDO_PARAM->UndoText; }
-int undoSteps() { return EditBufferUndo::UNDO_PARAM->UndoCount(); }
+QString undoText() { return EditBufferUndo::History->UndoText; }
+int undoSteps() { return EditBufferUndo::History->UndoCount(); }
 }
 
 class SequencerEditorRowsTest : public QObject {
@@ -73,8 +73,8 @@ private slots:
         WindowRegistry::clear();
         SequencerSetup::install();
         AppSteps::run(AppSteps::startup().createSequenceModel);
-        SeqEditorState::savedRect.reset();
-        CurrentTrack::Cur_Track = 0;
+        SequencerEditorState::savedRect.reset();
+        CurrentTrack::TrackIndex = 0;
     }
 
     void cleanup()
@@ -215,7 +215,7 @@ private slots:
             expected << qMakePair(320 + s, s <= 14 ? 128 : 0);
         QCOMPARE(state->sentNrpns(), expected);
         QCOMPARE(editor->Scr_Len->Value, 14);
-        QCOMPARE(SequenceViewState::SEQ_EDIT->SeqLen_A, 14);
+        QCOMPARE(SequenceViewState::SequencerViews->SeqLen_A, 14);
         QCOMPARE(undoSteps(), 1);
         QCOMPARE(undoText(), QStringLiteral("Undo Sequencer Lenght"));
         QVERIFY(editor->Scroll_Tm->timer.isActive());
@@ -375,7 +375,7 @@ private slots:
         SharedState::EditSequence->Send_Sequencer_Length(0, 3);
         SharedState::EditBuffer->setByte(ClockDivideByte, 7); // 6 clocks a step
         SequencerEditor *editor = openEditor();
-        Midi::run_mTick_A = -1;
+        Midi::FollowerShownStep = -1;
         SequencerSwitch::Set_Sequencer_OnOff(0, 1, false);
         QList<int> positions;
         for (int clock = 0; clock < 5 * 6; ++clock) {
@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(editor->Scr_Len->Value, 7);
         PolySequencerWindow::existing()->close();
         SharedState::EditBuffer->Display_Sound();
-        QVERIFY(!SeqEditorState::SeqWin_ON);
+        QVERIFY(!SequencerEditorState::EditorExists);
     }
 
     void aPitchDragInTheWindowPreviewsAndSends()
@@ -479,8 +479,8 @@ private slots:
         QVERIFY(!PolySequencerWindow::existing());
         QVERIFY(!SequencerFunctionsWindow::existing());
         QVERIFY(!NoteListWindow::existing());
-        QVERIFY(!SeqEditorState::SeqWin_ON);
-        QVERIFY(!EditBufferUndo::SeqPFun_Win);
+        QVERIFY(!SequencerEditorState::EditorExists);
+        QVERIFY(!EditBufferUndo::FunctionsWindowOpened);
     }
 };
 

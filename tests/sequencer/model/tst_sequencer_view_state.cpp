@@ -6,7 +6,7 @@
 #include <QTest>
 
 namespace {
-SequenceViews &view() { return *SequenceViewState::SEQ_EDIT; }
+SequenceViews &view() { return *SequenceViewState::SequencerViews; }
 int note(int track, int step) { return 128 + 128 * track + step; }
 int vel(int track, int step) { return 192 + 128 * track + step; }
 }
@@ -79,11 +79,11 @@ void SequencerViewStateTest::previewSkipsNotesZeroAndOne()
 void SequencerViewStateTest::previewUsesTheGlobalChannel()
 {
     SequencerTestState state;
-    KeyboardPlaying::MIDI_CH = 9;
+    KeyboardPlaying::MidiChannel = 9;
     view().PlayNotes_Enabled = true;
     view().Play_Note_ON(60, 1);
     view().Play_Note_OFF();
-    KeyboardPlaying::MIDI_CH = 0;
+    KeyboardPlaying::MidiChannel = 0;
     QCOMPARE(state.sent, (QList<QByteArray> {bytes({0x99, 60, 1}), bytes({0x89, 60, 0})}));
 }
 

@@ -352,7 +352,7 @@ void TrackOperationsTest::resetOfTheRange()
     QCOMPARE(pairsOf(0, 10, 2), (QList<Pair> {{60, 128}, {60, 0}}));
     QCOMPARE(pairsOf(0, 20, 2), (QList<Pair> {{60, 0}, {198, 90}}));
     QCOMPARE(seq().SequencerLen(0, 0), 10);
-    QCOMPARE(SequenceViewState::SEQ_EDIT->SeqLen_A, 10);
+    QCOMPARE(SequenceViewState::SequencerViews->SeqLen_A, 10);
 }
 
 void TrackOperationsTest::trackResetIsOneUndoStepAndOneDump()
@@ -368,9 +368,9 @@ void TrackOperationsTest::trackResetIsOneUndoStepAndOneDump()
     QCOMPARE(seq().SequencerLen(0, 0), 20);
     QCOMPARE(state.sent.size(), 1);
     QCOMPARE(state.sent.first().size(), 1176);
-    QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoText, QStringLiteral("Undo Track 4reset"));
-    QCOMPARE(EditBufferUndo::UNDO_PARAM->UndoCount(), 1);
-    QCOMPARE(EditBufferUndo::UNDO_PARAM->TakeUndoSnapshot(), before);
+    QCOMPARE(EditBufferUndo::History->UndoText, QStringLiteral("Undo Track 4reset"));
+    QCOMPARE(EditBufferUndo::History->UndoCount(), 1);
+    QCOMPARE(EditBufferUndo::History->TakeUndoSnapshot(), before);
 
     seq().PS_TrackReset(0, 0, false);
     QCOMPARE(seq().SequencerLen(0, 0), 0);

@@ -51,7 +51,7 @@ void BankManager::Event_Activate()
     }
     Bank_DisplayAll();
     AppGlobals::NoEchoGuard guard;
-    emit bankRowSelected(CurrentProgram::Cur_SPr);
+    emit bankRowSelected(CurrentProgram::SelectedProgram);
 }
 
 void BankManager::Event_Deactivate()
@@ -92,7 +92,7 @@ void BankManager::ButB_Changed(int bankIndex)
 {
     if (bankIndex < 0 || bankIndex > 9)
         return;
-    CurrentProgram::Cur_SBn = bankIndex;
+    CurrentProgram::SelectedBank = bankIndex;
     Cur_Bank = bankIndex;
     Bank_DisplayAll();
 }
@@ -109,15 +109,15 @@ void BankManager::setLibrarySelection(const QList<int> &rows, int index)
 
 int BankManager::libraryRows() const
 {
-    return ProgramLibrary::LIB_SIZE[ProgramLibrary::Cur_Cat];
+    return ProgramLibrary::LibraryCounts[ProgramLibrary::ShownCategory];
 }
 
 void BankManager::Change_BankSelection(int row)
 {
     if (row < 0 || row >= BankListRows || AppGlobals::NoEcho)
         return;
-    CurrentProgram::Cur_SPr = row;
-    ProgramLibrary::Cur_InBank = row;
+    CurrentProgram::SelectedProgram = row;
+    ProgramLibrary::SelectedBankRow = row;
     if (!AutoBLD) {
         CurrentProgram::SelectPrg(Cur_Bank, row);
         return;
@@ -133,7 +133,7 @@ void BankManager::Change_LibSelection(int row)
 {
     if (row < 0 || row >= libraryRows())
         return;
-    ProgramLibrary::Cur_InLib = row;
+    ProgramLibrary::SelectedLibraryRow = row;
     const ProgramRef program = libraryProgram(row);
     if (AutoLAA && program && program->OK()) {
         AppGlobals::NoEchoGuard guard;
@@ -151,9 +151,9 @@ ProgramRef BankManager::bankProgram(int program) const
 ProgramRef BankManager::libraryProgram(int position) const
 {
     using namespace ProgramLibrary;
-    if (position < 0 || position >= LIB_SIZE[Cur_Cat] || position >= static_cast<int>(LIB_PRG[Cur_Cat].size()))
+    if (position < 0 || position >= LibraryCounts[ShownCategory] || position >= static_cast<int>(LibraryPrograms[ShownCategory].size()))
         return nullptr;
-    return LIB_PRG[Cur_Cat][position];
+    return LibraryPrograms[ShownCategory][position];
 }
 
 QString BankManager::rowNumber(int row) const

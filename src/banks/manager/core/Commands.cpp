@@ -7,7 +7,7 @@
 #include "ui/core/UserInteraction.h"
 
 using namespace SharedState;
-using ProgramLibrary::Cur_Cat;
+using ProgramLibrary::ShownCategory;
 
 namespace {
 
@@ -38,12 +38,12 @@ void BankManager::mnuLFUB()
     emit libraryListVisible(false);
     for (int slot = 0; slot < BankRows; ++slot) {
         const ProgramRef program = bankProgram(slot);
-        if (program && !addToCategory(*program, own ? program->Cat() : Cur_Cat, false))
+        if (program && !addToCategory(*program, own ? program->Cat() : ShownCategory, false))
             break;
     }
     if (own)
         ProgramLibrary::Libra_DispNumsInCat();
-    ProgramLibrary::Libra_DisplayCat(Cur_Cat);
+    ProgramLibrary::Libra_DisplayCat(ShownCategory);
     emit libraryListVisible(true);
 }
 
@@ -98,7 +98,7 @@ void BankManager::EditProgramFromLib()
 void BankManager::EditClearCategory()
 {
     if (libraryRows() > 0)
-        ProgramLibrary::Libra_ClearCat(Cur_Cat);
+        ProgramLibrary::Libra_ClearCat(ShownCategory);
 }
 
 void BankManager::FileReplaceFactory()
@@ -117,7 +117,7 @@ void BankManager::FileReplaceFactory()
 
 QStringList BankManager::bankMenuItems() const
 {
-    const int program = bank.index >= 0 ? bank.index : ProgramLibrary::Cur_InBank;
+    const int program = bank.index >= 0 ? bank.index : ProgramLibrary::SelectedBankRow;
     const ProgramRef named = bankProgram(program);
     const QString programText =
         FormatPrg(Cur_Bank, program) + QStringLiteral("  ") + (named ? named->Name() : QString());

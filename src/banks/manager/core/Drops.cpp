@@ -7,7 +7,7 @@
 
 using SharedState::DraggedPrograms;
 using CurrentProgram::DraggedProgramCount;
-using ProgramLibrary::Cur_Cat;
+using ProgramLibrary::ShownCategory;
 
 const QString BankManager::BankPresetTag = QStringLiteral("Bank Preset");
 const QString BankManager::LibPanelTag = QStringLiteral("Lib Panel");
@@ -81,7 +81,7 @@ void BankManager::PrGrid_DropObject(const QString &tag)
 void BankManager::LbGrid_DropObject(const QString &tag)
 {
     if (dragBufferHoldsProgram() && isCopySource(tag))
-        addDragBuffer(Cur_Cat);
+        addDragBuffer(ShownCategory);
 }
 
 void BankManager::CatN_DropObject(const QString &tag, int category)
@@ -93,7 +93,7 @@ void BankManager::CatN_DropObject(const QString &tag, int category)
         DraggedProgramCount = 0;
         return;
     }
-    if (tag != LibPanelTag || category == Cur_Cat || !librarySelected())
+    if (tag != LibPanelTag || category == ShownCategory || !librarySelected())
         return;
     moveLibrarySelection(category);
     DraggedProgramCount = 0;

@@ -35,8 +35,8 @@ bool BankManager::PreSave_Lib()
     // empty frame, so that a library the user cleared stays cleared.
     QByteArray body;
     for (int category = 0; category < ShownCategoryCount; ++category) {
-        for (int position = 0; position < LIB_SIZE[category]; ++position)
-            body += LIB_PRG[category][position]->GetData();
+        for (int position = 0; position < LibraryCounts[category]; ++position)
+            body += LibraryPrograms[category][position]->GetData();
     }
     using namespace FileFormats;
     return WholeFile::Save_File(LibraryFilePath(), Frame(LibraryStart, body, LibraryEnd));
@@ -56,7 +56,7 @@ void BankManager::RenameL()
         return;
     const ProgramRef program = libraryProgram(library.index);
     if (program && renameDialog)
-        renameDialog(*program, ProgramLibrary::Cur_Cat, library.index, true);
+        renameDialog(*program, ProgramLibrary::ShownCategory, library.index, true);
 }
 
 void BankManager::SelectCurCat(int category)

@@ -10,7 +10,7 @@
 #include "ui/core/UserInteraction.h"
 
 using namespace SharedState;
-using ProgramLibrary::Cur_Cat;
+using ProgramLibrary::ShownCategory;
 
 namespace {
 
@@ -79,8 +79,8 @@ void BankManager::mnuLDelAction()
 {
     if (!librarySelected())
         return;
-    ProgramLibrary::Libra_DeleteItemS(library.rows, Cur_Cat);
-    ProgramLibrary::Libra_DisplayCat(Cur_Cat);
+    ProgramLibrary::Libra_DeleteItemS(library.rows, ShownCategory);
+    ProgramLibrary::Libra_DisplayCat(ShownCategory);
 }
 
 void BankManager::CopyFromBank()
@@ -152,7 +152,7 @@ void BankManager::MoveFromLibToBank()
     const QList<ProgramRef> programs = selectedLibraryPrograms();
     const int first = bank.index >= 0 ? bank.index : 0;
     const int last = std::min(first + static_cast<int>(programs.size()) - 1, LastRow);
-    const QString &nl = AppGlobals::NL;
+    const QString &nl = AppGlobals::NewLine;
     const QString text = QStringLiteral("Write/Replace Program: ") + nl
         + String_ProgramRange(Cur_Bank, first, Cur_Bank, last) + nl + QStringLiteral(" in the ")
         + FormatBank(Cur_Bank) + QStringLiteral(" Bank?");
@@ -183,12 +183,12 @@ void BankManager::MoveFromBankToLib()
         emit libraryListVisible(false);
     for (int row : bank.rows) {
         const ProgramRef program = bankProgram(row);
-        if (program && !addToCategory(*program, own ? program->Cat() : Cur_Cat, false))
+        if (program && !addToCategory(*program, own ? program->Cat() : ShownCategory, false))
             break;
     }
     if (own)
         ProgramLibrary::Libra_DispNumsInCat();
-    ProgramLibrary::Libra_DisplayCat(Cur_Cat);
+    ProgramLibrary::Libra_DisplayCat(ShownCategory);
     if (own)
         emit libraryListVisible(true);
 }
@@ -200,12 +200,12 @@ void BankManager::MoveFromLibToLib()
 
 void BankManager::moveLibrarySelection(int target)
 {
-    if (Cur_Cat == target || !librarySelected())
+    if (ShownCategory == target || !librarySelected())
         return;
     // A move that does not fit whole is not begun: nothing is lost or doubled.
-    if (ProgramLibrary::LIB_SIZE[target] + library.rows.size() > Capacity) {
+    if (ProgramLibrary::LibraryCounts[target] + library.rows.size() > Capacity) {
         UserInteraction::current().tell(QStringLiteral("The library category %1 is full!")
-                                            .arg(ProgramLibrary::CatLabel[target]));
+                                            .arg(ProgramLibrary::CategoryTitles[target]));
         return;
     }
     for (int row : library.rows) {
@@ -248,8 +248,8 @@ void BankManager::CopyFromTopToLib()
     for (int i = 0; i < KeptOffspringCount && i < static_cast<int>(KeptOffspring.size()); ++i) {
         if (!KeptOffspring[i])
             continue;
-        KeptOffspring[i]->SetCat(Cur_Cat);
-        if (!addToCategory(*KeptOffspring[i], Cur_Cat, true))
+        KeptOffspring[i]->SetCat(ShownCategory);
+        if (!addToCategory(*KeptOffspring[i], ShownCategory, true))
             break;
     }
     WindowRegistry::open(QStringLiteral("BankManagerWindow"));
@@ -259,7 +259,7 @@ void BankManager::pasteClipboardToLibrary()
 {
     for (int place = 0; place < CopiedProgramCount; ++place) {
         const ProgramRef program = clipboardEntry(place);
-        if (program && !addToCategory(*program, Cur_Cat, true))
+        if (program && !addToCategory(*program, ShownCategory, true))
             break;
     }
 }

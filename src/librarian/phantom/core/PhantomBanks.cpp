@@ -19,11 +19,11 @@
 
 namespace PhantomBanks {
 
-PhantomStore PHANP;
+PhantomStore PhantomPrograms;
 int PhantomBank = 0;
 int PhantomProg = 0;
-int mPhantomBank = -1;
-std::array<bool, Banks> PhantomBankChg{};
+int PreviousPhantomBank = -1;
+std::array<bool, Banks> PhantomBankChanged{};
 QString PhantomPath;
 std::array<QString, Banks> BankPaths;
 std::array<bool, Banks> WholeFromFile{};
@@ -43,7 +43,7 @@ void tell(const QString &text)
 
 ProgramRef &slot(int bank, int index)
 {
-    ProgramRef &program = PHANP[bank][index];
+    ProgramRef &program = PhantomPrograms[bank][index];
     if (!program)
         program = std::make_shared<Program>();
     return program;
@@ -63,7 +63,7 @@ void rowChanged(int index)
 
 void markShownChanged()
 {
-    PhantomBankChg[PhantomBank] = true;
+    PhantomBankChanged[PhantomBank] = true;
 }
 
 enum class Saved { Done, Cancelled, Failed };
@@ -87,11 +87,11 @@ Saved saveChanges(int bank)
         return WritePhantomBank(bank, path) ? Saved::Done : Saved::Failed;
     }
     if (!WholeFile::Save_File(PhantomPath, Save_Phantom_Bank(bank))) {
-        PhantomBankChg[bank] = true;
+        PhantomBankChanged[bank] = true;
         tell(QStringLiteral(" Bad file path - changes NOT saved!"));
         return Saved::Failed;
     }
-    PhantomBankChg[bank] = false;
+    PhantomBankChanged[bank] = false;
     tell(QStringLiteral("Changes saved"));
     return Saved::Done;
 }
@@ -131,13 +131,13 @@ Events &Events::instance()
 
 void reset()
 {
-    for (auto &bank : PHANP)
+    for (auto &bank : PhantomPrograms)
         for (auto &program : bank)
             program = std::make_shared<Program>();
     PhantomBank = 0;
     PhantomProg = 0;
-    mPhantomBank = -1;
-    PhantomBankChg.fill(false);
+    PreviousPhantomBank = -1;
+    PhantomBankChanged.fill(false);
     PhantomPath.clear();
     for (QString &path : BankPaths)
         path.clear();
@@ -155,18 +155,18 @@ void ChangePhanBank(int bank)
     if (bank < 0 || bank >= Banks)
         return;
     PhantomBank = bank;
-    if (mPhantomBank == -1) {
-        mPhantomBank = bank;
+    if (PreviousPhantomBank == -1) {
+        PreviousPhantomBank = bank;
     } else {
-        if (bank == mPhantomBank)
+        if (bank == PreviousPhantomBank)
             return;
-        if (PhantomBankChg[mPhantomBank] && !AskSaveChanges(mPhantomBank)) {
-            PhantomBank = mPhantomBank;
+        if (PhantomBankChanged[PreviousPhantomBank] && !AskSaveChanges(PreviousPhantomBank)) {
+            PhantomBank = PreviousPhantomBank;
             emit Events::instance().programListChanged();
-            emit Events::instance().bankRowSelected(mPhantomBank);
+            emit Events::instance().bankRowSelected(PreviousPhantomBank);
             return;
         }
-        mPhantomBank = PhantomBank;
+        PreviousPhantomBank = PhantomBank;
     }
     PhantomPath = BankPaths[PhantomBank];
     Display_Phantom(PhantomBank);
@@ -205,8 +205,8 @@ void Display_Phantom(int bank)
 {
     // What the place held when it was last shown is never used again.
     for (int i = 0; i < Slots; ++i)
-        PHANP[bank][i] = std::make_shared<Program>();
-    PhantomBankChg[bank] = false;
+        PhantomPrograms[bank][i] = std::make_shared<Program>();
+    PhantomBankChanged[bank] = false;
     WholeFromFile[bank] = false;
     if (PhantomPath.isEmpty()) {
         ClearPhantomBank(bank);
@@ -218,7 +218,7 @@ void Display_Phantom(int bank)
         : std::nullopt;
     if (!bytes || bytes->isEmpty()) {
         // The place keeps its file: a disk that is away now may come back.
-        tell(QStringLiteral("Cannot locate file: ") + AppGlobals::NL + PhantomPath);
+        tell(QStringLiteral("Cannot locate file: ") + AppGlobals::NewLine + PhantomPath);
         emit Events::instance().programListChanged();
         return;
     }
@@ -234,12 +234,12 @@ bool Load_Phantom_Bank(int bank, const QByteArray &bytes, const QString &path)
         content = WholeFile::Load_File_Quietly(path, FileLimits::Bank, problem).value_or(QByteArray());
     }
     const int count = FileFormats::SortSysexFile(content);
-    const QList<QByteArray> messages = FileFormats::SysexCol;
-    FileFormats::SysexCol.clear();
+    const QList<QByteArray> messages = FileFormats::SplitMessages;
+    FileFormats::SplitMessages.clear();
     if (count < Slots) {
         tell(QStringLiteral("This file holds %1 of the 100 programs of a Phantom bank; nothing was loaded:")
                  .arg(qMax(count, 0))
-             + AppGlobals::NL + path);
+             + AppGlobals::NewLine + path);
         return false;
     }
     int filled = 0;
@@ -249,19 +249,19 @@ bool Load_Phantom_Bank(int bank, const QByteArray &bytes, const QString &path)
         auto program = std::make_shared<Program>();
         if (!program->SetData(SysexPacking::UnPackData(messages.at(k))))
             continue;
-        PHANP[bank][k] = program;
+        PhantomPrograms[bank][k] = program;
         ++filled;
         rowChanged(k);
     }
     if (filled == 0) {
-        tell(QStringLiteral("This file holds no Zevivav 6 program; nothing was loaded:") + AppGlobals::NL + path);
+        tell(QStringLiteral("This file holds no Zevivav 6 program; nothing was loaded:") + AppGlobals::NewLine + path);
         return false;
     }
     if (filled < Slots)
         tell(QStringLiteral("%1 messages of this file are not program dumps; their slots were left as they were.")
                  .arg(Slots - filled));
     LogPhantomPath(path, bank);
-    PhantomBankChg[bank] = false;
+    PhantomBankChanged[bank] = false;
     WholeFromFile[bank] = filled == Slots;
     return true;
 }
@@ -287,7 +287,7 @@ QByteArray Save_Phantom_Bank(int bank)
         if (!program->OK()) {
             program = std::make_shared<Program>();
             program->INITIALIZE();
-            PhantomBankChg[bank] = true;
+            PhantomBankChanged[bank] = true;
             if (bank == PhantomBank)
                 rowChanged(i);
         }
@@ -302,10 +302,10 @@ bool WritePhantomBank(int bank, const QString &path)
     if (contents.isEmpty())
         return false;
     if (!WholeFile::Save_File(path, contents)) {
-        PhantomBankChg[bank] = true;
+        PhantomBankChanged[bank] = true;
         return false;
     }
-    PhantomBankChg[bank] = false;
+    PhantomBankChanged[bank] = false;
     WholeFromFile[bank] = true;
     LogPhantomPath(path, bank);
     return true;
@@ -314,8 +314,8 @@ bool WritePhantomBank(int bank, const QString &path)
 void ClearPhantomBank(int bank)
 {
     for (int i = 0; i < Slots; ++i)
-        PHANP[bank][i] = std::make_shared<Program>();
-    PhantomBankChg[bank] = false;
+        PhantomPrograms[bank][i] = std::make_shared<Program>();
+    PhantomBankChanged[bank] = false;
     WholeFromFile[bank] = false;
     BankPaths[bank].clear();
     if (bank == PhantomBank)
@@ -347,7 +347,7 @@ void LoadFromBankToPhantom(int instrumentBank, int bank)
         auto program = std::make_shared<Program>();
         if (source)
             program->CopyFrom(*source);
-        PHANP[bank][i] = program;
+        PhantomPrograms[bank][i] = program;
     }
     WholeFromFile[bank] = false;
     emit Events::instance().programListChanged();
@@ -358,7 +358,7 @@ KeptBank KeepBank(int bank)
     KeptBank kept;
     for (int i = 0; i < Slots; ++i)
         kept.programs[i] = slot(bank, i);
-    kept.changed = PhantomBankChg[bank];
+    kept.changed = PhantomBankChanged[bank];
     kept.whole = WholeFromFile[bank];
     return kept;
 }
@@ -366,8 +366,8 @@ KeptBank KeepBank(int bank)
 void RestoreBank(int bank, const KeptBank &kept)
 {
     for (int i = 0; i < Slots; ++i)
-        PHANP[bank][i] = kept.programs[i];
-    PhantomBankChg[bank] = kept.changed;
+        PhantomPrograms[bank][i] = kept.programs[i];
+    PhantomBankChanged[bank] = kept.changed;
     WholeFromFile[bank] = kept.whole;
     if (bank == PhantomBank)
         emit Events::instance().programListChanged();
@@ -383,14 +383,14 @@ bool DumpPhantomBank(int instrumentBank, int bank)
             return false;
         }
     }
-    TransmitQueue::Q_BANK_Q.clear();
+    TransmitQueue::BankQueue.clear();
     for (int i = 0; i < Slots; ++i) {
         auto staged = std::make_shared<Program>();
-        staged->CopyFrom(*PHANP[bank][i]);
+        staged->CopyFrom(*PhantomPrograms[bank][i]);
         SharedState::TransmitCopy[instrumentBank][i] = staged;
         TransmitQueue::Format_Program_Set(*staged, instrumentBank, i);
     }
-    Midi::Receive_TYPE = instrumentBank + 1;
+    Midi::TransferJobType = instrumentBank + 1;
     return true;
 }
 
@@ -400,7 +400,7 @@ void LogPhantomPath(const QString &path, int bank)
         return;
     BankPaths[bank] = path;
     // The shown bank's save target is always its row's file.
-    if (bank == PhantomBank && mPhantomBank != -1)
+    if (bank == PhantomBank && PreviousPhantomBank != -1)
         PhantomPath = path;
     emit Events::instance().bankRowChanged(bank);
 }
@@ -429,7 +429,7 @@ void ReadWritePHAN(const QString &mode)
         QByteArray text;
         for (const QString &path : BankPaths)
             if (!path.isEmpty())
-                text += path.toUtf8() + AppGlobals::NL.toUtf8();
+                text += path.toUtf8() + AppGlobals::NewLine.toUtf8();
         WholeFile::Save_File(BankListFile(), text);
     }
 }
@@ -438,7 +438,7 @@ void StoreInCurrent(const Program &source)
 {
     auto program = std::make_shared<Program>();
     program->CopyFrom(source);
-    PHANP[PhantomBank][PhantomProg] = program;
+    PhantomPrograms[PhantomBank][PhantomProg] = program;
     markShownChanged();
     rowChanged(PhantomProg);
 }
@@ -478,7 +478,7 @@ void PasteFromCurrent(const std::vector<ProgramRef> &programs, int count)
         auto program = std::make_shared<Program>();
         if (programs[i])
             program->CopyFrom(*programs[i]);
-        PHANP[PhantomBank][target] = program;
+        PhantomPrograms[PhantomBank][target] = program;
         markShownChanged();
         rowChanged(target);
     }
@@ -488,7 +488,7 @@ void InitializeCurrent()
 {
     auto program = std::make_shared<Program>();
     program->INITIALIZE();
-    PHANP[PhantomBank][PhantomProg] = program;
+    PhantomPrograms[PhantomBank][PhantomProg] = program;
     markShownChanged();
     rowChanged(PhantomProg);
 }
@@ -505,7 +505,7 @@ bool LoadOffspring(const std::vector<ProgramRef> &kids, int count)
 
 bool ShownBankChanged()
 {
-    return mPhantomBank != -1 && PhantomBankChg[PhantomBank];
+    return PreviousPhantomBank != -1 && PhantomBankChanged[PhantomBank];
 }
 
 QString SaveQuestion()

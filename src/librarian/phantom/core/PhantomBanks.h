@@ -20,11 +20,11 @@ constexpr int BankFileBytes = 117800; // 100 program dumps of 1178 bytes
 
 using PhantomStore = std::array<std::array<ProgramRef, Slots>, Banks>;
 
-extern PhantomStore PHANP;                   // [bank place][slot]; every slot holds a program
+extern PhantomStore PhantomPrograms;                   // [bank place][slot]; every slot holds a program
 extern int PhantomBank;                      // the shown bank
 extern int PhantomProg;                      // the current slot of the shown bank
-extern int mPhantomBank;                     // the bank shown before a switch; -1 none yet
-extern std::array<bool, Banks> PhantomBankChg;
+extern int PreviousPhantomBank;                     // the bank shown before a switch; -1 none yet
+extern std::array<bool, Banks> PhantomBankChanged;
 extern QString PhantomPath;                  // the shown bank's file; always its bank-list path
 extern std::array<QString, Banks> BankPaths; // the bank list's paths; empty for a place without file
 // The bank's slots came whole from its file or were written to it: only

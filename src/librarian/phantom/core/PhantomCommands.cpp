@@ -60,7 +60,7 @@ bool mnuRename()
 {
     if (!currentHoldsProgram())
         return false;
-    PhantomBankChg[PhantomBank] = true;
+    PhantomBankChanged[PhantomBank] = true;
     return true;
 }
 

@@ -13,8 +13,8 @@ constexpr int InstrumentBanks = 10;
 
 ProgramRef fromGrid()
 {
-    const int bank = BankListSlots::Exch_Bn_A;
-    const int program = BankListSlots::Exch_Pr_A;
+    const int bank = BankListSlots::ExchangeBankA;
+    const int program = BankListSlots::ExchangeProgramA;
     if (bank < 0 || bank >= InstrumentBanks || program < 0 || program >= PhantomBanks::Slots)
         return nullptr;
     return SharedState::BankPrograms[bank][program];

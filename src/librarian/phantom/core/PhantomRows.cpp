@@ -13,7 +13,7 @@ const Program *shownSlot(int slot)
     using namespace PhantomBanks;
     if (slot < 0 || slot >= Slots || PhantomBank < 0 || PhantomBank >= Banks)
         return nullptr;
-    return PHANP[PhantomBank][slot].get();
+    return PhantomPrograms[PhantomBank][slot].get();
 }
 
 // The current slot as the menu names it: "011 " and its name.
@@ -70,7 +70,7 @@ QString programCell(int row, int column)
         return QStringLiteral("S%1").arg(row + 1, 2, 10, QLatin1Char('0'));
     if (!slotHoldsProgram(row))
         return {};
-    Program *program = PhantomBanks::PHANP[PhantomBanks::PhantomBank][row].get();
+    Program *program = PhantomBanks::PhantomPrograms[PhantomBanks::PhantomBank][row].get();
     switch (column) {
     case ProgramName:
         return program->Name();

@@ -34,8 +34,8 @@ bool tied(int track, int step)
 int xIn(int step, int column) { return 30 * step + column; }
 int yIn(int pitch, int row) { return 10 * (127 - pitch) + row; }
 
-QString undoText() { return EditBufferUndo::UNDO_PARAM->UndoText; }
-int undoSteps() { return EditBufferUndo::UNDO_PARAM->UndoCount(); }
+QString undoText() { return EditBufferUndo::History->UndoText; }
+int undoSteps() { return EditBufferUndo::History->UndoCount(); }
 }
 
 class NoteEditingTest : public QObject {
@@ -209,7 +209,7 @@ private slots:
     {
         state->setLastStep(15);
         writeNote(0, 3, 3);
-        SequenceViewState::SEQ_EDIT->PlayNotes_Enabled = true;
+        SequenceViewState::SequencerViews->PlayNotes_Enabled = true;
         QVERIFY(editing->mouseDown(xIn(3, 10), yIn(60, 5), false));
         editing->mouseDrag(xIn(3, 10), yIn(62, 5));
         editing->mouseDrag(xIn(3, 10), yIn(62, 5));
