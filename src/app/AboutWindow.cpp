@@ -64,7 +64,7 @@ AboutWindow::AboutWindow()
     URLCAP->setFont(linkFont);
     URLCAP->setAlignment(Qt::AlignCenter);
     URLCAP->setStyleSheet(QStringLiteral("color: #8CC6FF; background: transparent;"));
-    URLCAP->setCursor(Resources::MousePointer_Cross());
+    URLCAP->setCursor(Pictures::MousePointer_Cross());
     URLCAP->installEventFilter(this);
 
     KwlBut1 = new QPushButton(QStringLiteral("OK"), this);

@@ -144,8 +144,8 @@ void Application::Event_Close()
     // The main window went on after its close, for the quit work above.
     MainWindow::destroy();
     // Pixmaps must go before the application object does.
-    Resources::releasePictures();
-    Resources::releaseTexts();
+    Pictures::releasePictures();
+    TextResources::releaseTexts();
 }
 
 bool Application::Event_UnhandledException(std::exception_ptr exception)

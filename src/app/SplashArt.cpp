@@ -12,12 +12,12 @@ namespace SplashArt {
 
 QPixmap picture()
 {
-    return Resources::unkept(Resources::Zevivav6_Splash_Screen_2);
+    return Pictures::unkept(Pictures::Zevivav6_Splash_Screen_2);
 }
 
 QPixmap mask()
 {
-    return Resources::unkept(Resources::Zevivav6_Splash_Screen_2_Mask);
+    return Pictures::unkept(Pictures::Zevivav6_Splash_Screen_2_Mask);
 }
 
 QImage shapedPicture()

@@ -346,7 +346,7 @@ void ArpEditorWindow::closeEvent(QCloseEvent *event)
 
 void ArpEditorWindow::PaintRect(QPainter &painter)
 {
-    const QPixmap &back = Resources::ParGBack();
+    const QPixmap &back = Pictures::ParGBack();
     painter.drawPixmap(0, 0, back);
     // The band under the top of the picture continues it down the window.
     const QPixmap band = back.copy(0, 280, 950, 60);

@@ -31,7 +31,7 @@ void ArrowButton::paintEvent(QPaintEvent *)
     g.setPen(QColor::fromRgb(Arbdowm ? 0x888888 : 0x6A6A6A));
     g.drawRect(0, 0, width() - 1, height() - 1);
     if (Facing == 0 || Facing == 1)
-        g.drawPixmap((width() - 28) / 2, (height() - 31) / 2, Facing == 0 ? Resources::Arrowleft() : Resources::Arrowright());
+        g.drawPixmap((width() - 28) / 2, (height() - 31) / 2, Facing == 0 ? Pictures::Arrowleft() : Pictures::Arrowright());
 }
 
 void ArrowButton::mousePressEvent(QMouseEvent *event)

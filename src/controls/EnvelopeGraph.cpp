@@ -33,7 +33,7 @@ void EnvelopeGraph::Initialize(int left, int top, int width, int height, int, bo
         SLFbk = QImage(qMax(width, 1), qMax(height, 1), QImage::Format_ARGB32_Premultiplied);
         SLFbk.fill(Qt::black);
         QPainter g(&SLFbk);
-        g.drawPixmap(0, 0, Resources::EnvBkNew());
+        g.drawPixmap(0, 0, Pictures::EnvBkNew());
     }
     SkipY[1] = SkipY[3] = SkipY[4] = true;
     Box[1] = Box[2] = Box[4] = true;

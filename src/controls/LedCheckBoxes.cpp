@@ -18,7 +18,7 @@ LedCheckBox::LedCheckBox(QWidget *parent) : QWidget(parent)
 
 const QPixmap &LedCheckBox::led() const
 {
-    return Value ? Resources::LED_Ch1() : Resources::LED_Ch0();
+    return Value ? Pictures::LED_Ch1() : Pictures::LED_Ch0();
 }
 
 void LedCheckBox::SetValue(bool on)

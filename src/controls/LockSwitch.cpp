@@ -31,7 +31,7 @@ bool LockSwitch::Event_MouseDown(int, int)
 void LockSwitch::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    g.drawPixmap(0, 0, Resources::lockBut(), mON ? 12 : 0, 0, 12, 12);
+    g.drawPixmap(0, 0, Pictures::lockBut(), mON ? 12 : 0, 0, 12, 12);
 }
 
 void LockSwitch::mousePressEvent(QMouseEvent *event)

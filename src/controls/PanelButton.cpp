@@ -172,8 +172,8 @@ void PanelButton::paintFace(QPainter &g)
         {
             QPainter p(&face);
             const bool page = Style == PageStyle;
-            p.drawPixmap(0, 0, page ? Resources::ButtSlvL() : Resources::ButtSlvL18());
-            p.drawPixmap(w - 10, 0, page ? Resources::ButtSlvR() : Resources::ButtSlvR18());
+            p.drawPixmap(0, 0, page ? Pictures::ButtSlvL() : Pictures::ButtSlvL18());
+            p.drawPixmap(w - 10, 0, page ? Pictures::ButtSlvR() : Pictures::ButtSlvR18());
         }
         face = ChangeBrightnessAbsolute(face, 15);
         if (Down)

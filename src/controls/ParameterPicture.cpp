@@ -1,9 +1,9 @@
 #include "controls/ParameterPicture.h"
 
-#include "ui/Pictures.h"
 #include "controls/ControlText.h"
 #include "model/ParameterControl.h"
 #include "ui/AppFont.h"
+#include "ui/Pictures.h"
 
 namespace {
 
@@ -40,21 +40,21 @@ void ParameterImage::PaintCnt(const ParameterControl &object)
     const ParameterControl::Entry &e = object.entry();
     fitTo(e);
     QPainter g(&ImageX);
-    g.drawPixmap(0, 0, Resources::ParGBack(), e.Left + object.ParentLeft, e.Top + object.ParentTop, e.Width,
+    g.drawPixmap(0, 0, Pictures::ParGBack(), e.Left + object.ParentLeft, e.Top + object.ParentTop, e.Width,
                  e.Height);
     const int mWidth = static_cast<int>(object.centringWidth());
     const int value = e.xValue;
     switch (e.CntType) {
     case 0: {
-        g.drawPixmap(0, 0, Resources::LabelBoxL(), 0, 0, mWidth, 16);
-        g.drawPixmap(mWidth - 14, 0, Resources::LabelBoxR(), 0, 0, 14, 16);
+        g.drawPixmap(0, 0, Pictures::LabelBoxL(), 0, 0, mWidth, 16);
+        g.drawPixmap(mWidth - 14, 0, Pictures::LabelBoxR(), 0, 0, 14, 16);
         const QFont f = AppFont::arial(10);
         const QString text = object.xCaption.toUpper();
         ControlText::draw(g, f, ValueBoxText, ControlText::centred(f, text, object.centringWidth()), 12, text);
         break;
     }
     case 3: {
-        g.drawPixmap(static_cast<int>((e.Width - 50) * 0.5), 0, Resources::KnobFilmStrip(),
+        g.drawPixmap(static_cast<int>((e.Width - 50) * 0.5), 0, Pictures::KnobFilmStrip(),
                      FrameSize * object.KnobIndex, 0, FrameSize, FrameSize);
         const QFont f = AppFont::arial(10);
         ControlText::draw(g, f, White, ControlText::centred(f, object.xCaption, object.centringWidth()), 48,
@@ -63,18 +63,18 @@ void ParameterImage::PaintCnt(const ParameterControl &object)
     }
     case 101:
         if (value == 0 || value == 1 || value == 2)
-            drawLed(g, value == 0 ? Resources::LED_Rect0() : Resources::LED_Rect1(), (e.Width - 21) / 2, 3);
+            drawLed(g, value == 0 ? Pictures::LED_Rect0() : Pictures::LED_Rect1(), (e.Width - 21) / 2, 3);
         break;
     case 102:
         if (value >= 0 && value <= 2) {
             const int x0 = (e.Width - 30) / 2;
-            drawLed(g, value == 1 ? Resources::LED_lphp1() : Resources::LED_lphp0(), x0, 0);
-            drawLed(g, value == 2 ? Resources::LED_lphp1() : Resources::LED_lphp0(), x0 + 20, 0);
+            drawLed(g, value == 1 ? Pictures::LED_lphp1() : Pictures::LED_lphp0(), x0, 0);
+            drawLed(g, value == 2 ? Pictures::LED_lphp1() : Pictures::LED_lphp0(), x0 + 20, 0);
         }
         break;
     case 103:
         if (value == 0 || value == 1)
-            drawLed(g, value == 0 ? Resources::LED_lphp0() : Resources::LED_lphp1(), (e.Width - 10) / 2, 0);
+            drawLed(g, value == 0 ? Pictures::LED_lphp0() : Pictures::LED_lphp1(), (e.Width - 10) / 2, 0);
         break;
     default:
         break;

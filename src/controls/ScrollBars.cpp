@@ -22,7 +22,7 @@ QImage sliceOfButton(int w, int h)
     QImage slice(w, h, QImage::Format_ARGB32_Premultiplied);
     slice.fill(Qt::black);
     QPainter g(&slice);
-    g.drawPixmap(QRect(0, 0, w, h), Resources::ButtSlvL(), QRect(5, 0, 2, 15));
+    g.drawPixmap(QRect(0, 0, w, h), Pictures::ButtSlvL(), QRect(5, 0, 2, 15));
     return slice;
 }
 
@@ -59,7 +59,7 @@ QImage ScrollBarBase::Scroll_Ver() const
     QImage track(TrackThickness, n, QImage::Format_ARGB32_Premultiplied);
     track.fill(QColor::fromRgb(TrackFill));
     QPainter g(&track);
-    g.drawPixmap(0, thumbOffset(), Resources::Thumb_Ver());
+    g.drawPixmap(0, thumbOffset(), Pictures::Thumb_Ver());
     return track;
 }
 
@@ -226,17 +226,17 @@ void PictureScrollBar::SetMax()
 
 QImage PictureScrollBar::horizontalThumb() const
 {
-    return Resources::Thumb_Hor().toImage();
+    return Pictures::Thumb_Hor().toImage();
 }
 
 void PictureScrollBar::paintEnds(QPainter &g)
 {
     if (Orient == 0) {
-        g.drawPixmap(0, 0, Resources::Top_Ver());
-        g.drawPixmap(0, height() - EndLength, Resources::Bottom_Ver());
+        g.drawPixmap(0, 0, Pictures::Top_Ver());
+        g.drawPixmap(0, height() - EndLength, Pictures::Bottom_Ver());
     } else {
-        g.drawPixmap(0, 0, Resources::Left_Hor());
-        g.drawPixmap(width() - EndLength, 0, Resources::right_Hor());
+        g.drawPixmap(0, 0, Pictures::Left_Hor());
+        g.drawPixmap(width() - EndLength, 0, Pictures::right_Hor());
     }
 }
 
@@ -283,8 +283,8 @@ QImage PictureSliderBar::Thumb_H() const
 void PictureSliderBar::paintEnds(QPainter &g)
 {
     if (Orient == 0) {
-        g.drawPixmap(0, 0, Resources::Top_Ver());
-        g.drawPixmap(0, height() - EndLength, Resources::Bottom_Ver());
+        g.drawPixmap(0, 0, Pictures::Top_Ver());
+        g.drawPixmap(0, height() - EndLength, Pictures::Bottom_Ver());
     } else if (width() > 0) {
         g.drawImage(0, 0, sliceOfButton(width(), 15));
     }

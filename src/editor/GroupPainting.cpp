@@ -59,7 +59,7 @@ void ParameterGroupPanel::PaintRect(QPainter &painter)
         painter.fillRect(rect(), StepFill);
         return;
     }
-    painter.drawPixmap(0, 0, Resources::ParGBack());
+    painter.drawPixmap(0, 0, Pictures::ParGBack());
     roundedFrame(painter, 6, width() - 12, height() - 12);
     PrintCap(painter);
 }
@@ -67,7 +67,7 @@ void ParameterGroupPanel::PaintRect(QPainter &painter)
 // Redraws the background over the frame's top edge where a caption will stand.
 void ParameterGroupPanel::captionGap(QPainter &painter, int left, int textWidth)
 {
-    painter.drawPixmap(left - 4, 0, textWidth + 8, 12, Resources::ParGBack(), left, 0, textWidth + 8, 13);
+    painter.drawPixmap(left - 4, 0, textWidth + 8, 12, Pictures::ParGBack(), left, 0, textWidth + 8, 13);
 }
 
 void ParameterGroupPanel::PrintCap(QPainter &painter)
@@ -100,7 +100,7 @@ void ParameterGroupPanel::PrintCap(QPainter &painter)
 
 void ParameterGroupPanel::MakeOsc1(QPainter &painter)
 {
-    painter.drawPixmap(0, 0, Resources::ParGBack());
+    painter.drawPixmap(0, 0, Pictures::ParGBack());
     roundedFrame(painter, 6, 328, height() - 12);
     roundedFrame(painter, 346, 86, height() - 12);
     painter.setFont(arial(12, true));
@@ -113,14 +113,14 @@ void ParameterGroupPanel::MakeOsc1(QPainter &painter)
     painter.drawText(x, 13, caption);
     const QString slop = QStringLiteral("SLOP");
     const int slopWidth = metrics.horizontalAdvance(slop);
-    painter.drawPixmap(367, 0, slopWidth + 8, 12, Resources::ParGBack(), 371, 0, slopWidth + 8, 13);
+    painter.drawPixmap(367, 0, slopWidth + 8, 12, Pictures::ParGBack(), 371, 0, slopWidth + 8, 13);
     painter.drawText(371, 13, slop);
 }
 
 void ParameterGroupPanel::MakeENV(QPainter &painter)
 {
     PaintRect(painter);
-    painter.drawPixmap(GroupType == 12 ? 326 : 424, 15, Resources::EnvNew(), 0, 0, 216, 71);
+    painter.drawPixmap(GroupType == 12 ? 326 : 424, 15, Pictures::EnvNew(), 0, 0, 216, 71);
 }
 
 void ParameterGroupPanel::MakeTRACKS(QPainter &painter)

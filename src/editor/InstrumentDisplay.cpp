@@ -72,7 +72,7 @@ void InstrumentDisplay::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.drawPixmap(rect(), Resources::MoLCD(), QRect(0, 0, 240, 62));
+    painter.drawPixmap(rect(), Pictures::MoLCD(), QRect(0, 0, 240, 62));
     painter.setPen(QColor(0xDD, 0xDD, 0xDD));
     const double s = ScaleWN;
     drawText(painter, 11, 76 * s, 52 * s, CurSndC);

@@ -59,7 +59,7 @@ void SidePanel::LS_Changed()
 void SidePanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPixmap &picture = woodType == 0 ? Resources::D12_Wood_L() : Resources::D12_Wood_R();
+    const QPixmap &picture = woodType == 0 ? Pictures::D12_Wood_L() : Pictures::D12_Wood_R();
     painter.drawPixmap(QRect(0, 0, SharedState::SidePanelWidth, height()), picture, QRect(0, 0, 33, 740));
 }
 

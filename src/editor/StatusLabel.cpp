@@ -91,7 +91,7 @@ void StatusLabel::drawTwoLines(const QStringList &lines)
     if (PPP.isNull())
         return;
     QPainter g(&PPP);
-    g.drawPixmap(0, 0, Resources::ParGBack());
+    g.drawPixmap(0, 0, Pictures::ParGBack());
     ControlText::draw(g, AppFont::arial(TwoLineSize, true), White, 2, TwoLineSize, xCaption);
     ControlText::draw(g, AppFont::arial(SecondLineSize), White, 2, TwoLineSize + SecondLineSize, lines.value(1));
     update();

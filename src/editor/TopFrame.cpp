@@ -26,7 +26,7 @@ void SequencerSwitchButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(0, 0,
-                       ParameterTable::SequencerRunValue == 0 ? Resources::Seq_0_led() : Resources::Seq_1_led());
+                       ParameterTable::SequencerRunValue == 0 ? Pictures::Seq_0_led() : Pictures::Seq_1_led());
 }
 
 void SequencerSwitchButton::mousePressEvent(QMouseEvent *event)
@@ -75,6 +75,6 @@ void TopFrame::ScaleMe(double scale)
 void TopFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, Resources::ParGBack());
-    painter.drawPixmap(950, 0, Resources::ParGBack());
+    painter.drawPixmap(0, 0, Pictures::ParGBack());
+    painter.drawPixmap(950, 0, Pictures::ParGBack());
 }

@@ -101,9 +101,9 @@ SnapshotsWindow::SnapshotsWindow() : QWidget(nullptr, Qt::Window)
     connect(NameEditor, &QLineEdit::editingFinished, this, &SnapshotsWindow::SnGrid_CellLostFocus);
 
     PushFile = button(this, QStringLiteral("File"), QRect(8, 3, 60, 18));
-    Stat = new QLabel(QStringLiteral("-"), this);
-    Stat->setGeometry(80, 1, 172, 20);
-    Stat->setFont(AppFont::systemFont(10));
+    StatusText = new QLabel(QStringLiteral("-"), this);
+    StatusText->setGeometry(80, 1, 172, 20);
+    StatusText->setFont(AppFont::systemFont(10));
     PushEdit = button(this, QStringLiteral("Edit"), QRect(256, 3, 56, 20));
     PushSend = button(this, QStringLiteral("Send"), QRect(322, 3, 56, 20));
     PushSend->setDefault(true);
@@ -113,7 +113,7 @@ SnapshotsWindow::SnapshotsWindow() : QWidget(nullptr, Qt::Window)
 
     TimerStat.setSingleShot(true);
     TimerStat.setInterval(1000);
-    connect(&TimerStat, &QTimer::timeout, this, [this] { Stat->setText(QString()); });
+    connect(&TimerStat, &QTimer::timeout, this, [this] { StatusText->setText(QString()); });
 
     // Opening: every snapshot taken so far is listed.
     SharedState::SnapshotsOpened = 1;
@@ -165,7 +165,7 @@ bool SnapshotsWindow::SnGrid_CellClick(int row, int column, bool contextual)
     } else if (column == SendColumn) {
         AppGlobals::NoEcho = true;
         TimerStat.start();
-        Stat->setText(QStringLiteral("Sent: ") + entry->Name());
+        StatusText->setText(QStringLiteral("Sent: ") + entry->Name());
         ProgramSenders::Send_Edit_Program(*entry, SharedState::LiveEdit);
         AppGlobals::NoEcho = false;
     }
@@ -335,7 +335,7 @@ void SnapshotsWindow::SendOne()
         return;
     CurSnap = SnGrid->Row();
     if (const Program *entry = SnapshotList::program(CurSnap)) {
-        Stat->setText(QStringLiteral("Sent: ") + entry->Name());
+        StatusText->setText(QStringLiteral("Sent: ") + entry->Name());
         ProgramSenders::Send_Edit_Program(*entry, true);
     }
 }

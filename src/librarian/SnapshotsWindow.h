@@ -35,7 +35,7 @@ public:
     GridHeading *Heading = nullptr;
     ProgramListGrid *SnGrid = nullptr;
     QPushButton *PushFile = nullptr;
-    QLabel *Stat = nullptr;
+    QLabel *StatusText = nullptr;
     QPushButton *PushEdit = nullptr;
     QPushButton *PushSend = nullptr;
     QLineEdit *NameEditor = nullptr;

@@ -52,7 +52,7 @@ void connectMidiEvents()
     QObject::connect(&events, &MidiEvents::programChangeEchoed, &events,
                      [](const QByteArray &message) { MidiPorts::SendVirtual(message); });
     QObject::connect(&events, &MidiEvents::setupStatusChanged, &events,
-                     [](const QString &text) { MidiSetupWindow::get()->Stat->setText(text); });
+                     [](const QString &text) { MidiSetupWindow::get()->StatusText->setText(text); });
     QObject::connect(&events, &MidiEvents::setupWindowRequested, &events, &MidiSetupWindow::showInFront);
 }
 

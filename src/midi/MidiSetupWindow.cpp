@@ -147,8 +147,8 @@ MidiSetupWindow::MidiSetupWindow() : QWidget(nullptr, Qt::Window | Qt::WindowTit
     setWindowTitle(QStringLiteral("MIDI Setup"));
     setFixedSize(589, 317);
 
-    Stat = staticText(this, QStringLiteral("-"), {5, 0, 579, 25}, 12, AppLook::Accent.name());
-    Stat->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    StatusText = staticText(this, QStringLiteral("-"), {5, 0, 579, 25}, 12, AppLook::Accent.name());
+    StatusText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     TabPanel1 = place(new QTabWidget, this, 5, 31, 579, 250, 12);
     for (const QString &page : {QStringLiteral("MIDI PORTS"), QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"),
@@ -229,7 +229,7 @@ void MidiSetupWindow::Event_Open()
 {
     MidiSetupOpened = 1;
     if (!OnWindows && QSysInfo::productType() == QLatin1String("macos"))
-        Stat->setText(QStringLiteral("Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup"));
+        StatusText->setText(QStringLiteral("Important: Some MIDI Interfaces require device connections in the Utilities/AudioMIDISetup"));
     {
         const AppGlobals::NoEchoGuard guard;
         qSc->addItem(QStringLiteral("All Channels"));

@@ -41,7 +41,7 @@ public:
     // Each time the window comes to the front: lists the ports anew and polls.
     void Event_Activate();
 
-    QLabel *Stat = nullptr;
+    QLabel *StatusText = nullptr;
     QTabWidget *TabPanel1 = nullptr;
     QTreeWidget *cbi = nullptr;
     QTreeWidget *Cbo = nullptr;

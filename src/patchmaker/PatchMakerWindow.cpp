@@ -286,9 +286,9 @@ bool PatchMakerWindow::eventFilter(QObject *watched, QEvent *event)
 void PatchMakerWindow::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    g.drawPixmap(rect(), Resources::ParGBack(), QRect(0, 0, 950, 320));
+    g.drawPixmap(rect(), Pictures::ParGBack(), QRect(0, 0, 950, 320));
     const QFont font = AppFont::arial(12);
     g.setFont(font);
     g.setPen(QColor(0xE5E5E5));
-    g.drawText(112, 87, model.Stat_Caption);
+    g.drawText(112, 87, model.StatusCaption);
 }

@@ -14,12 +14,12 @@ constexpr QRect StatusStrip(0, 97, 300, 12);
 const QPixmap &keyPicture(int note, bool down)
 {
     using Picture = const QPixmap &(*)();
-    static constexpr Picture Up[12] = {Resources::key_Cu, Resources::key_Su, Resources::key_Du, Resources::key_Su,
-                                       Resources::key_Eu, Resources::key_Fu, Resources::key_Su, Resources::key_Gu,
-                                       Resources::key_Su, Resources::key_Au, Resources::key_Su, Resources::key_Bu};
-    static constexpr Picture Down[12] = {Resources::key_Cd, Resources::key_Sd, Resources::key_Dd, Resources::key_Sd,
-                                         Resources::key_Ed, Resources::key_Fd, Resources::key_Sd, Resources::key_Gd,
-                                         Resources::key_Sd, Resources::key_Ad, Resources::key_Sd, Resources::key_Bd};
+    static constexpr Picture Up[12] = {Pictures::key_Cu, Pictures::key_Su, Pictures::key_Du, Pictures::key_Su,
+                                       Pictures::key_Eu, Pictures::key_Fu, Pictures::key_Su, Pictures::key_Gu,
+                                       Pictures::key_Su, Pictures::key_Au, Pictures::key_Su, Pictures::key_Bu};
+    static constexpr Picture Down[12] = {Pictures::key_Cd, Pictures::key_Sd, Pictures::key_Dd, Pictures::key_Sd,
+                                         Pictures::key_Ed, Pictures::key_Fd, Pictures::key_Sd, Pictures::key_Gd,
+                                         Pictures::key_Sd, Pictures::key_Ad, Pictures::key_Sd, Pictures::key_Bd};
     return down ? Down[note]() : Up[note]();
 }
 

@@ -18,8 +18,8 @@ PerformanceWheel::PerformanceWheel(QWidget *parent, int cntType, int min, int ma
     m_wheel.CntType = cntType;
     m_wheel.Min = min;
     m_wheel.Max = max;
-    const QPixmap &track = Resources::SliderVBlue();
-    const QPixmap &thumb = Resources::ThumbBlue();
+    const QPixmap &track = Pictures::SliderVBlue();
+    const QPixmap &thumb = Pictures::ThumbBlue();
     resize(track.isNull() ? TrackSize : track.size());
     m_wheel.open(height(), thumb.isNull() ? ThumbHeight : thumb.height());
 }
@@ -37,8 +37,8 @@ void PerformanceWheel::paintEvent(QPaintEvent *)
     picture.fill(Qt::transparent);
     {
         QPainter g(&picture);
-        g.drawPixmap(0, 0, Resources::SliderVBlue());
-        g.drawPixmap(ThumbLeft, m_wheel.thumbTop(), Resources::ThumbBlue());
+        g.drawPixmap(0, 0, Pictures::SliderVBlue());
+        g.drawPixmap(ThumbLeft, m_wheel.thumbTop(), Pictures::ThumbBlue());
     }
     QPainter(this).drawImage(0, 0, picture);
 }

@@ -13,10 +13,10 @@ constexpr QRgb NameColour = 0x6C0000;
 const QPixmap &pressedPicture(int kind)
 {
     switch (kind) {
-    case PianoKeys::Black: return Resources::keyGS();
-    case PianoKeys::DGorA: return Resources::keyGD();
-    case PianoKeys::EorB: return Resources::keyGB();
-    default: return Resources::keyGC();
+    case PianoKeys::Black: return Pictures::keyGS();
+    case PianoKeys::DGorA: return Pictures::keyGD();
+    case PianoKeys::EorB: return Pictures::keyGB();
+    default: return Pictures::keyGC();
     }
 }
 
@@ -25,7 +25,7 @@ const QPixmap &pressedPicture(int kind)
 SmallKeyboard::SmallKeyboard(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setCursor(Resources::MousePointer_Cross());
+    setCursor(Pictures::MousePointer_Cross());
 }
 
 void SmallKeyboard::showName(const QString &text)
@@ -37,7 +37,7 @@ void SmallKeyboard::showName(const QString &text)
 void SmallKeyboard::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    g.drawPixmap(0, 0, Resources::OctaveLG127());
+    g.drawPixmap(0, 0, Pictures::OctaveLG127());
     if (m_pressed)
         g.drawPixmap(m_keys.CurX, 0, pressedPicture(m_keys.CurK));
     if (m_name.isEmpty())

@@ -20,7 +20,7 @@ void XYPadField::paintEvent(QPaintEvent *)
     QPainter g(this);
     const int size = PadModel::PadSize;
     g.fillRect(rect(), Qt::black);
-    g.drawPixmap(0, 0, Resources::morphpic(), 0, 0, size, size);
+    g.drawPixmap(0, 0, Pictures::morphpic(), 0, 0, size, size);
     g.setPen(QColor::fromRgb(CrosshairColour));
     const PadModel &model = m_pad->model();
     g.drawLine(model.Pad_X, 0, model.Pad_X, size);

@@ -42,7 +42,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, Resources::RoundT()); }
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, Pictures::RoundT()); }
     void mousePressEvent(QMouseEvent *) override { m_pressed(); }
 
 private:

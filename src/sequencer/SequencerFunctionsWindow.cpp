@@ -123,7 +123,7 @@ SequencerFunctionsWindow::SequencerFunctionsWindow()
       ScrEnd(rangeBar(this, 279)),
       StartCap(caption(this, {575, 240, 46, 16}, true)),
       EndCap(caption(this, {575, 277, 46, 16}, false)),
-      Stat(caption(this, {StatLeft, -51, 328, 16}, true))
+      StatusText(caption(this, {StatLeft, -51, 328, 16}, true))
 {
     setWindowTitle(QStringLiteral("Sequencer Functions"));
     setFixedSize(654, 353);
@@ -139,7 +139,7 @@ SequencerFunctionsWindow::SequencerFunctionsWindow()
     KwlOK->SetMe(QString(), 9999, 202);
     KwlOK->SetCaption(QStringLiteral("OK"));
     connect(KwlOK, &PanelButton::Changed, this, &QWidget::close);
-    Stat->hide();
+    StatusText->hide();
     Timer1.setSingleShot(true);
     Timer1.setInterval(WarningPeriod);
     connect(&Timer1, &QTimer::timeout, this, &SequencerFunctionsWindow::Timer1_Action);
@@ -268,17 +268,17 @@ void SequencerFunctionsWindow::Warning(bool changed)
 {
     if (changed)
         return;
-    Stat->show();
-    Stat->Caption(NoTrackWarning);
+    StatusText->show();
+    StatusText->Caption(NoTrackWarning);
     Timer1.start();
-    Stat->move(StatLeft, WarningTop);
+    StatusText->move(StatLeft, WarningTop);
 }
 
 void SequencerFunctionsWindow::Timer1_Action()
 {
-    Stat->hide();
-    Stat->Caption(QString());
-    Stat->move(StatLeft, HiddenTop);
+    StatusText->hide();
+    StatusText->Caption(QString());
+    StatusText->move(StatLeft, HiddenTop);
 }
 
 void SequencerFunctionsWindow::TrE_Clicked(int index)

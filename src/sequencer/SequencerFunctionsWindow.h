@@ -39,7 +39,7 @@ public:
     PictureSliderBar *const ScrEnd;
     SimpleLabel *const StartCap;
     SimpleLabel *const EndCap;
-    SimpleLabel *const Stat;
+    SimpleLabel *const StatusText;
     QTimer Timer1;
 
     void ShowMe(int layer);

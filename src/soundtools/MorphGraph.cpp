@@ -48,7 +48,7 @@ void MorphGraph::mh_PaintGraph(QPainter &surface)
     if (m_engine.mh_Par_End <= 0 || mh_PPP_image.isNull())
         return;
     QPainter g(&mh_PPP_image);
-    g.drawPixmap(0, 0, Resources::morphpic());
+    g.drawPixmap(0, 0, Pictures::morphpic());
     const int width = int(m_engine.mh_Spacer);
     for (int i = 0; i <= m_engine.mh_Par_End; ++i) {
         const int group = m_engine.mh_Par_G[i];

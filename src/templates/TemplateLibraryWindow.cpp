@@ -229,7 +229,7 @@ void TemplateLibraryWindow::resizeEvent(QResizeEvent *event)
 void TemplateLibraryWindow::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    const QPixmap &band = Resources::grayBack();
+    const QPixmap &band = Pictures::grayBack();
     for (int y = 0; y <= height(); y += BackgroundStep) {
         if (width() < WideBackground)
             g.drawPixmap(0, y, band);

@@ -21,9 +21,9 @@ constexpr struct {
     const char *name;
     Family family;
 } Windows[] = {
-    {"Flt_Lib_Win", Family::Filter},
-    {"Arp_Lib_Win", Family::Arp},
-    {"Seq_Lib_Win", Family::Sequencer},
+    {"TemplateLibraryWindow.Filter", Family::Filter},
+    {"TemplateLibraryWindow.Arp", Family::Arp},
+    {"TemplateLibraryWindow.Sequencer", Family::Sequencer},
 };
 
 // A window built in this run writes its list; one never built leaves its

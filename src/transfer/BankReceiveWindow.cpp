@@ -80,7 +80,7 @@ BankReceiveWindow::BankReceiveWindow()
 
     MidiEvents &events = MidiEvents::instance();
     connect(&events, &MidiEvents::receiveProgress, PBar, &QProgressBar::setValue);
-    connect(&events, &MidiEvents::receiveStatus, Stat, &QLabel::setText);
+    connect(&events, &MidiEvents::receiveStatus, StatusText, &QLabel::setText);
     connect(&events, &MidiEvents::receiveRequest, this, &BankReceiveWindow::Fire_Req);
     connect(&events, &MidiEvents::receiveFinished, this, &QWidget::close);
     // The instrument answers again after it was gone or silent.
@@ -126,7 +126,7 @@ void BankReceiveWindow::HScroll1_ValueChanged(int value)
 
 void BankReceiveWindow::StartCom_Action()
 {
-    Stat->setText(QStringLiteral("Check MIDI Communication"));
+    StatusText->setText(QStringLiteral("Check MIDI Communication"));
     CurrentProgram::BankReceiveRunning = true;
     const int job = Midi::TransferJobType;
     if (!servedJob(job))
@@ -134,11 +134,11 @@ void BankReceiveWindow::StartCom_Action()
     PBar->setMaximum(ProgressMaximumAtStart);
     int bank = job - 1;
     if (userBankJob(job))
-        Stat->setText(QStringLiteral("Requesting Program Bank U") + QString::number(bank));
+        StatusText->setText(QStringLiteral("Requesting Program Bank U") + QString::number(bank));
     else if (factoryBankJob(job))
-        Stat->setText(QStringLiteral("Requesting Program Bank F") + QString::number(bank));
+        StatusText->setText(QStringLiteral("Requesting Program Bank F") + QString::number(bank));
     else {
-        Stat->setText(QStringLiteral("Requesting All Program Banks "));
+        StatusText->setText(QStringLiteral("Requesting All Program Banks "));
         bank = 0;
     }
     receive.start({SysexMessages::ProgramRequest, bank, 0}, ticker.now());

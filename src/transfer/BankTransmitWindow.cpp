@@ -54,7 +54,7 @@ BankTransmitWindow::BankTransmitWindow()
 
     connect(StartCom, &QPushButton::clicked, this, &BankTransmitWindow::StartCom_Click);
     connect(HSms, &QSlider::valueChanged, this, &BankTransmitWindow::HSms_ValueChanged);
-    connect(&transmit, &BankTransmitJob::statusChanged, Stat, &QLabel::setText);
+    connect(&transmit, &BankTransmitJob::statusChanged, StatusText, &QLabel::setText);
     connect(&transmit, &BankTransmitJob::progressChanged, PBar, &QProgressBar::setValue);
     connect(&transmit, &BankTransmitJob::ended, StartCom, [this] { StartCom->setEnabled(true); });
     connect(&transmit, &BankTransmitJob::closeDue, this, &QWidget::close);

@@ -70,7 +70,7 @@ OSUpdateWindow::OSUpdateWindow() : updateJob(Midi::Send_sysex), m_ticker(updateJ
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(481, 119);
-    Stat = text(QStringLiteral("---"), this, {43, 9, 396, 20});
+    StatusText = text(QStringLiteral("---"), this, {43, 9, 396, 20});
     PushButton1 = button(QStringLiteral("Cancel"), this, {277, 38, 75, 20});
     StartCom = button(QStringLiteral("Start"), this, {364, 38, 75, 20});
     StartCom->setDefault(true);
@@ -84,8 +84,8 @@ OSUpdateWindow::OSUpdateWindow() : updateJob(Midi::Send_sysex), m_ticker(updateJ
 
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);
     connect(StartCom, &QPushButton::clicked, this, &OSUpdateWindow::StartCom_Action);
-    connect(&updateJob, &OSUpdateJob::sent, Stat, [this] {
-        Stat->setText(QStringLiteral("OS sent. DO NOT TURN OFF POWER while Zevivav~6 updates."));
+    connect(&updateJob, &OSUpdateJob::sent, StatusText, [this] {
+        StatusText->setText(QStringLiteral("OS sent. DO NOT TURN OFF POWER while Zevivav~6 updates."));
     });
     connect(&updateJob, &OSUpdateJob::refused, this, &OSUpdateWindow::refused);
     connect(&updateJob, &OSUpdateJob::closeDue, this, [this] {
@@ -109,13 +109,13 @@ void OSUpdateWindow::StartCom_Action()
     m_locked = true;
     StartCom->setEnabled(false);
     PushButton1->hide();
-    Stat->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
+    StatusText->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
     updateJob.start(Midi::OSUpdateBytes, m_ticker.now());
 }
 
 void OSUpdateWindow::refused()
 {
-    Stat->setText(QStringLiteral("OS not sent! The MIDI output did not take it."));
+    StatusText->setText(QStringLiteral("OS not sent! The MIDI output did not take it."));
     PushButton1->setText(QStringLiteral("Close"));
     PushButton1->show();
     m_locked = false;
@@ -128,7 +128,7 @@ void OSUpdateWindow::reject()
         QDialog::reject();
 }
 
-namespace FileFormats {
+namespace OSUpdate {
 
 void OSUPDATER()
 {

@@ -45,7 +45,7 @@ public:
     // with none it says "Nothing loaded..." and shows nothing.
     static void ShowMe();
 
-    QLabel *Stat = nullptr;
+    QLabel *StatusText = nullptr;
     QPushButton *PushButton1 = nullptr;
     QPushButton *StartCom = nullptr;
     QLabel *Stat11 = nullptr;
@@ -64,7 +64,7 @@ private:
     bool m_locked = false; // from Start until the end or a refusal
 };
 
-namespace FileFormats {
+namespace OSUpdate {
 // Shows the chooser modally; returns when the whole update has ended.
 void OSUPDATER();
 }

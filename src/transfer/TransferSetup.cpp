@@ -41,7 +41,7 @@ void install()
         window->show();
         window->raise();
     });
-    WindowRegistry::install(QStringLiteral("FileFormats.OSUPDATER"), [](int) { FileFormats::OSUPDATER(); });
+    WindowRegistry::install(QStringLiteral("OSUpdate.OSUPDATER"), [](int) { OSUpdate::OSUPDATER(); });
 
     // The MIDI Setup window's channel pop-up and its help button.
     MidiSetupWindow::SetMidiChan = GlobalParameters::SetMidiChan;

@@ -43,7 +43,7 @@ TransferWindow::TransferWindow(const Layout &layout)
     PBar = placed(new QProgressBar(this), layout.bar, font());
     PBar->setValue(0);
     PBar->setTextVisible(false);
-    Stat = placed(new QLabel(QStringLiteral(":"), this), layout.status, textFont(helvetica, 12));
+    StatusText = placed(new QLabel(QStringLiteral(":"), this), layout.status, textFont(helvetica, 12));
     speedSlider = placed(new QSlider(Qt::Horizontal, this), layout.slider, font());
     speedSlider->setRange(layout.sliderMinimum, 100);
     speedSlider->setSingleStep(1);

@@ -25,7 +25,7 @@ public:
 
     QLabel *SType = nullptr;
     QProgressBar *PBar = nullptr;
-    QLabel *Stat = nullptr;
+    QLabel *StatusText = nullptr;
     QSlider *speedSlider = nullptr;
     QLabel *speedCaption = nullptr;
     QPushButton *PushButton1 = nullptr;

@@ -61,7 +61,7 @@ QByteArray builtInBank(const QByteArray &body, int k)
 QByteArray builtInBody()
 {
     return FileFormats::GET_DATA_FROM_FILE(FileFormats::DataStart, FileFormats::DataEnd,
-                                                Resources::vi6d_user());
+                                                TextResources::vi6d_user());
 }
 
 // Queues the staged banks; a bank with a program that has no whole data is

@@ -26,13 +26,13 @@ KeyPianoStatusPopup::KeyPianoStatusPopup()
     background.setColor(QPalette::Window, QColor(0x33, 0x33, 0x33));
     setPalette(background);
 
-    Stat = new QLabel(QStringLiteral("Label:"), this);
-    Stat->setGeometry(15, 1, 240, 20);
-    Stat->setAlignment(Qt::AlignCenter);
-    Stat->setFont(AppFont::systemFont(12, true));
-    QPalette text = Stat->palette();
+    StatusText = new QLabel(QStringLiteral("Label:"), this);
+    StatusText->setGeometry(15, 1, 240, 20);
+    StatusText->setAlignment(Qt::AlignCenter);
+    StatusText->setFont(AppFont::systemFont(12, true));
+    QPalette text = StatusText->palette();
     text.setColor(QPalette::WindowText, QColor(0x80, 0xFF, 0x00));
-    Stat->setPalette(text);
+    StatusText->setPalette(text);
 
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
@@ -59,7 +59,7 @@ KeyPianoStatusPopup *KeyPianoStatusPopup::current()
 void KeyPianoStatusPopup::ShowStatus(const QString &text)
 {
     KeyPianoStatusPopup *window = get();
-    window->Stat->setText(text);
+    window->StatusText->setText(text);
     window->Timer1->start();
     window->show();
 }

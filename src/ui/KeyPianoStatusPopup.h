@@ -18,7 +18,7 @@ public:
     // Puts the text into the pop-up, restarts its countdown and shows it.
     static void ShowStatus(const QString &text);
 
-    QLabel *Stat = nullptr;
+    QLabel *StatusText = nullptr;
     QTimer *Timer1 = nullptr;
 
     void Timer1_Action();

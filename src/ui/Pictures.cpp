@@ -1,7 +1,7 @@
 #include "ui/Pictures.h"
 
-#include "ui/PictureList.h"
 #include "app/core/ResourceFile.h"
+#include "ui/PictureList.h"
 
 #include <QImage>
 #include <QSet>
@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-namespace Resources {
+namespace Pictures {
 
 namespace {
 

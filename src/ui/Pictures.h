@@ -9,7 +9,7 @@
 // may call them on every repaint. A picture missing from the resource file
 // comes back null (and is looked for again on the next call), with one
 // message on stderr.
-namespace Resources {
+namespace Pictures {
 
 // Parameter controls and their panels.
 const QPixmap &KnobFilmStrip();      // 55 frames of 56 x 56 side by side, masked

@@ -36,7 +36,7 @@ void CenterWithSize(QWidget *window)
 
 void PaintBackground(QPainter &painter, int width, int height)
 {
-    const QPixmap &tile = Resources::ParGBack();
+    const QPixmap &tile = Pictures::ParGBack();
     for (int y = 0; y <= height; y += TileHeight) {
         for (int x = 0; x <= width; x += TileWidth) {
             if (tile.isNull())

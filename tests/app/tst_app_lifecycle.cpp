@@ -93,7 +93,7 @@ private slots:
         });
         wrap(startup.createSequenceModel, QStringLiteral("sequence model"), [] {
             QVERIFY(SharedState::EditBuffer);
-            QCOMPARE(SharedState::EditBuffer->GetData(), Resources::BasicProgram_P6());
+            QCOMPARE(SharedState::EditBuffer->GetData(), TextResources::BasicProgram_P6());
             QCOMPARE(KeyboardPlaying::NoteVelocity, 100);
             QCOMPARE(KeyboardPlaying::octave, 36);
             QCOMPARE(EditorPreferences::Pref_Control[0], 1);
@@ -141,7 +141,7 @@ private slots:
             QVERIFY(!QFile::exists(mainFile));
         });
 
-        const QByteArray builtIn = Resources::vi6d_user();
+        const QByteArray builtIn = TextResources::vi6d_user();
         // The platform's own question box is answered like a user would: Yes.
         DialogInteraction dialogs;
         prompts.onYesNo = [&dialogs](const QString &text) { return dialogs.askYesNo(text); };

@@ -76,7 +76,7 @@ private slots:
         ExpectedPrompts prompts;
         prompts.onTell = [](const QString &) {}; // a machine without MIDI
         prompts.onYesNo = [](const QString &text) { return text == QLatin1String("Are you sure you want to exit?"); };
-        const QByteArray data = Resources::vi6d_user();
+        const QByteArray data = TextResources::vi6d_user();
         const QString dataPath = home.path() + "/vi6d_user.dat";
         writeBytes(dataPath, data);
         setAge(dataPath, 100);
@@ -109,7 +109,7 @@ private slots:
         prompts.onTell = [&told](const QString &text) { told << text; };
         prompts.onYesNo = [](const QString &text) { return text == QLatin1String("Are you sure you want to exit?"); };
         const QString dataPath = home.path() + "/vi6d_user.dat";
-        const QByteArray builtIn = Resources::vi6d_user();
+        const QByteArray builtIn = TextResources::vi6d_user();
         QCOMPARE(::mkfifo(QFile::encodeName(dataPath).constData(), 0600), 0);
 
         QVERIFY(startAndQuit(30000));

@@ -25,9 +25,9 @@ private slots:
         QVERIFY(log);
         dup2(fileno(log), STDERR_FILENO);
 
-        const QByteArray init = Resources::BasicProgram_P6();
-        const QByteArray again = Resources::BasicProgram_P6();
-        const QByteArray set = Resources::vi6d_user();
+        const QByteArray init = TextResources::BasicProgram_P6();
+        const QByteArray again = TextResources::BasicProgram_P6();
+        const QByteArray set = TextResources::vi6d_user();
 
         std::fflush(stderr);
         dup2(savedStderr, STDERR_FILENO);

@@ -320,7 +320,7 @@ class WindowFitTest : public QObject {
             MidiSetupWindow::get()->show();
             MidiSetupWindow::get()->Gtt1->click();
         });
-        QTest::newRow("OS update chooser") << "OSUpdateChooser" << registered("FileFormats.OSUPDATER");
+        QTest::newRow("OS update chooser") << "OSUpdateChooser" << registered("OSUpdate.OSUPDATER");
         // With a small update file chosen in the chooser.
         QTest::newRow("OS update sending") << "OSUpdateWindow" << Opener([] {
             QTemporaryDir folder;
@@ -331,7 +331,7 @@ class WindowFitTest : public QObject {
             ExpectedPrompts prompts;
             prompts.expectFile(file.fileName());
             through("OSUpdateChooser", [](QWidget *chooser) { qobject_cast<OSUpdateChooser *>(chooser)->PushBut->click(); },
-                    registered("FileFormats.OSUPDATER"))();
+                    registered("OSUpdate.OSUPDATER"))();
         });
         QTest::newRow("bank transmit") << "BankTransmitWindow" << Opener([] {
             ExpectedPrompts prompts;

@@ -385,7 +385,7 @@ private slots:
             CategoryBrowserPanel fresh;
             fresh.show();
             QCOMPARE(fresh.PrGD->Rows(), 0);
-            QCOMPARE(fresh.Stat->text(), QStringLiteral("-"));
+            QCOMPARE(fresh.StatusText->text(), QStringLiteral("-"));
             QCOMPARE(fresh.ButB(7)->Caption, QStringLiteral("F - 7"));
             QCOMPARE(fresh.ButC(25)->Caption, ProgramLibrary::CategoryTitles[25]);
             QCOMPARE(fresh.ButC(25)->geometry(), QRect(376, 327, 86, 18));
@@ -404,7 +404,7 @@ private slots:
         QTest::mouseClick(browser->ButC(5), Qt::LeftButton);
         QCOMPARE(browser->PrGD->BN, (QList<int>{0, 3, 5}));
         QCOMPARE(browser->PrGD->PR, (QList<int>{12, 45, 7}));
-        QCOMPARE(browser->Stat->text(), QStringLiteral("Caregory: ") + ProgramLibrary::CategoryTitles[5] + QStringLiteral("   (3)"));
+        QCOMPARE(browser->StatusText->text(), QStringLiteral("Caregory: ") + ProgramLibrary::CategoryTitles[5] + QStringLiteral("   (3)"));
         QCOMPARE(browser->PrGD->caption(1, 0), QStringLiteral("345"));
         SharedState::BankPrograms[3][45]->Data[91] = 1;
         QCOMPARE(browser->PrGD->caption(1, 4), QStringLiteral("(A)"));
@@ -415,13 +415,13 @@ private slots:
 
         QTest::mouseClick(browser->ButC(6), Qt::LeftButton);
         QCOMPARE(browser->PrGD->Rows(), 0);
-        QVERIFY(browser->Stat->text().endsWith(QStringLiteral("   (0)")));
+        QVERIFY(browser->StatusText->text().endsWith(QStringLiteral("   (0)")));
 
         QTest::mouseClick(browser->ButB(7), Qt::LeftButton);
         QCOMPARE(browser->PrGD->Rows(), 100);
         QCOMPARE(browser->PrGD->caption(0, 0), QStringLiteral("700"));
         QCOMPARE(browser->PrGD->caption(99, 0), QStringLiteral("799"));
-        QCOMPARE(browser->Stat->text(), QStringLiteral("Bank: F - 7   (100)"));
+        QCOMPARE(browser->StatusText->text(), QStringLiteral("Bank: F - 7   (100)"));
         QCOMPARE(browser->PrGD->height(), 618 - 34);
     }
 

@@ -52,8 +52,8 @@ private slots:
             QImage expected(56, 56, QImage::Format_ARGB32_Premultiplied);
             {
                 QPainter g(&expected);
-                g.drawPixmap(0, 0, Resources::ParGBack(), knob.entry().Left + 7, knob.entry().Top, 56, 56);
-                g.drawPixmap(0, 0, Resources::KnobFilmStrip(), 56 * knob.KnobIndex, 0, 56, 56);
+                g.drawPixmap(0, 0, Pictures::ParGBack(), knob.entry().Left + 7, knob.entry().Top, 56, 56);
+                g.drawPixmap(0, 0, Pictures::KnobFilmStrip(), 56 * knob.KnobIndex, 0, 56, 56);
             }
             QCOMPARE(knob.KnobIndex, value == 0 ? 0 : 54);
             QCOMPARE(picture->copy(7, 0, 56, 34).convertToFormat(QImage::Format_RGB32),
@@ -66,9 +66,9 @@ private slots:
         ParameterControl &sync = ParameterObject(61); // on/off, width 40: LED at x 9, y 3
         const QPoint inside(9 + 10, 3 + 6);
         sync.setValueNS(1);
-        QCOMPARE(ParameterPicture::image(sync)->pixel(inside), pixel(Resources::LED_Rect1(), 10, 6));
+        QCOMPARE(ParameterPicture::image(sync)->pixel(inside), pixel(Pictures::LED_Rect1(), 10, 6));
         sync.setValueNS(0);
-        QCOMPARE(ParameterPicture::image(sync)->pixel(inside), pixel(Resources::LED_Rect0(), 10, 6));
+        QCOMPARE(ParameterPicture::image(sync)->pixel(inside), pixel(Pictures::LED_Rect0(), 10, 6));
     }
 
     // Each kind draws its picture where it belongs: the value box's left end,
@@ -102,9 +102,9 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QPoint, from);
         const QHash<QString, const QPixmap &(*)()> pictures {
-            {QStringLiteral("LabelBoxL"), Resources::LabelBoxL}, {QStringLiteral("LabelBoxR"), Resources::LabelBoxR},
-            {QStringLiteral("LED_lphp0"), Resources::LED_lphp0}, {QStringLiteral("LED_lphp1"), Resources::LED_lphp1},
-            {QStringLiteral("LED_Rect1"), Resources::LED_Rect1}};
+            {QStringLiteral("LabelBoxL"), Pictures::LabelBoxL}, {QStringLiteral("LabelBoxR"), Pictures::LabelBoxR},
+            {QStringLiteral("LED_lphp0"), Pictures::LED_lphp0}, {QStringLiteral("LED_lphp1"), Pictures::LED_lphp1},
+            {QStringLiteral("LED_Rect1"), Pictures::LED_Rect1}};
         ParameterEntry &entry = ParV(7);
         entry.CntType = kind;
         entry.Max = 3;
@@ -112,7 +112,7 @@ private slots:
         ParameterControl &object = ParameterObject(7);
         object.setValueNS(value);
         const QRgb expected = picture.isEmpty()
-            ? pixel(Resources::ParGBack(), entry.Left + from.x(), entry.Top + from.y())
+            ? pixel(Pictures::ParGBack(), entry.Left + from.x(), entry.Top + from.y())
             : pixel(pictures.value(picture)(), from.x(), from.y());
         QCOMPARE(QColor(ParameterPicture::image(object)->pixel(at)), QColor(expected));
     }
@@ -127,7 +127,7 @@ private slots:
             QImage expected = bare.grab().toImage();
             {
                 QPainter g(&expected);
-                g.drawPixmap(3, 54, facing == 0 ? Resources::Arrowleft() : Resources::Arrowright());
+                g.drawPixmap(3, 54, facing == 0 ? Pictures::Arrowleft() : Pictures::Arrowright());
             }
             ArrowButton arrow;
             arrow.resize(34, 140);
@@ -144,7 +144,7 @@ private slots:
         bar.Max = 100;
         bar.SetPosition(25);
         const QImage face = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage thumb = Resources::Thumb_Ver().toImage();
+        const QImage thumb = Pictures::Thumb_Ver().toImage();
         for (const QPoint at : {QPoint(8, 3), QPoint(8, 21), QPoint(3, 38)})
             QCOMPARE(QColor(face.pixel(at + QPoint(0, 116))), QColor(thumb.pixel(at)));
         QVERIFY(face.copy(0, 116, 16, 42) != face.copy(0, 200, 16, 42));
@@ -408,10 +408,10 @@ private slots:
         box.Event_MouseDown(100, 5);
         QVERIFY(box.Value);
         QCOMPARE(clicked.size(), 1);
-        QCOMPARE(pixel(box.grab(), 8, 6), pixel(Resources::LED_Ch1(), 8, 6));
+        QCOMPARE(pixel(box.grab(), 8, 6), pixel(Pictures::LED_Ch1(), 8, 6));
         box.SetValue(false);
         QCOMPARE(clicked.size(), 1);
-        QCOMPARE(pixel(box.grab(), 8, 6), pixel(Resources::LED_Ch0(), 8, 6));
+        QCOMPARE(pixel(box.grab(), 8, 6), pixel(Pictures::LED_Ch0(), 8, 6));
 
         CaptionedLedCheckBox labelled;
         labelled.resize(120, 16);
@@ -420,7 +420,7 @@ private slots:
         labelled.SetValue(true);
         const QImage face = labelled.grab().toImage();
         QCOMPARE(face.pixel(118, 1), QColor::fromRgb(0x282828).rgb());
-        QCOMPARE(face.pixel(8, 2 + 6), pixel(Resources::LED_Ch1(), 8, 6));
+        QCOMPARE(face.pixel(8, 2 + 6), pixel(Pictures::LED_Ch1(), 8, 6));
     }
 
     void lockToggles()
@@ -429,10 +429,10 @@ private slots:
         lock.resize(12, 12);
         QVERIFY(!lock.Event_MouseDown(3, 3));
         QVERIFY(lock.ON());
-        QCOMPARE(pixel(lock.grab(), 6, 8), pixel(Resources::lockBut(), 18, 8));
+        QCOMPARE(pixel(lock.grab(), 6, 8), pixel(Pictures::lockBut(), 18, 8));
         lock.Event_MouseDown(3, 3);
         QVERIFY(!lock.ON());
-        QCOMPARE(pixel(lock.grab(), 6, 8), pixel(Resources::lockBut(), 6, 8));
+        QCOMPARE(pixel(lock.grab(), 6, 8), pixel(Pictures::lockBut(), 6, 8));
     }
 
     void singleHostDragsLikeThePanelKnob()

@@ -264,7 +264,7 @@ private slots:
             // port's buffer takes passes the rest on in the next periods.
             window->HSms->setValue(1);
             QObject::connect(&window->transmit, &BankTransmitJob::ended, window,
-                             [&endStatus, window] { endStatus = window->Stat->text(); });
+                             [&endStatus, window] { endStatus = window->StatusText->text(); });
             window->StartCom->click();
         });
         hangGuard.start(120000);
@@ -342,7 +342,7 @@ private slots:
             sender()->StartCom->click();
         });
         hangGuard.start(60000);
-        FileFormats::OSUPDATER();
+        OSUpdate::OSUPDATER();
         QTRY_COMPARE_WITH_TIMEOUT(receivedByInstrument(from).join(), update, 5000);
     }
 

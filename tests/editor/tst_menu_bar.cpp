@@ -242,9 +242,9 @@ private slots:
         QTest::newRow("bank manager") << "FileZoz208BankManagerLibrarian" << "BankManagerWindow:0";
         QTest::newRow("phantom banks") << "FilePhantomBanks" << "PhantomBanksWindow:0";
         QTest::newRow("snapshots") << "SnapShotViewSnapShots" << "SnapshotsWindow:0";
-        QTest::newRow("sequencer templates") << "FileSequencerTemplates" << "Seq_Lib_Win:0";
-        QTest::newRow("arp templates") << "FileArpTemplates" << "Arp_Lib_Win:0";
-        QTest::newRow("filter templates") << "FileFilterTemplates" << "Flt_Lib_Win:0";
+        QTest::newRow("sequencer templates") << "FileSequencerTemplates" << "TemplateLibraryWindow.Sequencer:0";
+        QTest::newRow("arp templates") << "FileArpTemplates" << "TemplateLibraryWindow.Arp:0";
+        QTest::newRow("filter templates") << "FileFilterTemplates" << "TemplateLibraryWindow.Filter:0";
         QTest::newRow("patch maker") << "SoundGeneratorsPatchMaker" << "PatchMakerWindow.ShowMe:0";
         QTest::newRow("sequencer") << "ParametersSequencerA" << "PolySequencerWindow.ShowMe:0";
         QTest::newRow("piano first time") << "OptionsVPiano" << "ZEvediWindow:1";
@@ -258,7 +258,7 @@ private slots:
         MenusTestState state;
         for (const char *name :
              {"BankReceiveWindow.ShowMe", "TransmitCommands.Menu_Transmit_Bank", "TransmitCommands.Menu_Transmit_All_user", "GlobalSettingsWindow",
-              "BankManagerWindow", "PhantomBanksWindow", "SnapshotsWindow", "Seq_Lib_Win", "Arp_Lib_Win", "Flt_Lib_Win", "PatchMakerWindow.ShowMe",
+              "BankManagerWindow", "PhantomBanksWindow", "SnapshotsWindow", "TemplateLibraryWindow.Sequencer", "TemplateLibraryWindow.Arp", "TemplateLibraryWindow.Filter", "PatchMakerWindow.ShowMe",
               "PolySequencerWindow.ShowMe", "ZEvediWindow", "XYPadWindow"})
             state.recordOpener(QString::fromLatin1(name));
         MainWindow::instance()->MainMenuBar->findChild<QAction *>(item)->trigger();

@@ -57,7 +57,7 @@ private slots:
         label.CaptionREC(2, 90);
         QCOMPARE(label.xCaption, QStringLiteral("Rec PAR:7 - NRPN: 2 Val: 90"));
         QCOMPARE(label.FontSize, 16);
-        QCOMPARE(QColor(label.PPP.pixel(299, 29)), QColor(Resources::ParGBack().toImage().pixel(299, 29)));
+        QCOMPARE(QColor(label.PPP.pixel(299, 29)), QColor(Pictures::ParGBack().toImage().pixel(299, 29)));
         QCOMPARE(label.grab().toImage().convertToFormat(QImage::Format_RGB32),
                  label.PPP.convertToFormat(QImage::Format_RGB32));
     }

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(window->Heading->headings(),
                  QStringList({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"),
                               QStringLiteral("Send")}));
-        QCOMPARE(window->Stat->text(), QStringLiteral("-"));
+        QCOMPARE(window->StatusText->text(), QStringLiteral("-"));
 
         // From now on every snapshot also gets its row, even while hidden.
         window->close();
@@ -190,18 +190,18 @@ private slots:
 
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 2, 3));
         QCOMPARE(window->CurSnap, 2);
-        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + BankPrograms[0][2]->Name());
+        QCOMPARE(window->StatusText->text(), QStringLiteral("Sent: ") + BankPrograms[0][2]->Name());
         QVERIFY(isEditDump(bench.sent.first()));
         QCOMPARE(bench.sent.first(), ProgramDumps::Format_P6_program_Edit(*SnapshotList::Snapshots[2]));
         QCOMPARE(notesOff(bench.sent), 16);
         QVERIFY(EditBuffer->Data != BankPrograms[0][2]->Data); // live edit off: the editor keeps its program
-        QTRY_COMPARE(window->Stat->text(), QString());
+        QTRY_COMPARE(window->StatusText->text(), QString());
 
         // The Send button loads the selected entry; its text stays.
         bench.sent.clear();
         QTest::mouseClick(window->SnGrid, Qt::LeftButton, {}, cell(window, 1, 0));
         window->PushSend->click();
-        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + BankPrograms[0][1]->Name());
+        QCOMPARE(window->StatusText->text(), QStringLiteral("Sent: ") + BankPrograms[0][1]->Name());
         QCOMPARE(EditBuffer->Data, SnapshotList::Snapshots[1]->Data);
         QVERIFY(!window->TimerStat.isActive());
     }

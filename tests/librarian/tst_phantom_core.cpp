@@ -145,7 +145,7 @@ private slots:
 
     void saveFillsEmptySlots()
     {
-        if (Resources::BasicProgram_P6().size() != Program::Size)
+        if (TextResources::BasicProgram_P6().size() != Program::Size)
             QSKIP("init program not available");
         FileTestState::Messages messages;
         showFirst(QString());
@@ -159,7 +159,7 @@ private slots:
             QCOMPARE(message.left(6), QByteArray::fromHex("F0012D0200") + char(i));
             QCOMPARE(message.back(), '\xF7');
             if (i != 7)
-                QCOMPARE(PhantomPrograms[0][i]->GetData(), Resources::BasicProgram_P6());
+                QCOMPARE(PhantomPrograms[0][i]->GetData(), TextResources::BasicProgram_P6());
         }
         QVERIFY(!PhantomBankChanged[0]);
         QCOMPARE(BankPaths[0], file);
@@ -203,7 +203,7 @@ private slots:
         QFETCH(bool, fileChanged);
         QFETCH(QString, told);
         QFETCH(int, messagesInFile);
-        if (Resources::BasicProgram_P6().size() != Program::Size)
+        if (TextResources::BasicProgram_P6().size() != Program::Size)
             QSKIP("init program not available");
         const QString file = path(QStringLiteral("zero.syx"));
         const QByteArray stored = bankFile(10, messagesInFile);

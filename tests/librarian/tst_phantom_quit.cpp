@@ -113,7 +113,7 @@ private slots:
         WindowRegistry::open(QStringLiteral("PhantomBanksWindow"));
         PhantomBanksWindow *window = PhantomBanksWindow::current();
         QVERIFY(window);
-        window->LPrGrid_CellClick(0, 0, false);
+        window->BankGrid_CellClick(0, 0, false);
         window->ButAdd->Clicked();
         QVERIFY(ShownBankChanged());
 

@@ -144,18 +144,18 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Phantom Program Banks"));
         QCOMPARE(window->size(), QSize(460, 384));
         QCOMPARE(window->pathList->Rows(), 100);
-        QCOMPARE(window->LPrGrid->Rows(), 100);
+        QCOMPARE(window->BankGrid->Rows(), 100);
         QCOMPARE(window->pathList->caption(0, 0), QStringLiteral("1."));
         QCOMPARE(window->pathList->caption(99, 0), QStringLiteral("100."));
         QCOMPARE(window->pathList->caption(1, 1), FileFormats::GetFileName(path(QStringLiteral("one.syx"))));
         QCOMPARE(window->pathList->caption(1, 2), path(QStringLiteral("one.syx")));
-        QCOMPARE(window->LPrGrid->caption(0, 0), QStringLiteral("S01"));
-        QCOMPARE(window->LPrGrid->caption(99, 0), QStringLiteral("S100"));
+        QCOMPARE(window->BankGrid->caption(0, 0), QStringLiteral("S01"));
+        QCOMPARE(window->BankGrid->caption(99, 0), QStringLiteral("S100"));
         QCOMPARE(window->pathList->Row(), 0);
         QCOMPARE(PhantomBank, 0);
         QCOMPARE(PhantomPrograms[0][7]->GetData(), stored(17));
-        QCOMPARE(window->LPrGrid->caption(7, 1), PhantomPrograms[0][7]->Name());
-        QCOMPARE(window->Stat->text(), QStringLiteral("-"));
+        QCOMPARE(window->BankGrid->caption(7, 1), PhantomPrograms[0][7]->Name());
+        QCOMPARE(window->StatusText->text(), QStringLiteral("-"));
         QCOMPARE(window->ButAdd->Caption, QStringLiteral("ADD CURRENT PROGRAM"));
         QCOMPARE(window->ButEdit->Caption, QStringLiteral("EDIT"));
 
@@ -163,7 +163,7 @@ private slots:
 
         // The lists follow the window's size; the bank list keeps its height.
         const auto bottomMargin = [window] {
-            return window->body->height() - window->LPrGrid->geometry().bottom() - 1;
+            return window->body->height() - window->BankGrid->geometry().bottom() - 1;
         };
         QCOMPARE(window->pathList->width(), 444);
         QCOMPARE(bottomMargin(), 16);
@@ -171,7 +171,7 @@ private slots:
         window->resize(700, 500);
         QTRY_COMPARE(window->body->height(), bodyHeight + 116);
         QCOMPARE(window->pathList->width(), 684);
-        QCOMPARE(window->LPrGrid->width(), 684);
+        QCOMPARE(window->BankGrid->width(), 684);
         QCOMPARE(bottomMargin(), 16);
         QCOMPARE(window->pathList->y() + window->pathList->height(), 30 + 93);
 
@@ -206,12 +206,12 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, shown);
         QFETCH(bool, written);
-        if (Resources::BasicProgram_P6().size() != Program::Size)
+        if (TextResources::BasicProgram_P6().size() != Program::Size)
             QSKIP("init program not available");
         MidiTestBench bench;
         PhantomBanksWindow *window = openTwoBanks();
         const QByteArray before = fileBytes(path(QStringLiteral("zero.syx")));
-        QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 5, 0));
+        QTest::mouseClick(window->BankGrid, Qt::LeftButton, {}, cell(window->BankGrid, 5, 0));
         window->ButAdd->Clicked(); // the edit buffer into slot 5
         QCOMPARE(PhantomPrograms[0][5]->GetData(), EditBuffer->GetData());
 
@@ -227,7 +227,7 @@ private slots:
         if (written)
             QCOMPARE(after.mid(5 * 1178, 1178), ProgramDumps::Format_P6_program(EditBuffer->GetData(), 0, 5));
         if (shown == 0) {
-            QCOMPARE(window->LPrGrid->caption(5, 1), EditBuffer->Name());
+            QCOMPARE(window->BankGrid->caption(5, 1), EditBuffer->Name());
             QVERIFY(PhantomBankChanged[0]);
         } else {
             // Back on bank 0: it shows what its file holds.
@@ -246,19 +246,19 @@ private slots:
 
         // An empty slot becomes current and sends nothing.
         PhantomPrograms[0][2] = std::make_shared<Program>();
-        QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 2, 3));
+        QTest::mouseClick(window->BankGrid, Qt::LeftButton, {}, cell(window->BankGrid, 2, 3));
         QCOMPARE(PhantomProg, 2);
         QVERIFY(bench.sent.isEmpty());
-        QCOMPARE(window->Stat->text(), QStringLiteral("-"));
+        QCOMPARE(window->StatusText->text(), QStringLiteral("-"));
 
-        QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 4, 3));
+        QTest::mouseClick(window->BankGrid, Qt::LeftButton, {}, cell(window->BankGrid, 4, 3));
         QCOMPARE(PhantomProg, 4);
         QCOMPARE(bench.sent.size(), 17);
         QCOMPARE(bench.sent.first().size(), 1176);
         QCOMPARE(bench.sent.first(), ProgramDumps::Format_P6_program_Edit(*PhantomPrograms[0][4]));
         QCOMPARE(notesOff(bench.sent.mid(1)), 16);
         QCOMPARE(EditBuffer->GetData(), PhantomPrograms[0][4]->GetData());
-        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + PhantomPrograms[0][4]->Name());
+        QCOMPARE(window->StatusText->text(), QStringLiteral("Sent: ") + PhantomPrograms[0][4]->Name());
         QVERIFY(window->TimerStat.isActive());
         QVERIFY(!AppGlobals::NoEcho);
         QVERIFY(!ShownBankChanged());
@@ -266,10 +266,10 @@ private slots:
         // The line clears once a second has passed, not before.
         now += 999;
         window->TimerStat_Action(now);
-        QCOMPARE(window->Stat->text(), QStringLiteral("Sent: ") + PhantomPrograms[0][4]->Name());
+        QCOMPARE(window->StatusText->text(), QStringLiteral("Sent: ") + PhantomPrograms[0][4]->Name());
         now += 1;
         window->TimerStat_Action(now);
-        QCOMPARE(window->Stat->text(), QString());
+        QCOMPARE(window->StatusText->text(), QString());
     }
 
     void categoryCellAndContextMenu()
@@ -277,30 +277,30 @@ private slots:
         MidiTestBench bench;
         PhantomBanksWindow *window = openTwoBanks();
         bench.prompts.expectMenu(QString()); // dismissed: nothing changes
-        QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 2, 2));
+        QTest::mouseClick(window->BankGrid, Qt::LeftButton, {}, cell(window->BankGrid, 2, 2));
         QVERIFY(!ShownBankChanged());
         bench.prompts.onMenu = [](const UserInteraction::MenuRequest &) { return 3; };
-        QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, cell(window->LPrGrid, 2, 2));
+        QTest::mouseClick(window->BankGrid, Qt::LeftButton, {}, cell(window->BankGrid, 2, 2));
         bench.prompts.onMenu = nullptr;
         QCOMPARE(PhantomPrograms[0][2]->Cat(), 3);
         QVERIFY(ShownBankChanged());
         QCOMPARE(notesOff(bench.sent), 32);
 
         // A contextual click makes its slot current without selecting the row.
-        const int selected = window->LPrGrid->Row();
+        const int selected = window->BankGrid->Row();
         QStringList rows;
         bench.prompts.chooseFromMenu([&rows](QMenu &menu) {
             rows = ControlMenus::rowTexts(menu);
             return ControlMenus::rowActions(menu).last();
         });
         PhantomPrograms[0][11] = std::make_shared<Program>();
-        QTest::mouseClick(window->LPrGrid, Qt::RightButton, {}, cell(window->LPrGrid, 11, 1));
+        QTest::mouseClick(window->BankGrid, Qt::RightButton, {}, cell(window->BankGrid, 11, 1));
         QCOMPARE(PhantomProg, 11);
-        QCOMPARE(window->LPrGrid->Row(), selected);
+        QCOMPARE(window->BankGrid->Row(), selected);
         QCOMPARE(rows, QStringList({QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename"),
                                     QStringLiteral("Initialize 011 ")}));
         QVERIFY(PhantomPrograms[0][11]->OK()); // initialised
-        QCOMPARE(window->LPrGrid->caption(11, 1), PhantomPrograms[0][11]->Name());
+        QCOMPARE(window->BankGrid->caption(11, 1), PhantomPrograms[0][11]->Name());
     }
 
     void renameInPlace()
@@ -309,11 +309,11 @@ private slots:
         PhantomBanksWindow *window = openTwoBanks();
         // What the platform sends for a double click: a click, then the double click.
         const auto doubleClick = [window](int row) {
-            const QPoint at = cell(window->LPrGrid, row, 1);
-            QTest::mouseClick(window->LPrGrid, Qt::LeftButton, {}, at);
-            QMouseEvent twice(QEvent::MouseButtonDblClick, at, window->LPrGrid->mapToGlobal(at), Qt::LeftButton,
+            const QPoint at = cell(window->BankGrid, row, 1);
+            QTest::mouseClick(window->BankGrid, Qt::LeftButton, {}, at);
+            QMouseEvent twice(QEvent::MouseButtonDblClick, at, window->BankGrid->mapToGlobal(at), Qt::LeftButton,
                               Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(window->LPrGrid, &twice);
+            QApplication::sendEvent(window->BankGrid, &twice);
         };
         PhantomPrograms[0][3] = std::make_shared<Program>();
         doubleClick(3);
@@ -329,7 +329,7 @@ private slots:
         QVERIFY(ShownBankChanged());
         QTest::keyClick(window->NameEditor, Qt::Key_Return);
         QVERIFY(window->NameEditor->isHidden());
-        QCOMPARE(window->LPrGrid->caption(6, 1), QStringLiteral("Twenty One Chara    "));
+        QCOMPARE(window->BankGrid->caption(6, 1), QStringLiteral("Twenty One Chara    "));
     }
 
     void renameCommandOpensTheRenameDialog_data()
@@ -381,9 +381,9 @@ private slots:
                         return action;
                 return nullptr;
             });
-            QTest::mouseClick(window->LPrGrid, Qt::RightButton, {}, cell(window->LPrGrid, 8, 1));
+            QTest::mouseClick(window->BankGrid, Qt::RightButton, {}, cell(window->BankGrid, 8, 1));
         } else {
-            window->LPrGrid_CellClick(8, 0, false);
+            window->BankGrid_CellClick(8, 0, false);
             PhantomMenuBar::instance()->item(QStringLiteral("EditRename"))->trigger();
         }
         answer.stop();
@@ -398,8 +398,8 @@ private slots:
         } else {
             QCOMPARE(PhantomPrograms[0][8]->GetData(), before);
         }
-        QCOMPARE(window->LPrGrid->caption(8, 1), PhantomPrograms[0][8]->Name());
-        QCOMPARE(window->LPrGrid->caption(8, 2), PhantomPrograms[0][8]->Category());
+        QCOMPARE(window->BankGrid->caption(8, 1), PhantomPrograms[0][8]->Name());
+        QCOMPARE(window->BankGrid->caption(8, 2), PhantomPrograms[0][8]->Category());
     }
 
     void drops_data()
@@ -418,19 +418,19 @@ private slots:
         MidiTestBench bench;
         PhantomBanksWindow *window = openTwoBanks();
         PhantomPrograms[0][21] = std::make_shared<Program>();
-        window->LPrGrid_CellClick(20, 0, false);
+        window->BankGrid_CellClick(20, 0, false);
         bench.sent.clear();
         BankListSlots::Exchange_SetSource_A(3, 10);
         SharedState::GeneratorShown = 1;
         QVERIFY(CurrentProgram::DragProgram(SharedState::BankPrograms[3][10].get()));
 
         std::unique_ptr<QMimeData> data(DragData::make(tag));
-        const QPoint at = cell(window->LPrGrid, 40, 1);
+        const QPoint at = cell(window->BankGrid, 40, 1);
         QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->LPrGrid, &enter);
+        QApplication::sendEvent(window->BankGrid, &enter);
         QCOMPARE(enter.isAccepted(), taken);
         QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->LPrGrid, &drop);
+        QApplication::sendEvent(window->BankGrid, &drop);
 
         // The drop lands in the current slot, not where it was let go.
         QCOMPARE(PhantomPrograms[0][20]->GetData() == SharedState::BankPrograms[3][10]->GetData(), taken);
@@ -470,17 +470,17 @@ private slots:
         MouseInput::send(list->viewport(), QEvent::MouseButtonRelease, row, Qt::NoButton);
 
         PhantomBanksWindow *window = openTwoBanks();
-        window->LPrGrid_CellClick(20, 0, false);
+        window->BankGrid_CellClick(20, 0, false);
         bench.sent.clear();
         std::unique_ptr<QMimeData> data(list->dragData());
         QVERIFY(data);
         QCOMPARE(CurrentProgram::DraggedProgramCount, 1);
-        const QPoint at = cell(window->LPrGrid, 40, 1);
+        const QPoint at = cell(window->BankGrid, 40, 1);
         QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->LPrGrid, &enter);
+        QApplication::sendEvent(window->BankGrid, &enter);
         QVERIFY(enter.isAccepted());
         QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window->LPrGrid, &drop);
+        QApplication::sendEvent(window->BankGrid, &drop);
 
         QCOMPARE(PhantomPrograms[0][20]->GetData(), program);
         QVERIFY(PhantomPrograms[0][20] != SharedState::GeneratorOffspring[7]);
@@ -489,9 +489,9 @@ private slots:
         QVERIFY(bench.sent.isEmpty());
 
         // The emptied buffer brings nothing to a second drop.
-        window->LPrGrid_CellClick(30, 0, false);
+        window->BankGrid_CellClick(30, 0, false);
         const QByteArray before = PhantomPrograms[0][30]->GetData();
-        QApplication::sendEvent(window->LPrGrid, &drop);
+        QApplication::sendEvent(window->BankGrid, &drop);
         QCOMPARE(PhantomPrograms[0][30]->GetData(), before);
     }
 
@@ -504,12 +504,12 @@ private slots:
         const auto restore = qScopeGuard([] { PhantomBanksWindow::showMainWindow = nullptr; });
 
         PhantomPrograms[0][9] = std::make_shared<Program>();
-        window->LPrGrid_CellClick(9, 0, false);
+        window->BankGrid_CellClick(9, 0, false);
         window->ButEdit->Clicked();
         QVERIFY(bench.sent.isEmpty());
         QVERIFY(window->isVisible());
 
-        window->LPrGrid_CellClick(8, 0, false);
+        window->BankGrid_CellClick(8, 0, false);
         bench.sent.clear();
         window->ButEdit->Clicked();
         QCOMPARE(bench.sent, QList<QByteArray>({ProgramDumps::Format_P6_program_Edit(*PhantomPrograms[0][8])}));
@@ -539,7 +539,7 @@ private slots:
         // Row 2 gets a file, row 1 stays without one.
         LogPhantomPath(path(QStringLiteral("two.syx")), 2);
         LogPhantomPath(path(QStringLiteral("ninety-nine.syx")), 99);
-        window->LPrGrid_CellClick(0, 0, false);
+        window->BankGrid_CellClick(0, 0, false);
         window->ButAdd->Clicked();
 
         const QByteArray listBefore = fileBytes(BankListFile());

@@ -91,7 +91,7 @@ private slots:
         QFETCH(bool, mayQuit);
         QFETCH(bool, written);
         QFETCH(QString, told);
-        if (Resources::BasicProgram_P6().size() != Program::Size)
+        if (TextResources::BasicProgram_P6().size() != Program::Size)
             QSKIP("init program not available");
         const QString file = path(QStringLiteral("shown.syx"));
         writeBytes(file, bankFile(10));

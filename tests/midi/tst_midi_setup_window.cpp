@@ -89,7 +89,7 @@ private slots:
         QVERIFY(!w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("MIDI Setup"));
         QCOMPARE(w->size(), QSize(589, 317));
-        QCOMPARE(w->Stat->text(), QStringLiteral("-"));
+        QCOMPARE(w->StatusText->text(), QStringLiteral("-"));
         QCOMPARE(w->TabPanel1->count(), 2);
         QCOMPARE(w->TabPanel1->tabText(0), QStringLiteral("MIDI PORTS"));
         QCOMPARE(w->TabPanel1->tabText(1), QStringLiteral("MIDI IN - KEYBOARD CONTROLLER"));

@@ -14,7 +14,7 @@ constexpr int SetSize = 512026;
 
 QByteArray defaultProgram(int index)
 {
-    return Resources::vi6d_user().mid(OpeningTag.size() + index * Program::Size, Program::Size);
+    return TextResources::vi6d_user().mid(OpeningTag.size() + index * Program::Size, Program::Size);
 }
 
 int byteOf(const QByteArray &program, int index)
@@ -34,7 +34,7 @@ private slots:
 
     void defaultSetIsFramedExactly()
     {
-        const QByteArray set = Resources::vi6d_user();
+        const QByteArray set = TextResources::vi6d_user();
         QCOMPARE(set.size(), SetSize);
         QVERIFY(set.startsWith(OpeningTag));
         QVERIFY(set.endsWith(ClosingTag));
@@ -43,7 +43,7 @@ private slots:
 
     void initProgramIsOneWholeProgram()
     {
-        const QByteArray init = Resources::BasicProgram_P6();
+        const QByteArray init = TextResources::BasicProgram_P6();
         QCOMPARE(init.size(), Program::Size);
         Program program;
         QVERIFY(program.SetData(init));
@@ -53,14 +53,14 @@ private slots:
 
     void accessorsHoldWhatTheyRead()
     {
-        QCOMPARE(Resources::BasicProgram_P6().constData(), Resources::BasicProgram_P6().constData());
-        QCOMPARE(Resources::vi6d_user().constData(), Resources::vi6d_user().constData());
+        QCOMPARE(TextResources::BasicProgram_P6().constData(), TextResources::BasicProgram_P6().constData());
+        QCOMPARE(TextResources::vi6d_user().constData(), TextResources::vi6d_user().constData());
     }
 
     void everyProgramIsValid_data()
     {
         QTest::addColumn<QByteArray>("program");
-        QTest::newRow("init program") << Resources::BasicProgram_P6();
+        QTest::newRow("init program") << TextResources::BasicProgram_P6();
         for (int index = 0; index < ProgramCount; ++index)
             QTest::addRow("bank %d program %d", index / 100, index % 100) << defaultProgram(index);
     }

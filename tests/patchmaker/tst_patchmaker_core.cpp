@@ -91,7 +91,7 @@ private slots:
         for (int byte : bytes)
             QCOMPARE(EditBuffer->byteAt(byte), BankPrograms[7][42]->byteAt(byte));
         QCOMPARE(moved.count(), 0);
-        QCOMPARE(model.Stat_Caption, QStringLiteral("Replace ") + group +
+        QCOMPARE(model.StatusCaption, QStringLiteral("Replace ") + group +
                                          QStringLiteral(" group  with parameters from  F7 742 ") +
                                          BankPrograms[7][42]->Name());
         QVERIFY(bench.sent.isEmpty());
@@ -119,7 +119,7 @@ private slots:
             QCOMPARE(model.selectors[k].gBank, 2);
             QCOMPARE(model.selectors[k].gProg, 15);
         }
-        QCOMPARE(model.Stat_Caption, QStringLiteral("Replace with Voice  form: U2 215 ") + source.Name());
+        QCOMPARE(model.StatusCaption, QStringLiteral("Replace with Voice  form: U2 215 ") + source.Name());
         model.tick(PatchMakerModel::SendDelay);
         const QList<QByteArray> dumps = editDumps(bench.sent);
         QCOMPARE(dumps.size(), 1);
@@ -212,15 +212,15 @@ private slots:
         model.selectors[0].gBank = 5;
         model.selectors[0].gProg = 3;
         model.GroupPrgA_MouseEnter(0);
-        QCOMPARE(model.Stat_Caption,
+        QCOMPARE(model.StatusCaption,
                  QStringLiteral("Replace current Voice with the Voice form: F5 503 ") + BankPrograms[5][3]->Name());
         model.selectors[11].gLayer = 1;
         model.GroupPrgA_MouseEnter(11);
-        QCOMPARE(model.Stat_Caption,
+        QCOMPARE(model.StatusCaption,
                  QStringLiteral("Replace low frequency oscillators group with paramers from voice B U0 000 ") +
                      BankPrograms[0][0]->Name());
         model.GroupPrgA_MouseExit();
-        QCOMPARE(model.Stat_Caption, QString());
+        QCOMPARE(model.StatusCaption, QString());
         QVERIFY(bench.sent.isEmpty());
     }
 

@@ -144,7 +144,7 @@ private slots:
         for (int k = 1; k < PatchMakerModel::SelectorCount; ++k) {
             QCOMPARE(window->GroupPrgA[k]->get_BankProg(), QStringLiteral("U2 215"));
         }
-        QCOMPARE(window->model.Stat_Caption,
+        QCOMPARE(window->model.StatusCaption,
                  QStringLiteral("Replace with Voice  form: U2 215 ") + BankPrograms[2][15]->Name());
         QTRY_COMPARE(editDumps(bench.sent), 1);
     }
@@ -156,10 +156,10 @@ private slots:
         QVERIFY(window);
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(window->GroupPrgA[3], &enter);
-        QVERIFY(window->model.Stat_Caption.startsWith(QStringLiteral("Replace mixer group with paramers from voice A U0 000")));
+        QVERIFY(window->model.StatusCaption.startsWith(QStringLiteral("Replace mixer group with paramers from voice A U0 000")));
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(window->GroupPrgA[3], &leave);
-        QCOMPARE(window->model.Stat_Caption, QString());
+        QCOMPARE(window->model.StatusCaption, QString());
     }
 
     void locksReachTheSend()

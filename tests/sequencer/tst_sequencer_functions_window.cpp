@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(state->sent.first().size(), 1176);
         QCOMPARE(EditBufferUndo::History->UndoText, QStringLiteral("Undo Transpose Oct. Up"));
         QCOMPARE(EditBufferUndo::History->UndoCount(), 1);
-        QVERIFY(!window->Stat->isVisible());
+        QVERIFY(!window->StatusText->isVisible());
         QVERIFY(surfaceCalls.contains(QStringLiteral("PolySequencerWindow.Paint_Me")));
 
         EditBufferUndo::History->Function_Undo();
@@ -170,9 +170,9 @@ private slots:
         SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
         const QByteArray before = SharedState::EditBuffer->Data;
         clickRow(window->List2, QStringLiteral("Randomize"));
-        QVERIFY(window->Stat->isVisible());
-        QCOMPARE(window->Stat->xCaption, SequencerFunctionsWindow::NoTrackWarning);
-        QCOMPARE(window->Stat->y(), 310);
+        QVERIFY(window->StatusText->isVisible());
+        QCOMPARE(window->StatusText->xCaption, SequencerFunctionsWindow::NoTrackWarning);
+        QCOMPARE(window->StatusText->y(), 310);
         QVERIFY(window->Timer1.isActive());
         QCOMPARE(window->Timer1.interval(), 2000);
         QVERIFY(window->Timer1.isSingleShot());
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(EditBufferUndo::History->UndoCount(), 0);
         QCOMPARE(SharedState::EditBuffer->Data, before);
         window->Timer1_Action();
-        QVERIFY(!window->Stat->isVisible());
+        QVERIFY(!window->StatusText->isVisible());
     }
 
     void endBarBeyondAShortenedSequenceIsIgnored()

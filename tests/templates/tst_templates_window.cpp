@@ -26,7 +26,7 @@ Q_DECLARE_METATYPE(TemplateLibraryWindow::Family)
 
 namespace {
 
-const char *const WindowNames[] = {"Seq_Lib_Win", "Arp_Lib_Win", "Flt_Lib_Win"};
+const char *const WindowNames[] = {"TemplateLibraryWindow.Sequencer", "TemplateLibraryWindow.Arp", "TemplateLibraryWindow.Filter"};
 
 TemplateLibraryWindow *openWindow(Family family)
 {

@@ -133,7 +133,7 @@ private slots:
         window->show();
         QTRY_COMPARE(window->SType->text(), title);
         window->StartCom->click();
-        QCOMPARE(window->Stat->text(), requesting);
+        QCOMPARE(window->StatusText->text(), requesting);
         QCOMPARE(bench.sent.last(), request);
         QCOMPARE(window->PBar->maximum(), 101);
         // The first request has the watchdog too.
@@ -356,7 +356,7 @@ private slots:
         SteppedReceive stepped(bench);
         stepped.muted = true;
         BankReceiveWindow *window = startStepped(stepped, 1);
-        QCOMPARE(window->Stat->text(), QStringLiteral("Requesting Program Bank U0"));
+        QCOMPARE(window->StatusText->text(), QStringLiteral("Requesting Program Bank U0"));
         stepped.advance(BankReceiveJob::WatchdogPeriod - Step);
         QVERIFY(bench.boxes.isEmpty());
         stepped.muted = false;

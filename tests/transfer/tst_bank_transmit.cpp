@@ -72,7 +72,7 @@ private slots:
         // The status and pace in force as each dump goes out.
         MidiWire::setOutput([&](const QByteArray &message) {
             bench.sent << message;
-            statuses << BankTransmitWindow::instance()->Stat->text();
+            statuses << BankTransmitWindow::instance()->StatusText->text();
             intervals << BankTransmitWindow::instance()->transmit.period();
             return true;
         });
@@ -89,7 +89,7 @@ private slots:
             title = window->SType->text();
             QObject::connect(window, &QObject::destroyed, [&closed] { closed = true; });
             QObject::connect(&window->transmit, &BankTransmitJob::ended, window, [&endStatus, &endProgress, window] {
-                endStatus = window->Stat->text();
+                endStatus = window->StatusText->text();
                 endProgress = window->PBar->value();
             });
             window->StartCom->click();
@@ -143,7 +143,7 @@ private slots:
             BankTransmitWindow *window = BankTransmitWindow::instance();
             window->StartCom->click();
             QTRY_VERIFY_WITH_TIMEOUT(window->StartCom->isEnabled(), 30000);
-            endStatus = window->Stat->text();
+            endStatus = window->StatusText->text();
             QCOMPARE(window->transmit.state(), BankTransmitJob::State::Idle);
             window->close();
         });
@@ -238,7 +238,7 @@ private slots:
         QString shownStatus;
         MidiWire::setOutput([&](const QByteArray &message) {
             if (byteAt(message, 5) == program)
-                shownStatus = BankTransmitWindow::instance()->Stat->text();
+                shownStatus = BankTransmitWindow::instance()->StatusText->text();
             return true;
         });
         QString shownTitle;
@@ -248,7 +248,7 @@ private slots:
             QTRY_VERIFY(window->SType->text() != QStringLiteral(":"));
             shownTitle = window->SType->text();
             QObject::connect(&window->transmit, &BankTransmitJob::ended, window,
-                             [&shownEnd, window] { shownEnd = window->Stat->text(); });
+                             [&shownEnd, window] { shownEnd = window->StatusText->text(); });
             window->StartCom->click();
         });
         BankTransmitWindow::ShowMe();
@@ -296,7 +296,7 @@ private slots:
     {
         TransferBench bench;
         const QByteArray body = FileFormats::GET_DATA_FROM_FILE(
-            FileFormats::DataStart, FileFormats::DataEnd, Resources::vi6d_user());
+            FileFormats::DataStart, FileFormats::DataEnd, TextResources::vi6d_user());
         if (body.size() != FileFormats::AllBanksBodyBytes)
             QSKIP("the built-in program data is not in the resource file");
         const auto builtIn = [&body](int k, int p) { return body.mid(k * 102400 + p * 1024, 1024); };

@@ -86,23 +86,23 @@ private slots:
         QTimer::singleShot(0, [&] {
             QTRY_VERIFY(openWindow<OSUpdateWindow>());
             OSUpdateWindow *window = openWindow<OSUpdateWindow>();
-            QCOMPARE(window->Stat->text(), QStringLiteral("---"));
+            QCOMPARE(window->StatusText->text(), QStringLiteral("---"));
             // The event loop runs during the wait.
             QTimer tick;
             QObject::connect(&tick, &QTimer::timeout, [&ticksDuringWait] { ++ticksDuringWait; });
             QObject::connect(&window->updateJob, &OSUpdateJob::sent, window, [&, window] {
-                statuses << window->Stat->text();
+                statuses << window->StatusText->text();
                 tick.start(10);
             });
             window->StartCom->click();
             QVERIFY(!window->StartCom->isEnabled());
             QVERIFY(window->PushButton1->isHidden());
-            statuses << window->Stat->text();
+            statuses << window->StatusText->text();
             const QPointer<OSUpdateWindow> guard = window;
             QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), 30000);
             closedByItself = true;
         });
-        FileFormats::OSUPDATER();
+        OSUpdate::OSUPDATER();
 
         QVERIFY(closedByItself);
         QVERIFY(ticksDuringWait > 0);
@@ -123,7 +123,7 @@ private slots:
             OSUpdateWindow *window = openWindow<OSUpdateWindow>();
             window->StartCom->click();
             QTRY_VERIFY(window->PushButton1->isVisible());
-            status = window->Stat->text();
+            status = window->StatusText->text();
             QCOMPARE(window->updateJob.state(), OSUpdateJob::State::Idle);
             window->PushButton1->click();
         });
@@ -146,7 +146,7 @@ private slots:
             QVERIFY(!openWindow<OSUpdateWindow>());
             chooser->PushButton1->click();
         });
-        FileFormats::OSUPDATER();
+        OSUpdate::OSUPDATER();
         QCOMPARE(asked, 2);
         QVERIFY(bench.sent.isEmpty());
     }

@@ -156,16 +156,16 @@ private slots:
         KeyPianoInput::install();
         type(QStringLiteral("o"));
         QVERIFY(KeyPianoStatusPopup::current());
-        QCOMPARE(KeyPianoStatusPopup::current()->Stat->text(), QStringLiteral("Octave 0"));
+        QCOMPARE(KeyPianoStatusPopup::current()->StatusText->text(), QStringLiteral("Octave 0"));
         QVERIFY(KeyPianoStatusPopup::current()->isVisible());
         QCOMPARE(KeyPianoStatusPopup::current()->Timer1->interval(), 1000);
         QVERIFY(KeyPianoStatusPopup::current()->Timer1->isSingleShot());
         type(QStringLiteral("i"));
-        QCOMPARE(KeyPianoStatusPopup::current()->Stat->text(), QStringLiteral("Note Velocity: 105"));
+        QCOMPARE(KeyPianoStatusPopup::current()->StatusText->text(), QStringLiteral("Note Velocity: 105"));
         QTRY_VERIFY_WITH_TIMEOUT(KeyPianoStatusPopup::current() == nullptr, 5000);
         type(QStringLiteral("p"));
         QVERIFY(KeyPianoStatusPopup::current());
-        QCOMPARE(KeyPianoStatusPopup::current()->Stat->text(), QStringLiteral("Octave 1"));
+        QCOMPARE(KeyPianoStatusPopup::current()->StatusText->text(), QStringLiteral("Octave 1"));
     }
 
 private:

@@ -1,6 +1,6 @@
-#include "ui/Pictures.h"
 #include "app/core/ResourceFile.h"
 #include "support/WidgetTestMain.h"
+#include "ui/Pictures.h"
 
 #include <QProcess>
 #include <QTest>
@@ -22,83 +22,83 @@ struct Row {
 
 // Every picture with the size its painters rely on.
 const Row rows[] = {
-    {"Seq_0_led", Resources::Seq_0_led, {28, 16}, Kind::Plain, nullptr},
-    {"Seq_1_led", Resources::Seq_1_led, {28, 16}, Kind::Plain, nullptr},
-    {"ButtSlvL18", Resources::ButtSlvL18, {400, 18}, Kind::Plain, nullptr},
-    {"ButtSlvR18", Resources::ButtSlvR18, {10, 18}, Kind::Plain, nullptr},
-    {"KnobFilmStrip", Resources::KnobFilmStrip, {3080, 56}, Kind::Masked, Resources::KnobFilmStrip_Mask},
-    {"KnobFilmStrip_Mask", Resources::KnobFilmStrip_Mask, {3080, 56}, Kind::Plain, nullptr},
-    {"ParGBack", Resources::ParGBack, {960, 630}, Kind::Plain, nullptr},
-    {"MoLCD", Resources::MoLCD, {240, 62}, Kind::Plain, nullptr},
-    {"Plistrow", Resources::Plistrow, {208, 45}, Kind::Plain, nullptr},
-    {"Arrowleft", Resources::Arrowleft, {28, 31}, Kind::Transparent, nullptr},
-    {"ArrowRedLeft", Resources::ArrowRedLeft, {24, 12}, Kind::Transparent, nullptr},
-    {"Arrowright", Resources::Arrowright, {28, 31}, Kind::Transparent, nullptr},
-    {"RoundT", Resources::RoundT, {17, 18}, Kind::Masked, Resources::RoundTMask},
-    {"RoundTMask", Resources::RoundTMask, {17, 18}, Kind::Plain, nullptr},
-    {"keyGC", Resources::keyGC, {9, 48}, Kind::Plain, nullptr},
-    {"keyGD", Resources::keyGD, {9, 48}, Kind::Plain, nullptr},
-    {"keyGB", Resources::keyGB, {9, 48}, Kind::Plain, nullptr},
-    {"keyGS", Resources::keyGS, {8, 29}, Kind::Plain, nullptr},
-    {"Zevivav6_Splash_Screen_2", Resources::Zevivav6_Splash_Screen_2, {863, 486}, Kind::Plain, nullptr},
-    {"Zevivav6_Splash_Screen_2_Mask", Resources::Zevivav6_Splash_Screen_2_Mask, {863, 486}, Kind::Plain, nullptr},
-    {"EnvBkNew", Resources::EnvBkNew, {200, 58}, Kind::Plain, nullptr},
-    {"IledR01", Resources::IledR01, {21, 12}, Kind::Plain, nullptr},
-    {"IledR11", Resources::IledR11, {21, 12}, Kind::Plain, nullptr},
-    {"IledR21", Resources::IledR21, {21, 12}, Kind::Plain, nullptr},
-    {"LED_lphp0", Resources::LED_lphp0, {21, 12}, Kind::Plain, nullptr},
-    {"LED_lphp1", Resources::LED_lphp1, {21, 12}, Kind::Plain, nullptr},
-    {"LED_Rect1", Resources::LED_Rect1, {21, 12}, Kind::Plain, nullptr},
-    {"LED_Rect0", Resources::LED_Rect0, {21, 12}, Kind::Plain, nullptr},
-    {"LabelBoxL", Resources::LabelBoxL, {400, 18}, Kind::Plain, nullptr},
-    {"LabelBoxR", Resources::LabelBoxR, {14, 18}, Kind::Plain, nullptr},
-    {"SliderVBlue", Resources::SliderVBlue, {18, 90}, Kind::Plain, nullptr},
-    {"ThumbBlue", Resources::ThumbBlue, {10, 22}, Kind::Plain, nullptr},
-    {"OctaveLG127", Resources::OctaveLG127, {676, 48}, Kind::Plain, nullptr},
-    {"key_Cd", Resources::key_Cd, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Dd", Resources::key_Dd, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Ed", Resources::key_Ed, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Fd", Resources::key_Fd, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Gd", Resources::key_Gd, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Ad", Resources::key_Ad, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Bd", Resources::key_Bd, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Sd", Resources::key_Sd, {11, 63}, Kind::Transparent, nullptr},
-    {"key_Cu", Resources::key_Cu, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Du", Resources::key_Du, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Eu", Resources::key_Eu, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Fu", Resources::key_Fu, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Gu", Resources::key_Gu, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Au", Resources::key_Au, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Bu", Resources::key_Bu, {18, 96}, Kind::Transparent, nullptr},
-    {"key_Su", Resources::key_Su, {11, 63}, Kind::Transparent, nullptr},
-    {"SendPh_up", Resources::SendPh_up, {16, 12}, Kind::Plain, nullptr},
-    {"ButtSlvL", Resources::ButtSlvL, {400, 15}, Kind::Plain, nullptr},
-    {"ButtSlvR", Resources::ButtSlvR, {10, 15}, Kind::Plain, nullptr},
-    {"EnvNew", Resources::EnvNew, {216, 71}, Kind::Plain, nullptr},
-    {"D12_Wood_R", Resources::D12_Wood_R, {33, 740}, Kind::Plain, nullptr},
-    {"D12_Wood_L", Resources::D12_Wood_L, {33, 740}, Kind::Plain, nullptr},
-    {"morphpic", Resources::morphpic, {170, 170}, Kind::Plain, nullptr},
-    {"grayBack", Resources::grayBack, {1600, 74}, Kind::Plain, nullptr},
-    {"Thumb_Hor", Resources::Thumb_Hor, {42, 16}, Kind::Plain, nullptr},
-    {"Thumb_Ver", Resources::Thumb_Ver, {16, 42}, Kind::Plain, nullptr},
-    {"Top_Ver", Resources::Top_Ver, {16, 16}, Kind::Transparent, nullptr},
-    {"Bottom_Ver", Resources::Bottom_Ver, {16, 16}, Kind::Transparent, nullptr},
-    {"Left_Hor", Resources::Left_Hor, {16, 16}, Kind::Transparent, nullptr},
-    {"right_Hor", Resources::right_Hor, {16, 16}, Kind::Transparent, nullptr},
-    {"ZAR2_Logo_mask", Resources::ZAR2_Logo_mask, {276, 50}, Kind::Plain, nullptr},
-    {"LED_Ch1", Resources::LED_Ch1, {16, 12}, Kind::Plain, nullptr},
-    {"LED_Ch0", Resources::LED_Ch0, {16, 12}, Kind::Plain, nullptr},
-    {"Kticks", Resources::Kticks, {76, 76}, Kind::Masked, Resources::Kticks_m},
-    {"Kticks_m", Resources::Kticks_m, {76, 76}, Kind::Plain, nullptr},
-    {"lockBut", Resources::lockBut, {24, 12}, Kind::Plain, nullptr},
-    {"libarr", Resources::libarr, {12, 12}, Kind::Transparent, nullptr},
-    {"Scroll_Slv_H", Resources::Scroll_Slv_H, {60, 18}, Kind::Plain, nullptr},
-    {"Scroll_Slv_V", Resources::Scroll_Slv_V, {18, 60}, Kind::Plain, nullptr},
-    {"Scroll_Slv_HL", Resources::Scroll_Slv_HL, {36, 18}, Kind::Plain, nullptr},
-    {"Scroll_Slv_HR", Resources::Scroll_Slv_HR, {36, 18}, Kind::Plain, nullptr},
-    {"Scroll_Slv_VB", Resources::Scroll_Slv_VB, {36, 18}, Kind::Plain, nullptr},
-    {"Scroll_Slv_VT", Resources::Scroll_Slv_VT, {36, 18}, Kind::Plain, nullptr},
-    {"SeqKeyImg", Resources::SeqKeyImg, {27, 120}, Kind::Plain, nullptr},
+    {"Seq_0_led", Pictures::Seq_0_led, {28, 16}, Kind::Plain, nullptr},
+    {"Seq_1_led", Pictures::Seq_1_led, {28, 16}, Kind::Plain, nullptr},
+    {"ButtSlvL18", Pictures::ButtSlvL18, {400, 18}, Kind::Plain, nullptr},
+    {"ButtSlvR18", Pictures::ButtSlvR18, {10, 18}, Kind::Plain, nullptr},
+    {"KnobFilmStrip", Pictures::KnobFilmStrip, {3080, 56}, Kind::Masked, Pictures::KnobFilmStrip_Mask},
+    {"KnobFilmStrip_Mask", Pictures::KnobFilmStrip_Mask, {3080, 56}, Kind::Plain, nullptr},
+    {"ParGBack", Pictures::ParGBack, {960, 630}, Kind::Plain, nullptr},
+    {"MoLCD", Pictures::MoLCD, {240, 62}, Kind::Plain, nullptr},
+    {"Plistrow", Pictures::Plistrow, {208, 45}, Kind::Plain, nullptr},
+    {"Arrowleft", Pictures::Arrowleft, {28, 31}, Kind::Transparent, nullptr},
+    {"ArrowRedLeft", Pictures::ArrowRedLeft, {24, 12}, Kind::Transparent, nullptr},
+    {"Arrowright", Pictures::Arrowright, {28, 31}, Kind::Transparent, nullptr},
+    {"RoundT", Pictures::RoundT, {17, 18}, Kind::Masked, Pictures::RoundTMask},
+    {"RoundTMask", Pictures::RoundTMask, {17, 18}, Kind::Plain, nullptr},
+    {"keyGC", Pictures::keyGC, {9, 48}, Kind::Plain, nullptr},
+    {"keyGD", Pictures::keyGD, {9, 48}, Kind::Plain, nullptr},
+    {"keyGB", Pictures::keyGB, {9, 48}, Kind::Plain, nullptr},
+    {"keyGS", Pictures::keyGS, {8, 29}, Kind::Plain, nullptr},
+    {"Zevivav6_Splash_Screen_2", Pictures::Zevivav6_Splash_Screen_2, {863, 486}, Kind::Plain, nullptr},
+    {"Zevivav6_Splash_Screen_2_Mask", Pictures::Zevivav6_Splash_Screen_2_Mask, {863, 486}, Kind::Plain, nullptr},
+    {"EnvBkNew", Pictures::EnvBkNew, {200, 58}, Kind::Plain, nullptr},
+    {"IledR01", Pictures::IledR01, {21, 12}, Kind::Plain, nullptr},
+    {"IledR11", Pictures::IledR11, {21, 12}, Kind::Plain, nullptr},
+    {"IledR21", Pictures::IledR21, {21, 12}, Kind::Plain, nullptr},
+    {"LED_lphp0", Pictures::LED_lphp0, {21, 12}, Kind::Plain, nullptr},
+    {"LED_lphp1", Pictures::LED_lphp1, {21, 12}, Kind::Plain, nullptr},
+    {"LED_Rect1", Pictures::LED_Rect1, {21, 12}, Kind::Plain, nullptr},
+    {"LED_Rect0", Pictures::LED_Rect0, {21, 12}, Kind::Plain, nullptr},
+    {"LabelBoxL", Pictures::LabelBoxL, {400, 18}, Kind::Plain, nullptr},
+    {"LabelBoxR", Pictures::LabelBoxR, {14, 18}, Kind::Plain, nullptr},
+    {"SliderVBlue", Pictures::SliderVBlue, {18, 90}, Kind::Plain, nullptr},
+    {"ThumbBlue", Pictures::ThumbBlue, {10, 22}, Kind::Plain, nullptr},
+    {"OctaveLG127", Pictures::OctaveLG127, {676, 48}, Kind::Plain, nullptr},
+    {"key_Cd", Pictures::key_Cd, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Dd", Pictures::key_Dd, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Ed", Pictures::key_Ed, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Fd", Pictures::key_Fd, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Gd", Pictures::key_Gd, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Ad", Pictures::key_Ad, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Bd", Pictures::key_Bd, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Sd", Pictures::key_Sd, {11, 63}, Kind::Transparent, nullptr},
+    {"key_Cu", Pictures::key_Cu, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Du", Pictures::key_Du, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Eu", Pictures::key_Eu, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Fu", Pictures::key_Fu, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Gu", Pictures::key_Gu, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Au", Pictures::key_Au, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Bu", Pictures::key_Bu, {18, 96}, Kind::Transparent, nullptr},
+    {"key_Su", Pictures::key_Su, {11, 63}, Kind::Transparent, nullptr},
+    {"SendPh_up", Pictures::SendPh_up, {16, 12}, Kind::Plain, nullptr},
+    {"ButtSlvL", Pictures::ButtSlvL, {400, 15}, Kind::Plain, nullptr},
+    {"ButtSlvR", Pictures::ButtSlvR, {10, 15}, Kind::Plain, nullptr},
+    {"EnvNew", Pictures::EnvNew, {216, 71}, Kind::Plain, nullptr},
+    {"D12_Wood_R", Pictures::D12_Wood_R, {33, 740}, Kind::Plain, nullptr},
+    {"D12_Wood_L", Pictures::D12_Wood_L, {33, 740}, Kind::Plain, nullptr},
+    {"morphpic", Pictures::morphpic, {170, 170}, Kind::Plain, nullptr},
+    {"grayBack", Pictures::grayBack, {1600, 74}, Kind::Plain, nullptr},
+    {"Thumb_Hor", Pictures::Thumb_Hor, {42, 16}, Kind::Plain, nullptr},
+    {"Thumb_Ver", Pictures::Thumb_Ver, {16, 42}, Kind::Plain, nullptr},
+    {"Top_Ver", Pictures::Top_Ver, {16, 16}, Kind::Transparent, nullptr},
+    {"Bottom_Ver", Pictures::Bottom_Ver, {16, 16}, Kind::Transparent, nullptr},
+    {"Left_Hor", Pictures::Left_Hor, {16, 16}, Kind::Transparent, nullptr},
+    {"right_Hor", Pictures::right_Hor, {16, 16}, Kind::Transparent, nullptr},
+    {"ZAR2_Logo_mask", Pictures::ZAR2_Logo_mask, {276, 50}, Kind::Plain, nullptr},
+    {"LED_Ch1", Pictures::LED_Ch1, {16, 12}, Kind::Plain, nullptr},
+    {"LED_Ch0", Pictures::LED_Ch0, {16, 12}, Kind::Plain, nullptr},
+    {"Kticks", Pictures::Kticks, {76, 76}, Kind::Masked, Pictures::Kticks_m},
+    {"Kticks_m", Pictures::Kticks_m, {76, 76}, Kind::Plain, nullptr},
+    {"lockBut", Pictures::lockBut, {24, 12}, Kind::Plain, nullptr},
+    {"libarr", Pictures::libarr, {12, 12}, Kind::Transparent, nullptr},
+    {"Scroll_Slv_H", Pictures::Scroll_Slv_H, {60, 18}, Kind::Plain, nullptr},
+    {"Scroll_Slv_V", Pictures::Scroll_Slv_V, {18, 60}, Kind::Plain, nullptr},
+    {"Scroll_Slv_HL", Pictures::Scroll_Slv_HL, {36, 18}, Kind::Plain, nullptr},
+    {"Scroll_Slv_HR", Pictures::Scroll_Slv_HR, {36, 18}, Kind::Plain, nullptr},
+    {"Scroll_Slv_VB", Pictures::Scroll_Slv_VB, {36, 18}, Kind::Plain, nullptr},
+    {"Scroll_Slv_VT", Pictures::Scroll_Slv_VT, {36, 18}, Kind::Plain, nullptr},
+    {"SeqKeyImg", Pictures::SeqKeyImg, {27, 120}, Kind::Plain, nullptr},
 };
 
 QImage stored(const char *name)
@@ -114,7 +114,7 @@ constexpr char childVariable[] = "ZV_PICTURES_WITHOUT_RESOURCE_FILE";
 class PicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanupTestCase() { Resources::releasePictures(); }
+    void cleanupTestCase() { Pictures::releasePictures(); }
 
     void everyPictureHasItsSizeAndIsKept_data()
     {
@@ -176,39 +176,39 @@ private slots:
 
     void maskPictureIsReadOnceWithItsPicture()
     {
-        const QPixmap &mask = Resources::KnobFilmStrip_Mask();
-        Resources::KnobFilmStrip();
-        QCOMPARE(&Resources::KnobFilmStrip_Mask(), &mask);
-        QCOMPARE(Resources::KnobFilmStrip_Mask().cacheKey(), mask.cacheKey());
+        const QPixmap &mask = Pictures::KnobFilmStrip_Mask();
+        Pictures::KnobFilmStrip();
+        QCOMPARE(&Pictures::KnobFilmStrip_Mask(), &mask);
+        QCOMPARE(Pictures::KnobFilmStrip_Mask().cacheKey(), mask.cacheKey());
     }
 
     void cursorIsTheCrosshairWithItsHotSpot()
     {
-        const QCursor &cursor = Resources::MousePointer_Cross();
+        const QCursor &cursor = Pictures::MousePointer_Cross();
         QCOMPARE(cursor.shape(), Qt::BitmapCursor);
         QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
         QCOMPARE(cursor.hotSpot(), QPoint(15, 15));
-        QCOMPARE(&Resources::MousePointer_Cross(), &cursor);
+        QCOMPARE(&Pictures::MousePointer_Cross(), &cursor);
     }
 
     // The splash picture is read for the window that shows it and not kept
     // behind it; a later read still finds it.
     void anUnkeptPictureIsReadAgainEachTime()
     {
-        const QPixmap first = Resources::unkept(Resources::Zevivav6_Splash_Screen_2);
+        const QPixmap first = Pictures::unkept(Pictures::Zevivav6_Splash_Screen_2);
         QCOMPARE(first.size(), QSize(863, 486));
-        const QPixmap second = Resources::unkept(Resources::Zevivav6_Splash_Screen_2);
+        const QPixmap second = Pictures::unkept(Pictures::Zevivav6_Splash_Screen_2);
         QCOMPARE(second.size(), QSize(863, 486));
         QVERIFY(second.cacheKey() != first.cacheKey());
-        QVERIFY(Resources::Zevivav6_Splash_Screen_2().cacheKey() != second.cacheKey());
+        QVERIFY(Pictures::Zevivav6_Splash_Screen_2().cacheKey() != second.cacheKey());
         QCOMPARE(second.toImage().pixel(400, 200), first.toImage().pixel(400, 200));
     }
 
     void releaseDropsEveryPicture()
     {
-        const qint64 before = Resources::ParGBack().cacheKey();
-        Resources::releasePictures();
-        const QPixmap &again = Resources::ParGBack();
+        const qint64 before = Pictures::ParGBack().cacheKey();
+        Pictures::releasePictures();
+        const QPixmap &again = Pictures::ParGBack();
         QVERIFY(!again.isNull());
         QVERIFY(again.cacheKey() != before);
     }
@@ -244,7 +244,7 @@ private slots:
             QVERIFY2(row.accessor().isNull(), row.name);
             QVERIFY2(row.accessor().isNull(), row.name);
         }
-        QVERIFY(Resources::MousePointer_Cross().pixmap().isNull());
+        QVERIFY(Pictures::MousePointer_Cross().pixmap().isNull());
     }
 };
 

@@ -36,7 +36,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter g(this);
-        g.drawTiledPixmap(rect(), Resources::ParGBack());
+        g.drawTiledPixmap(rect(), Pictures::ParGBack());
         for (int byte : bytes)
             ParameterPicture::GetImage(g, ParameterObject(byte));
     }

@@ -48,7 +48,7 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     receive->PBar->setMaximum(101);
     receive->PBar->setValue(38);
-    receive->Stat->setText(QStringLiteral("Receiving Programs F5 : 37"));
+    receive->StatusText->setText(QStringLiteral("Receiving Programs F5 : 37"));
     receive->HScroll1->setValue(3);
     save(receive, folder, QStringLiteral("transfer-receive.png"));
 
@@ -58,7 +58,7 @@ int main(int argc, char *argv[])
     QApplication::processEvents();
     transmit->PBar->setMaximum(101);
     transmit->PBar->setValue(12);
-    transmit->Stat->setText(QStringLiteral("Transmiting Program: U0 :012 Warm Strings"));
+    transmit->StatusText->setText(QStringLiteral("Transmiting Program: U0 :012 Warm Strings"));
     transmit->StartCom->setEnabled(false);
     save(transmit, folder, QStringLiteral("transfer-transmit.png"));
 
@@ -76,7 +76,7 @@ int main(int argc, char *argv[])
     auto *update = new OSUpdateWindow;
     update->StartCom->setEnabled(false);
     update->PushButton1->hide();
-    update->Stat->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
+    update->StatusText->setText(QStringLiteral("Transmitting OS... DO NOT TURN OFF POWER! "));
     save(update, folder, QStringLiteral("transfer-os-update.png"));
     return 0;
 }

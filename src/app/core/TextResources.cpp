@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace Resources {
+namespace TextResources {
 
 namespace {
 

@@ -5,7 +5,7 @@
 // The two built-in blocks of program data in the application's resource file.
 // Each is read on its first use and held for the rest of the run; a text
 // missing from the file stays empty and is not looked up again.
-namespace Resources {
+namespace TextResources {
 
 // The init program: one program of 1024 bytes.
 QByteArray BasicProgram_P6();

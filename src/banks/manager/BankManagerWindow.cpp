@@ -185,7 +185,7 @@ void BankManagerWindow::createButtons()
 {
     SSCommand1 = new QPushButton(QStringLiteral(" "), Surface);
     SSCommand1->setObjectName(QStringLiteral("SSCommand1"));
-    SSCommand1->setIcon(QIcon(Resources::ArrowRedLeft()));
+    SSCommand1->setIcon(QIcon(Pictures::ArrowRedLeft()));
     SSCommand1->setGeometry(695, 75, 30, 14);
     SSCommand1->setFocusPolicy(Qt::NoFocus);
     connect(SSCommand1, &QPushButton::clicked, this, [] { core().Move(2); });
@@ -246,7 +246,7 @@ void BankManagerWindow::createButtons()
     core().AutoBLD = core().AutoLAA = false;
 
     CatArr = new QLabel(Surface);
-    CatArr->setPixmap(Resources::libarr());
+    CatArr->setPixmap(Pictures::libarr());
     CatArr->setGeometry(463, 75, 12, 12);
 
     for (int i = 0; i < 2; ++i) {
@@ -277,11 +277,11 @@ void BankManagerWindow::createCategoryColumn()
         setFontSize(CatNu[i], 11);
         CatNu[i]->pressed = [i] { core().setMoveTarget(i); };
     }
-    Stat = new QLabel(QStringLiteral("-"), Surface);
-    Stat->setGeometry(27, 600, 320, 13);
-    Stat->setAlignment(Qt::AlignCenter);
+    StatusText = new QLabel(QStringLiteral("-"), Surface);
+    StatusText->setGeometry(27, 600, 320, 13);
+    StatusText->setAlignment(Qt::AlignCenter);
     // Blue was chosen for a light window; on the dark surface the label takes the look's text colour.
-    setFontSize(Stat, 10);
+    setFontSize(StatusText, 10);
 }
 
 void BankManagerWindow::connectCore()
@@ -302,7 +302,7 @@ void BankManagerWindow::connectCore()
         menuItem(QStringLiteral("BankPaste"))->setEnabled(true);
         menuItem(QStringLiteral("mnuLPaste"))->setEnabled(true);
     });
-    connect(&manager, &BankManager::statusText, this, [this](const QString &text) { WriteStatusWindow::get(this)->Stat->setText(text); });
+    connect(&manager, &BankManager::statusText, this, [this](const QString &text) { WriteStatusWindow::get(this)->StatusText->setText(text); });
     connect(&manager, &BankManager::statusClosed, this, [] {
         if (WriteStatusWindow *window = WriteStatusWindow::current())
             window->close();

@@ -48,7 +48,7 @@ public:
     std::array<ArrowButton *, 2> ArrowB{};
     std::array<ManagerLabel *, 26> CatN{};
     std::array<ManagerLabel *, 26> CatNu{};
-    QLabel *Stat = nullptr;
+    QLabel *StatusText = nullptr;
 
     // The menu bar's item of that name.
     QAction *menuItem(const QString &name) const;

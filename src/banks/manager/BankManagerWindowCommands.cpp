@@ -89,7 +89,7 @@ void BankManagerWindow::AddMenuHandlers()
          [] { WindowRegistry::open(QStringLiteral("XYPadWindow"), SharedState::XYPadShown ? 0 : 1); }},
         {"HelpZar2Help", [] { WebLinks::open(MenuCommands::helpAddress()); }},
         {"FileAbout", [] { WindowRegistry::open(QStringLiteral("AboutWindow"), 1); }},
-        {"HelpZoz208OSUpdate", [] { WindowRegistry::open(QStringLiteral("FileFormats.OSUPDATER")); }},
+        {"HelpZoz208OSUpdate", [] { WindowRegistry::open(QStringLiteral("OSUpdate.OSUPDATER")); }},
     };
     for (const auto &[name, command] : commands)
         m_commands.insert(QString::fromLatin1(name).toLower(), command);

@@ -15,11 +15,11 @@ WriteStatusWindow::WriteStatusWindow(QWidget *parent) : QWidget(parent, Qt::Tool
     resize(265, 64);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    Stat = new QLabel(QStringLiteral("-"), this);
-    Stat->setObjectName(QStringLiteral("Stat"));
-    Stat->setGeometry(42, 14, 196, 20);
-    Stat->setAlignment(Qt::AlignCenter);
-    Stat->setFont(AppFont::systemFont(12));
+    StatusText = new QLabel(QStringLiteral("-"), this);
+    StatusText->setObjectName(QStringLiteral("StatusText"));
+    StatusText->setGeometry(42, 14, 196, 20);
+    StatusText->setAlignment(Qt::AlignCenter);
+    StatusText->setFont(AppFont::systemFont(12));
     if (parent)
         move(parent->geometry().center() - rect().center());
 }

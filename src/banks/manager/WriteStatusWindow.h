@@ -15,7 +15,7 @@ public:
     // The window, or nullptr.
     static WriteStatusWindow *current();
 
-    QLabel *Stat = nullptr;
+    QLabel *StatusText = nullptr;
 
 private:
     explicit WriteStatusWindow(QWidget *parent);

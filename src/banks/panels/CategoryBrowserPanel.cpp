@@ -57,13 +57,13 @@ CategoryBrowserPanel::CategoryBrowserPanel(QWidget *parent)
         m_categories[i] = makeButton(this, i, categoryButtonPlace(i), 86, [i] { return ProgramLibrary::CategoryTitles[i]; });
         connect(m_categories[i], &PanelButton::Changed, this, [this, i] { ButC_Changed(i); });
     }
-    Stat = new QLabel(QStringLiteral("-"), this);
-    Stat->setGeometry(25, 3, 245, 16);
+    StatusText = new QLabel(QStringLiteral("-"), this);
+    StatusText->setGeometry(25, 3, 245, 16);
     const QFont font = AppFont::arial(12);
-    Stat->setFont(font);
-    QPalette palette = Stat->palette();
+    StatusText->setFont(font);
+    QPalette palette = StatusText->palette();
     palette.setColor(QPalette::WindowText, TextColour);
-    Stat->setPalette(palette);
+    StatusText->setPalette(palette);
     for (int i = 0; i < BankButtons; ++i) {
         m_banks[i] = makeButton(this, i, bankButtonPlace(i), 64, [i] { return BankPanes::bankButtonCaption(i); });
         connect(m_banks[i], &PanelButton::Changed, this, [this, i] { ButB_Changed(i); });
@@ -86,7 +86,7 @@ void CategoryBrowserPanel::ButC_Changed(int index)
 {
     const BankListSlots::SlotRows rows = BankListSlots::Populate_Cat(index);
     PrGD->fill(rows.BN, rows.PR);
-    Stat->setText(BankPanes::listStatus(QStringLiteral("Caregory: "), m_categories[index]->Caption,
+    StatusText->setText(BankPanes::listStatus(QStringLiteral("Caregory: "), m_categories[index]->Caption,
                                         static_cast<int>(PrGD->PR.size())));
 }
 
@@ -94,7 +94,7 @@ void CategoryBrowserPanel::ButB_Changed(int index)
 {
     const BankListSlots::SlotRows rows = BankListSlots::Populate_Bank(index);
     PrGD->fill(rows.BN, rows.PR);
-    Stat->setText(BankPanes::listStatus(QStringLiteral("Bank: "), m_banks[index]->Caption,
+    StatusText->setText(BankPanes::listStatus(QStringLiteral("Bank: "), m_banks[index]->Caption,
                                         static_cast<int>(PrGD->PR.size())));
 }
 

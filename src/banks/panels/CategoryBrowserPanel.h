@@ -22,7 +22,7 @@ public:
 
     PanelButton *ButC(int index) const { return m_categories.at(index); }
     PanelButton *ButB(int index) const { return m_banks.at(index); }
-    QLabel *Stat = nullptr;
+    QLabel *StatusText = nullptr;
     ProgramListGrid *PrGD = nullptr;
 
     void ButC_Changed(int index);

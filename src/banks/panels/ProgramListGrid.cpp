@@ -155,14 +155,14 @@ void ProgramListGrid::paintRow(QPainter &g, int row, int y) const
     else if (m_settings.stripes)
         g.fillRect(area, row % 2 == 0 ? m_settings.Color_BackEven : m_settings.Color_BackOdd);
     else
-        g.drawPixmap(area, Resources::Plistrow(), QRect(0, 0, 208, 45));
+        g.drawPixmap(area, Pictures::Plistrow(), QRect(0, 0, 208, 45));
     if (row > m_model.Rows - 1)
         return;
     if (m_settings.sendColumn >= 0) {
         int left = 0;
         for (int c = 0; c < m_settings.sendColumn && c < 6; ++c)
             left += m_settings.ColWidth[c];
-        g.drawPixmap(left + 2, y + 2, Resources::SendPh_up());
+        g.drawPixmap(left + 2, y + 2, Pictures::SendPh_up());
     }
     for (int c = 0; c <= m_settings.Cols && c < 6; ++c) {
         const QFont font = AppFont::arial(m_settings.TextSizes[c], selected);
@@ -193,10 +193,10 @@ void ProgramListGrid::paintScrollBar(QPainter &g) const
     g.drawRect(track.adjusted(0, 0, -1, -1));
     g.save();
     g.setClipRect(track);
-    g.drawPixmap(x, BarWidth + m_model.CalculateTop(), Resources::Thumb_Ver());
+    g.drawPixmap(x, BarWidth + m_model.CalculateTop(), Pictures::Thumb_Ver());
     g.restore();
-    g.drawPixmap(x, 0, Resources::Top_Ver());
-    g.drawPixmap(x, height() - BarWidth, Resources::Bottom_Ver());
+    g.drawPixmap(x, 0, Pictures::Top_Ver());
+    g.drawPixmap(x, height() - BarWidth, Pictures::Bottom_Ver());
 }
 
 bool ProgramListGrid::press(QMouseEvent *event)

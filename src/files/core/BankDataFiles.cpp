@@ -24,7 +24,7 @@ bool factoryFileProtected = false;
 
 QByteArray defaultBody()
 {
-    return GET_DATA_FROM_FILE(DataStart, DataEnd, Resources::vi6d_user());
+    return GET_DATA_FROM_FILE(DataStart, DataEnd, TextResources::vi6d_user());
 }
 
 // Five banks from a data file's bytes, or from the built-in programs when

@@ -123,7 +123,7 @@ PhantomBanksWindow::PhantomBanksWindow()
     body = new QWidget(this);
     layout->addWidget(body);
     body->installEventFilter(this);
-    bar->selectedSlots = [this] { return LPrGrid->Row() >= 0 ? QList<int>{LPrGrid->Row()} : QList<int>(); };
+    bar->selectedSlots = [this] { return BankGrid->Row() >= 0 ? QList<int>{BankGrid->Row()} : QList<int>(); };
     connect(bar, &PhantomMenuBar::bankContentsChanged, this, &PhantomBanksWindow::refresh);
     connect(bar, &PhantomMenuBar::renameRequested, this, &PhantomBanksWindow::renameCurrent);
     connect(bar, &PhantomMenuBar::closeRequested, this, &QWidget::hide);
@@ -132,9 +132,9 @@ PhantomBanksWindow::PhantomBanksWindow()
     ButEdit = button(body, QStringLiteral("EDIT"), QRect(160, 6, 55, 18));
     connect(ButAdd, &PanelButton::Changed, this, &PhantomBanksWindow::ButAdd_Changed);
     connect(ButEdit, &PanelButton::Changed, this, &PhantomBanksWindow::ButEdit_Changed);
-    Stat = new QLabel(m_status.text(), body);
-    Stat->setGeometry(234, 3, 219, 20);
-    Stat->setFont(AppFont::systemFont(11));
+    StatusText = new QLabel(m_status.text(), body);
+    StatusText->setGeometry(234, 3, 219, 20);
+    StatusText->setFont(AppFont::systemFont(11));
 
     const int listWidth = body->width() - 2 * ListLeft;
     const GridSettings banks = listSettings(false, listWidth);
@@ -147,15 +147,15 @@ PhantomBanksWindow::PhantomBanksWindow()
     programHeading = new GridHeading({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"),
                                       QStringLiteral("Send")},
                                      programs, body);
-    LPrGrid = new ProgramListGrid(programs, body);
-    LPrGrid->setCaptions(&programCell);
-    LPrGrid->installEventFilter(this);
-    connect(LPrGrid, &ProgramListGrid::mouse_DoubleClick, this, &PhantomBanksWindow::LPrGrid_DoubleClick);
+    BankGrid = new ProgramListGrid(programs, body);
+    BankGrid->setCaptions(&programCell);
+    BankGrid->installEventFilter(this);
+    connect(BankGrid, &ProgramListGrid::mouse_DoubleClick, this, &PhantomBanksWindow::BankGrid_DoubleClick);
 
-    NameEditor = new QLineEdit(LPrGrid);
+    NameEditor = new QLineEdit(BankGrid);
     NameEditor->hide();
-    connect(NameEditor, &QLineEdit::textEdited, this, &PhantomBanksWindow::LPrGrid_CellTextChange);
-    connect(NameEditor, &QLineEdit::editingFinished, this, &PhantomBanksWindow::LPrGrid_CellLostFocus);
+    connect(NameEditor, &QLineEdit::textEdited, this, &PhantomBanksWindow::BankGrid_CellTextChange);
+    connect(NameEditor, &QLineEdit::editingFinished, this, &PhantomBanksWindow::BankGrid_CellLostFocus);
 
     TimerStat.setSingleShot(true);
     connect(&TimerStat, &QTimer::timeout, this, [this] { TimerStat_Action(m_now()); });
@@ -172,7 +172,7 @@ PhantomBanksWindow::PhantomBanksWindow()
 void PhantomBanksWindow::refresh()
 {
     pathList->update();
-    LPrGrid->update();
+    BankGrid->update();
 }
 
 void PhantomBanksWindow::selectBank(int bank)
@@ -192,11 +192,11 @@ void PhantomBanksWindow::pathList_Change(int row)
 
 int PhantomBanksWindow::programRowAt(QPoint at) const
 {
-    const int row = LPrGrid->TopIndex() + at.y() / RowHeight;
-    return at.y() >= 0 && row < LPrGrid->Rows() ? row : -1;
+    const int row = BankGrid->TopIndex() + at.y() / RowHeight;
+    return at.y() >= 0 && row < BankGrid->Rows() ? row : -1;
 }
 
-bool PhantomBanksWindow::LPrGrid_CellClick(int row, int column, bool contextual)
+bool PhantomBanksWindow::BankGrid_CellClick(int row, int column, bool contextual)
 {
     if (AppGlobals::NoEcho || row < 0)
         return false;
@@ -211,26 +211,26 @@ bool PhantomBanksWindow::LPrGrid_CellClick(int row, int column, bool contextual)
     } else if (column == SendCell) {
         const AppGlobals::NoEchoGuard quiet;
         m_status.sent(program->Name(), m_now());
-        Stat->setText(m_status.text());
+        StatusText->setText(m_status.text());
         TimerStat.start(int(m_status.remaining(m_now())));
         ProgramSenders::Send_Edit_Program(*program, SharedState::LiveEdit);
     }
     KeyboardPlaying::Set_Silence();
-    LPrGrid->update();
+    BankGrid->update();
     return false;
 }
 
 void PhantomBanksWindow::TimerStat_Action(qint64 now)
 {
     if (m_status.tick(now))
-        Stat->setText(m_status.text());
+        StatusText->setText(m_status.text());
     else if (m_status.remaining(now) > 0)
         TimerStat.start(int(m_status.remaining(now)));
 }
 
-void PhantomBanksWindow::LPrGrid_DoubleClick()
+void PhantomBanksWindow::BankGrid_DoubleClick()
 {
-    startRename(LPrGrid->Row());
+    startRename(BankGrid->Row());
 }
 
 void PhantomBanksWindow::renameCurrent()
@@ -249,7 +249,7 @@ void PhantomBanksWindow::startRename(int row)
     if (row < 0 || !slotHoldsProgram(row))
         return;
     lastRow = row;
-    const int top = (row - LPrGrid->TopIndex()) * RowHeight;
+    const int top = (row - BankGrid->TopIndex()) * RowHeight;
     NameEditor->setGeometry(NumberWidth, top, NameWidth, RowHeight);
     NameEditor->setText(programCell(row, ProgramName).trimmed());
     NameEditor->selectAll();
@@ -257,25 +257,25 @@ void PhantomBanksWindow::startRename(int row)
     NameEditor->setFocus();
 }
 
-void PhantomBanksWindow::LPrGrid_CellTextChange(const QString &text)
+void PhantomBanksWindow::BankGrid_CellTextChange(const QString &text)
 {
     PhantomBanks::RenameInPlace(lastRow, text);
-    LPrGrid->update();
+    BankGrid->update();
 }
 
-void PhantomBanksWindow::LPrGrid_CellLostFocus()
+void PhantomBanksWindow::BankGrid_CellLostFocus()
 {
     NameEditor->hide();
-    LPrGrid->update();
+    BankGrid->update();
 }
 
-void PhantomBanksWindow::LPrGrid_DropObject(const QString &tag)
+void PhantomBanksWindow::BankGrid_DropObject(const QString &tag)
 {
     if (PhantomDrops::Drop(tag))
-        LPrGrid->update();
+        BankGrid->update();
 }
 
-void PhantomBanksWindow::LPrGrid_ContextualMenu(QPoint at)
+void PhantomBanksWindow::BankGrid_ContextualMenu(QPoint at)
 {
     QMenu menu;
     for (const MenuItem &item : contextMenu()) {
@@ -285,10 +285,10 @@ void PhantomBanksWindow::LPrGrid_ContextualMenu(QPoint at)
             menu.addAction(item.text)->setData(int(item.tag));
     }
     if (const QAction *chosen = ControlMenus::exec(menu, at))
-        LPrGrid_ContextualMenuAction(chosen->data().toInt());
+        BankGrid_ContextualMenuAction(chosen->data().toInt());
 }
 
-void PhantomBanksWindow::LPrGrid_ContextualMenuAction(int tag)
+void PhantomBanksWindow::BankGrid_ContextualMenuAction(int tag)
 {
     PhantomMenuBar *bar = PhantomMenuBar::instance();
     switch (tag) {
@@ -313,7 +313,7 @@ void PhantomBanksWindow::LPrGrid_ContextualMenuAction(int tag)
 void PhantomBanksWindow::ButAdd_Changed()
 {
     PhantomBanks::StoreInCurrent(*SharedState::EditBuffer);
-    LPrGrid->update();
+    BankGrid->update();
 }
 
 void PhantomBanksWindow::ButEdit_Changed()
@@ -337,18 +337,18 @@ void PhantomBanksWindow::ResizeMe()
     pathHeading->applySettings(banks);
     pathList->applySettings(banks);
     programHeading->applySettings(programs);
-    LPrGrid->applySettings(programs);
+    BankGrid->applySettings(programs);
     pathHeading->setGeometry(ListLeft, BankListTop, listWidth, HeadingHeight);
     pathList->setGeometry(ListLeft, BankListTop + HeadingHeight, listWidth, BankListHeight - HeadingHeight);
     programHeading->setGeometry(ListLeft, ProgramListTop, listWidth, HeadingHeight);
-    LPrGrid->setGeometry(ListLeft, ProgramListTop + HeadingHeight, listWidth,
+    BankGrid->setGeometry(ListLeft, ProgramListTop + HeadingHeight, listWidth,
                          std::max(0, programHeight - HeadingHeight));
 }
 
 void PhantomBanksWindow::paintEvent(QPaintEvent *)
 {
     QPainter g(this);
-    const QPixmap &strip = Resources::grayBack();
+    const QPixmap &strip = Pictures::grayBack();
     for (int y = 0; y <= height(); y += BandStep) {
         if (width() < StripWidth)
             g.drawPixmap(0, y, strip);
@@ -369,14 +369,14 @@ bool PhantomBanksWindow::filterProgramList(QEvent *event)
     case QEvent::MouseButtonPress: {
         const auto *press = static_cast<QMouseEvent *>(event);
         const QPoint at = press->position().toPoint();
-        if (at.x() > LPrGrid->width() - ScrollZone)
+        if (at.x() > BankGrid->width() - ScrollZone)
             return false;
         const bool contextual = press->button() == Qt::RightButton;
-        LPrGrid_CellClick(programRowAt(at), LPrGrid->find_column(at.x()), contextual);
+        BankGrid_CellClick(programRowAt(at), BankGrid->find_column(at.x()), contextual);
         if (!contextual)
             return false;
         // The menu works on the current slot, also after a click below the rows.
-        LPrGrid_ContextualMenu(press->globalPosition().toPoint());
+        BankGrid_ContextualMenu(press->globalPosition().toPoint());
         return true;
     }
     case QEvent::DragEnter:
@@ -396,7 +396,7 @@ bool PhantomBanksWindow::filterProgramList(QEvent *event)
             return true;
         }
         drop->acceptProposedAction();
-        LPrGrid_DropObject(tag);
+        BankGrid_DropObject(tag);
         return true;
     }
     default:
@@ -406,9 +406,9 @@ bool PhantomBanksWindow::filterProgramList(QEvent *event)
 
 bool PhantomBanksWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == body && event->type() == QEvent::Resize && LPrGrid)
+    if (watched == body && event->type() == QEvent::Resize && BankGrid)
         ResizeMe();
-    if (watched == LPrGrid && filterProgramList(event))
+    if (watched == BankGrid && filterProgramList(event))
         return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -40,25 +40,25 @@ public:
     QWidget *body = nullptr;
     PanelButton *ButAdd = nullptr;
     PanelButton *ButEdit = nullptr;
-    QLabel *Stat = nullptr;
+    QLabel *StatusText = nullptr;
     GridHeading *pathHeading = nullptr;
     ProgramListGrid *pathList = nullptr;
     GridHeading *programHeading = nullptr;
-    ProgramListGrid *LPrGrid = nullptr;
+    ProgramListGrid *BankGrid = nullptr;
     QLineEdit *NameEditor = nullptr;
     QTimer TimerStat;
 
     void pathList_Change(int row);
     // A press on a program-list cell (row -1 below the last row), before
     // the list selects it; true when the press is dealt with.
-    bool LPrGrid_CellClick(int row, int column, bool contextual);
-    void LPrGrid_DoubleClick();
-    void LPrGrid_CellTextChange(const QString &text);
-    void LPrGrid_CellLostFocus();
+    bool BankGrid_CellClick(int row, int column, bool contextual);
+    void BankGrid_DoubleClick();
+    void BankGrid_CellTextChange(const QString &text);
+    void BankGrid_CellLostFocus();
     // A drag with that tag dropped on the program list.
-    void LPrGrid_DropObject(const QString &tag);
-    void LPrGrid_ContextualMenu(QPoint at);
-    void LPrGrid_ContextualMenuAction(int tag);
+    void BankGrid_DropObject(const QString &tag);
+    void BankGrid_ContextualMenu(QPoint at);
+    void BankGrid_ContextualMenuAction(int tag);
     void TimerStat_Action(qint64 now);
     void ButAdd_Changed();
     void ButEdit_Changed();

@@ -77,7 +77,7 @@ void PatchMakerModel::GroupPrgA_Changed(int selector, int bank, int program, int
             applyGroup(k);
             emit selectorMoved(k);
         }
-        Stat(QStringLiteral("Replace with Voice  form: ") + sourceText(picked));
+        setStatus(QStringLiteral("Replace with Voice  form: ") + sourceText(picked));
     } else {
         applyGroup(selector);
     }
@@ -90,7 +90,7 @@ void PatchMakerModel::applyGroup(int selector)
     const Selector &picked = selectors[selector];
     if (const Program *source = sourceOf(picked))
         ProgramGroupCopy::Fun_SetGroup(*SharedState::EditBuffer, picked.GroupType, *source);
-    Stat(QStringLiteral("Replace ") + groupName(picked) + QStringLiteral(" group  with parameters from  ") +
+    setStatus(QStringLiteral("Replace ") + groupName(picked) + QStringLiteral(" group  with parameters from  ") +
          sourceText(picked));
 }
 
@@ -107,17 +107,17 @@ QString PatchMakerModel::hoverText(int selector) const
 
 void PatchMakerModel::GroupPrgA_MouseEnter(int selector)
 {
-    Stat(hoverText(selector));
+    setStatus(hoverText(selector));
 }
 
 void PatchMakerModel::GroupPrgA_MouseExit()
 {
-    Stat(QString());
+    setStatus(QString());
 }
 
-void PatchMakerModel::Stat(const QString &text)
+void PatchMakerModel::setStatus(const QString &text)
 {
-    Stat_Caption = text;
+    StatusCaption = text;
     emit statusChanged(text);
 }
 

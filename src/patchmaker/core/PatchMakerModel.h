@@ -36,7 +36,7 @@ public:
     PatchMakerModel();
 
     std::array<Selector, SelectorCount> selectors;
-    QString Stat_Caption;
+    QString StatusCaption;
     bool hintVisible = true;
     bool VOLX_L = false;
     bool BPMX_L = false;
@@ -72,7 +72,7 @@ signals:
 
 private:
     void applyGroup(int selector);
-    void Stat(const QString &text);
+    void setStatus(const QString &text);
     void restore(int byte, int value);
 
     bool m_armed = false;

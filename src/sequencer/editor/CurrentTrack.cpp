@@ -22,7 +22,7 @@ void SetCurTrack(int track)
 
 void MakeBackGround(QPainter &g, int width, int height)
 {
-    const QPixmap &tile = Resources::ParGBack();
+    const QPixmap &tile = Pictures::ParGBack();
     for (int x = 0; x <= width; x += 100) {
         for (int y = 0; y <= height; y += 100)
             g.drawPixmap(x, y, tile, 0, 0, 100, 100);

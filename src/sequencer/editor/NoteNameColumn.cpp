@@ -27,7 +27,7 @@ void NoteNameColumn::Make_List(QPainter &g) const
     const int w = ColumnWidth;
     g.fillRect(0, 0, w, 128 * NoteStrip::RowHeight, QColor(Background));
     for (int top = 1160; top >= -40; top -= 120)
-        g.drawPixmap(w - 27, top, Resources::SeqKeyImg());
+        g.drawPixmap(w - 27, top, Pictures::SeqKeyImg());
     const QFont font = AppFont::systemFont(12);
     g.setFont(font);
     g.setPen(QColor(TextColour));

@@ -18,9 +18,9 @@ QPixmap thumbPicture(bool horizontal)
     QPixmap thumb(horizontal ? Thumb : Thickness, horizontal ? Thickness : Thumb);
     QPainter g(&thumb);
     if (horizontal)
-        g.drawPixmap(thumb.rect(), Resources::Scroll_Slv_H(), QRect(5, 0, 2, Thickness));
+        g.drawPixmap(thumb.rect(), Pictures::Scroll_Slv_H(), QRect(5, 0, 2, Thickness));
     else
-        g.drawPixmap(thumb.rect(), Resources::Scroll_Slv_V(), QRect(0, 5, Thickness, 2));
+        g.drawPixmap(thumb.rect(), Pictures::Scroll_Slv_V(), QRect(0, 5, Thickness, 2));
     g.setPen(QColor(0x808080));
     g.drawLine(0, 0, horizontal ? 0 : Thickness, horizontal ? Thickness : 0);
     return thumb;
@@ -119,12 +119,12 @@ void SequencerScrollBar::Paint_Me()
     PIC.fill(QColor(0x808080));
     QPainter g(&PIC);
     if (Orient == 0) {
-        g.drawPixmap(0, 0, Resources::Scroll_Slv_VT(), End * Down_DEC, 0, End, End);
-        g.drawPixmap(0, height() - End, Resources::Scroll_Slv_VB(), End * Down_INC, 0, End, End);
+        g.drawPixmap(0, 0, Pictures::Scroll_Slv_VT(), End * Down_DEC, 0, End, End);
+        g.drawPixmap(0, height() - End, Pictures::Scroll_Slv_VB(), End * Down_INC, 0, End, End);
         g.drawPixmap(0, End, trackPicture());
     } else {
-        g.drawPixmap(0, 0, Resources::Scroll_Slv_HL(), End * Down_DEC, 0, End, End);
-        g.drawPixmap(width() - End, 0, Resources::Scroll_Slv_HR(), End * Down_INC, 0, End, End);
+        g.drawPixmap(0, 0, Pictures::Scroll_Slv_HL(), End * Down_DEC, 0, End, End);
+        g.drawPixmap(width() - End, 0, Pictures::Scroll_Slv_HR(), End * Down_INC, 0, End, End);
         g.drawPixmap(End, 0, trackPicture());
     }
     update();

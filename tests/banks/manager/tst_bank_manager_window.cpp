@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(w->CatNu[2]->y(), 115);
         QCOMPARE(w->CatNu[4]->y(), 153);
         QCOMPARE(w->CatN[25]->y(), 573);
-        QCOMPARE(w->Stat->text(), QStringLiteral("-"));
+        QCOMPARE(w->StatusText->text(), QStringLiteral("-"));
     }
 
     void categoryColumnShowsCountsAndTheShownCategory()
@@ -256,7 +256,7 @@ private slots:
         connect(&core(), &BankManager::statusText, this, [&] {
             QVERIFY(WriteStatusWindow::current());
             QCOMPARE(WriteStatusWindow::current()->windowTitle(), QStringLiteral("-"));
-            seen << WriteStatusWindow::current()->Stat->text();
+            seen << WriteStatusWindow::current()->StatusText->text();
         });
         bench->sent.clear();
         bench->prompts.expectAsk("Write/Replace Programs: ", UserInteraction::OK);
