@@ -27,7 +27,7 @@ private slots:
         QRandomGenerator random(1);
         for (char &byte : m_data)
             byte = static_cast<char>(random.bounded(256));
-        m_dump = ProgramDumps::Format_P6_program(m_data, 0, 0);
+        m_dump = ProgramDumps::Format_Program(m_data, 0, 0);
 
         const QString path = BenchTiming::fixturePath(FactoryDumps::FileName);
         if (path.isEmpty())

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     FuzzSupport::startApplication(argc, argv);
     CoreHooks::install();
-    ParameterTable::Load_P6_Parameters();
+    ParameterTable::Load_Parameters();
     AppGlobals::SysexHeader = QByteArray("\xF0\x01\x2D", 3);
     SharedState::EditBuffer = FuzzSupport::newProgram(0);
     FuzzSupport::fillBankStore(1);

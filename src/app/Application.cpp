@@ -83,7 +83,7 @@ void Application::Event_Open()
     AppGlobals::NewLine = QStringLiteral("\n");
     EditBufferUndo::History = std::make_unique<UndoHistory>();
     SequenceViewState::SequencerViews = std::make_unique<SequenceViews>();
-    ParameterTable::Load_P6_Parameters();
+    ParameterTable::Load_Parameters();
     SharedState::CopiedLayer = QByteArray();
     AppSteps::run(steps.createReceivedParameterQueue);
     EditorPreferences::Pref_Control[0] = 1;

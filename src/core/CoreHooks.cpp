@@ -19,7 +19,7 @@ void install()
     ParameterControl::setMouseSettings([] {
         return ParameterControl::MouseSettings {EditorPreferences::Pref_Control[0], EditorPreferences::Pref_Control[1]};
     });
-    Program::initialData = TextResources::BasicProgram_P6;
+    Program::initialData = TextResources::BasicProgram;
     Program::categoryLabel = [](int category) { return ProgramLibrary::CategoryTitles[category]; };
     Program::parameterStored = [](int byte) { ParameterChange::LastChangedGroup = ParameterTable::ParV(byte).Group; };
     UndoHistory::editBufferData = [] {

@@ -18,11 +18,11 @@ constexpr int SmallestLoadedFile = 10;
 const FileType *typeOf(int code)
 {
     switch (code) {
-    case AllBanksData: return &FileTypes::P6_AllData();
-    case SequencerTemplates: return &FileTypes::P6_SequencerTemplates();
+    case AllBanksData: return &FileTypes::AllData();
+    case SequencerTemplates: return &FileTypes::SequencerTemplates();
     case RawSysexData: return &FileTypes::RawSysex();
-    case ArpTemplates: return &FileTypes::P6_ArpTemplates();
-    case FilterTemplates: return &FileTypes::P6_FilterTemplates();
+    case ArpTemplates: return &FileTypes::ArpTemplates();
+    case FilterTemplates: return &FileTypes::FilterTemplates();
     default: return nullptr;
     }
 }

@@ -30,23 +30,23 @@ const QString NotABankText =
 
 QStringList programFilters()
 {
-    return FileTypes::NameFilters({&FileTypes::P6_SingleProgram(), &FileTypes::RawSysex()});
+    return FileTypes::NameFilters({&FileTypes::SingleProgram(), &FileTypes::RawSysex()});
 }
 
 QStringList bankFilters()
 {
-    return FileTypes::NameFilters({&FileTypes::P6_ProgramBank(), &FileTypes::RawSysex()});
+    return FileTypes::NameFilters({&FileTypes::ProgramBank(), &FileTypes::RawSysex()});
 }
 
 QStringList libraryFilters()
 {
-    return FileTypes::NameFilters({&FileTypes::P6_Library()});
+    return FileTypes::NameFilters({&FileTypes::Library()});
 }
 
 QStringList importFilters()
 {
-    return FileTypes::NameFilters({&FileTypes::P6_Library(), &FileTypes::P6_ProgramBank(),
-                                      &FileTypes::P6_SingleProgram(), &FileTypes::RawSysex()});
+    return FileTypes::NameFilters({&FileTypes::Library(), &FileTypes::ProgramBank(),
+                                      &FileTypes::SingleProgram(), &FileTypes::RawSysex()});
 }
 
 // The three library readers, each tried only when the one before did not
@@ -136,7 +136,7 @@ bool Save_Single_Program_As(const Program &program)
     if (path.size() < SmallestFile)
         return false;
     const bool asSysex = path.right(3).compare(QStringLiteral("syx"), Qt::CaseInsensitive) == 0;
-    return WholeFile::Save_File(path, asSysex ? ProgramDumps::Format_P6_program_Edit(program) : program.GetData());
+    return WholeFile::Save_File(path, asSysex ? ProgramDumps::Format_Program_Edit(program) : program.GetData());
 }
 
 bool Load_RAM_Program_As()

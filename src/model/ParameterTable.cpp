@@ -35,7 +35,7 @@ void setGroupNames(int group, const QString &longName, const QString &shortName)
 }
 }
 
-void Load_P6_Parameters()
+void Load_Parameters()
 {
     for (int byte = 0; byte <= ParameterCount; ++byte) {
         table[byte] = ParameterEntry {};

@@ -40,7 +40,7 @@ constexpr int GroupNameCount = 31;
 
 // Builds the whole table, the group names and PAMP. Called once at start-up,
 // before anything reads the table; calling it again rebuilds it from scratch.
-void Load_P6_Parameters();
+void Load_Parameters();
 void ConstructPar();
 void ConstructSeq();
 

@@ -93,7 +93,7 @@ private slots:
         });
         wrap(startup.createSequenceModel, QStringLiteral("sequence model"), [] {
             QVERIFY(SharedState::EditBuffer);
-            QCOMPARE(SharedState::EditBuffer->GetData(), TextResources::BasicProgram_P6());
+            QCOMPARE(SharedState::EditBuffer->GetData(), TextResources::BasicProgram());
             QCOMPARE(KeyboardPlaying::NoteVelocity, 100);
             QCOMPARE(KeyboardPlaying::octave, 36);
             QCOMPARE(EditorPreferences::Pref_Control[0], 1);

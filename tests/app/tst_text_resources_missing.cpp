@@ -25,8 +25,8 @@ private slots:
         QVERIFY(log);
         dup2(fileno(log), STDERR_FILENO);
 
-        const QByteArray init = TextResources::BasicProgram_P6();
-        const QByteArray again = TextResources::BasicProgram_P6();
+        const QByteArray init = TextResources::BasicProgram();
+        const QByteArray again = TextResources::BasicProgram();
         const QByteArray set = TextResources::vi6d_user();
 
         std::fflush(stderr);

@@ -212,9 +212,9 @@ private slots:
     {
         QSignalSpy changed(&ProgramEvents::instance(), &ProgramEvents::parameterChanged);
         const QByteArray data = MidiTestBench::programData(5);
-        emulator.command(rawCommand(ProgramDumps::Format_P6_program(MidiTestBench::programData(4), 1, 1).left(600)));
+        emulator.command(rawCommand(ProgramDumps::Format_Program(MidiTestBench::programData(4), 1, 1).left(600)));
         emulator.command("nrpn " + QByteArray::number(Osc1Nrpn) + " 77");
-        emulator.command(rawCommand(ProgramDumps::Format_P6_program(data, 2, 17)));
+        emulator.command(rawCommand(ProgramDumps::Format_Program(data, 2, 17)));
         QTRY_COMPARE_WITH_TIMEOUT(SharedState::BankPrograms[2][17]->Data, data, 5000);
         QTRY_VERIFY_WITH_TIMEOUT(changed.contains(QVariantList {Osc1Byte, 77}), 5000);
         QCOMPARE(SharedState::BankPrograms[1][1]->Data, MidiTestBench::programData(101));
@@ -223,7 +223,7 @@ private slots:
     void dumpWithClockInsideArrivesWhole()
     {
         const QByteArray data = MidiTestBench::programData(6);
-        const QByteArray dump = ProgramDumps::Format_P6_program(data, 3, 42);
+        const QByteArray dump = ProgramDumps::Format_Program(data, 3, 42);
         const QByteArray event = dump.left(100) + char(0xF8) + dump.mid(100, 500) + char(0xF8) + dump.mid(600);
         // Ending in F7: a port that joins events to an open sysex (RtMidi's
         // JACK input) would hold back one that ends otherwise.
@@ -303,7 +303,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(session.instrumentHolds(step(bar->Value)), 10000);
         QList<QByteArray> expected;
         for (int value : values)
-            expected << ProgramDumps::Format_P6_program_Edit(step(value));
+            expected << ProgramDumps::Format_Program_Edit(step(value));
         const QList<QByteArray> sent = editDumpsIn(emulator.log().mid(from));
         QCOMPARE(sent.size(), values.size());
         QCOMPARE(sent.first().size(), 1176);

@@ -113,7 +113,7 @@ private slots:
         QByteArray programs;
         for (int bank = 0; bank < 10; ++bank)
             for (int program = 0; program < 100; ++program)
-                programs += ProgramDumps::Format_P6_program(instrumentProgram(bank, program), bank, program);
+                programs += ProgramDumps::Format_Program(instrumentProgram(bank, program), bank, program);
         syx = session.home.path() + QStringLiteral("/instrument.syx");
         QFile file(syx);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(programs) == programs.size());

@@ -400,8 +400,8 @@ private slots:
         program[7] = char(77);
         Program source;
         source.SetData(program);
-        const QByteArray editDump = ProgramDumps::Format_P6_program_Edit(source);
-        const QByteArray programDump = ProgramDumps::Format_P6_program(source, 2, 5);
+        const QByteArray editDump = ProgramDumps::Format_Program_Edit(source);
+        const QByteArray programDump = ProgramDumps::Format_Program(source, 2, 5);
         QByteArray foreignDump = editDump;
         foreignDump[1] = char(0x7D);
         QByteArray junk(1176, 'x');

@@ -160,7 +160,7 @@ private slots:
         Load_Synth_Bank_Data(BankPrograms, 3, FileTestState::programData(1, 1) + QByteArray(7, 'x'));
         QCOMPARE(BankPrograms[3][0]->GetData(), FileTestState::programData(1, 1));
         for (int p = 1; p < 100; ++p)
-            QCOMPARE(BankPrograms[3][p]->Data, TextResources::BasicProgram_P6());
+            QCOMPARE(BankPrograms[3][p]->Data, TextResources::BasicProgram());
     }
 
     void allBanksFileRoundTrip()

@@ -132,8 +132,8 @@ private slots:
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("found");
         const QByteArray data = FileTestState::programData(7, 3);
-        const QByteArray edit = ProgramDumps::Format_P6_program_Edit(data);
-        const QByteArray dump = ProgramDumps::Format_P6_program(data, 2, 5);
+        const QByteArray edit = ProgramDumps::Format_Program_Edit(data);
+        const QByteArray dump = ProgramDumps::Format_Program(data, 2, 5);
         QTest::newRow("raw") << data << true;
         QTest::newRow("edit-buffer dump") << edit << true;
         QTest::newRow("program dump") << dump << true;
@@ -303,7 +303,7 @@ private slots:
         FileTestState::Messages messages;
         QByteArray bank;
         for (int p = 0; p < 100; ++p)
-            bank += ProgramDumps::Format_P6_program(FileTestState::programData(p, 1), 2, p);
+            bank += ProgramDumps::Format_Program(FileTestState::programData(p, 1), 2, p);
         QVERIFY(LoadBankMessages(bank, 2));
         QVERIFY(SplitMessages.isEmpty());
         QCOMPARE(SplitMessages.capacity(), 0);

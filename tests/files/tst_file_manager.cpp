@@ -51,7 +51,7 @@ QByteArray bankFile(int firstSeed)
 {
     QByteArray file;
     for (int p = 0; p < 100; ++p)
-        file += ProgramDumps::Format_P6_program(programData(firstSeed + p, 1), 7, p);
+        file += ProgramDumps::Format_Program(programData(firstSeed + p, 1), 7, p);
     return file;
 }
 
@@ -158,7 +158,7 @@ private slots:
     {
         TestEnvironment::TemporaryHome home;
         FileTestState::Messages messages(1);
-        writeBytes(home.path() + "/x.syx", ProgramDumps::Format_P6_program(programData(1, 6), 0, 0));
+        writeBytes(home.path() + "/x.syx", ProgramDumps::Format_Program(programData(1, 6), 0, 0));
         Chooser chooser(home.path() + "/x.syx");
         FileDialogs::F_LOAD(15, QString(), FileDialogs::SysexToLibrary);
         QCOMPARE(ProgramLibrary::LibraryCounts[6], 1);
@@ -217,7 +217,7 @@ private slots:
             return true;
         });
         QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
-        writeBytes(home.path() + "/p.syx", ProgramDumps::Format_P6_program(programData(5, 5), 1, 1) + 'x');
+        writeBytes(home.path() + "/p.syx", ProgramDumps::Format_Program(programData(5, 5), 1, 1) + 'x');
         writeBytes(home.path() + "/wrong", QByteArray(1100, 'x'));
         {
             Chooser chooser(home.path() + "/wrong");
@@ -228,7 +228,7 @@ private slots:
         QVERIFY(FileOperations::Load_RAM_Program_As());
         MidiWire::setOutput({});
         QCOMPARE(SharedState::EditBuffer->GetData(), programData(5, 5));
-        QCOMPARE(sent, QList<QByteArray>{ProgramDumps::Format_P6_program_Edit(programData(5, 5))});
+        QCOMPARE(sent, QList<QByteArray>{ProgramDumps::Format_Program_Edit(programData(5, 5))});
         QCOMPARE(shown.size(), 1);
     }
 
@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(fileBytes(path), saved);
 
         QByteArray file = bankFile(400);
-        file.replace(1178 * 4, 1178, ProgramDumps::Format_P6_program_Edit(programData(0, 0)) + "xx");
+        file.replace(1178 * 4, 1178, ProgramDumps::Format_Program_Edit(programData(0, 0)) + "xx");
         writeBytes(path, file);
         const QByteArray kept = BankPrograms[8][4]->GetData();
         QVERIFY(FileOperations::Load_Single_Bank_As(8));

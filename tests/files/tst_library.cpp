@@ -214,11 +214,11 @@ private slots:
         QFETCH(bool, result);
         FileTestState::Messages messages(answer);
         Libra_DisplayCat(9);
-        const QByteArray file = ProgramDumps::Format_P6_program(programData(1, 4), 3, 7) +
-                                ProgramDumps::Format_P6_program_Edit(programData(2, 5)) +
-                                ProgramDumps::Format_P6_program(programData(3, 30), 0, 0) +
-                                ProgramDumps::Format_P6_program_Edit(programData(4, 5)) +
-                                ProgramDumps::Format_P6_program(programData(5, 4), 1, 1);
+        const QByteArray file = ProgramDumps::Format_Program(programData(1, 4), 3, 7) +
+                                ProgramDumps::Format_Program_Edit(programData(2, 5)) +
+                                ProgramDumps::Format_Program(programData(3, 30), 0, 0) +
+                                ProgramDumps::Format_Program_Edit(programData(4, 5)) +
+                                ProgramDumps::Format_Program(programData(5, 4), 1, 1);
         QCOMPARE(Load_LibrarySysex_File(file), result);
         QCOMPARE(messages.asked.size(), 1);
         if (answer == 0) {
@@ -238,7 +238,7 @@ private slots:
     void aSysexFileOfEditBuffersAddsNothing()
     {
         FileTestState::Messages messages(1);
-        QVERIFY(!Load_LibrarySysex_File(ProgramDumps::Format_P6_program_Edit(programData(2, 5))));
+        QVERIFY(!Load_LibrarySysex_File(ProgramDumps::Format_Program_Edit(programData(2, 5))));
         QCOMPARE(messages.asked.size(), 1);
         QVERIFY(!Load_LibrarySysex_File(QByteArray(300, 'x')));
         QCOMPARE(messages.asked.size(), 1);
@@ -247,7 +247,7 @@ private slots:
     void singleProgramFilesGoToTheirCategory()
     {
         QVERIFY(Load_Program_Single_to_Lib(programData(1, 12)));
-        QVERIFY(Load_Program_Single_to_Lib(ProgramDumps::Format_P6_program_Edit(programData(2, 40))));
+        QVERIFY(Load_Program_Single_to_Lib(ProgramDumps::Format_Program_Edit(programData(2, 40))));
         QVERIFY(!Load_Program_Single_to_Lib(QByteArray(1100, 'x')));
         QCOMPARE(at(12, 0), programData(1, 12));
         QCOMPARE(at(0, 0), programData(2, 0));

@@ -53,7 +53,7 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("short.syx"));
         QByteArray bytes;
         for (int i = 0; i < 99; ++i)
-            bytes += ProgramDumps::Format_P6_program(FileTestState::programData(i, 1), 0, i);
+            bytes += ProgramDumps::Format_Program(FileTestState::programData(i, 1), 0, i);
         TestEnvironment::writeBytes(path, bytes);
         PhantomPrograms[0][3]->SetData(FileTestState::programData(500, 2));
         prompts.expectFile(path);
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(PhantomPrograms[0][3]->GetData(), FileTestState::programData(500, 2));
         QVERIFY(BankPaths[0].isEmpty());
 
-        bytes += ProgramDumps::Format_P6_program(FileTestState::programData(99, 1), 0, 99);
+        bytes += ProgramDumps::Format_Program(FileTestState::programData(99, 1), 0, 99);
         TestEnvironment::writeBytes(path, bytes);
         prompts.expectFile(path);
         QVERIFY(FileOperations::Load_Bank_Phantom_As(0, QString()));

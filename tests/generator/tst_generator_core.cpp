@@ -75,7 +75,7 @@ QList<QByteArray> kidData()
 class GeneratorEngineTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { ParameterTable::Load_P6_Parameters(); }
+    void initTestCase() { ParameterTable::Load_Parameters(); }
 
     void init()
     {
@@ -180,7 +180,7 @@ private slots:
         b->setByte(byte, 99);
         SharedState::BankPrograms[3][7] = a;
         SharedState::BankPrograms[5][1] = b;
-        engine.Generate_P6(SoundGenerator::Morph, 3, 7, 5, 1);
+        engine.Generate_Program(SoundGenerator::Morph, 3, 7, 5, 1);
         QCOMPARE(SharedState::GeneratorOffspring[27]->byteAt(byte), 26);
         QCOMPARE(SharedState::GeneratorOffspring[99]->byteAt(byte), 99);
         SharedState::BankPrograms[3][7].reset();
@@ -191,8 +191,8 @@ private slots:
     {
         SoundGenerator engine;
         SharedState::BankPrograms[2][2].reset();
-        engine.Generate_P6(SoundGenerator::Mix, 2, 2, 2, 2);
-        engine.Generate_P6(SoundGenerator::Mix, 11, 0, -1, 100);
+        engine.Generate_Program(SoundGenerator::Mix, 2, 2, 2, 2);
+        engine.Generate_Program(SoundGenerator::Mix, 11, 0, -1, 100);
         QVERIFY(!SharedState::GeneratorOffspring[0]);
     }
 

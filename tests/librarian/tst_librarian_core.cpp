@@ -20,7 +20,7 @@ namespace {
 // A program dump for (bank, program) of recognisable data.
 QByteArray dump(int bank, int program, int seed)
 {
-    return ProgramDumps::Format_P6_program(FileTestState::programData(seed, seed % 26), bank, program);
+    return ProgramDumps::Format_Program(FileTestState::programData(seed, seed % 26), bank, program);
 }
 
 QByteArray withAddress(QByteArray message, int bank, int program)
@@ -110,7 +110,7 @@ private slots:
 
     void stagingTakesProgramDumpsByTheirAddress()
     {
-        const QByteArray editDump = ProgramDumps::Format_P6_program_Edit(FileTestState::programData(5, 5));
+        const QByteArray editDump = ProgramDumps::Format_Program_Edit(FileTestState::programData(5, 5));
         QByteArray foreignHeader = dump(2, 7, 70);
         foreignHeader[1] = 0x7E;
         const QList<QByteArray> messages = {

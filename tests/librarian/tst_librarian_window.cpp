@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(window->CurSnap, 2);
         QCOMPARE(window->StatusText->text(), QStringLiteral("Sent: ") + BankPrograms[0][2]->Name());
         QVERIFY(isEditDump(bench.sent.first()));
-        QCOMPARE(bench.sent.first(), ProgramDumps::Format_P6_program_Edit(*SnapshotList::Snapshots[2]));
+        QCOMPARE(bench.sent.first(), ProgramDumps::Format_Program_Edit(*SnapshotList::Snapshots[2]));
         QCOMPARE(notesOff(bench.sent), 16);
         QVERIFY(EditBuffer->Data != BankPrograms[0][2]->Data); // live edit off: the editor keeps its program
         QTRY_COMPARE(window->StatusText->text(), QString());
@@ -315,7 +315,7 @@ private slots:
         const QList<QByteArray> dumps = FactoryDumps::read(path);
         QVERIFY(!dumps.isEmpty());
         MidiTestBench bench;
-        const QByteArray editDump = ProgramDumps::Format_P6_program_Edit(*EditBuffer);
+        const QByteArray editDump = ProgramDumps::Format_Program_Edit(*EditBuffer);
         const QByteArray file = loaderFile({dumpAt(dumps[0], 2, 3), dumpAt(dumps[1], 2, 10), editDump,
                                             dumpAt(dumps[2], 8, 0), dumpAt(dumps[3], 11, 0)});
         FileFormats::LoadSysexFileToBanks(file);
@@ -388,7 +388,7 @@ private slots:
     void aFileWithoutUsableDumpsIsRefused()
     {
         MidiTestBench bench;
-        QByteArray outside = ProgramDumps::Format_P6_program(*EditBuffer, 0, 0);
+        QByteArray outside = ProgramDumps::Format_Program(*EditBuffer, 0, 0);
         outside[4] = 12;
         bench.prompts.expectTell(QStringLiteral("No Zevivav 6 Programs Data found in this file!"));
         FileFormats::LoadSysexFileToBanks(outside);

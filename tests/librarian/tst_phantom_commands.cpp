@@ -250,7 +250,7 @@ private slots:
         const QString file = m_dir.filePath(QStringLiteral("kept.syx"));
         QByteArray bytes;
         for (int i = 0; i < Slots; ++i)
-            bytes += ProgramDumps::Format_P6_program(FileTestState::programData(i, 1), 0, i);
+            bytes += ProgramDumps::Format_Program(FileTestState::programData(i, 1), 0, i);
         TestEnvironment::writeBytes(file, bytes);
         PreviousPhantomBank = -1;
         BankPaths[0] = file;

@@ -28,7 +28,7 @@ QByteArray bankFile(int seed, int messages = Slots)
 {
     QByteArray bytes;
     for (int i = 0; i < messages; ++i)
-        bytes += ProgramDumps::Format_P6_program(FileTestState::programData(seed + i, i % 26), 3, 99 - i % 100);
+        bytes += ProgramDumps::Format_Program(FileTestState::programData(seed + i, i % 26), 3, 99 - i % 100);
     return bytes;
 }
 
@@ -145,7 +145,7 @@ private slots:
 
     void saveFillsEmptySlots()
     {
-        if (TextResources::BasicProgram_P6().size() != Program::Size)
+        if (TextResources::BasicProgram().size() != Program::Size)
             QSKIP("init program not available");
         FileTestState::Messages messages;
         showFirst(QString());
@@ -159,7 +159,7 @@ private slots:
             QCOMPARE(message.left(6), QByteArray::fromHex("F0012D0200") + char(i));
             QCOMPARE(message.back(), '\xF7');
             if (i != 7)
-                QCOMPARE(PhantomPrograms[0][i]->GetData(), TextResources::BasicProgram_P6());
+                QCOMPARE(PhantomPrograms[0][i]->GetData(), TextResources::BasicProgram());
         }
         QVERIFY(!PhantomBankChanged[0]);
         QCOMPARE(BankPaths[0], file);
@@ -203,7 +203,7 @@ private slots:
         QFETCH(bool, fileChanged);
         QFETCH(QString, told);
         QFETCH(int, messagesInFile);
-        if (TextResources::BasicProgram_P6().size() != Program::Size)
+        if (TextResources::BasicProgram().size() != Program::Size)
             QSKIP("init program not available");
         const QString file = path(QStringLiteral("zero.syx"));
         const QByteArray stored = bankFile(10, messagesInFile);
@@ -233,7 +233,7 @@ private slots:
         }
         if (withPath) {
             const QByteArray written = fileBytes(file);
-            QCOMPARE(written.mid(5 * 1178, 1178) == ProgramDumps::Format_P6_program(program(555)->GetData(), 0, 5), fileChanged);
+            QCOMPARE(written.mid(5 * 1178, 1178) == ProgramDumps::Format_Program(program(555)->GetData(), 0, 5), fileChanged);
             if (!fileChanged)
                 QCOMPARE(written, stored);
         }

@@ -78,7 +78,7 @@ QByteArray bankFileOf(int seed)
 {
     QByteArray bytes;
     for (int i = 0; i < Slots; ++i)
-        bytes += ProgramDumps::Format_P6_program(program(seed + i)->GetData(), 0, i);
+        bytes += ProgramDumps::Format_Program(program(seed + i)->GetData(), 0, i);
     return bytes;
 }
 
@@ -358,7 +358,7 @@ private slots:
         choose(item, index);
 
         const QByteArray written = TestEnvironment::fileBytes(shown);
-        QCOMPARE(written.mid(5 * 1178, 1178) == ProgramDumps::Format_P6_program(program(555)->GetData(), 0, 5),
+        QCOMPARE(written.mid(5 * 1178, 1178) == ProgramDumps::Format_Program(program(555)->GetData(), 0, 5),
                  answer == UserInteraction::OK);
         if (answer != UserInteraction::OK)
             QCOMPARE(written, stored);

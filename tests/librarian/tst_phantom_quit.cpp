@@ -32,7 +32,7 @@ QByteArray bankFile(int messages)
 {
     QByteArray bytes;
     for (int i = 0; i < messages; ++i)
-        bytes += ProgramDumps::Format_P6_program(FileTestState::programData(40 + i, 3), 0, i);
+        bytes += ProgramDumps::Format_Program(FileTestState::programData(40 + i, 3), 0, i);
     return bytes;
 }
 
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(QFile::exists(saved), savedAs);
         if (savedAs) {
             QCOMPARE(fileBytes(saved).size(), BankFileBytes);
-            QCOMPARE(fileBytes(saved).left(1178), ProgramDumps::Format_P6_program(SharedState::EditBuffer->GetData(), 0, 0));
+            QCOMPARE(fileBytes(saved).left(1178), ProgramDumps::Format_Program(SharedState::EditBuffer->GetData(), 0, 0));
             QVERIFY(!PhantomBankChanged[0]);
         }
         if (quitAnyway >= 0)

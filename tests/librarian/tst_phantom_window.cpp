@@ -50,7 +50,7 @@ QByteArray bankFile(int seed)
 {
     QByteArray bytes;
     for (int i = 0; i < Slots; ++i)
-        bytes += ProgramDumps::Format_P6_program(FileTestState::programData(seed + i, 2), 0, i);
+        bytes += ProgramDumps::Format_Program(FileTestState::programData(seed + i, 2), 0, i);
     return bytes;
 }
 
@@ -206,7 +206,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(int, shown);
         QFETCH(bool, written);
-        if (TextResources::BasicProgram_P6().size() != Program::Size)
+        if (TextResources::BasicProgram().size() != Program::Size)
             QSKIP("init program not available");
         MidiTestBench bench;
         PhantomBanksWindow *window = openTwoBanks();
@@ -225,7 +225,7 @@ private slots:
         const QByteArray after = fileBytes(path(QStringLiteral("zero.syx")));
         QCOMPARE(after != before, written);
         if (written)
-            QCOMPARE(after.mid(5 * 1178, 1178), ProgramDumps::Format_P6_program(EditBuffer->GetData(), 0, 5));
+            QCOMPARE(after.mid(5 * 1178, 1178), ProgramDumps::Format_Program(EditBuffer->GetData(), 0, 5));
         if (shown == 0) {
             QCOMPARE(window->BankGrid->caption(5, 1), EditBuffer->Name());
             QVERIFY(PhantomBankChanged[0]);
@@ -255,7 +255,7 @@ private slots:
         QCOMPARE(PhantomProg, 4);
         QCOMPARE(bench.sent.size(), 17);
         QCOMPARE(bench.sent.first().size(), 1176);
-        QCOMPARE(bench.sent.first(), ProgramDumps::Format_P6_program_Edit(*PhantomPrograms[0][4]));
+        QCOMPARE(bench.sent.first(), ProgramDumps::Format_Program_Edit(*PhantomPrograms[0][4]));
         QCOMPARE(notesOff(bench.sent.mid(1)), 16);
         QCOMPARE(EditBuffer->GetData(), PhantomPrograms[0][4]->GetData());
         QCOMPARE(window->StatusText->text(), QStringLiteral("Sent: ") + PhantomPrograms[0][4]->Name());
@@ -512,7 +512,7 @@ private slots:
         window->BankGrid_CellClick(8, 0, false);
         bench.sent.clear();
         window->ButEdit->Clicked();
-        QCOMPARE(bench.sent, QList<QByteArray>({ProgramDumps::Format_P6_program_Edit(*PhantomPrograms[0][8])}));
+        QCOMPARE(bench.sent, QList<QByteArray>({ProgramDumps::Format_Program_Edit(*PhantomPrograms[0][8])}));
         QCOMPARE(EditBuffer->GetData(), PhantomPrograms[0][8]->GetData());
         QVERIFY(window->isHidden());
         QCOMPARE(shown, 1);

@@ -28,7 +28,7 @@ QByteArray bankFile(int seed)
 {
     QByteArray bytes;
     for (int i = 0; i < Slots; ++i)
-        bytes += ProgramDumps::Format_P6_program(FileTestState::programData(seed + i, i % 26), 0, i);
+        bytes += ProgramDumps::Format_Program(FileTestState::programData(seed + i, i % 26), 0, i);
     return bytes;
 }
 
@@ -91,7 +91,7 @@ private slots:
         QFETCH(bool, mayQuit);
         QFETCH(bool, written);
         QFETCH(QString, told);
-        if (TextResources::BasicProgram_P6().size() != Program::Size)
+        if (TextResources::BasicProgram().size() != Program::Size)
             QSKIP("init program not available");
         const QString file = path(QStringLiteral("shown.syx"));
         writeBytes(file, bankFile(10));
@@ -116,7 +116,7 @@ private slots:
         if (!told.isEmpty())
             QCOMPARE(messages.told.last(), told);
         const bool fileHoldsChange =
-            fileBytes(file).mid(5 * 1178, 1178) == ProgramDumps::Format_P6_program(program(555)->GetData(), 0, 5);
+            fileBytes(file).mid(5 * 1178, 1178) == ProgramDumps::Format_Program(program(555)->GetData(), 0, 5);
         QCOMPARE(fileHoldsChange, written);
         // Kept running: nothing is lost and the bank still counts as changed.
         if (!mayQuit) {

@@ -117,15 +117,15 @@ private slots:
         send(bytes({0xC0, 0x02}));
         send(bytes({0xF0, 0x01, 0x2D, 0x06, 0xF7}));
         QTRY_COMPARE(received.size(), 1);
-        QCOMPARE(received.first(), ProgramDumps::Format_P6_program_Edit(patternProgram(3)));
+        QCOMPARE(received.first(), ProgramDumps::Format_Program_Edit(patternProgram(3)));
         QCOMPARE(emulator().currentBank(), 4);
         QCOMPARE(emulator().currentProgram(), 2);
     }
 
     void dumpsAreStored()
     {
-        send(ProgramDumps::Format_P6_program(patternProgram(9), 7, 55));
-        send(ProgramDumps::Format_P6_program_Edit(patternProgram(11)));
+        send(ProgramDumps::Format_Program(patternProgram(9), 7, 55));
+        send(ProgramDumps::Format_Program_Edit(patternProgram(11)));
         settle();
         QCOMPARE(emulator().program(7, 55), patternProgram(9));
         QCOMPARE(emulator().editBuffer(), patternProgram(11));
@@ -134,7 +134,7 @@ private slots:
     void malformedMessagesChangeNothing_data()
     {
         QTest::addColumn<QByteArray>("message");
-        const QByteArray dump = ProgramDumps::Format_P6_program(patternProgram(9), 2, 3);
+        const QByteArray dump = ProgramDumps::Format_Program(patternProgram(9), 2, 3);
         QTest::newRow("1177-byte dump") << dump.left(1176) + bytes({0xF7});
         QTest::newRow("dump without F7") << dump.left(1177);
         QTest::newRow("bank 12") << QByteArray(dump).replace(4, 1, bytes({12}));

@@ -37,7 +37,7 @@ QByteArray nrpnBytes(int nrpn, int value)
 
 QByteArray programDump(int seed, int bank, int program)
 {
-    return ProgramDumps::Format_P6_program(MidiTestBench::programData(seed), bank, program);
+    return ProgramDumps::Format_Program(MidiTestBench::programData(seed), bank, program);
 }
 
 // The message with the byte put in before every step-th byte after F0.
@@ -230,7 +230,7 @@ private slots:
     void dumpWhoseLengthDoesNotFitItsCommandChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("message");
-        const QByteArray edit = ProgramDumps::Format_P6_program_Edit(MidiTestBench::programData(7));
+        const QByteArray edit = ProgramDumps::Format_Program_Edit(MidiTestBench::programData(7));
         const QByteArray program = programDump(7, 3, 42);
         // The stray bytes sit where a program dump names its slot (bank 2, program 5).
         QTest::newRow("edit-buffer dump with two stray bytes") << QByteArray(edit.left(4) + hexBytes("02 05") + edit.mid(4));

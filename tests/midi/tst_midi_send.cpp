@@ -136,7 +136,7 @@ void MidiSendTest::writeProgramStoresACopyAndSendsTheDump()
     ProgramSenders::Send_Write_Program(program, 3, 42);
 
     QCOMPARE(bench.sent.size(), 1);
-    QCOMPARE(bench.sent.at(0), ProgramDumps::Format_P6_program(program, 3, 42));
+    QCOMPARE(bench.sent.at(0), ProgramDumps::Format_Program(program, 3, 42));
     QCOMPARE(bench.sent.at(0).left(6), hexBytes("F0 01 2D 02 03 2A"));
     QCOMPARE(BankPrograms[3][42]->Data, program.Data);
     QVERIFY(BankPrograms[3][42].get() != &program);
@@ -164,7 +164,7 @@ void MidiSendTest::editProgramWithUpdateReplacesTheEditBuffer()
 void MidiSendTest::sysexGoesOutWhole()
 {
     MidiTestBench bench;
-    const QByteArray dump = ProgramDumps::Format_P6_program_Edit(*EditBuffer);
+    const QByteArray dump = ProgramDumps::Format_Program_Edit(*EditBuffer);
     Midi::Send_sysex(dump);
     QCOMPARE(bench.sent, QList<QByteArray> {dump});
 }

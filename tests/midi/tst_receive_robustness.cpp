@@ -23,7 +23,7 @@ QList<QByteArray> blocksOf(const QByteArray &bytes, int size)
 
 QByteArray programDump(int bank, int program)
 {
-    return ProgramDumps::Format_P6_program(MidiTestBench::programData(3), bank, program);
+    return ProgramDumps::Format_Program(MidiTestBench::programData(3), bank, program);
 }
 }
 
@@ -106,7 +106,7 @@ void ReceiveRobustnessTest::oversizedMessageIsDroppedWhole()
 
     // The next message is taken normally.
     const QByteArray data = MidiTestBench::programData(12);
-    Midi::SysexFilter(ProgramDumps::Format_P6_program_Edit(data));
+    Midi::SysexFilter(ProgramDumps::Format_Program_Edit(data));
     QCOMPARE(EditBuffer->Data, data);
 }
 
@@ -134,7 +134,7 @@ void ReceiveRobustnessTest::bankStoreFromTheInstrumentRoundTrips()
         const QByteArray dump = all.mid(offset, 1178);
         const int bank = static_cast<unsigned char>(dump.at(4));
         const int program = static_cast<unsigned char>(dump.at(5));
-        QCOMPARE(ProgramDumps::Format_P6_program(*BankPrograms[bank][program], bank, program), dump);
+        QCOMPARE(ProgramDumps::Format_Program(*BankPrograms[bank][program], bank, program), dump);
     }
     QVERIFY(bench.sent.isEmpty());
 }

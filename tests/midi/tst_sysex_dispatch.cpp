@@ -17,7 +17,7 @@ using namespace SharedState;
 namespace {
 QByteArray programDump(int seed, int bank, int program)
 {
-    return ProgramDumps::Format_P6_program(MidiTestBench::programData(seed), bank, program);
+    return ProgramDumps::Format_Program(MidiTestBench::programData(seed), bank, program);
 }
 
 // Splits a message into blocks of at most size bytes, as a port may deliver it.
@@ -57,7 +57,7 @@ void SysexDispatchTest::editBufferDumpLoadsAndGoesOnLine()
     QSignalSpy shown(&ProgramEvents::instance(), &ProgramEvents::programShown);
     const QByteArray data = MidiTestBench::programData(77);
 
-    Midi::SysexFilter(ProgramDumps::Format_P6_program_Edit(data));
+    Midi::SysexFilter(ProgramDumps::Format_Program_Edit(data));
 
     QCOMPARE(EditBuffer->Data, data);
     QVERIFY(SharedState::offline);
@@ -254,7 +254,7 @@ void SysexDispatchTest::exchangeEchoIsSwallowedOnce()
 {
     MidiTestBench bench;
     BankListSlots::ExchangeEchoExpected = true;
-    const QByteArray dump = ProgramDumps::Format_P6_program_Edit(MidiTestBench::programData(8));
+    const QByteArray dump = ProgramDumps::Format_Program_Edit(MidiTestBench::programData(8));
     const QByteArray before = EditBuffer->Data;
     Midi::SysexFilter(dump);
     QCOMPARE(EditBuffer->Data, before);

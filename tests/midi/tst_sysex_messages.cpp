@@ -50,7 +50,7 @@ private slots:
         Program source;
         source.Data = sampleData();
 
-        const QByteArray dump = ProgramDumps::Format_P6_program(source, bank, program);
+        const QByteArray dump = ProgramDumps::Format_Program(source, bank, program);
         QCOMPARE(dump.size(), 1178);
         QCOMPARE(dump.left(6), start);
         QCOMPARE(dump.mid(6, 1171), SysexPacking::PackData(source.Data));
@@ -64,7 +64,7 @@ private slots:
         Program source;
         source.Data = sampleData();
 
-        const QByteArray dump = ProgramDumps::Format_P6_program_Edit(source);
+        const QByteArray dump = ProgramDumps::Format_Program_Edit(source);
         QCOMPARE(dump.size(), 1176);
         QCOMPARE(dump.left(4), QByteArray::fromHex("F0012D03"));
         QCOMPARE(dump.mid(4, 1171), SysexPacking::PackData(source.Data));
@@ -76,8 +76,8 @@ private slots:
     void dataOfWrongLengthGivesDumpWithoutDataPart()
     {
         const QByteArray shortData(1000, '\x01');
-        QCOMPARE(ProgramDumps::Format_P6_program(shortData, 2, 5), QByteArray::fromHex("F0012D020205F7"));
-        QCOMPARE(ProgramDumps::Format_P6_program_Edit(shortData), QByteArray::fromHex("F0012D03F7"));
+        QCOMPARE(ProgramDumps::Format_Program(shortData, 2, 5), QByteArray::fromHex("F0012D020205F7"));
+        QCOMPARE(ProgramDumps::Format_Program_Edit(shortData), QByteArray::fromHex("F0012D03F7"));
     }
 
     void requests_data()
@@ -149,8 +149,8 @@ private slots:
             QCOMPARE(bank, int(i / 100));
             QCOMPARE(program, int(i % 100));
             const QByteArray data = SysexPacking::UnPackData(dump);
-            QCOMPARE(ProgramDumps::Format_P6_program(data, bank, program), dump);
-            QCOMPARE(ProgramDumps::Format_P6_program_Edit(data),
+            QCOMPARE(ProgramDumps::Format_Program(data, bank, program), dump);
+            QCOMPARE(ProgramDumps::Format_Program_Edit(data),
                      QByteArray::fromHex("F0012D03") + dump.mid(6));
         }
     }

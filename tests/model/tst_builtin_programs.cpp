@@ -30,7 +30,7 @@ int velocityByte(int track, int step) { return 192 + 128 * track + step; }
 class BuiltinProgramsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { ParameterTable::Load_P6_Parameters(); }
+    void initTestCase() { ParameterTable::Load_Parameters(); }
 
     void defaultSetIsFramedExactly()
     {
@@ -43,7 +43,7 @@ private slots:
 
     void initProgramIsOneWholeProgram()
     {
-        const QByteArray init = TextResources::BasicProgram_P6();
+        const QByteArray init = TextResources::BasicProgram();
         QCOMPARE(init.size(), Program::Size);
         Program program;
         QVERIFY(program.SetData(init));
@@ -53,14 +53,14 @@ private slots:
 
     void accessorsHoldWhatTheyRead()
     {
-        QCOMPARE(TextResources::BasicProgram_P6().constData(), TextResources::BasicProgram_P6().constData());
+        QCOMPARE(TextResources::BasicProgram().constData(), TextResources::BasicProgram().constData());
         QCOMPARE(TextResources::vi6d_user().constData(), TextResources::vi6d_user().constData());
     }
 
     void everyProgramIsValid_data()
     {
         QTest::addColumn<QByteArray>("program");
-        QTest::newRow("init program") << TextResources::BasicProgram_P6();
+        QTest::newRow("init program") << TextResources::BasicProgram();
         for (int index = 0; index < ProgramCount; ++index)
             QTest::addRow("bank %d program %d", index / 100, index % 100) << defaultProgram(index);
     }

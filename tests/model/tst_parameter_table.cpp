@@ -8,7 +8,7 @@ using namespace ParameterTable;
 class ParameterTableTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Load_P6_Parameters(); }
+    void initTestCase() { Load_Parameters(); }
 
     void entriesCarryTheirRow_data()
     {

@@ -29,7 +29,7 @@ private slots:
     void initTestCase()
     {
         CoreHooks::install();
-        ParameterTable::Load_P6_Parameters();
+        ParameterTable::Load_Parameters();
         ProgramLibrary::CategoryTitles[0] = QStringLiteral("- Not Assigned -");
         ProgramLibrary::CategoryTitles[12] = QStringLiteral("Brass");
     }

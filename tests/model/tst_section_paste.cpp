@@ -105,7 +105,7 @@ private slots:
                                          {160, 1}, {ParameterTable::ParV(284).NRPN, 4},
                                          {ParameterTable::ParV(285).NRPN, 5}, {ParameterTable::ParV(286).NRPN, 6}}));
         QCOMPARE(state.sent.size(), 25);
-        QCOMPARE(state.sent.last(), ProgramDumps::Format_P6_program_Edit(edit));
+        QCOMPARE(state.sent.last(), ProgramDumps::Format_Program_Edit(edit));
     }
 
     void arpTemplatePasteSwitchesTheSequencerOff()
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(edit.Data.mid(128, 768), copied.mid(128, 768));
         QCOMPARE(edit.Data.left(128), loaded.left(128));
         QCOMPARE(edit.Data.mid(896), loaded.mid(896));
-        QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program_Edit(edit)});
+        QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_Program_Edit(edit)});
     }
 
     void initializeVoiceKeepsNameCategoryAndSequencer()

@@ -39,7 +39,7 @@ private slots:
     void initTestCase()
     {
         CoreHooks::install();
-        ParameterTable::Load_P6_Parameters();
+        ParameterTable::Load_Parameters();
     }
 
     void init()

@@ -37,7 +37,7 @@ void addNames(int format, const QStringList &names)
 class ValueTextsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { Load_P6_Parameters(); }
+    void initTestCase() { Load_Parameters(); }
 
     void texts_data()
     {

@@ -97,8 +97,8 @@ private slots:
                                     + QStringLiteral("298  . . . 299") + AppGlobals::NewLine + QStringLiteral(" in the Bank?"),
                                 UserInteraction::OK);
         showContextMenu(QStringLiteral("Target"), 2, 98, 2); // Paste
-        QCOMPARE(state.sent, (QList<QByteArray>{ProgramDumps::Format_P6_program(MenusTestState::programData(400), 2, 98),
-                                                ProgramDumps::Format_P6_program(MenusTestState::programData(401), 2, 99)}));
+        QCOMPARE(state.sent, (QList<QByteArray>{ProgramDumps::Format_Program(MenusTestState::programData(400), 2, 98),
+                                                ProgramDumps::Format_Program(MenusTestState::programData(401), 2, 99)}));
         QCOMPARE(state.sent.first().size(), 1178);
         QCOMPARE(SharedState::BankPrograms[2][98]->Data, MenusTestState::programData(400));
         QCOMPARE(SharedState::BankPrograms[2][99]->Data, MenusTestState::programData(401));
@@ -139,7 +139,7 @@ private slots:
         CurrentProgram::SelectedProgram = 7;
         CommandDispatch::ProgramListMenu(3, 0, 0);
         QCOMPARE(SharedState::BankPrograms[3][7]->Data, MenusTestState::programData(1000));
-        QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program_Edit(MenusTestState::programData(1000))});
+        QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_Program_Edit(MenusTestState::programData(1000))});
     }
 
     void initialiseSlotAndEditBuffer()
@@ -149,7 +149,7 @@ private slots:
         init.INITIALIZE();
         CommandDispatch::ProgramListMenu(7, 4, 12);
         CommandDispatch::ProgramListMenu(8, 0, 0);
-        QCOMPARE(state.sent, (QList<QByteArray>{ProgramDumps::Format_P6_program(init, 4, 12), ProgramDumps::Format_P6_program_Edit(init)}));
+        QCOMPARE(state.sent, (QList<QByteArray>{ProgramDumps::Format_Program(init, 4, 12), ProgramDumps::Format_Program_Edit(init)}));
         QCOMPARE(SharedState::EditBuffer->Data, init.Data);
     }
 
@@ -220,7 +220,7 @@ private slots:
         ParameterChange::SendCommandMessage(0, 70, 0, 0);
         ParameterChange::SendCommandMessage(0, 71, 0, 0);
         CommandDispatch::EditorsListMenu(QStringLiteral("Controls"));
-        QCOMPARE(state.sent, (QList<QByteArray>{ProgramDumps::Format_P6_program_Edit(MenusTestState::programData(1000)),
+        QCOMPARE(state.sent, (QList<QByteArray>{ProgramDumps::Format_Program_Edit(MenusTestState::programData(1000)),
                                                 hexBytes("F0 01 2D 06 F7")}));
     }
 };

@@ -62,7 +62,7 @@ private slots:
         Program &edit = *SharedState::EditBuffer;
         QCOMPARE(edit.Name(), QStringLiteral("A name longer than t"));
         QCOMPARE(edit.Cat(), 7);
-        QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program(edit, 0, 37)});
+        QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_Program(edit, 0, 37)});
         QCOMPARE(state.sent.first().size(), 1178);
         QCOMPARE(SharedState::BankPrograms[0][37]->Data, edit.Data);
         QCOMPARE(EditBufferUndo::History->UndoCount(), 0);
@@ -132,9 +132,9 @@ private slots:
         QCOMPARE(program->Name(), QStringLiteral("New Name            "));
         QCOMPARE(program->Cat(), code == QLatin1String("LL") ? 2 : 9);
         if (dump == QLatin1String("edit"))
-            QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program_Edit(*program)});
+            QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_Program_Edit(*program)});
         else if (dump == QLatin1String("program"))
-            QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_P6_program(*program, bank, index)});
+            QCOMPARE(state.sent, QList<QByteArray>{ProgramDumps::Format_Program(*program, bank, index)});
         else
             QVERIFY(state.sent.isEmpty());
     }

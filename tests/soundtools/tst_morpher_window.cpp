@@ -61,8 +61,8 @@ private slots:
         m_panel->OpenMe();
         QVERIFY(m_panel->Loaded);
         QCOMPARE(m_bench->sent.size(), 2);
-        QCOMPARE(m_bench->sent.at(0), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[0]));
-        QCOMPARE(m_bench->sent.at(1), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[41]));
+        QCOMPARE(m_bench->sent.at(0), ProgramDumps::Format_Program_Edit(*MorphStepStore::Morphers[0]));
+        QCOMPARE(m_bench->sent.at(1), ProgramDumps::Format_Program_Edit(*MorphStepStore::Morphers[41]));
         QCOMPARE(m_panel->mLabelT->text(), QStringLiteral("450  ") + BankPrograms[4][50]->Name().trimmed());
         QCOMPARE(m_panel->mLabelM->text(), QStringLiteral(" to -> "));
         QCOMPARE(m_panel->mLabelB->text(), QStringLiteral("493  ") + BankPrograms[4][93]->Name().trimmed());
@@ -114,7 +114,7 @@ private slots:
         pick(inA ? m_panel->PickerA : m_panel->PickerB, 7);
         QCOMPARE(m_panel->SCR->Value, bar);
         QCOMPARE(m_bench->sent.size(), 1);
-        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[bar]));
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_Program_Edit(*MorphStepStore::Morphers[bar]));
         const int bank = inA ? 4 : 4;
         QCOMPARE((inA ? m_panel->mLabelT : m_panel->mLabelB)->text(),
                  QStringLiteral("4%1  ").arg(7, 2, 10, QLatin1Char('0')) + BankPrograms[bank][7]->Name().trimmed());
@@ -129,7 +129,7 @@ private slots:
         m_panel->SCR->SetPosition(100);
         m_panel->SCR->SetPosition(150);
         QCOMPARE(m_bench->sent.size(), 2);
-        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[100]));
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_Program_Edit(*MorphStepStore::Morphers[100]));
         QCOMPARE(EditBuffer->Data, MorphStepStore::Morphers[100]->Data);
     }
 
@@ -142,7 +142,7 @@ private slots:
         m_panel->GFT->ResetBut_Changed();
         QCOMPARE(m_panel->SCR->Value, 0);
         QCOMPARE(m_bench->sent.size(), 1);
-        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[0]));
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_Program_Edit(*MorphStepStore::Morphers[0]));
     }
 
     void bankButtonClearsThePickUntilANewRow()

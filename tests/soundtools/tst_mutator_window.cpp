@@ -198,12 +198,12 @@ private slots:
         if (!sends)
             return;
         QCOMPARE(m_bench->sent.first().size(), 1176);
-        QCOMPARE(m_bench->sent.first(), ProgramDumps::Format_P6_program_Edit(*GeneratorOffspring[99]));
+        QCOMPARE(m_bench->sent.first(), ProgramDumps::Format_Program_Edit(*GeneratorOffspring[99]));
         QCOMPARE(EditBuffer->Data, GeneratorOffspring[99]->Data);
 
         clickRow(m_panel->Kids, 0);
         QCOMPARE(m_bench->sent.size(), 2);
-        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*GeneratorOffspring[0]));
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_Program_Edit(*GeneratorOffspring[0]));
         QCOMPARE(EditBufferUndo::History->UndoCount(), undoSteps + 1);
         QVERIFY(!AppGlobals::NoEcho);
     }
@@ -214,8 +214,8 @@ private slots:
         pick(m_panel->PickerM, 4);
         pick(m_panel->PickerD, 9);
         QCOMPARE(m_bench->sent.size(), 3);
-        QCOMPARE(m_bench->sent.at(1), ProgramDumps::Format_P6_program_Edit(*BankPrograms[0][4]));
-        QCOMPARE(m_bench->sent.at(2), ProgramDumps::Format_P6_program_Edit(*BankPrograms[0][9]));
+        QCOMPARE(m_bench->sent.at(1), ProgramDumps::Format_Program_Edit(*BankPrograms[0][4]));
+        QCOMPARE(m_bench->sent.at(2), ProgramDumps::Format_Program_Edit(*BankPrograms[0][9]));
         QCOMPARE(m_panel->Kids->count(), 0);
         m_panel->AutoA->setChecked(false);
         pick(m_panel->PickerD, 10);
@@ -317,7 +317,7 @@ private slots:
         clickRow(m_panel->TopList, 2);
         QCOMPARE(m_panel->torow, 2);
         QCOMPARE(m_bench->sent.size(), 1);
-        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*KeptOffspring[2]));
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_Program_Edit(*KeptOffspring[2]));
 
         m_panel->AutoA->setChecked(false);
         clickRow(m_panel->TopList, 1);

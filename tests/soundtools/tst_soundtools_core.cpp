@@ -98,7 +98,7 @@ private slots:
             QCOMPARE(m_bench->sent.size(), before + (expected ? 1 : 0));
             if (expected) {
                 QCOMPARE(m_bench->sent.last().size(), 1176);
-                QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*MorphStepStore::Morphers[value]));
+                QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_Program_Edit(*MorphStepStore::Morphers[value]));
                 QCOMPARE(EditBuffer->Data, MorphStepStore::Morphers[value]->Data);
             }
         }
@@ -172,7 +172,7 @@ private slots:
         QVERIFY(!SoundMutatorModel::audition(&broken, true));
         QVERIFY(SoundMutatorModel::audition(BankPrograms[0][3].get(), true));
         QCOMPARE(m_bench->sent.size(), 1);
-        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_P6_program_Edit(*BankPrograms[0][3]));
+        QCOMPARE(m_bench->sent.last(), ProgramDumps::Format_Program_Edit(*BankPrograms[0][3]));
         QCOMPARE(EditBuffer->Data, BankPrograms[0][3]->Data);
         QVERIFY(!AppGlobals::NoEcho);
     }

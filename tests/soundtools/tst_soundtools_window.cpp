@@ -67,7 +67,7 @@ private slots:
     void initTestCase()
     {
         CoreHooks::install();
-        ParameterTable::Load_P6_Parameters();
+        ParameterTable::Load_Parameters();
         SharedState::EditBuffer = std::make_shared<Program>();
         for (int category = 0; category < ProgramLibrary::ShownCategoryCount; ++category)
             ProgramLibrary::CategoryTitles[category] = QStringLiteral("Cat %1").arg(category);

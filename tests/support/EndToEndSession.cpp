@@ -80,7 +80,7 @@ void EndToEndSession::instrumentCommand(const QByteArray &line)
 bool EndToEndSession::instrumentHolds(const QByteArray &data)
 {
     const qsizetype from = emulator.log().size();
-    const QByteArray dump = ProgramDumps::Format_P6_program_Edit(data);
+    const QByteArray dump = ProgramDumps::Format_Program_Edit(data);
     // Any edit-buffer dump it sends starts with the same four bytes.
     const QByteArray anyReply = "sent " + dump.left(4).toHex(' ').toUpper() + ' ';
     const QByteArray expected = "sent " + dump.toHex(' ').toUpper() + '\n';

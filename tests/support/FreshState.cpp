@@ -10,7 +10,7 @@ void reset()
 {
     CoreHooks::install();
     ModuleState::resetAll();
-    ParameterTable::Load_P6_Parameters();
+    ParameterTable::Load_Parameters();
 }
 
 }

@@ -61,7 +61,7 @@ TransferBench::~TransferBench()
 
 QByteArray TransferBench::programDump(int bank, int program) const
 {
-    return ProgramDumps::Format_P6_program(banks[bank][program], bank, program);
+    return ProgramDumps::Format_Program(banks[bank][program], bank, program);
 }
 
 QByteArray TransferBench::globalDump() const

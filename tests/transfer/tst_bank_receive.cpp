@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(statuses.last(), QStringLiteral(" Bank Received."));
         QCOMPARE(progress.at(100), 1);
         for (int i = 0; i < 500; ++i)
-            QCOMPARE(ProgramDumps::Format_P6_program(BankPrograms[i / 100][i % 100]->Data, i / 100, i % 100), dumps.at(i));
+            QCOMPARE(ProgramDumps::Format_Program(BankPrograms[i / 100][i % 100]->Data, i / 100, i % 100), dumps.at(i));
     }
 
     void replyOutsideTheBanksIsIgnoredAndAskedAgain()
@@ -265,7 +265,7 @@ private slots:
         wrong[5] = 100;
         MidiTestBench::receive({wrong});
         // An edit-buffer dump carries no slot: the store stays as it was.
-        MidiTestBench::receive({ProgramDumps::Format_P6_program_Edit(bench.banks[0][1])});
+        MidiTestBench::receive({ProgramDumps::Format_Program_Edit(bench.banks[0][1])});
         QCOMPARE(MidiTestBench::bankStoreSnapshot(), snapshot);
         QCOMPARE(window->receive.state(), BankReceiveJob::State::Waiting);
         QTRY_COMPARE_WITH_TIMEOUT(bench.boxes.size(), 1, 30000);

@@ -78,7 +78,7 @@ private slots:
         });
         QList<QByteArray> expected;
         for (int program = 0; program < 100; ++program)
-            expected << ProgramDumps::Format_P6_program(BankPrograms[0][program]->Data, 0, program);
+            expected << ProgramDumps::Format_Program(BankPrograms[0][program]->Data, 0, program);
         QString title;
         QString endStatus;
         int endProgress = -1;

@@ -474,7 +474,7 @@ private slots:
         QVERIFY(!TransmitQueue::Format_Program_Bank(TransmitCopy, 0, true));
         // ... and a queue that holds anything but whole dumps sends nothing.
         stageBank(3);
-        TransmitQueue::BankQueue.insert(1, ProgramDumps::Format_P6_program(broken.Data, 0, 1));
+        TransmitQueue::BankQueue.insert(1, ProgramDumps::Format_Program(broken.Data, 0, 1));
         QList<QByteArray> sent;
         BankTransmitJob job([&sent](const QByteArray &message) {
             sent << message;

@@ -1,4 +1,4 @@
-// Writes our built-in program data: the init program "BasicProgram_P6" and
+// Writes our built-in program data: the init program "BasicProgram" and
 // the default program set "vi6d_user", into the folder given as argument
 // (resources/text of the source tree).
 
@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "make-programs: no folder %s\n", argv[1]);
         return 2;
     }
-    ParameterTable::Load_P6_Parameters();
+    ParameterTable::Load_Parameters();
     try {
         const bool written = write(folder, QStringLiteral("BasicProgram_P6"), ProgramSet::initProgram())
                              && write(folder, QStringLiteral("vi6d_user"), ProgramSet::defaultPrograms());

@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
     QDir().mkpath(folder);
     CoreHooks::install();
     EditorPreferences::Pref_Control[0] = 1;
-    Load_P6_Parameters();
+    Load_Parameters();
     ParameterPicture::install();
     for (auto &bank : SharedState::BankPrograms)
         for (auto &program : bank) {

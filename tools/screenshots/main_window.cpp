@@ -37,7 +37,7 @@ int main(int argc, char *argv[])
     }
     CoreHooks::install();
     WindowSetup::install();
-    ParameterTable::Load_P6_Parameters();
+    ParameterTable::Load_Parameters();
     CategoryNames::storeDefaults();
     CategoryNames::setFixedNames();
     SharedState::EditBuffer = std::make_shared<Program>();

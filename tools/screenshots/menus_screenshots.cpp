@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
     AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
     AppGlobals::SysexHeader = QByteArray("\xF0\x01\x2D", 3);
     EditBufferUndo::History = std::make_unique<UndoHistory>();
-    ParameterTable::Load_P6_Parameters();
+    ParameterTable::Load_Parameters();
     CategoryNames::storeDefaults();
     CategoryNames::setFixedNames();
     fillBanks();

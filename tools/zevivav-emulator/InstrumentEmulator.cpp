@@ -32,7 +32,7 @@ InstrumentEmulator::InstrumentEmulator(QObject *parent)
 {
     for (auto &bank : m_banks)
         bank.fill(QByteArray(SysexFormat::ProgramDataLength, '\0'));
-    ParameterTable::Load_P6_Parameters();
+    ParameterTable::Load_Parameters();
 }
 
 int InstrumentEmulator::loadSyx(const QString &path)
@@ -76,12 +76,12 @@ void InstrumentEmulator::setGlobal(int index, int value)
 
 QByteArray InstrumentEmulator::programDump(int bank, int number) const
 {
-    return ProgramDumps::Format_P6_program(program(bank, number), bank, number);
+    return ProgramDumps::Format_Program(program(bank, number), bank, number);
 }
 
 QByteArray InstrumentEmulator::editBufferDump() const
 {
-    return ProgramDumps::Format_P6_program_Edit(m_edit);
+    return ProgramDumps::Format_Program_Edit(m_edit);
 }
 
 QByteArray InstrumentEmulator::globalDump() const

@@ -29,7 +29,7 @@ QByteArray textResource(HeldText &slot, const QString &path)
 
 }
 
-QByteArray BasicProgram_P6()
+QByteArray BasicProgram()
 {
     return textResource(initProgram, QStringLiteral("text/BasicProgram_P6"));
 }

@@ -8,7 +8,7 @@
 namespace TextResources {
 
 // The init program: one program of 1024 bytes.
-QByteArray BasicProgram_P6();
+QByteArray BasicProgram();
 
 // The default program set: "Rodor12 Data>", 500 programs of 1024 bytes,
 // "<Rodor12 Data".

@@ -144,13 +144,13 @@ void BankManagerWindow::createLists()
     LbGrid = new ManagerList({QStringLiteral("No."), QStringLiteral("Program"), QString()}, {50, 200, 0}, Surface);
     LbGrid->setObjectName(QStringLiteral("LbGrid"));
     LbGrid->setGeometry(731, ListTop, 249, 18);
-    LbGrid->acceptedExtension = FileTypes::P6_Library().extension;
+    LbGrid->acceptedExtension = FileTypes::Library().extension;
     PrGrid = new ManagerList({QStringLiteral("No."), QStringLiteral("Program"), QStringLiteral("Category"), QString()},
                              {60, 200, 200, 0}, Surface);
     PrGrid->setObjectName(QStringLiteral("PrGrid"));
     PrGrid->setGeometry(6, ListTop, 398, 484);
     PrGrid->setBlackOnlyAtSelectionIndex(true);
-    PrGrid->acceptedExtension = FileTypes::P6_ProgramBank().extension;
+    PrGrid->acceptedExtension = FileTypes::ProgramBank().extension;
 
     PrGrid->pressed = LbGrid->pressed = [] { core().listPressed(); };
     PrGrid->dragTag = [](int) { return core().PrGrid_DragRow(); };

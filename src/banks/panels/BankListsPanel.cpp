@@ -129,7 +129,7 @@ QString BankListsPanel::droppedAllBanksFile(const QDropEvent *event) const
     if (urls.isEmpty() || !urls.first().isLocalFile())
         return QString();
     const QString path = QFileInfo(urls.first().toLocalFile()).absoluteFilePath();
-    if (!path.endsWith(FileTypes::P6_AllData().extension, Qt::CaseInsensitive))
+    if (!path.endsWith(FileTypes::AllData().extension, Qt::CaseInsensitive))
         return QString();
     return path;
 }

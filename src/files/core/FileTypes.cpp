@@ -11,7 +11,7 @@ namespace FileTypes {
 
 namespace {
 
-enum Index { Single, Settings, Bank, Library, Sysex, AllData, SeqTemplates, FltTemplates, ArpTemplates, Count };
+enum Index { SingleIndex, SettingsIndex, BankIndex, LibraryIndex, SysexIndex, AllDataIndex, SeqIndex, FltIndex, ArpIndex, Count };
 
 const std::array<FileType, Count> &types()
 {
@@ -36,15 +36,15 @@ void _Initialize()
     types();
 }
 
-const FileType &P6_SingleProgram() { return types()[Single]; }
-const FileType &P6_MainSettings() { return types()[Settings]; }
-const FileType &P6_ProgramBank() { return types()[Bank]; }
-const FileType &P6_Library() { return types()[Library]; }
-const FileType &RawSysex() { return types()[Sysex]; }
-const FileType &P6_AllData() { return types()[AllData]; }
-const FileType &P6_SequencerTemplates() { return types()[SeqTemplates]; }
-const FileType &P6_FilterTemplates() { return types()[FltTemplates]; }
-const FileType &P6_ArpTemplates() { return types()[ArpTemplates]; }
+const FileType &SingleProgram() { return types()[SingleIndex]; }
+const FileType &MainSettings() { return types()[SettingsIndex]; }
+const FileType &ProgramBank() { return types()[BankIndex]; }
+const FileType &Library() { return types()[LibraryIndex]; }
+const FileType &RawSysex() { return types()[SysexIndex]; }
+const FileType &AllData() { return types()[AllDataIndex]; }
+const FileType &SequencerTemplates() { return types()[SeqIndex]; }
+const FileType &FilterTemplates() { return types()[FltIndex]; }
+const FileType &ArpTemplates() { return types()[ArpIndex]; }
 
 QStringList NameFilters(std::initializer_list<const FileType *> list)
 {

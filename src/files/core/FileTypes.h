@@ -21,15 +21,15 @@ namespace FileTypes {
 // them on first use when this was not called.
 void _Initialize();
 
-const FileType &P6_SingleProgram();
-const FileType &P6_MainSettings();
-const FileType &P6_ProgramBank();
-const FileType &P6_Library();
+const FileType &SingleProgram();
+const FileType &MainSettings();
+const FileType &ProgramBank();
+const FileType &Library();
 const FileType &RawSysex();
-const FileType &P6_AllData();
-const FileType &P6_SequencerTemplates();
-const FileType &P6_FilterTemplates();
-const FileType &P6_ArpTemplates();
+const FileType &AllData();
+const FileType &SequencerTemplates();
+const FileType &FilterTemplates();
+const FileType &ArpTemplates();
 
 // The name filters of several types, in the given order.
 QStringList NameFilters(std::initializer_list<const FileType *> types);

@@ -46,7 +46,7 @@ bool appendBankDumps(QByteArray &dumps, int bank)
         const ProgramRef &program = SharedState::BankPrograms[bank][p];
         if (!program || !program->OK())
             return false;
-        ProgramDumps::Append_P6_program(dumps, program->Data, bank, p);
+        ProgramDumps::Append_Program(dumps, program->Data, bank, p);
     }
     return true;
 }
@@ -84,7 +84,7 @@ bool IsSingleProgramFileSize(qsizetype size)
 bool IsSingleProgramFile(const QString &fileName, const QByteArray &bytes)
 {
     if (bytes.size() == Program::Size)
-        return fileName.endsWith(FileTypes::P6_SingleProgram().extension, Qt::CaseInsensitive);
+        return fileName.endsWith(FileTypes::SingleProgram().extension, Qt::CaseInsensitive);
     if (!IsSingleProgramFileSize(bytes.size()))
         return false;
     const qsizetype start = bytes.indexOf(MessageStart);

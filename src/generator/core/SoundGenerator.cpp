@@ -70,7 +70,7 @@ bool SoundGenerator::isExcluded(int row) const
     return GF_FILTER[row] != 0;
 }
 
-void SoundGenerator::Generate_P6(int kind, int bankA, int programA, int bankB, int programB)
+void SoundGenerator::Generate_Program(int kind, int bankA, int programA, int bankB, int programB)
 {
     const auto programAt = [](int bank, int program) -> ProgramRef {
         if (bank < 0 || bank >= SharedState::BankRows || program < 0

@@ -56,7 +56,7 @@ public:
 
     // Fills SharedState::GeneratorOffspring(0-99) from BankPrograms(bank A, program A)
     // and BankPrograms(bank B, program B).
-    void Generate_P6(int kind, int bankA, int programA, int bankB, int programB);
+    void Generate_Program(int kind, int bankA, int programA, int bankB, int programB);
     // The same breeding on two given parents, for callers that hold them.
     void generateKids(int kind, const QByteArray &parentA, const QByteArray &parentB);
     // Fills MorphStepStore::Morphers(0-100) from MOM_D12 to DAD_D12.

@@ -19,7 +19,7 @@ void Send_Write_Program(const Program &program, int bank, int number)
         return;
     if (EditBufferUndo::History)
         EditBufferUndo::History->ResetTotal();
-    OutgoingSysex = ProgramDumps::Format_P6_program(program, bank, number);
+    OutgoingSysex = ProgramDumps::Format_Program(program, bank, number);
     PUSHpr(program, bank, number);
     CurrentProgram::BankList(bank, number);
     Midi::Send_sysex(OutgoingSysex);
@@ -28,7 +28,7 @@ void Send_Write_Program(const Program &program, int bank, int number)
 void Send_Edit_Program(const Program &program, bool update)
 {
     using namespace SharedState;
-    OutgoingSysex = ProgramDumps::Format_P6_program_Edit(program);
+    OutgoingSysex = ProgramDumps::Format_Program_Edit(program);
     if (update) {
         EditBuffer->CopyFrom(program);
         EditBuffer->Display_Sound();

@@ -8,7 +8,7 @@
 
 QByteArray Program::Format_Program_ROM(int bank, int program) const
 {
-    return ProgramDumps::Format_P6_program(*this, bank, program);
+    return ProgramDumps::Format_Program(*this, bank, program);
 }
 
 void Program::Send_Edit_Program(const Program &source, bool copy)
@@ -22,7 +22,7 @@ void Program::Send_Edit_Program(const Program &source, bool copy)
 void Program::Send_Edit(const QString &label)
 {
     using namespace SharedState;
-    OutgoingSysex = ProgramDumps::Format_P6_program_Edit(*this);
+    OutgoingSysex = ProgramDumps::Format_Program_Edit(*this);
     if (!label.isEmpty() && EditBufferUndo::History)
         EditBufferUndo::History->Add_Data(label);
     Display_Sound();

@@ -7,7 +7,7 @@
 void Program::Send_UNDO(const QByteArray &block)
 {
     Data = block;
-    SharedState::OutgoingSysex = ProgramDumps::Format_P6_program_Edit(*this);
+    SharedState::OutgoingSysex = ProgramDumps::Format_Program_Edit(*this);
     Display_Sound();
     Midi::Send_sysex(SharedState::OutgoingSysex);
 }

@@ -31,33 +31,33 @@ void appendDump(QByteArray &out, char command, std::initializer_list<char> addre
 
 }
 
-void Append_P6_program(QByteArray &out, const QByteArray &data, int bank, int program)
+void Append_Program(QByteArray &out, const QByteArray &data, int bank, int program)
 {
     appendDump(out, SysexFormat::ProgramDumpCommand, {static_cast<char>(bank), static_cast<char>(program)}, data);
 }
 
-QByteArray Format_P6_program(const QByteArray &data, int bank, int program)
+QByteArray Format_Program(const QByteArray &data, int bank, int program)
 {
     QByteArray dump;
-    Append_P6_program(dump, data, bank, program);
+    Append_Program(dump, data, bank, program);
     return dump;
 }
 
-QByteArray Format_P6_program(const Program &program, int bank, int number)
+QByteArray Format_Program(const Program &program, int bank, int number)
 {
-    return Format_P6_program(program.Data, bank, number);
+    return Format_Program(program.Data, bank, number);
 }
 
-QByteArray Format_P6_program_Edit(const QByteArray &data)
+QByteArray Format_Program_Edit(const QByteArray &data)
 {
     QByteArray dump;
     appendDump(dump, SysexFormat::EditBufferDumpCommand, {}, data);
     return dump;
 }
 
-QByteArray Format_P6_program_Edit(const Program &program)
+QByteArray Format_Program_Edit(const Program &program)
 {
-    return Format_P6_program_Edit(program.Data);
+    return Format_Program_Edit(program.Data);
 }
 
 }

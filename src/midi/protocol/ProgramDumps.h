@@ -10,14 +10,14 @@ class Program;
 namespace ProgramDumps {
 
 // Program dump for a bank slot: header, 02, bank, program, packed data, F7.
-QByteArray Format_P6_program(const QByteArray &data, int bank, int program);
-QByteArray Format_P6_program(const Program &program, int bank, int number);
+QByteArray Format_Program(const QByteArray &data, int bank, int program);
+QByteArray Format_Program(const Program &program, int bank, int number);
 // The same dump appended to `out` in place: a caller that reserved room for
 // many dumps builds them without copies.
-void Append_P6_program(QByteArray &out, const QByteArray &data, int bank, int program);
+void Append_Program(QByteArray &out, const QByteArray &data, int bank, int program);
 
 // Edit-buffer dump: header, 03, packed data, F7.
-QByteArray Format_P6_program_Edit(const QByteArray &data);
-QByteArray Format_P6_program_Edit(const Program &program);
+QByteArray Format_Program_Edit(const QByteArray &data);
+QByteArray Format_Program_Edit(const Program &program);
 
 }

@@ -26,7 +26,7 @@ bool Generate(SoundGenerator &engine, int mode, bool mommy, int bankM, int progr
         UserInteraction::current().tell(QStringLiteral("Please select Parent 1 and 2!"));
         return false;
     }
-    engine.Generate_P6(mode, bankM, programM, bankD, programD);
+    engine.Generate_Program(mode, bankM, programM, bankD, programD);
     return true;
 }
 

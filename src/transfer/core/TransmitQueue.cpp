@@ -15,7 +15,7 @@ bool Format_Program_Set(const Program &program, int bank, int number)
 {
     if (program.Data.size() != Program::Size)
         return false;
-    BankQueue.append(ProgramDumps::Format_P6_program(program.Data, bank, number));
+    BankQueue.append(ProgramDumps::Format_Program(program.Data, bank, number));
     return true;
 }
 

@@ -291,7 +291,7 @@ QByteArray Save_Phantom_Bank(int bank)
             if (bank == PhantomBank)
                 rowChanged(i);
         }
-        ProgramDumps::Append_P6_program(contents, program->GetData(), 0, i);
+        ProgramDumps::Append_Program(contents, program->GetData(), 0, i);
     }
     return contents;
 }
