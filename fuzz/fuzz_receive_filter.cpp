@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     AppGlobals::SysexHeader = QByteArray("\xF0\x01\x2D", 3);
     SharedState::EditBuffer = FuzzSupport::newProgram(0);
     FuzzSupport::fillBankStore(1);
-    SequenceViewState::SequencerViews = std::make_unique<SequenceViews>();
-    SequenceViewState::SequencerViews->SeqLen_A = 15;
+    SequenceViewState::Views = std::make_unique<SequenceViews>();
+    SequenceViewState::Views->SeqLen_A = 15;
     editBufferRequest = SysexMessages::RequestMessage(SysexMessages::EditBufferRequest, 0, 0);
     MidiWire::setOutput([](const QByteArray &message) {
         if (message != editBufferRequest)

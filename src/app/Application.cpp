@@ -82,7 +82,7 @@ void Application::Event_Open()
     const AppSteps::Startup &steps = AppSteps::startup();
     AppGlobals::NewLine = QStringLiteral("\n");
     EditBufferUndo::History = std::make_unique<UndoHistory>();
-    SequenceViewState::SequencerViews = std::make_unique<SequenceViews>();
+    SequenceViewState::Views = std::make_unique<SequenceViews>();
     ParameterTable::Load_Parameters();
     SharedState::CopiedLayer = QByteArray();
     AppSteps::run(steps.createReceivedParameterQueue);
@@ -117,7 +117,7 @@ void Application::StartMeUp()
 
 void Application::GetSystemFolders()
 {
-    AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
+    AppGlobals::ApplicationFolder = AppFolders::applicationFolder() + QLatin1Char('/');
     const QString problem = AppFolders::applicationFolderProblem();
     if (!problem.isEmpty())
         FileMessages::tell(problem);

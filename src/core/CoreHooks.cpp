@@ -26,7 +26,7 @@ void install()
         const ProgramRef &edit = SharedState::EditBuffer;
         return edit ? edit->Data : QByteArray();
     };
-    Midi::setSequenceLength([] { return SequenceViewState::SequencerViews ? SequenceViewState::SequencerViews->SeqLen_A : 0; });
+    Midi::setSequenceLength([] { return SequenceViewState::Views ? SequenceViewState::Views->SeqLen_A : 0; });
 }
 
 }

@@ -35,9 +35,9 @@ void SidePanel::ScaleMe()
     QWidget *window = parentWidget();
     const int left = woodType != 0 ? window->width() - SharedState::SidePanelWidth : 0;
     setGeometry(left, 0, SharedState::SidePanelWidth, window->height());
-    if (SharedState::EditTop == 0)
+    if (SharedState::VoiceScrollTop == 0)
         return;
-    SharedState::EditTop = 0;
+    SharedState::VoiceScrollTop = 0;
     MainWindow::instance()->WoodR->LS->SetPosition(0);
     VoiceView *voice = MainWindow::instance()->EdP;
     if (!voice->isHidden())
@@ -46,10 +46,10 @@ void SidePanel::ScaleMe()
 
 void SidePanel::LS_Changed()
 {
-    const int old = SharedState::EditTop;
-    SharedState::EditTop = -RowHeight * LS->Value;
+    const int old = SharedState::VoiceScrollTop;
+    SharedState::VoiceScrollTop = -RowHeight * LS->Value;
     VoiceView *voice = MainWindow::instance()->EdP;
-    if (SharedState::EditTop == old || voice->isHidden())
+    if (SharedState::VoiceScrollTop == old || voice->isHidden())
         return;
     voice->hide();
     voice->ArrangeVoice(ParameterTable::ArrangementIndex);
@@ -74,7 +74,7 @@ void SidePanel::enterEvent(QEnterEvent *)
     } else {
         LS->hide();
     }
-    SharedState::EditResize = !LS->isHidden();
+    SharedState::VoiceScrollShown = !LS->isHidden();
 }
 
 void SidePanel::leaveEvent(QEvent *)
@@ -82,5 +82,5 @@ void SidePanel::leaveEvent(QEvent *)
     if (woodType != 1)
         return;
     LS->hide();
-    SharedState::EditResize = false;
+    SharedState::VoiceScrollShown = false;
 }

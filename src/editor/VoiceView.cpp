@@ -112,7 +112,7 @@ void VoiceView::setBounds(int left, int top, int width, int height)
 void VoiceView::ArrangeVoice(int displayIndex)
 {
     ParameterTable::ArrangementIndex = displayIndex;
-    const int top = SharedState::EditResize ? SharedState::EditTop : 0;
+    const int top = SharedState::VoiceScrollShown ? SharedState::VoiceScrollTop : 0;
     for (const GridPlace &place : grid) {
         gLeft[place.group] = place.x;
         gTop[place.group] = top + RowHeight * place.row;

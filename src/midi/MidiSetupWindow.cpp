@@ -272,8 +272,8 @@ void MidiSetupWindow::Event_Activate()
     MidiPorts::GetDeviceNames();
     DisplayDevices();
     if (OnWindows) {
-        XP_Check->setChecked(AppGlobals::XP_ON);
-        VS_Check->setChecked(!AppGlobals::XP_ON);
+        XP_Check->setChecked(AppGlobals::SysexSentWhole);
+        VS_Check->setChecked(!AppGlobals::SysexSentWhole);
     }
     MidiPorts::Poll();
 }
@@ -386,9 +386,9 @@ void MidiSetupWindow::qSc_Change()
 
 void MidiSetupWindow::chooseSysexStyle(bool whole)
 {
-    AppGlobals::XP_ON = whole;
-    VS_Check->setChecked(!AppGlobals::XP_ON);
-    XP_Check->setChecked(AppGlobals::XP_ON);
+    AppGlobals::SysexSentWhole = whole;
+    VS_Check->setChecked(!AppGlobals::SysexSentWhole);
+    XP_Check->setChecked(AppGlobals::SysexSentWhole);
 }
 
 void MidiSetupWindow::closeEvent(QCloseEvent *event)

@@ -2,12 +2,12 @@
 
 namespace AppGlobals {
 
-QString AppFolder;
+QString ApplicationFolder;
 QString NewLine;
 QByteArray SysexHeader;
 bool IsMac = false;
 bool NoEcho = false;
-bool XP_ON = false;
+bool SysexSentWhole = false;
 QStringList SettingsLines;
 
 void reset()

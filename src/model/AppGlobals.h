@@ -7,12 +7,12 @@
 // Start-up constants, the application folder and the re-entry guard.
 namespace AppGlobals {
 
-extern QString AppFolder; // the application folder, with its trailing separator
+extern QString ApplicationFolder; // the application folder, with its trailing separator
 extern QString NewLine;
 extern QByteArray SysexHeader;     // F0 01 2D, set at start-up
 extern bool IsMac;
 extern bool NoEcho;           // set while the system itself pushes values: nothing is echoed
-extern bool XP_ON;
+extern bool SysexSentWhole;
 extern QStringList SettingsLines;      // lines of the main settings file as last read
 
 // Sets NoEcho for its lifetime and restores the value it found.

@@ -87,7 +87,7 @@ private slots:
         wrap(startup.createReceivedParameterQueue, QStringLiteral("received queue"), [] {
             QVERIFY(AppGlobals::NewLine == QStringLiteral("\n"));
             QVERIFY(EditBufferUndo::History);
-            QVERIFY(SequenceViewState::SequencerViews);
+            QVERIFY(SequenceViewState::Views);
             QCOMPARE(ParameterTable::ParV(87).Caption, QStringLiteral("BPM"));
             QVERIFY(!SharedState::LiveEdit);
         });

@@ -52,7 +52,7 @@ void resetToStartupValues()
     Midi::KeyboardInName.clear();
     Midi::InstrumentOutName.clear();
     Midi::ClockThru = Midi::RealTimeUpdate = Midi::VirtualInputSysex = false;
-    AppGlobals::XP_ON = false;
+    AppGlobals::SysexSentWhole = false;
     AppGlobals::SettingsLines.clear();
     KeyboardPlaying::MidiChannel = 0;
     KeyboardPlaying::NoteVelocity = 100;
@@ -84,16 +84,16 @@ class SettingsFilesTest : public QObject {
 
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
 
-    QString mainPath() const { return AppGlobals::AppFolder + QStringLiteral("zo6pro.ini"); }
-    QString midiPath() const { return AppGlobals::AppFolder + QStringLiteral("kwlvevp6.ini"); }
-    QString prefPath() const { return AppGlobals::AppFolder + QStringLiteral("zo6rf.ini"); }
+    QString mainPath() const { return AppGlobals::ApplicationFolder + QStringLiteral("zo6pro.ini"); }
+    QString midiPath() const { return AppGlobals::ApplicationFolder + QStringLiteral("kwlvevp6.ini"); }
+    QString prefPath() const { return AppGlobals::ApplicationFolder + QStringLiteral("zo6rf.ini"); }
 
 private slots:
     void init()
     {
         home.reset();
         home = std::make_unique<TestEnvironment::TemporaryHome>();
-        AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
+        AppGlobals::ApplicationFolder = AppFolders::applicationFolder() + QLatin1Char('/');
         resetToStartupValues();
         WholeFile::reset();
     }
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(QDir().mkpath(mainPath()));
         QVERIFY(!SettingsText::writeLines(mainPath(), { QStringLiteral("x") }));
         QVERIFY(QFileInfo(mainPath()).isDir());
-        QVERIFY(QDir(AppGlobals::AppFolder).entryList({ QStringLiteral("zo6pro.ini.*") }, QDir::Files).isEmpty());
+        QVERIFY(QDir(AppGlobals::ApplicationFolder).entryList({ QStringLiteral("zo6pro.ini.*") }, QDir::Files).isEmpty());
     }
 
     void midiFileSwitches_data()
@@ -213,7 +213,7 @@ private slots:
         QTEST(Midi::ClockThru, "clock");
         QTEST(Midi::RealTimeUpdate, "realTime");
         QTEST(Midi::VirtualInputSysex, "virtualSysex");
-        QTEST(AppGlobals::XP_ON, "sysexOut");
+        QTEST(AppGlobals::SysexSentWhole, "sysexOut");
     }
 
     void midiFileIsWrittenAsTenLines()
@@ -317,7 +317,7 @@ private slots:
         QFETCH(QString, damage);
         FileTestState::Messages messages;
         const bool toolFile = name.endsWith(".prfn");
-        const QString folder = toolFile ? PreferenceFiles::path_Preferences() : AppGlobals::AppFolder;
+        const QString folder = toolFile ? PreferenceFiles::path_Preferences() : AppGlobals::ApplicationFolder;
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + name;
         const qint64 largest = toolFile ? FileLimits::ToolSettings : FileLimits::Settings;
@@ -372,7 +372,7 @@ private slots:
         const QByteArray kept("reserved\n\n\n\n\n\n-1\n2\n");
         TestEnvironment::writeBytes(prefPath(), kept);
         QVERIFY(QFile::setPermissions(prefPath(), QFileDevice::Permissions()));
-        QVERIFY(QFile::setPermissions(AppGlobals::AppFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+        QVERIFY(QFile::setPermissions(AppGlobals::ApplicationFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                       QFileDevice::ExeOwner | QFileDevice::ReadOther |
                                                                       QFileDevice::ExeOther));
         const bool root = geteuid() == 0;

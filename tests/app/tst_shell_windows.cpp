@@ -211,7 +211,7 @@ private slots:
     void preferencesTakeEffectAtOnceAndAreWrittenOnClose()
     {
         TestEnvironment::TemporaryHome home;
-        AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
+        AppGlobals::ApplicationFolder = AppFolders::applicationFolder() + QLatin1Char('/');
         EditorPreferences::Pref_Control.fill(0);
         EditorPreferences::Pref_Control[0] = 1;
         QPointer<PreferencesWindow> window = PreferencesWindow::get();
@@ -227,7 +227,7 @@ private slots:
 
         QTest::mouseClick(window->PushButton1, Qt::LeftButton);
         QTRY_VERIFY(!window);
-        QFile file(AppGlobals::AppFolder + QStringLiteral("zo6rf.ini"));
+        QFile file(AppGlobals::ApplicationFolder + QStringLiteral("zo6rf.ini"));
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
         QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
         lines.removeLast();

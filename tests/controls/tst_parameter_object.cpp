@@ -243,8 +243,8 @@ private slots:
     void knobSendsOnTheChannelOfTheSettings()
     {
         TestEnvironment::TemporaryHome home;
-        AppGlobals::AppFolder = home.path() + QLatin1Char('/');
-        QFile file(AppGlobals::AppFolder + QStringLiteral("zo6pro.ini"));
+        AppGlobals::ApplicationFolder = home.path() + QLatin1Char('/');
+        QFile file(AppGlobals::ApplicationFolder + QStringLiteral("zo6pro.ini"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray("\n").repeated(29) + "6\n");
         file.close();

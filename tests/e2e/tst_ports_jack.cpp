@@ -129,7 +129,7 @@ private slots:
         QVERIFY(PortNames::isInstrumentPort(out));
         MidiPorts::KillMIDI();
 
-        QFile file(AppGlobals::AppFolder + QStringLiteral("kwlvevp6.ini"));
+        QFile file(AppGlobals::ApplicationFolder + QStringLiteral("kwlvevp6.ini"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QStringList lines = QString::fromUtf8(file.readAll()).split(QRegularExpression("\\r?\\n"));
         if (lines.last().isEmpty())

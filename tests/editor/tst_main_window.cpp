@@ -203,16 +203,16 @@ private slots:
     void scrollerMovesTheGridByRows()
     {
         voiceViewAt(1074, 746);
-        SharedState::EditResize = true;
+        SharedState::VoiceScrollShown = true;
         window()->WoodR->LS->SetPosition(2);
-        QCOMPARE(SharedState::EditTop, -196);
+        QCOMPARE(SharedState::VoiceScrollTop, -196);
         QCOMPARE(window()->EdP->ParGroupA(6)->y(), 0);
         QCOMPARE(window()->EdP->ParGroupA(1)->y(), -196);
         window()->setSize(1074, 740);
-        QCOMPARE(SharedState::EditTop, 0);
+        QCOMPARE(SharedState::VoiceScrollTop, 0);
         QCOMPARE(window()->WoodR->LS->Value, 0);
         QCOMPARE(window()->EdP->ParGroupA(1)->y(), 0);
-        SharedState::EditResize = false;
+        SharedState::VoiceScrollShown = false;
     }
 
     void groupMenuCopyLoadPaste()

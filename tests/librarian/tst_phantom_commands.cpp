@@ -54,7 +54,7 @@ QList<QByteArray> shownData()
 {
     QList<QByteArray> data;
     for (int i = 0; i < Slots; ++i)
-        data << PhantomPrograms[PhantomBank][i]->GetData();
+        data << PhantomPrograms[ShownBank][i]->GetData();
     return data;
 }
 
@@ -71,7 +71,7 @@ class PhantomCommandsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        AppGlobals::AppFolder = m_dir.path() + QLatin1Char('/');
+        AppGlobals::ApplicationFolder = m_dir.path() + QLatin1Char('/');
     }
 
     void init()
@@ -86,7 +86,7 @@ private slots:
     {
         PhantomPrograms[0][3] = program(3);
         PhantomPrograms[0][7] = program(7);
-        PhantomProg = 3;
+        CurrentSlot = 3;
         PhantomCommands::mnuCopy({7, 5, 3});
         QCOMPARE(CopiedProgramCount, 3);
         QCOMPARE(CopiedPrograms[0]->GetData(), dataOf(3));
@@ -95,13 +95,13 @@ private slots:
         QVERIFY(CopiedPrograms[0] != PhantomPrograms[0][3]);
 
         // With the current slot empty the clipboard stays as it was.
-        PhantomProg = 5;
+        CurrentSlot = 5;
         PhantomCommands::mnuCopy({3});
         QCOMPARE(CopiedProgramCount, 3);
         QCOMPARE(CopiedPrograms[2]->GetData(), dataOf(7));
 
         // Without a selection the current slot is copied.
-        PhantomProg = 7;
+        CurrentSlot = 7;
         PhantomCommands::mnuCopy({});
         QCOMPARE(CopiedProgramCount, 1);
         QCOMPARE(CopiedPrograms[0]->GetData(), dataOf(7));
@@ -131,12 +131,12 @@ private slots:
         for (int i = 0; i < clipboard.size() && current + i < Slots; ++i)
             expected[current + i] = dataOf(clipboard[i] == Missing ? Empty : clipboard[i]);
         putOnClipboard(clipboard);
-        PhantomProg = current;
+        CurrentSlot = current;
 
         QCOMPARE(PhantomCommands::mnuPaste(), pasted);
         QCOMPARE(shownData(), expected);
         QCOMPARE(PhantomBankChanged[0], pasted);
-        QCOMPARE(PhantomProg, current);
+        QCOMPARE(CurrentSlot, current);
     }
 
     void renameAndInitOnTheCurrentSlot_data()
@@ -149,7 +149,7 @@ private slots:
     void renameAndInitOnTheCurrentSlot()
     {
         QFETCH(bool, full);
-        PhantomProg = 12;
+        CurrentSlot = 12;
         if (full)
             PhantomPrograms[0][12] = program(12);
         const QByteArray before = PhantomPrograms[0][12]->GetData();
@@ -190,7 +190,7 @@ private slots:
         for (int i = 0; i < kids; ++i)
             SharedState::KeptOffspring.push_back(program(300 + i));
         SharedState::KeptOffspringCount = kids;
-        PhantomProg = current;
+        CurrentSlot = current;
         QList<QByteArray> expected = shownData();
         for (int i = 0; i < filled; ++i)
             expected[current + i] = dataOf(300 + i);
@@ -199,7 +199,7 @@ private slots:
 
         QCOMPARE(PhantomCommands::LoadTopOffspring(), filled > 0);
         QCOMPARE(shownData(), expected);
-        QCOMPARE(PhantomProg, current);
+        QCOMPARE(CurrentSlot, current);
         QCOMPARE(PhantomBankChanged[0], filled > 0);
         if (filled > 0) {
             // The slots hold copies: changing one leaves the kept offspring alone.
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(!PhantomBankChanged[0]);
 
         // New work in the emptied bank has no file to go to.
-        PhantomProg = 0;
+        CurrentSlot = 0;
         StoreInCurrent(*program(50));
         prompts.expectAsk(QStringLiteral("Save changes in the bank"), UserInteraction::OK);
         prompts.expectTell(QStringLiteral(" Bad file path - changes NOT saved!"));

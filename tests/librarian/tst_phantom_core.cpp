@@ -210,7 +210,7 @@ private slots:
         writeBytes(file, stored);
         showFirst(withPath ? file : QString());
         FileTestState::Messages messages(answer);
-        PhantomProg = 5;
+        CurrentSlot = 5;
         StoreInCurrent(*program(555));
         QVERIFY(ShownBankChanged());
 
@@ -219,7 +219,7 @@ private slots:
 
         QCOMPARE(messages.asked.size(), 1);
         QVERIFY(messages.asked.first().startsWith(QStringLiteral("Save changes in the bank ")));
-        QCOMPARE(PhantomBank, shown);
+        QCOMPARE(ShownBank, shown);
         QCOMPARE(PreviousPhantomBank, shown);
         QCOMPARE(reselected.size(), shown == 0 ? 1 : 0);
         if (told.isEmpty())
@@ -262,7 +262,7 @@ private slots:
         writeBytes(file, bankFile(10));
         showFirst(file);
         QVERIFY(!PhantomBankChanged[0]);
-        PhantomProg = 3;
+        CurrentSlot = 3;
         const std::vector<ProgramRef> kids{program(1), program(2)};
         switch (change) {
         case 0: SetCategory(3, 7); QCOMPARE(PhantomPrograms[0][3]->Cat(), 7); break;
@@ -298,14 +298,14 @@ private slots:
     void pasteStopsAtTheLastSlot()
     {
         showFirst(QString());
-        PhantomProg = 98;
+        CurrentSlot = 98;
         const std::vector<ProgramRef> clip{program(1), program(2), program(3)};
         PasteFromCurrent(clip, 3);
         QCOMPARE(PhantomPrograms[0][98]->GetData(), program(1)->GetData());
         QCOMPARE(PhantomPrograms[0][99]->GetData(), program(2)->GetData());
         QVERIFY(PhantomBankChanged[0]);
         // An empty clipboard entry gives an empty slot, no crash.
-        PhantomProg = 0;
+        CurrentSlot = 0;
         PasteFromCurrent({std::make_shared<Program>(), nullptr}, 2);
         QVERIFY(!PhantomPrograms[0][0]->OK());
     }
@@ -328,11 +328,11 @@ private slots:
         showFirst(QString());
         if (nextFull)
             PhantomPrograms[0][current + 1] = program(9);
-        PhantomProg = current;
+        CurrentSlot = current;
         DropInCurrent(*SharedState::BankPrograms[3][10]);
         QCOMPARE(PhantomPrograms[0][current]->GetData(), SharedState::BankPrograms[3][10]->GetData());
         QVERIFY(PhantomPrograms[0][current] != SharedState::BankPrograms[3][10]);
-        QCOMPARE(PhantomProg, after);
+        QCOMPARE(CurrentSlot, after);
     }
 
     void dumpQueuesAWholeBankOnly()
@@ -383,11 +383,11 @@ private slots:
         QCOMPARE(BankPaths[0], file);
         QVERIFY(!PhantomPrograms[0][0]->OK());
 
-        PhantomProg = 3;
+        CurrentSlot = 3;
         StoreInCurrent(*program(33));
         ChangePhanBank(1);
         QCOMPARE(messages.told.last(), QStringLiteral(" Bad file path - changes NOT saved!"));
-        QCOMPARE(PhantomBank, 0);
+        QCOMPARE(ShownBank, 0);
         if (kind == QLatin1String("deleted"))
             QVERIFY(!QFileInfo::exists(file));
         else if (kind == QLatin1String("empty"))

@@ -40,7 +40,7 @@ ProgramRef program(int seed)
 void fillShownBank()
 {
     for (int i = 0; i < Slots; ++i)
-        PhantomPrograms[PhantomBank][i] = program(500 + i);
+        PhantomPrograms[ShownBank][i] = program(500 + i);
 }
 
 // A menu's entries as "name:text:shortcut", separators as "name:-", the
@@ -114,7 +114,7 @@ class PhantomMenuTest : public QObject {
         PreviousPhantomBank = -1;
         BankPaths[0] = file;
         ChangePhanBank(0);
-        PhantomProg = 5;
+        CurrentSlot = 5;
         StoreInCurrent(*program(555));
         return file;
     }
@@ -124,7 +124,7 @@ private slots:
     {
         FileTestState::reset();
         AppGlobals::NewLine = QStringLiteral("\n");
-        AppGlobals::AppFolder = m_dir.path() + QLatin1Char('/');
+        AppGlobals::ApplicationFolder = m_dir.path() + QLatin1Char('/');
         PhantomBanks::reset();
         ChangePhanBank(0);
         PhantomMenuBar::instance()->selectedSlots = nullptr;
@@ -261,7 +261,7 @@ private slots:
         if (!told.isEmpty())
             prompts.expectTell(told);
         PhantomPrograms[0][0] = program(1);
-        PhantomProg = current;
+        CurrentSlot = current;
         PhantomMenuBar::instance()->selectedSlots = [] { return QList<int>{0}; };
         choose(QStringLiteral("EditCopyX"));
         QCOMPARE(SharedState::CopiedProgramCount, current == 0 ? 1 : 0);

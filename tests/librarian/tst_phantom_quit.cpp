@@ -51,7 +51,7 @@ class PhantomQuitTest : public QObject {
 private slots:
     void initTestCase()
     {
-        AppGlobals::AppFolder = m_dir.path() + QLatin1Char('/');
+        AppGlobals::ApplicationFolder = m_dir.path() + QLatin1Char('/');
         AppGlobals::NewLine = QStringLiteral("\n");
         EditorState::reset();
         ParameterPicture::install();

@@ -114,7 +114,7 @@ class PhantomWindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        AppGlobals::AppFolder = m_dir.path() + QLatin1Char('/');
+        AppGlobals::ApplicationFolder = m_dir.path() + QLatin1Char('/');
         AppGlobals::NewLine = QStringLiteral("\n");
     }
 
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(window->BankGrid->caption(0, 0), QStringLiteral("S01"));
         QCOMPARE(window->BankGrid->caption(99, 0), QStringLiteral("S100"));
         QCOMPARE(window->pathList->Row(), 0);
-        QCOMPARE(PhantomBank, 0);
+        QCOMPARE(ShownBank, 0);
         QCOMPARE(PhantomPrograms[0][7]->GetData(), stored(17));
         QCOMPARE(window->BankGrid->caption(7, 1), PhantomPrograms[0][7]->Name());
         QCOMPARE(window->StatusText->text(), QStringLiteral("-"));
@@ -177,7 +177,7 @@ private slots:
 
         // Closing hides; the next opening shows the same window and bank.
         QTest::mouseClick(window->pathList, Qt::LeftButton, {}, cell(window->pathList, 1, 1));
-        QCOMPARE(PhantomBank, 1);
+        QCOMPARE(ShownBank, 1);
         const QByteArray listFile = fileBytes(BankListFile());
         window->close();
         QVERIFY(window->isHidden());
@@ -220,7 +220,7 @@ private slots:
             bench.prompts.expectTell(QStringLiteral("Changes saved"));
         QTest::mouseClick(window->pathList, Qt::LeftButton, {}, cell(window->pathList, 1, 0));
 
-        QCOMPARE(PhantomBank, shown);
+        QCOMPARE(ShownBank, shown);
         QCOMPARE(window->pathList->Row(), shown);
         const QByteArray after = fileBytes(path(QStringLiteral("zero.syx")));
         QCOMPARE(after != before, written);
@@ -247,12 +247,12 @@ private slots:
         // An empty slot becomes current and sends nothing.
         PhantomPrograms[0][2] = std::make_shared<Program>();
         QTest::mouseClick(window->BankGrid, Qt::LeftButton, {}, cell(window->BankGrid, 2, 3));
-        QCOMPARE(PhantomProg, 2);
+        QCOMPARE(CurrentSlot, 2);
         QVERIFY(bench.sent.isEmpty());
         QCOMPARE(window->StatusText->text(), QStringLiteral("-"));
 
         QTest::mouseClick(window->BankGrid, Qt::LeftButton, {}, cell(window->BankGrid, 4, 3));
-        QCOMPARE(PhantomProg, 4);
+        QCOMPARE(CurrentSlot, 4);
         QCOMPARE(bench.sent.size(), 17);
         QCOMPARE(bench.sent.first().size(), 1176);
         QCOMPARE(bench.sent.first(), ProgramDumps::Format_Program_Edit(*PhantomPrograms[0][4]));
@@ -295,7 +295,7 @@ private slots:
         });
         PhantomPrograms[0][11] = std::make_shared<Program>();
         QTest::mouseClick(window->BankGrid, Qt::RightButton, {}, cell(window->BankGrid, 11, 1));
-        QCOMPARE(PhantomProg, 11);
+        QCOMPARE(CurrentSlot, 11);
         QCOMPARE(window->BankGrid->Row(), selected);
         QCOMPARE(rows, QStringList({QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Rename"),
                                     QStringLiteral("Initialize 011 ")}));
@@ -434,7 +434,7 @@ private slots:
 
         // The drop lands in the current slot, not where it was let go.
         QCOMPARE(PhantomPrograms[0][20]->GetData() == SharedState::BankPrograms[3][10]->GetData(), taken);
-        QCOMPARE(PhantomProg, taken ? 21 : 20);
+        QCOMPARE(CurrentSlot, taken ? 21 : 20);
         QCOMPARE(ShownBankChanged(), taken);
         QVERIFY(bench.sent.isEmpty());
     }

@@ -101,7 +101,7 @@ private slots:
             BankPaths[0] = path(QStringLiteral("gone/shown.syx"));
             PhantomPath = BankPaths[0];
         }
-        PhantomProg = 5;
+        CurrentSlot = 5;
         if (changed)
             StoreInCurrent(*program(555));
         FileTestState::Messages messages(answer);
@@ -152,7 +152,7 @@ private slots:
         QFETCH(bool, bufferHoldsProgram);
         QFETCH(int, taken);
         showFirst(QString());
-        PhantomProg = 20;
+        CurrentSlot = 20;
         BankListSlots::Exchange_SetSource_A(gridBank, 10);
         SharedState::GeneratorShown = mutatorOpened ? 1 : 0;
         if (bufferHoldsProgram)
@@ -163,14 +163,14 @@ private slots:
 
         if (taken == 0) {
             QVERIFY(!PhantomPrograms[0][20]->OK());
-            QCOMPARE(PhantomProg, 20);
+            QCOMPARE(CurrentSlot, 20);
             QVERIFY(!ShownBankChanged());
             return;
         }
         const QByteArray expected =
             taken == 1 ? SharedState::BankPrograms[3][10]->GetData() : program(900)->GetData();
         QCOMPARE(PhantomPrograms[0][20]->GetData(), expected);
-        QCOMPARE(PhantomProg, 21);
+        QCOMPARE(CurrentSlot, 21);
         QVERIFY(ShownBankChanged());
     }
 
@@ -207,7 +207,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(int, clipboard);
         showFirst(QString());
-        PhantomProg = 11;
+        CurrentSlot = 11;
         if (valid)
             PhantomPrograms[0][11] = program(11);
         for (int i = 0; i < clipboard; ++i)

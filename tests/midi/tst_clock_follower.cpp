@@ -36,7 +36,7 @@ void ClockFollowerTest::positionRunsThroughTheStepsAndWraps()
 {
     MidiTestBench bench;
     SharedState::EditBuffer->setByte(ClockDivideByte, 7); // 6 clocks a step
-    SequenceViewState::SequencerViews->SeqLen_A = 15;
+    SequenceViewState::Views->SeqLen_A = 15;
     Midi::FollowerShownStep = -1;
     QSignalSpy pulses(&MidiEvents::instance(), &MidiEvents::runnerPulse);
     SequencerSwitch::Set_Sequencer_OnOff(0, 1, false);
@@ -58,7 +58,7 @@ void ClockFollowerTest::positionRunsThroughTheStepsAndWraps()
 void ClockFollowerTest::firstStepIsNotShownAgain()
 {
     MidiTestBench bench;
-    SequenceViewState::SequencerViews->SeqLen_A = 15;
+    SequenceViewState::Views->SeqLen_A = 15;
     SharedState::EditBuffer->setByte(ClockDivideByte, 7);
     Midi::FollowerShownStep = 0;
     QSignalSpy pulses(&MidiEvents::instance(), &MidiEvents::runnerPulse);
@@ -95,7 +95,7 @@ void ClockFollowerTest::startAndStopMessagesChangeNothing()
 void ClockFollowerTest::dividerChangeTakesEffectAtTheNextClock()
 {
     MidiTestBench bench;
-    SequenceViewState::SequencerViews->SeqLen_A = 15;
+    SequenceViewState::Views->SeqLen_A = 15;
     SharedState::EditBuffer->setByte(ClockDivideByte, 7);
     Midi::Runner_START();
     for (int clock = 0; clock < 24; ++clock)

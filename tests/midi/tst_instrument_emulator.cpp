@@ -60,7 +60,7 @@ private slots:
     void init()
     {
         home = std::make_unique<TestEnvironment::TemporaryHome>();
-        AppGlobals::AppFolder = home->path() + QLatin1Char('/');
+        AppGlobals::ApplicationFolder = home->path() + QLatin1Char('/');
         bus = std::make_unique<LoopbackBus>();
         instrument = std::make_unique<LoopbackInstrument>(*bus);
         received.clear();

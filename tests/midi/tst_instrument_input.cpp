@@ -86,7 +86,7 @@ private slots:
     void init()
     {
         home = std::make_unique<TestEnvironment::TemporaryHome>();
-        AppGlobals::AppFolder = home->path() + QLatin1Char('/');
+        AppGlobals::ApplicationFolder = home->path() + QLatin1Char('/');
         bench = std::make_unique<MidiTestBench>();
         bus = std::make_unique<LoopbackBus>();
         instrument = std::make_unique<LoopbackInstrument>(*bus);

@@ -54,7 +54,7 @@ private slots:
     void init()
     {
         home = std::make_unique<TestEnvironment::TemporaryHome>();
-        AppGlobals::AppFolder = home->path() + QLatin1Char('/');
+        AppGlobals::ApplicationFolder = home->path() + QLatin1Char('/');
         bus = std::make_unique<LoopbackBus>();
         bus->addSource(Instrument);
         bus->addSource(Keyboard);

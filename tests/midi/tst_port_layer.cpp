@@ -42,7 +42,7 @@ private:
     QStringList messages;
     std::unique_ptr<TestEnvironment::TemporaryHome> home;
 
-    QString settingsPath() const { return AppGlobals::AppFolder + QStringLiteral("kwlvevp6.ini"); }
+    QString settingsPath() const { return AppGlobals::ApplicationFolder + QStringLiteral("kwlvevp6.ini"); }
 
     void start() { MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(*bus)); }
 
@@ -58,7 +58,7 @@ private slots:
         polls = 0;
         messages.clear();
         home = std::make_unique<TestEnvironment::TemporaryHome>();
-        AppGlobals::AppFolder = home->path() + QLatin1Char('/');
+        AppGlobals::ApplicationFolder = home->path() + QLatin1Char('/');
         bus->addSource(Keyboard);
         bus->addDestination(OtherOut, [this](const QByteArray &m) { atOther.append(m); });
         bus->addSource(InstrumentIn);

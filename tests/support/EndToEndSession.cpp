@@ -12,7 +12,7 @@
 
 EndToEndSession::EndToEndSession()
 {
-    AppGlobals::AppFolder = home.path() + QLatin1Char('/');
+    AppGlobals::ApplicationFolder = home.path() + QLatin1Char('/');
 }
 
 EndToEndSession::~EndToEndSession()

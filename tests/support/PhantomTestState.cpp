@@ -8,7 +8,7 @@ namespace PhantomTestState {
 
 void useFolder(const QString &folder)
 {
-    AppGlobals::AppFolder = folder + QLatin1Char('/');
+    AppGlobals::ApplicationFolder = folder + QLatin1Char('/');
     AppGlobals::NewLine = QStringLiteral("\n");
     AppGlobals::SysexHeader = QByteArray::fromHex("F0012D");
 }

@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
     folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
     CoreHooks::install();
-    AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
+    AppGlobals::ApplicationFolder = AppFolders::applicationFolder() + QLatin1Char('/');
     AppGlobals::SysexHeader = QByteArray("\xF0\x01\x2D", 3);
     EditBufferUndo::History = std::make_unique<UndoHistory>();
     ParameterTable::Load_Parameters();

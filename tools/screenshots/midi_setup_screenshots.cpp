@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     AppLook::apply();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
-    AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
+    AppGlobals::ApplicationFolder = AppFolders::applicationFolder() + QLatin1Char('/');
 
     LoopbackBus bus;
     const QString instrument = QStringLiteral("Zevivav 6:Zevivav 6 MIDI 1 20:0");

@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral("0.1.0"));
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(folder);
-    AppGlobals::AppFolder = AppFolders::applicationFolder() + QLatin1Char('/');
+    AppGlobals::ApplicationFolder = AppFolders::applicationFolder() + QLatin1Char('/');
     EditorPreferences::Pref_Control[0] = 1; // as start-up leaves it without a preference file
 
     SplashWindow *splash = SplashWindow::get();

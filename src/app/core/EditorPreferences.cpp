@@ -37,7 +37,7 @@ int withinChoices(int slot, int value)
 
 void ReadWritePref(const QString &mode)
 {
-    const QString path = AppGlobals::AppFolder + SharedState::PREF_File_Name();
+    const QString path = AppGlobals::ApplicationFolder + SharedState::PREF_File_Name();
     if (mode == QLatin1String("R")) {
         const auto lines = SettingsText::readLines(path, LineBuffer);
         if (!lines)

@@ -23,8 +23,8 @@ bool LiveEdit = false;
 
 bool ArpEditorShown = false;
 int SidePanelWidth = 33;
-int EditTop = 0;
-bool EditResize = false;
+int VoiceScrollTop = 0;
+bool VoiceScrollShown = false;
 bool XYPadShown = false;
 std::array<int, 51> WindowTransparency {};
 int MainWindowOpened = 0;
@@ -59,8 +59,8 @@ void reset()
     LiveEdit = false;
     ArpEditorShown = false;
     SidePanelWidth = 33;
-    EditTop = 0;
-    EditResize = false;
+    VoiceScrollTop = 0;
+    VoiceScrollShown = false;
     XYPadShown = false;
     WindowTransparency.fill(0);
     MainWindowOpened = SplitPointOpen = GeneratorShown = SnapshotsOpened = 0;

@@ -42,8 +42,8 @@ extern bool LiveEdit;
 // Window flags and values kept between openings.
 extern bool ArpEditorShown;
 extern int SidePanelWidth;
-extern int EditTop;
-extern bool EditResize;
+extern int VoiceScrollTop;
+extern bool VoiceScrollShown;
 extern bool XYPadShown;
 extern std::array<int, 51> WindowTransparency;
 extern int MainWindowOpened;

@@ -26,7 +26,7 @@ int reservedNumber = 0;
 
 QString pathOf(const QString &name)
 {
-    return AppGlobals::AppFolder + name;
+    return AppGlobals::ApplicationFolder + name;
 }
 
 QString onOff(bool value)
@@ -89,7 +89,7 @@ void readMidi(const QStringList &lines)
         Midi::ClockThru = true;
     Midi::RealTimeUpdate = line(7) != QLatin1String("off");
     Midi::VirtualInputSysex = line(8) == QLatin1String("on");
-    AppGlobals::XP_ON = line(9) == QLatin1String("on");
+    AppGlobals::SysexSentWhole = line(9) == QLatin1String("on");
 }
 
 QStringList midiLines()
@@ -104,7 +104,7 @@ QStringList midiLines()
         onOff(Midi::ClockThru),
         onOff(Midi::RealTimeUpdate),
         onOff(Midi::VirtualInputSysex),
-        onOff(AppGlobals::XP_ON),
+        onOff(AppGlobals::SysexSentWhole),
     };
 }
 

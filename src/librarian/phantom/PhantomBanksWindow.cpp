@@ -87,7 +87,7 @@ PanelButton *button(QWidget *parent, const QString &caption, const QRect &rect)
 Program *currentProgram()
 {
     using namespace PhantomBanks;
-    return slotHoldsProgram(PhantomProg) ? PhantomPrograms[PhantomBank][PhantomProg].get() : nullptr;
+    return slotHoldsProgram(CurrentSlot) ? PhantomPrograms[ShownBank][CurrentSlot].get() : nullptr;
 }
 
 }
@@ -200,7 +200,7 @@ bool PhantomBanksWindow::BankGrid_CellClick(int row, int column, bool contextual
 {
     if (AppGlobals::NoEcho || row < 0)
         return false;
-    PhantomBanks::PhantomProg = row;
+    PhantomBanks::CurrentSlot = row;
     if (contextual)
         return true;
     Program *program = currentProgram();
@@ -239,7 +239,7 @@ void PhantomBanksWindow::renameCurrent()
     if (!program)
         return;
     NameEditor->hide();
-    RenameDialog::Set_Rename(*program, PhantomBanks::PhantomBank, PhantomBanks::PhantomProg,
+    RenameDialog::Set_Rename(*program, PhantomBanks::ShownBank, PhantomBanks::CurrentSlot,
                        ProgramLocations::Location::Phantom);
     refresh();
 }

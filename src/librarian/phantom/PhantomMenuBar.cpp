@@ -128,13 +128,13 @@ void PhantomMenuBar::_FileLoadBankData_Action()
 {
     if (!PhantomBanks::MayReplaceShownBank())
         return;
-    changed(FileOperations::Load_Bank_Phantom_As(PhantomBanks::PhantomBank, QString()));
+    changed(FileOperations::Load_Bank_Phantom_As(PhantomBanks::ShownBank, QString()));
 }
 
 void PhantomMenuBar::_FileSaveAs_Action()
 {
     // Even a save that did not reach the disk may have filled empty slots.
-    saveShownBankAs(PhantomBanks::PhantomBank);
+    saveShownBankAs(PhantomBanks::ShownBank);
     changed(true);
 }
 

@@ -75,7 +75,7 @@ void PolySequencerWindow::closeEvent(QCloseEvent *event)
     SequencerEditorState::EditorExists = false;
     SequencerEditorState::savedRect = QRect(pos(), size());
     // A preview note must not keep sounding once the editor is gone.
-    SequenceViewState::SequencerViews->Play_Note_OFF();
+    SequenceViewState::Views->Play_Note_OFF();
     WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.Close"));
     QWidget::closeEvent(event);
 }
@@ -91,7 +91,7 @@ void PolySequencerWindow::changeEvent(QEvent *event)
         if (isActiveWindow())
             SeqPE->setFocus();
         else
-            SequenceViewState::SequencerViews->Play_Note_OFF();
+            SequenceViewState::Views->Play_Note_OFF();
     }
     QWidget::changeEvent(event);
 }

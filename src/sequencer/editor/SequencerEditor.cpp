@@ -217,7 +217,7 @@ void SequencerEditor::ScrollSurf(int top)
 
 void SequencerEditor::Center_This(int)
 {
-    SequenceViews &view = *SequenceViewState::SequencerViews;
+    SequenceViews &view = *SequenceViewState::Views;
     const int last = view.SequencerLen(Layer_ID, 0);
     const int topNote = view.Seq_S[Layer_ID == 0 ? 0 : 1].Center_it(last);
     ScrollSurf(127 - topNote);
@@ -307,7 +307,7 @@ void SequencerEditor::TRKcap_Changed(int index)
 
 void SequencerEditor::AutoNOTE_Clicked()
 {
-    SequenceViewState::SequencerViews->PlayNotes_Enabled = AutoNOTE->Value;
+    SequenceViewState::Views->PlayNotes_Enabled = AutoNOTE->Value;
 }
 
 void SequencerEditor::showEvent(QShowEvent *event)

@@ -181,9 +181,9 @@ void StepSequence::PS_ApplyShift_Left(int layer, int track)
 
 void StepSequence::PS_ApplyResetTrack(int layer, int track)
 {
-    if (hasNoSteps(layer) || !SequenceViewState::SequencerViews)
+    if (hasNoSteps(layer) || !SequenceViewState::Views)
         return;
-    SequenceViewState::SequencerViews->fun_ResetTrack(layer, track, SeqFunStart, SeqFunEnd);
+    SequenceViewState::Views->fun_ResetTrack(layer, track, SeqFunStart, SeqFunEnd);
 }
 
 void StepSequence::PS_ApplyChordSeqence(int, int, const OffsetList &, bool) {}

@@ -2,11 +2,11 @@
 
 namespace SequenceViewState {
 
-std::unique_ptr<SequenceViews> SequencerViews;
+std::unique_ptr<SequenceViews> Views;
 
 void reset()
 {
-    SequencerViews = std::make_unique<SequenceViews>();
+    Views = std::make_unique<SequenceViews>();
 }
 
 }

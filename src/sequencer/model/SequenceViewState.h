@@ -7,7 +7,7 @@
 namespace SequenceViewState {
 
 // The sequencer view state, created at start-up.
-extern std::unique_ptr<SequenceViews> SequencerViews;
+extern std::unique_ptr<SequenceViews> Views;
 
 // A new sequencer view state.
 void reset();

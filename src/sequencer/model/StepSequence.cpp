@@ -144,7 +144,7 @@ void StepSequence::Send_Sequencer_Length(int layer, int last)
         store(index, step <= last ? velocity + HiBit : velocity);
         send(index);
     }
-    if (SequenceViews *view = SequenceViewState::SequencerViews.get()) {
+    if (SequenceViews *view = SequenceViewState::Views.get()) {
         if (layer == 0)
             view->SeqLen_A = last;
         else

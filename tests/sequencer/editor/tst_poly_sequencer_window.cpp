@@ -163,9 +163,9 @@ private slots:
     {
         PolySequencerWindow *window = openEditor();
         QTest::mouseClick(window->SeqPE->AutoNOTE, Qt::LeftButton);
-        QVERIFY(SequenceViewState::SequencerViews->PlayNotes_Enabled);
+        QVERIFY(SequenceViewState::Views->PlayNotes_Enabled);
         QTest::mouseClick(window->SeqPE->AutoNOTE, Qt::LeftButton);
-        QVERIFY(!SequenceViewState::SequencerViews->PlayNotes_Enabled);
+        QVERIFY(!SequenceViewState::Views->PlayNotes_Enabled);
     }
 
     void wheelScrollsWithinTheLimits()

@@ -215,7 +215,7 @@ private slots:
             expected << qMakePair(320 + s, s <= 14 ? 128 : 0);
         QCOMPARE(state->sentNrpns(), expected);
         QCOMPARE(editor->Scr_Len->Value, 14);
-        QCOMPARE(SequenceViewState::SequencerViews->SeqLen_A, 14);
+        QCOMPARE(SequenceViewState::Views->SeqLen_A, 14);
         QCOMPARE(undoSteps(), 1);
         QCOMPARE(undoText(), QStringLiteral("Undo Sequencer Lenght"));
         QVERIFY(editor->Scroll_Tm->timer.isActive());

@@ -125,7 +125,7 @@ void SequenceModelTest::tieRootAndNoteLength()
         state.setByte(note(4, s), 128 + 60);
     QCOMPARE(seq().find_TieRoot(0, 4, step), root);
     QCOMPARE(seq().get_NoteLength(0, 4, step), length);
-    QCOMPARE(SequenceViewState::SequencerViews->get_NoteLength(0, 4, step), length);
+    QCOMPARE(SequenceViewState::Views->get_NoteLength(0, 4, step), length);
 }
 
 void SequenceModelTest::createOnARestSendsNoteThenVelocity()
@@ -239,8 +239,8 @@ void SequenceModelTest::lengthRewritesAllFlagsAndFeedsTheClockFollower()
     for (int s = 0; s < 64; ++s)
         state.setByte(vel(0, s), (s % 3 ? 128 : 0) + s);
     state.setByte(vel(1, 0), 77);
-    SequenceViewState::SequencerViews->SeqLen_A = 40;
-    SequenceViewState::SequencerViews->SeqLen_B = 40;
+    SequenceViewState::Views->SeqLen_A = 40;
+    SequenceViewState::Views->SeqLen_B = 40;
     seq().Send_Sequencer_Length(layer, last);
 
     Nrpns expected;
@@ -252,8 +252,8 @@ void SequenceModelTest::lengthRewritesAllFlagsAndFeedsTheClockFollower()
     QCOMPARE(state.sentNrpns(), expected);
     QCOMPARE(state.byte(vel(1, 0)), 77);
     QCOMPARE(seq().SequencerLen(layer, 0), last);
-    QCOMPARE(SequenceViewState::SequencerViews->SeqLen_A, layer == 0 ? last : 40);
-    QCOMPARE(SequenceViewState::SequencerViews->SeqLen_B, layer == 1 ? last : 40);
+    QCOMPARE(SequenceViewState::Views->SeqLen_A, layer == 0 ? last : 40);
+    QCOMPARE(SequenceViewState::Views->SeqLen_B, layer == 1 ? last : 40);
 }
 
 void SequenceModelTest::clockFollowerWrapsAtTheLengthSent()

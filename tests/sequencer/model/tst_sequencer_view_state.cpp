@@ -6,7 +6,7 @@
 #include <QTest>
 
 namespace {
-SequenceViews &view() { return *SequenceViewState::SequencerViews; }
+SequenceViews &view() { return *SequenceViewState::Views; }
 int note(int track, int step) { return 128 + 128 * track + step; }
 int vel(int track, int step) { return 192 + 128 * track + step; }
 }

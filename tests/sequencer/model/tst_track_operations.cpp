@@ -352,7 +352,7 @@ void TrackOperationsTest::resetOfTheRange()
     QCOMPARE(pairsOf(0, 10, 2), (QList<Pair> {{60, 128}, {60, 0}}));
     QCOMPARE(pairsOf(0, 20, 2), (QList<Pair> {{60, 0}, {198, 90}}));
     QCOMPARE(seq().SequencerLen(0, 0), 10);
-    QCOMPARE(SequenceViewState::SequencerViews->SeqLen_A, 10);
+    QCOMPARE(SequenceViewState::Views->SeqLen_A, 10);
 }
 
 void TrackOperationsTest::trackResetIsOneUndoStepAndOneDump()

@@ -20,8 +20,8 @@
 namespace PhantomBanks {
 
 PhantomStore PhantomPrograms;
-int PhantomBank = 0;
-int PhantomProg = 0;
+int ShownBank = 0;
+int CurrentSlot = 0;
 int PreviousPhantomBank = -1;
 std::array<bool, Banks> PhantomBankChanged{};
 QString PhantomPath;
@@ -63,7 +63,7 @@ void rowChanged(int index)
 
 void markShownChanged()
 {
-    PhantomBankChanged[PhantomBank] = true;
+    PhantomBankChanged[ShownBank] = true;
 }
 
 enum class Saved { Done, Cancelled, Failed };
@@ -134,8 +134,8 @@ void reset()
     for (auto &bank : PhantomPrograms)
         for (auto &program : bank)
             program = std::make_shared<Program>();
-    PhantomBank = 0;
-    PhantomProg = 0;
+    ShownBank = 0;
+    CurrentSlot = 0;
     PreviousPhantomBank = -1;
     PhantomBankChanged.fill(false);
     PhantomPath.clear();
@@ -147,29 +147,29 @@ void reset()
 
 QString BankListFile()
 {
-    return AppGlobals::AppFolder + QStringLiteral("ra2phan.ini");
+    return AppGlobals::ApplicationFolder + QStringLiteral("ra2phan.ini");
 }
 
 void ChangePhanBank(int bank)
 {
     if (bank < 0 || bank >= Banks)
         return;
-    PhantomBank = bank;
+    ShownBank = bank;
     if (PreviousPhantomBank == -1) {
         PreviousPhantomBank = bank;
     } else {
         if (bank == PreviousPhantomBank)
             return;
         if (PhantomBankChanged[PreviousPhantomBank] && !AskSaveChanges(PreviousPhantomBank)) {
-            PhantomBank = PreviousPhantomBank;
+            ShownBank = PreviousPhantomBank;
             emit Events::instance().programListChanged();
             emit Events::instance().bankRowSelected(PreviousPhantomBank);
             return;
         }
-        PreviousPhantomBank = PhantomBank;
+        PreviousPhantomBank = ShownBank;
     }
-    PhantomPath = BankPaths[PhantomBank];
-    Display_Phantom(PhantomBank);
+    PhantomPath = BankPaths[ShownBank];
+    Display_Phantom(ShownBank);
 }
 
 bool AskSaveChanges(int bank)
@@ -179,14 +179,14 @@ bool AskSaveChanges(int bank)
 
 bool MayReplaceShownBank()
 {
-    return !ShownBankChanged() || AskSaveChanges(PhantomBank);
+    return !ShownBankChanged() || AskSaveChanges(ShownBank);
 }
 
 bool MayQuit()
 {
     if (!ShownBankChanged())
         return true;
-    switch (askToSave(PhantomBank)) {
+    switch (askToSave(ShownBank)) {
     case Saved::Done:
         return true;
     case Saved::Cancelled:
@@ -288,7 +288,7 @@ QByteArray Save_Phantom_Bank(int bank)
             program = std::make_shared<Program>();
             program->INITIALIZE();
             PhantomBankChanged[bank] = true;
-            if (bank == PhantomBank)
+            if (bank == ShownBank)
                 rowChanged(i);
         }
         ProgramDumps::Append_Program(contents, program->GetData(), 0, i);
@@ -318,17 +318,17 @@ void ClearPhantomBank(int bank)
     PhantomBankChanged[bank] = false;
     WholeFromFile[bank] = false;
     BankPaths[bank].clear();
-    if (bank == PhantomBank)
+    if (bank == ShownBank)
         PhantomPath.clear();
     emit Events::instance().bankRowChanged(bank);
-    if (bank == PhantomBank)
+    if (bank == ShownBank)
         emit Events::instance().programListChanged();
 }
 
 void InstertInitialPrograms()
 {
     for (int i = 0; i < Slots; ++i) {
-        ProgramRef &program = slot(PhantomBank, i);
+        ProgramRef &program = slot(ShownBank, i);
         if (program->OK())
             continue;
         program = std::make_shared<Program>();
@@ -369,7 +369,7 @@ void RestoreBank(int bank, const KeptBank &kept)
         PhantomPrograms[bank][i] = kept.programs[i];
     PhantomBankChanged[bank] = kept.changed;
     WholeFromFile[bank] = kept.whole;
-    if (bank == PhantomBank)
+    if (bank == ShownBank)
         emit Events::instance().programListChanged();
 }
 
@@ -400,7 +400,7 @@ void LogPhantomPath(const QString &path, int bank)
         return;
     BankPaths[bank] = path;
     // The shown bank's save target is always its row's file.
-    if (bank == PhantomBank && PreviousPhantomBank != -1)
+    if (bank == ShownBank && PreviousPhantomBank != -1)
         PhantomPath = path;
     emit Events::instance().bankRowChanged(bank);
 }
@@ -438,21 +438,21 @@ void StoreInCurrent(const Program &source)
 {
     auto program = std::make_shared<Program>();
     program->CopyFrom(source);
-    PhantomPrograms[PhantomBank][PhantomProg] = program;
+    PhantomPrograms[ShownBank][CurrentSlot] = program;
     markShownChanged();
-    rowChanged(PhantomProg);
+    rowChanged(CurrentSlot);
 }
 
 void DropInCurrent(const Program &program)
 {
     StoreInCurrent(program);
-    if (PhantomProg < Slots - 1 && !slot(PhantomBank, PhantomProg + 1)->OK())
-        ++PhantomProg;
+    if (CurrentSlot < Slots - 1 && !slot(ShownBank, CurrentSlot + 1)->OK())
+        ++CurrentSlot;
 }
 
 void SetCategory(int index, int category)
 {
-    ProgramRef &program = slot(PhantomBank, index);
+    ProgramRef &program = slot(ShownBank, index);
     if (!program->OK() || category < 0)
         return;
     program->SetCat(category);
@@ -462,7 +462,7 @@ void SetCategory(int index, int category)
 
 void RenameInPlace(int index, const QString &text)
 {
-    ProgramRef &program = slot(PhantomBank, index);
+    ProgramRef &program = slot(ShownBank, index);
     if (!program->OK())
         return;
     program->SetNameA(text.left(NameLength).leftJustified(NameLength, QLatin1Char(' ')));
@@ -472,13 +472,13 @@ void RenameInPlace(int index, const QString &text)
 void PasteFromCurrent(const std::vector<ProgramRef> &programs, int count)
 {
     for (int i = 0; i < count && i < int(programs.size()); ++i) {
-        const int target = PhantomProg + i;
+        const int target = CurrentSlot + i;
         if (target >= Slots)
             break;
         auto program = std::make_shared<Program>();
         if (programs[i])
             program->CopyFrom(*programs[i]);
-        PhantomPrograms[PhantomBank][target] = program;
+        PhantomPrograms[ShownBank][target] = program;
         markShownChanged();
         rowChanged(target);
     }
@@ -488,24 +488,24 @@ void InitializeCurrent()
 {
     auto program = std::make_shared<Program>();
     program->INITIALIZE();
-    PhantomPrograms[PhantomBank][PhantomProg] = program;
+    PhantomPrograms[ShownBank][CurrentSlot] = program;
     markShownChanged();
-    rowChanged(PhantomProg);
+    rowChanged(CurrentSlot);
 }
 
 bool LoadOffspring(const std::vector<ProgramRef> &kids, int count)
 {
     if (count <= 0 || kids.empty())
         return false;
-    const int keep = PhantomProg;
+    const int keep = CurrentSlot;
     PasteFromCurrent(kids, count);
-    PhantomProg = keep;
+    CurrentSlot = keep;
     return true;
 }
 
 bool ShownBankChanged()
 {
-    return PreviousPhantomBank != -1 && PhantomBankChanged[PhantomBank];
+    return PreviousPhantomBank != -1 && PhantomBankChanged[ShownBank];
 }
 
 QString SaveQuestion()

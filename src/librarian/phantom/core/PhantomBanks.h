@@ -21,8 +21,8 @@ constexpr int BankFileBytes = 117800; // 100 program dumps of 1178 bytes
 using PhantomStore = std::array<std::array<ProgramRef, Slots>, Banks>;
 
 extern PhantomStore PhantomPrograms;                   // [bank place][slot]; every slot holds a program
-extern int PhantomBank;                      // the shown bank
-extern int PhantomProg;                      // the current slot of the shown bank
+extern int ShownBank;                      // the shown bank
+extern int CurrentSlot;                      // the current slot of the shown bank
 extern int PreviousPhantomBank;                     // the bank shown before a switch; -1 none yet
 extern std::array<bool, Banks> PhantomBankChanged;
 extern QString PhantomPath;                  // the shown bank's file; always its bank-list path

@@ -15,12 +15,12 @@ namespace {
 
 ProgramRef shownSlot(int index)
 {
-    return ProgramLocations::find(ProgramLocations::Location::Phantom, PhantomBank, index);
+    return ProgramLocations::find(ProgramLocations::Location::Phantom, ShownBank, index);
 }
 
 bool currentHoldsProgram()
 {
-    const ProgramRef program = shownSlot(PhantomProg);
+    const ProgramRef program = shownSlot(CurrentSlot);
     return program && program->OK();
 }
 
@@ -31,7 +31,7 @@ void mnuCopy(const QList<int> &selectedSlots)
     using namespace SharedState;
     if (!currentHoldsProgram())
         return;
-    QList<int> chosen = selectedSlots.isEmpty() ? QList<int>{PhantomProg} : selectedSlots;
+    QList<int> chosen = selectedSlots.isEmpty() ? QList<int>{CurrentSlot} : selectedSlots;
     std::sort(chosen.begin(), chosen.end());
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
     CopiedProgramCount = 0;
@@ -60,7 +60,7 @@ bool mnuRename()
 {
     if (!currentHoldsProgram())
         return false;
-    PhantomBankChanged[PhantomBank] = true;
+    PhantomBankChanged[ShownBank] = true;
     return true;
 }
 
@@ -84,10 +84,10 @@ bool LoadFromProgramBank(int instrumentBank, const std::function<bool(int bank)>
 {
     if (instrumentBank < 0 || instrumentBank >= SharedState::BankRows - 1 || !MayReplaceShownBank())
         return false;
-    const KeptBank kept = KeepBank(PhantomBank);
-    LoadFromBankToPhantom(instrumentBank, PhantomBank);
-    if (!saveAs || !saveAs(PhantomBank))
-        RestoreBank(PhantomBank, kept);
+    const KeptBank kept = KeepBank(ShownBank);
+    LoadFromBankToPhantom(instrumentBank, ShownBank);
+    if (!saveAs || !saveAs(ShownBank))
+        RestoreBank(ShownBank, kept);
     return true;
 }
 
@@ -99,13 +99,13 @@ bool InsertInitialProgram()
 
 bool RemoveBank()
 {
-    ClearPhantomBank(PhantomBank);
+    ClearPhantomBank(ShownBank);
     return true;
 }
 
 bool DumpBankToBank(int instrumentBank)
 {
-    return DumpPhantomBank(instrumentBank, PhantomBank);
+    return DumpPhantomBank(instrumentBank, ShownBank);
 }
 
 }

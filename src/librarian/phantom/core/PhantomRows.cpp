@@ -11,15 +11,15 @@ namespace {
 const Program *shownSlot(int slot)
 {
     using namespace PhantomBanks;
-    if (slot < 0 || slot >= Slots || PhantomBank < 0 || PhantomBank >= Banks)
+    if (slot < 0 || slot >= Slots || ShownBank < 0 || ShownBank >= Banks)
         return nullptr;
-    return PhantomPrograms[PhantomBank][slot].get();
+    return PhantomPrograms[ShownBank][slot].get();
 }
 
 // The current slot as the menu names it: "011 " and its name.
 QString label()
 {
-    const int slot = PhantomBanks::PhantomProg;
+    const int slot = PhantomBanks::CurrentSlot;
     const Program *program = shownSlot(slot);
     return QStringLiteral("%1 ").arg(slot, 3, 10, QLatin1Char('0'))
         + (program && program->OK() ? program->Name() : QString());
@@ -70,7 +70,7 @@ QString programCell(int row, int column)
         return QStringLiteral("S%1").arg(row + 1, 2, 10, QLatin1Char('0'));
     if (!slotHoldsProgram(row))
         return {};
-    Program *program = PhantomBanks::PhantomPrograms[PhantomBanks::PhantomBank][row].get();
+    Program *program = PhantomBanks::PhantomPrograms[PhantomBanks::ShownBank][row].get();
     switch (column) {
     case ProgramName:
         return program->Name();
@@ -83,7 +83,7 @@ QString programCell(int row, int column)
 
 QList<MenuItem> contextMenu()
 {
-    const bool valid = slotHoldsProgram(PhantomBanks::PhantomProg);
+    const bool valid = slotHoldsProgram(PhantomBanks::CurrentSlot);
     const QString shown = label();
     return {
         {valid ? QStringLiteral("Copy ") + shown : QStringLiteral("Copy"), CopyTag},

@@ -123,7 +123,7 @@ bool NoteEditing::mouseDown(int x, int y, bool contextual)
         if (t != track())
             setCurTrack(t);
         tie_changed = false;
-        b_NoteLength = SequenceViewState::SequencerViews->get_NoteLength(Layer_ID, t, edge_Step);
+        b_NoteLength = SequenceViewState::Views->get_NoteLength(Layer_ID, t, edge_Step);
         Drag_Type = TieDrag;
         return true;
     }
@@ -156,7 +156,7 @@ void NoteEditing::mouseDrag(int x, int y)
 
 void NoteEditing::mouseUp(int x, int)
 {
-    SequenceViewState::SequencerViews->Play_Note_OFF();
+    SequenceViewState::Views->Play_Note_OFF();
     if (Drag_Type == TieDrag)
         Set_Ties(track(), x);
 }
@@ -179,7 +179,7 @@ void NoteEditing::Drag_Surface(int track, int, int y)
     if (seq().is_Tie(Layer_ID, track, s))
         s = seq().find_TieRoot(Layer_ID, track, s);
     // The preview sounds the pitch the note has before this event's change.
-    SequenceViewState::SequencerViews->Play_Note_ON(seq().get_Value_Note(Layer_ID, track, s),
+    SequenceViewState::Views->Play_Note_ON(seq().get_Value_Note(Layer_ID, track, s),
                                         seq().get_Value_Vel(Layer_ID, track, s));
     Set_NoteValue(track, s, r, true);
 }
@@ -202,7 +202,7 @@ void NoteEditing::Set_Ties(int track, int x)
     const int end = m_grid.getCol(x);
     const int first = edge_Step;
     const int oldLast = first + b_NoteLength;
-    const int last = SequenceViewState::SequencerViews->SequencerLen(Layer_ID, 0);
+    const int last = SequenceViewState::Views->SequencerLen(Layer_ID, 0);
     const int k = std::min({std::max(end, oldLast), last, LastStep});
     for (int i = first + 1; i <= k; ++i)
         Make_Change_Tie(track, i, i <= end ? 1 : 0);
@@ -210,7 +210,7 @@ void NoteEditing::Set_Ties(int track, int x)
 
 void NoteEditing::Make_Change_Tie(int track, int step, int value)
 {
-    if (step == 0 || step > SequenceViewState::SequencerViews->SequencerLen(Layer_ID, 0))
+    if (step == 0 || step > SequenceViewState::Views->SequencerLen(Layer_ID, 0))
         return;
     if (seq().get_Value_Tie(Layer_ID, track, step) == value)
         return;

@@ -209,7 +209,7 @@ private slots:
     {
         state->setLastStep(15);
         writeNote(0, 3, 3);
-        SequenceViewState::SequencerViews->PlayNotes_Enabled = true;
+        SequenceViewState::Views->PlayNotes_Enabled = true;
         QVERIFY(editing->mouseDown(xIn(3, 10), yIn(60, 5), false));
         editing->mouseDrag(xIn(3, 10), yIn(62, 5));
         editing->mouseDrag(xIn(3, 10), yIn(62, 5));

@@ -199,7 +199,7 @@ private slots:
     void centringFindsTheHighestSoundingNote()
     {
         SequencerTestState state;
-        SequenceViews &view = *SequenceViewState::SequencerViews;
+        SequenceViews &view = *SequenceViewState::Views;
         QCOMPARE(view.Seq_S[0].Center_it(view.SequencerLen(0, 0)), 1);
         state.setLastStep(63);
         writeNote(1, 10, 13, 70, 90);
