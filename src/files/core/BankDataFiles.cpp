@@ -17,11 +17,6 @@ constexpr int UserBanks = 0;
 constexpr int FactoryBanks = 5;
 constexpr int BanksPerFile = 5;
 
-// A data file that could not be used and could not be moved aside either is
-// not overwritten at quit: its content would otherwise be lost unseen.
-bool userFileProtected = false;
-bool factoryFileProtected = false;
-
 QByteArray defaultBody()
 {
     return GET_DATA_FROM_FILE(DataStart, DataEnd, TextResources::vi6d_user());
@@ -72,13 +67,12 @@ bool isWholeSet(const QByteArray &file)
 
 // Reads one data file; one that exists but cannot be used is moved aside.
 // The returned text tells the user what happened to it (empty when fine).
-QString readDataFile(const QString &path, QByteArray &bytes, bool &isProtected)
+QString readDataFile(const QString &path, QByteArray &bytes)
 {
     const DamagedFiles::Read read = DamagedFiles::read(path, FileLimits::AllBanks, [](const QByteArray &file) {
         return GET_DATA_FROM_FILE(DataStart, DataEnd, file).size() == AllBanksBodyBytes;
     });
     bytes = read.bytes;
-    isProtected = read.keepAsIs;
     return read.problem;
 }
 
@@ -109,8 +103,8 @@ void LoadDataFiles()
     QByteArray factory;
     QByteArray user;
     QStringList problems;
-    problems << readDataFile(FactoryDataPath(), factory, factoryFileProtected)
-             << readDataFile(UserDataPath(), user, userFileProtected);
+    problems << readDataFile(FactoryDataPath(), factory)
+             << readDataFile(UserDataPath(), user);
     problems.removeAll(QString());
     PreLoad_Factory(factory);
     PreLoad_App(user);
@@ -185,12 +179,12 @@ bool Save_Factory(const QString &path)
 
 bool PreSave_App()
 {
-    return !userFileProtected && Save_Synth(UserDataPath(), true);
+    return !WholeFile::isKept(UserDataPath()) && Save_Synth(UserDataPath(), true);
 }
 
 bool PreSave_Factory()
 {
-    return !factoryFileProtected && Save_Factory(FactoryDataPath());
+    return !WholeFile::isKept(FactoryDataPath()) && Save_Factory(FactoryDataPath());
 }
 
 void UpdateBanks(int bank)

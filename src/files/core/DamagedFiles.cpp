@@ -14,7 +14,6 @@ Read read(const QString &path, qint64 largest, const std::function<bool(const QB
         return result;
     }
     const QString backup = WholeFile::Move_Aside(path);
-    result.keepAsIs = backup.isEmpty();
     result.problem = WholeFile::Moved_Aside_Text(path, backup);
     return result;
 }

@@ -14,8 +14,6 @@ namespace DamagedFiles {
 struct Read {
     // The file's bytes; empty when there is no file or it could not be used.
     QByteArray bytes;
-    // The file could not be used nor moved aside: it must not be written.
-    bool keepAsIs = false;
     // What the user is to be told; empty when the file was fine.
     QString problem;
     // Why a file could not be read whole; empty when it was read.
@@ -25,7 +23,7 @@ struct Read {
 // Reads the file at `path`. `usable` judges the bytes of a file that was
 // read whole; a missing or empty file is fine. One that cannot be read whole
 // or is not usable is renamed to `path`.bak (or .2.bak, .3.bak, … when that
-// is taken).
+// is taken); one that cannot be renamed either is kept (WholeFile::isKept).
 Read read(const QString &path, qint64 largest, const std::function<bool(const QByteArray &bytes)> &usable);
 
 // Whether `bytes` are one framed list of whole programs: the start marker,

@@ -11,10 +11,6 @@ namespace FileFormats {
 
 namespace {
 
-// An automatic file that could not be used nor moved aside, per family: it
-// is not written over.
-bool keptAsIs[3] = {};
-
 struct Family {
     TemplateFamily family;
     const QByteArray &start;
@@ -136,7 +132,6 @@ void LoadTemplateAutomaticFile(TemplateFamily which)
     const DamagedFiles::Read read = DamagedFiles::read(automaticPath(f), FileLimits::Templates, [&f](const QByteArray &file) {
         return DamagedFiles::isWholeProgramList(f.start, f.end, file);
     });
-    keptAsIs[static_cast<int>(which)] = read.keepAsIs;
     if (!read.problem.isEmpty())
         FileMessages::tell(read.problem);
     if (!read.bytes.isEmpty())
@@ -146,7 +141,7 @@ void LoadTemplateAutomaticFile(TemplateFamily which)
 bool SaveTemplateAutomaticFile(TemplateFamily which)
 {
     const Family f = family(which);
-    return !keptAsIs[static_cast<int>(which)] && WholeFile::Save_File(automaticPath(f), saveFile(f));
+    return !WholeFile::isKept(automaticPath(f)) && WholeFile::Save_File(automaticPath(f), saveFile(f));
 }
 
 }

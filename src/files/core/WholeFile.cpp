@@ -219,8 +219,10 @@ QString Move_Aside(const QString &path)
     QString backup = path + QStringLiteral(".bak");
     for (int n = 2; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++n)
         backup = QStringLiteral("%1.%2.bak").arg(path).arg(n);
-    if (!QFile::rename(path, backup))
+    if (!QFile::rename(path, backup)) {
+        keptFiles.insert(keyOf(path));
         return QString();
+    }
     WholeFile::syncFolderOf(path);
     return backup;
 }
@@ -241,8 +243,6 @@ std::optional<QByteArray> Load_Rewritten_File(const QString &path, qint64 larges
     const DamagedFiles::Read read = DamagedFiles::read(path, largest, [](const QByteArray &) { return true; });
     if (read.problem.isEmpty())
         return read.bytes;
-    if (read.keepAsIs)
-        keptFiles.insert(keyOf(path));
     FileMessages::tell(read.unreadable + QLatin1Char('\n') + read.problem);
     return std::nullopt;
 }
@@ -261,9 +261,14 @@ void stopBeforeRename(bool stop)
     stopBeforeRenaming = stop;
 }
 
+bool isKept(const QString &path)
+{
+    return keptFiles.contains(keyOf(path));
+}
+
 QString replace(const QString &path, const QByteArray &bytes)
 {
-    if (keptFiles.contains(keyOf(path)))
+    if (isKept(path))
         return QStringLiteral("It could not be read, so it is kept as it is.");
     return writeWhole(path, bytes);
 }

@@ -37,7 +37,8 @@ std::optional<QByteArray> Load_File_Quietly(const QString &path, qint64 largest,
 
 // Moves a file that could not be used out of the way, to "<name>.bak" (or
 // "<name>.2.bak", ...), so that nothing written later replaces it. The new
-// path, or empty when it could not be moved and still stands where it was.
+// path, or empty when it could not be moved and still stands where it was;
+// such a file is kept (isKept) and never written over in this run.
 QString Move_Aside(const QString &path);
 // What the user is told about it: where it was kept, or that it stays.
 QString Moved_Aside_Text(const QString &path, const QString &backup);
@@ -63,6 +64,9 @@ void stopBeforeRename(bool stop);
 // cause when it failed, else empty. A file that could not be read and
 // could not be moved aside is refused.
 QString replace(const QString &path, const QByteArray &bytes);
+// Whether the file could not be used and could not be moved aside in this
+// run (see Move_Aside): savers that run unasked, at quit, leave it alone.
+bool isKept(const QString &path);
 
 // True when `entryName` is the name of a temporary file that a save of the
 // file `fileName` writes before its rename: only this program makes them.

@@ -27,7 +27,6 @@ void BankManager::reset()
     AutoBLD = false;
     AutoLAA = false;
     Opened = false;
-    LibraryFileKeptAsIs = false;
     ListsEnabled = false;
     BankListRows = 0;
     bank = {};

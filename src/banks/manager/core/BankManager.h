@@ -37,7 +37,6 @@ public:
     bool AutoBLD = false;   // "Use Loaded Data"
     bool AutoLAA = false;   // "Auto Audition"
     bool Opened = false;    // the window was created: its library file was read
-    bool LibraryFileKeptAsIs = false; // the library file could not be used nor moved aside
     bool ListsEnabled = false;
     int BankListRows = 0;   // 0 until the first fill, then 100
     Selection bank;

@@ -19,7 +19,6 @@ void BankManager::PreLoad_Lib()
     const DamagedFiles::Read read = DamagedFiles::read(LibraryFilePath(), FileLimits::Library, [](const QByteArray &file) {
         return DamagedFiles::isWholeProgramList(LibraryStart, LibraryEnd, file);
     });
-    LibraryFileKeptAsIs = read.keepAsIs;
     if (!read.problem.isEmpty())
         FileMessages::tell(read.problem);
     if (!read.bytes.isEmpty())
@@ -29,7 +28,7 @@ void BankManager::PreLoad_Lib()
 bool BankManager::PreSave_Lib()
 {
     using namespace ProgramLibrary;
-    if (LibraryFileKeptAsIs)
+    if (WholeFile::isKept(LibraryFilePath()))
         return false;
     // Only the shown categories are kept; an empty library is written as an
     // empty frame, so that a library the user cleared stays cleared.

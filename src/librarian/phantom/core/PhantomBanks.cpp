@@ -30,10 +30,6 @@ std::array<bool, Banks> WholeFromFile{};
 
 namespace {
 
-// The bank list could not be read and could not be moved aside: it is not
-// written over in this run.
-bool bankListProtected = false;
-
 constexpr int NameLength = 16;
 
 void tell(const QString &text)
@@ -142,7 +138,6 @@ void reset()
     for (QString &path : BankPaths)
         path.clear();
     WholeFromFile.fill(false);
-    bankListProtected = false;
 }
 
 QString BankListFile()
@@ -412,7 +407,6 @@ void ReadWritePHAN(const QString &mode)
             DamagedFiles::read(BankListFile(), FileLimits::Bank, [](const QByteArray &) { return true; });
         if (!read.problem.isEmpty()) {
             tell(read.problem);
-            bankListProtected = read.keepAsIs;
             return;
         }
         if (!QFileInfo::exists(BankListFile()))
@@ -425,7 +419,7 @@ void ReadWritePHAN(const QString &mode)
             const QString line = k < lines.size() ? lines.at(k) : QString();
             LogPhantomPath(QDir::isAbsolutePath(line) ? line : QString(), k);
         }
-    } else if (mode == QLatin1String("W") && !bankListProtected) {
+    } else if (mode == QLatin1String("W") && !WholeFile::isKept(BankListFile())) {
         QByteArray text;
         for (const QString &path : BankPaths)
             if (!path.isEmpty())
