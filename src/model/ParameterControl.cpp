@@ -128,11 +128,7 @@ int ParameterControl::GetValueK(int value) const
 
 int ParameterControl::clamped(int value) const
 {
-    if (value > entry().Max)
-        value = entry().Max;
-    if (value < entry().Min)
-        value = entry().Min;
-    return value;
+    return entry().clamped(value);
 }
 
 void ParameterControl::showValue(int value)

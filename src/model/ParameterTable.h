@@ -33,6 +33,15 @@ struct ParameterEntry {
     int seq_Note = 0;    // sequencer entries: track 0-5
     int seq_mode = 0;    // sequencer entries: 0 note, 1 velocity
     int seq_index = 0;   // sequencer entries: step 0-63
+
+    // The value kept inside Min..Max. The maximum is tested first, so an entry
+    // whose range is inverted ends at its minimum.
+    int clamped(int value) const
+    {
+        if (value > Max)
+            value = Max;
+        return value < Min ? Min : value;
+    }
 };
 
 constexpr int ParameterCount = 1024;

@@ -213,10 +213,6 @@ void ProgramListMenu(int command, int bank, int position)
         if (program)
             RenameDialog::Set_Rename(*program, bank, position, ProgramLocations::Location::BankStore);
         break;
-    case SendCurrentToEditBuffer:
-        if (const ProgramRef current = currentProgram())
-            ProgramSenders::Send_Edit_Program(*current, true);
-        break;
     case SaveEditBuffer:
         FileOperations::Save_Single_Program_As(*EditBuffer);
         break;

@@ -29,7 +29,6 @@ enum ListCommand : int {
     InitializeProgram = 7,      // written to the instrument
     InitializeEditBuffer = 8,
     RenameProgram = 9,
-    SendCurrentToEditBuffer = 11,
     SaveEditBuffer = 12,
     CopyPhantomProgram = 13,    // (Phantom bank, position)
     CopyLibraryProgram = 14,    // (category, index)

@@ -2,7 +2,6 @@
 #include "transfer/GlobalSettingsWindow.h"
 
 #include "app/core/SharedState.h"
-#include "controls/ControlText.h"
 #include "midi/core/Midi.h"
 #include "model/AppGlobals.h"
 #include "transfer/core/GlobalParameters.h"
@@ -111,10 +110,10 @@ GlobalSettingsWindow::GlobalSettingsWindow()
     };
 
     label("Master Transpose:", {11, 5, 112, 20});
-    gTranspose = slider(24, TransposeCentre, {135, 5, 148, 23});
+    gTranspose = slider(GlobalParameters::parameter(TransposeIndex).last(), TransposeCentre, {135, 5, 148, 23});
     gTranspose_cap = valueCaption({295, 5, 59, 20});
     label("Master Fine Tune:", {11, 35, 112, 20});
-    gFineTune = slider(100, 0, {135, 35, 148, 23});
+    gFineTune = slider(GlobalParameters::parameter(FineTuneIndex).last(), 0, {135, 35, 148, 23});
     gFineTune_Cap = valueCaption({295, 35, 59, 20});
     m_controls[TransposeIndex] = gTranspose;
     m_controls[FineTuneIndex] = gFineTune;

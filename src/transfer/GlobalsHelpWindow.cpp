@@ -1,7 +1,6 @@
 #include "transfer/GlobalsHelpWindow.h"
 
 #include "app/core/ResourceFile.h"
-#include "controls/ControlText.h"
 
 #include "ui/AppFont.h"
 #include "ui/SingleWindow.h"

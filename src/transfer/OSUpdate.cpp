@@ -1,6 +1,5 @@
 #include "transfer/OSUpdate.h"
 
-#include "controls/ControlText.h"
 #include "files/FileDialogs.h"
 #include "midi/core/Midi.h"
 #include "transfer/core/OSUpdateData.h"

@@ -12,11 +12,6 @@
 
 namespace {
 
-QFont textFont(const QString &family, int size, bool bold = false)
-{
-    return AppFont::make(family, size, bold ? QFont::Bold : QFont::Normal);
-}
-
 template <typename Control>
 Control *placed(Control *control, const QRect &geometry, const QFont &font)
 {
@@ -38,21 +33,21 @@ TransferWindow::TransferWindow(const Layout &layout)
         move(screen->availableGeometry().center() - rect().center());
 
     const QString helvetica = QStringLiteral("Helvetica");
-    SType = placed(new QLabel(QStringLiteral(":"), this), layout.type, textFont({}, 12, true));
+    SType = placed(new QLabel(QStringLiteral(":"), this), layout.type, AppFont::systemFont(12, true));
     SType->setAlignment(Qt::AlignCenter);
     PBar = placed(new QProgressBar(this), layout.bar, font());
     PBar->setValue(0);
     PBar->setTextVisible(false);
-    StatusText = placed(new QLabel(QStringLiteral(":"), this), layout.status, textFont(helvetica, 12));
+    StatusText = placed(new QLabel(QStringLiteral(":"), this), layout.status, AppFont::make(helvetica, 12));
     speedSlider = placed(new QSlider(Qt::Horizontal, this), layout.slider, font());
     speedSlider->setRange(layout.sliderMinimum, 100);
     speedSlider->setSingleStep(1);
     speedSlider->setPageStep(layout.sliderPageStep);
     speedSlider->setTracking(true);
-    speedCaption = placed(new QLabel(QStringLiteral(":"), this), layout.caption, textFont(helvetica, 12));
-    PushButton1 = placed(new QPushButton(QStringLiteral("Close"), this), layout.close, textFont({}, 11));
+    speedCaption = placed(new QLabel(QStringLiteral(":"), this), layout.caption, AppFont::make(helvetica, 12));
+    PushButton1 = placed(new QPushButton(QStringLiteral("Close"), this), layout.close, AppFont::systemFont(11));
     PushButton1->setAutoDefault(false);
-    StartCom = placed(new QPushButton(QStringLiteral("Start"), this), layout.start, textFont({}, 11));
+    StartCom = placed(new QPushButton(QStringLiteral("Start"), this), layout.start, AppFont::systemFont(11));
     StartCom->setDefault(true);
 
     connect(PushButton1, &QPushButton::clicked, this, &QWidget::close);

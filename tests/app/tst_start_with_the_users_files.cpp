@@ -1,7 +1,5 @@
 // Whole runs, started and quit as the user does, in an application folder
 // that holds files the user put there.
-#include "app/Application.h"
-#include "app/ModuleSetup.h"
 #include "app/SplashWindow.h"
 #include "app/core/TextResources.h"
 #include "editor/MainWindow.h"
@@ -9,6 +7,7 @@
 #include "support/ExpectedPrompts.h"
 #include "support/FreshState.h"
 #include "support/TestEnvironment.h"
+#include "support/UserRun.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -123,12 +122,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    Application app(argc, argv);
-    installModules();
-    StartWithTheUsersFilesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZV_APP_TEST_MAIN(StartWithTheUsersFilesTest)
 
 #include "tst_start_with_the_users_files.moc"

@@ -1,8 +1,6 @@
 // The main menu's shortcuts typed in other windows: a window without a menu
 // bar of its own takes them as the main window does; a window with its own
 // bar keeps its own shortcuts while it is active.
-#include "app/Application.h"
-#include "app/ModuleSetup.h"
 #include "app/core/AppSteps.h"
 #include "app/core/SharedState.h"
 #include "editor/MainMenuBar.h"
@@ -10,6 +8,7 @@
 #include "editor/MenuCommands.h"
 #include "model/EditBufferUndo.h"
 #include "support/MidiTestBench.h"
+#include "support/UserRun.h"
 #include "ui/MenuShortcut.h"
 
 #include <QAction>
@@ -245,12 +244,6 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    Application app(argc, argv);
-    installModules();
-    MenuShortcutsTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ZV_APP_TEST_MAIN(MenuShortcutsTest)
 
 #include "tst_menu_shortcuts.moc"

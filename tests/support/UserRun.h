@@ -28,7 +28,7 @@ void chooseMenuItem(MainWindow &window, const QString &name);
 #define ZV_APP_TEST_MAIN(TestObject)              \
     int main(int argc, char *argv[])              \
     {                                             \
-        Application app(argc, argv);                      \
+        Application app(argc, argv);              \
         installModules();                         \
         TestObject test;                          \
         return QTest::qExec(&test, argc, argv);   \

@@ -23,17 +23,6 @@ int byteValue(const QByteArray &data, int index)
     return static_cast<unsigned char>(data[index]);
 }
 
-// The maximum is tested first, so a table whose range is inverted ends at its minimum.
-int clampToRange(int value, int byte)
-{
-    const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
-    if (value > entry.Max)
-        value = entry.Max;
-    if (value < entry.Min)
-        value = entry.Min;
-    return value;
-}
-
 ProgramRef programOf(const QByteArray &data)
 {
     auto program = std::make_shared<Program>();
@@ -124,7 +113,7 @@ void SoundGenerator::generateKids(int kind, const QByteArray &parentA, const QBy
             default:
                 break;
             }
-            work[byte] = char(clampToRange(value, byte));
+            work[byte] = char(ParameterTable::ParV(byte).clamped(value));
         }
         SharedState::GeneratorOffspring[kid] = programOf(work);
     }
@@ -143,7 +132,7 @@ void SoundGenerator::Morph_Function()
             const int byte = GenPar_Inx[row];
             const int valueA = byteValue(a, byte);
             const double v = double(valueA) + double(byteValue(b, byte) - valueA) * f;
-            work[byte] = char(clampToRange(int(v), byte));
+            work[byte] = char(ParameterTable::ParV(byte).clamped(int(v)));
         }
         MorphStepStore::Morphers[step] = programOf(work);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "midi/core/ReceivedParameterQueue.h"
-#include "midi/protocol/SysexMessages.h"
 
 #include <QByteArray>
 #include <QString>

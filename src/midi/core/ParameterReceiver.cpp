@@ -103,8 +103,7 @@ void ParameterReceiver::FirePar(int nrpn, int value)
         if (byte == 0 && nrpn > 0)
             return;
         // As on screen: a value past the parameter's range is its nearest end.
-        const ParameterTable::ParameterEntry &entry = ParameterTable::ParV(byte);
-        SharedState::EditBuffer->SetParamChange(byte, std::max(std::min(value, entry.Max), entry.Min));
+        SharedState::EditBuffer->SetParamChange(byte, ParameterTable::ParV(byte).clamped(value));
         return;
     }
     if (nrpn >= FirstGlobalNrpn && nrpn <= LastGlobalNrpn) {

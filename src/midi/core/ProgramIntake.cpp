@@ -12,7 +12,7 @@ namespace CurrentProgram {
 
 namespace {
 
-constexpr int LastProgram = 99;
+using SysexFormat::LastProgram;
 constexpr int LastUserBank = 4;
 using TransferJobs::AllUserBanks;
 using TransferJobs::ReceivedDump;

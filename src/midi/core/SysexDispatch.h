@@ -1,5 +1,7 @@
 #pragma once
 
+#include "midi/protocol/SysexMessages.h"
+
 #include <QByteArray>
 
 // What happens to a complete system-exclusive message from the instrument,
@@ -12,7 +14,7 @@ void MIDIExclRec(const QByteArray &message);
 // Shows what an identity reply says about the device that sent it.
 void DeviceInq(const QByteArray &message);
 void Set_OnOffLine(bool online);
-// Builds the request of the given type into OutgoingSysex and sends it;
+// Builds the request of the given type (SysexMessages::ProgramRequest, …) into OutgoingSysex and sends it;
 // asking for the edit buffer first marks the instrument off-line.
 void Dump_Reqest(int type, int bank, int program);
 
