@@ -24,6 +24,7 @@
 #include "ui/Pictures.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -50,6 +51,12 @@ Application *Application::get()
 int Application::run()
 {
     m_closed = false; // each run is quit once
+    // A message answered before the main window is there closes the only
+    // window: that must not end the program. The splash's hand-over turns
+    // this back on.
+    setQuitOnLastWindowClosed(false);
+    if (!takeFolder())
+        return 1;
     AppSteps::run(AppSteps::startup().registerFileTypes);
     SplashWindow *splash = SplashWindow::get();
     {
@@ -64,6 +71,25 @@ int Application::run()
         Event_Open();
     }
     return exec();
+}
+
+bool Application::takeFolder()
+{
+    const QString folder = AppFolders::applicationFolder();
+    m_folderLock = std::make_unique<QLockFile>(folder + QStringLiteral("/zevivav6.lock"));
+    // Held for the whole run: only a lock whose program has ended is taken over.
+    m_folderLock->setStaleLockTime(0);
+    if (m_folderLock->tryLock())
+        return true;
+    const bool inUse = m_folderLock->error() == QLockFile::LockFailedError;
+    m_folderLock.reset();
+    // A folder that cannot hold the lock cannot be used at all; the start tells why.
+    if (!inUse)
+        return true;
+    FileMessages::tell(QStringLiteral("The folder for the program's settings and programs is in use by another copy "
+                                      "of the program:\n%1\nOnly one copy at a time can use it, so this one will quit.")
+                           .arg(QDir::toNativeSeparators(folder)));
+    return false;
 }
 
 void Application::showOnScreen(QWidget *window)
@@ -110,6 +136,7 @@ void Application::StartMeUp()
     GetSystemFolders();
     // Before any of our files is read, a save cut short leaves nothing behind.
     LeftoverFiles::tidy(AppFolders::applicationFolder());
+    LeftoverFiles::tidy(AppFolders::preferencesFolder());
     SharedState::ReadWriteIni(QStringLiteral("R"));
     EditorPreferences::ReadWritePref(QStringLiteral("R"));
     SharedState::LiveEdit = true;
@@ -146,6 +173,8 @@ void Application::Event_Close()
     // Pixmaps must go before the application object does.
     Pictures::releasePictures();
     TextResources::releaseTexts();
+    // Everything is written: another copy may use the folder now.
+    m_folderLock.reset();
 }
 
 bool Application::Event_UnhandledException(std::exception_ptr exception)

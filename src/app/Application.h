@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLockFile>
 #include <QStringList>
 
 #include <exception>
+#include <memory>
 
 // The application object: the launch sequence, the open and close handlers
 // in their fixed order, the six commands of the application's menu bar, and
@@ -60,8 +62,12 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    // Takes the application's folder for this run (a lock file in it); false
+    // when another copy of the program uses it, after telling the user.
+    bool takeFolder();
     // Lets the window system put the window on the screen and paint it.
     void showOnScreen(QWidget *window);
 
     bool m_closed = false;
+    std::unique_ptr<QLockFile> m_folderLock;
 };

@@ -144,6 +144,8 @@ void SplashWindow::Timer3_Action()
     if (g3 != 6)
         return;
     MainWindow::showInFront();
+    // The main window is there: closing the last window ends the program again.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
     Timer3->stop();
     TimerCr->stop();
     TimerClose->start();

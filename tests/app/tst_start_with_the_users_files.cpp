@@ -1,6 +1,7 @@
 // Whole runs, started and quit as the user does, in an application folder
 // that holds files the user put there.
 #include "app/SplashWindow.h"
+#include "files/core/FileLimits.h"
 #include "app/core/TextResources.h"
 #include "editor/MainWindow.h"
 #include "files/core/FileFormats.h"
@@ -8,12 +9,15 @@
 #include "support/FreshState.h"
 #include "support/TestEnvironment.h"
 #include "support/UserRun.h"
+#include "ui/DialogInteraction.h"
+#include "ui/MessageBox.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTest>
+#include <QPushButton>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -96,6 +100,83 @@ private slots:
         for (auto copy = copies.cbegin(); copy != copies.cend(); ++copy)
             QCOMPARE(fileBytes(home.path() + "/" + copy.key()), copy.value());
         QCOMPARE(fileBytes(dataPath), data);
+    }
+
+    // The program was stopped while its quit saved every file: what each
+    // save left behind is gone after the next start and quit, in the
+    // application's folder and in its preferences folder alike; files that
+    // only look like it stay.
+    void whatCutSavesLeftIsGoneAfterAStartAndQuit()
+    {
+        TestEnvironment::TemporaryHome home;
+        ExpectedPrompts prompts;
+        prompts.onTell = [](const QString &) {}; // a machine without MIDI
+        prompts.onYesNo = [](const QString &text) { return text == QLatin1String("Are you sure you want to exit?"); };
+        QVERIFY(QDir(home.path()).mkpath("preferences"));
+        const QStringList leftovers = {
+            "vi6d_user.dat.zevivav6-saving-Ab12Cd", "Zo6lib.ini.zevivav6-saving-Cd34Ef",
+            "zo6pro.ini.zevivav6-saving-Ef56Gh",    "kwlvevp6.ini.zevivav6-saving-Gh78Ij",
+            "zo6rf.ini.zevivav6-saving-Ij90Kl",     "ra2phan.ini.zevivav6-saving-Kl12Mn",
+            "preferences/soundGen.prfn.zevivav6-saving-Mn34Op",
+            "preferences/soundPad.prfn.zevivav6-saving-Op56Qr",
+            "preferences/soundMorph.prfn.zevivav6-saving-Qr78St"};
+        const QStringList lookAlikes = {"ra2phan.ini.zevivav6-saving-Kl12M", "ra2phan.ini.bak",
+                                        "preferences/soundGen.prfn.zevivav6-saving-Mn-4Op",
+                                        "preferences/soundPad.prfn.zevivav6-saving-Op56Qr.mine"};
+        for (const QString &name : leftovers + lookAlikes)
+            writeBytes(home.path() + "/" + name, "cut short");
+
+        QVERIFY(startAndQuit(30000));
+
+        for (const QString &name : leftovers)
+            QVERIFY2(!QFileInfo::exists(home.path() + "/" + name), qPrintable(name));
+        for (const QString &name : lookAlikes)
+            QCOMPARE(fileBytes(home.path() + "/" + name), QByteArray("cut short"));
+    }
+
+    // The MIDI settings file could not be read and was set aside: its message
+    // comes while only the splash is up, and the user answers it at once.
+    void aMessageAnsweredBeforeTheMainWindowLeavesTheProgramRunning()
+    {
+        TestEnvironment::TemporaryHome home;
+        const QString midiPath = home.path() + "/kwlvevp6.ini";
+        {
+            QFile tooLong(midiPath);
+            QVERIFY(tooLong.open(QIODevice::WriteOnly));
+            QVERIFY(tooLong.resize(FileLimits::Settings + 1));
+        }
+        // The real boxes, each answered OK as soon as it shows. Until the
+        // message about the file is answered the splash hands over to no
+        // main window, however slowly the machine opens the MIDI ports.
+        DialogInteraction dialogs;
+        ExpectedPrompts prompts;
+        QStringList answered;
+        bool fileMessageAnswered = false;
+        bool answeredOverTheMainWindow = false;
+        prompts.onTell = [&](const QString &text) {
+            dialogs.tell(text);
+            answered << text;
+            answeredOverTheMainWindow =
+                answeredOverTheMainWindow || (MainWindow::exists() && MainWindow::instance()->isVisible());
+            if (text.contains(QDir::toNativeSeparators(midiPath))) {
+                fileMessageAnswered = true;
+                SplashWindow::get()->Timer3->blockSignals(false);
+            }
+        };
+        prompts.onYesNo = [](const QString &text) { return text == QLatin1String("Are you sure you want to exit?"); };
+        QTimer pressOK;
+        QObject::connect(&pressOK, &QTimer::timeout, Application::get(), [&] {
+            if (!fileMessageAnswered)
+                SplashWindow::get()->Timer3->blockSignals(true);
+            if (auto *box = qobject_cast<QuestionBox *>(QApplication::activeModalWidget()))
+                box->cmdOK[UserInteraction::OK]->click();
+        });
+        pressOK.start(10);
+
+        QVERIFY(startAndQuit(30000));
+
+        QVERIFY(!answered.filter(QDir::toNativeSeparators(midiPath + ".bak")).isEmpty());
+        QVERIFY(!answeredOverTheMainWindow);
     }
 
     // A named pipe where the user data file should be: the program starts

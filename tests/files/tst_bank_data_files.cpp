@@ -14,6 +14,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 using namespace FileFormats;
 using SharedState::BankPrograms;
 
@@ -139,6 +143,77 @@ private slots:
         QCOMPARE(fileBytes(UserDataPath() + ".bak"), QByteArray("an older backup"));
         QCOMPARE(fileBytes(UserDataPath() + ".2.bak"), QByteArray("broken user file"));
         QCOMPARE(fileBytes(FactoryDataPath() + ".bak"), QByteArray("broken factory file"));
+    }
+
+    // The user's data file is a link, or a link to a link, to a file kept
+    // elsewhere. Each link is given as "link path > target as stored"; a
+    // target starting with "/" is taken from the application's folder.
+    void aSaveThroughLinksReplacesTheFileAtTheEnd_data()
+    {
+        QTest::addColumn<QStringList>("links");
+        QTest::addColumn<QString>("finalFile");
+        QTest::addColumn<bool>("saved");
+        const QString user = QStringLiteral("vi6d_user.dat");
+        QTest::newRow("one link, relative") << QStringList{user + " > kept/real.dat"} << "kept/real.dat" << true;
+        QTest::newRow("one link, absolute") << QStringList{user + " > /kept/real.dat"} << "kept/real.dat" << true;
+        QTest::newRow("two links, relative")
+            << QStringList{user + " > links/middle", "links/middle > ../kept/real.dat"} << "kept/real.dat" << true;
+        QTest::newRow("two links, absolute")
+            << QStringList{user + " > /links/middle", "links/middle > /kept/real.dat"} << "kept/real.dat" << true;
+        QTest::newRow("two links, the file missing")
+            << QStringList{user + " > links/middle", "links/middle > ../kept/new.dat"} << "kept/new.dat" << true;
+        QTest::newRow("a chain without end")
+            << QStringList{user + " > links/middle", "links/middle > ../" + user} << "" << false;
+    }
+
+    void aSaveThroughLinksReplacesTheFileAtTheEnd()
+    {
+        QFETCH(QStringList, links);
+        QFETCH(QString, finalFile);
+        QFETCH(bool, saved);
+        if (finalFile != "kept/real.dat" && !haveBuiltInSet())
+            QSKIP("the built-in program set is not in the resource file");
+        TestEnvironment::TemporaryHome home;
+        FileTestState::Messages messages;
+        const QDir folder(home.path());
+        QVERIFY(folder.mkpath("kept") && folder.mkpath("links"));
+        const QByteArray old = madeUpDataFile(1000);
+        writeBytes(folder.filePath("kept/real.dat"), old);
+        for (const QString &link : links) {
+            const QStringList parts = link.split(" > ");
+            const QString target = parts[1].startsWith('/') ? home.path() + parts[1] : parts[1];
+            QVERIFY(QFile::link(target, folder.filePath(parts[0])));
+        }
+
+        LoadDataFiles();
+        BankPrograms[0][0]->SetData(FileTestState::programData(7, 3));
+        QCOMPARE(PreSave_App(), saved);
+
+        for (const QString &link : links) {
+            const QStringList parts = link.split(" > ");
+            const QString target = parts[1].startsWith('/') ? home.path() + parts[1] : parts[1];
+            const std::filesystem::path stillThere = folder.filePath(parts[0]).toStdString();
+            QVERIFY2(std::filesystem::is_symlink(std::filesystem::symlink_status(stillThere)), qPrintable(parts[0]));
+            QCOMPARE(QString::fromStdString(std::filesystem::read_symlink(stillThere).string()), target);
+        }
+        if (saved) {
+            QCOMPARE(fileBytes(folder.filePath(finalFile)), Save_Synth_All_Banks());
+            QVERIFY(Save_Synth_All_Banks() != old);
+            QVERIFY(messages.told.isEmpty());
+        } else {
+            QCOMPARE(messages.told.size(), 1);
+            QVERIFY2(messages.told[0].contains(QString::fromLocal8Bit(strerror(ELOOP))), qPrintable(messages.told[0]));
+        }
+        if (finalFile != "kept/real.dat")
+            QCOMPARE(fileBytes(folder.filePath("kept/real.dat")), old);
+        // Nothing else was written in any of the folders.
+        QCOMPARE(folder.entryList(QDir::Files | QDir::System), QStringList{"vi6d_user.dat"});
+        QCOMPARE(QDir(folder.filePath("links")).entryList(QDir::Files | QDir::System),
+                 links.size() > 1 ? QStringList{"middle"} : QStringList());
+        QStringList kept = {"real.dat"};
+        if (saved && finalFile != "kept/real.dat")
+            kept.prepend(QFileInfo(finalFile).fileName());
+        QCOMPARE(QDir(folder.filePath("kept")).entryList(QDir::Files | QDir::System, QDir::Name), kept);
     }
 
     void banksThatWereNeverLoadedAreNotWritten()

@@ -56,6 +56,12 @@ private slots:
             << "Zo6lib.ini" << library.left(500) + LibraryEnd << 10 << 1 << false << false;
         QTest::newRow("settings file, never told whole") << "zo6rf.ini" << QByteArray("1\n2\n") << 10 << 1 << false
                                                          << false;
+        // Any file a save writes in the folder, named in no list.
+        QTest::newRow("Phantom bank list") << "ra2phan.ini" << QByteArray("/banks/one.syx\n") << 10 << 1 << false
+                                           << false;
+        QTest::newRow("sound tool's settings") << "soundGen.prfn" << QByteArray(2100, '\1') << 10 << 1 << false
+                                               << false;
+        QTest::newRow("a file of the user's name") << "notes.txt" << whole << 10 << 1 << false << false;
     }
 
     void leftovers()
@@ -100,16 +106,18 @@ private slots:
         TestEnvironment::TemporaryHome home;
         FileTestState::Messages messages(1);
         const QStringList names = {"vi6d_user.dat.before", "vi6d_user.dat.2024v1", "Zo6lib.ini.backup",
-                                   "zo6pro.ini.saved1", "vi6d_user.dat.Ab12Cd", "notes.txt.zevivav6-saving-Ab12Cd",
+                                   "zo6pro.ini.saved1", "vi6d_user.dat.Ab12Cd", "notes.txt.zevivav6-saving",
                                    "vi6d_user.dat.zevivav6-saving-Ab12C", "vi6d_user.dat.zevivav6-saving-Ab12Cde",
-                                   "vi6d_user.dat.bak", "vi6d_user.dat.zevivav6-saving-Ab-2Cd"};
+                                   "vi6d_user.dat.bak", "vi6d_user.dat.zevivav6-saving-Ab-2Cd",
+                                   ".zevivav6-saving-Ab12Cd", "ra2phan.ini.zevivav6-saving-Ab12Cd.txt",
+                                   "soundGen.prfn.zevivav6-Saving-Ab12Cd", "soundGen.prfn-zevivav6-saving-Ab12Cd"};
         for (const QString &name : names)
             writeBytes(home.path() + "/" + name, dataFile('n'));
         LeftoverFiles::tidy(home.path());
         QVERIFY(messages.asked.isEmpty());
         QStringList sorted = names;
         sorted.sort();
-        QCOMPARE(QDir(home.path()).entryList(QDir::Files, QDir::Name), sorted);
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), sorted);
     }
 
     // The power goes while a save is between its write and its rename: the

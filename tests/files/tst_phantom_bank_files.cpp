@@ -2,10 +2,12 @@
 #include "support/TestEnvironment.h"
 
 #include "files/FileOperations.h"
+#include "files/core/WholeFile.h"
 #include "librarian/phantom/core/PhantomBanks.h"
 #include "midi/protocol/ProgramDumps.h"
 #include "model/AppGlobals.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +47,37 @@ private slots:
         ExpectedPrompts prompts;
         prompts.expectTell(QStringLiteral("Nothing to save."));
         QVERIFY(!FileOperations::Save_Phantom_Bank_As(0, QString()));
+    }
+
+    // The program was stopped while it saved a bank: what that save left
+    // beside the bank file goes when the bank is shown again, and nothing
+    // else in the user's folder is touched.
+    void showingABankRemovesWhatACutSaveOfItsFileLeft()
+    {
+        ExpectedPrompts prompts;
+        const QString path = m_dir.filePath(QStringLiteral("cut.syx"));
+        for (int i = 0; i < Slots; ++i)
+            PhantomPrograms[1][i]->SetData(FileTestState::programData(i, 1));
+        QVERIFY(WritePhantomBank(1, path));
+        PhantomPrograms[1][3]->SetData(FileTestState::programData(500, 2));
+        WholeFile::stopBeforeRename(true);
+        prompts.expectTell(QStringLiteral("could not be saved"));
+        const bool saved = WritePhantomBank(1, path);
+        WholeFile::stopBeforeRename(false);
+        QVERIFY(!saved);
+        const QStringList leftovers = QDir(m_dir.path()).entryList({QStringLiteral("cut.syx.*")}, QDir::Files);
+        QCOMPARE(leftovers.size(), 1);
+        const QStringList others = {QStringLiteral("other.syx.zevivav6-saving-Ab12Cd"),
+                                    QStringLiteral("cut.syx.zevivav6-saving-Ab12C"), QStringLiteral("cut.syx.bak")};
+        for (const QString &other : others)
+            TestEnvironment::writeBytes(m_dir.filePath(other), "kept");
+
+        ChangePhanBank(1);
+
+        QVERIFY(!QFile::exists(m_dir.filePath(leftovers[0])));
+        for (const QString &other : others)
+            QCOMPARE(TestEnvironment::fileBytes(m_dir.filePath(other)), QByteArray("kept"));
+        QCOMPARE(PhantomPrograms[1][3]->GetData(), FileTestState::programData(3, 1));
     }
 
     void loadRefusesAShortFile()

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <filesystem>
 #include <system_error>
@@ -18,40 +19,38 @@ namespace {
 
 using namespace FileFormats;
 
-// A file of ours and how to tell that a copy of it is whole; a file without
-// markers cannot be told whole, so its leftovers are only removed.
-struct OwnFile {
-    QString name;
+// How to tell that a copy of a file is whole, for the files that carry
+// markers; the leftovers of any other file cannot be told whole and are
+// only removed.
+struct Markers {
     QByteArray start;
     QByteArray end;
     qsizetype bodyBytes = 0;   // 0: any whole number of programs
 };
 
-QList<OwnFile> ownFiles()
+Markers markersOf(const QString &name)
 {
-    return {
-        {SharedState::Data_User_File_Name(), DataStart, DataEnd, AllBanksBodyBytes},
-        {SharedState::Data_Factory_File_Name(), DataStart, DataEnd, AllBanksBodyBytes},
-        {QStringLiteral("Zo6lib.ini"), LibraryStart, LibraryEnd},
-        {QStringLiteral("Ra2seqlib.ini"), SeqTemplatesStart, SeqTemplatesEnd},
-        {QStringLiteral("Zo6arplib.ini"), ArpTemplatesStart, ArpTemplatesEnd},
-        {QStringLiteral("Zo6fltlib.ini"), FltTemplatesStart, FltTemplatesEnd},
-        {SharedState::INI_File_Name(), {}, {}},
-        {SharedState::MIDI_File_Name(), {}, {}},
-        {SharedState::PREF_File_Name(), {}, {}},
+    static const QHash<QString, Markers> marked = {
+        {SharedState::Data_User_File_Name(), {DataStart, DataEnd, AllBanksBodyBytes}},
+        {SharedState::Data_Factory_File_Name(), {DataStart, DataEnd, AllBanksBodyBytes}},
+        {QStringLiteral("Zo6lib.ini"), {LibraryStart, LibraryEnd}},
+        {QStringLiteral("Ra2seqlib.ini"), {SeqTemplatesStart, SeqTemplatesEnd}},
+        {QStringLiteral("Zo6arplib.ini"), {ArpTemplatesStart, ArpTemplatesEnd}},
+        {QStringLiteral("Zo6fltlib.ini"), {FltTemplatesStart, FltTemplatesEnd}},
     };
+    return marked.value(name);
 }
 
-bool isWhole(const OwnFile &file, const QString &path)
+bool isWhole(const Markers &markers, const QString &path)
 {
-    if (file.start.isEmpty())
+    if (markers.start.isEmpty())
         return false;
     QString ignored;
     const QByteArray bytes = WholeFile::Load_File_Quietly(path, FileLimits::Library, ignored).value_or(QByteArray());
-    if (!bytes.startsWith(file.start) || !bytes.endsWith(file.end))
+    if (!bytes.startsWith(markers.start) || !bytes.endsWith(markers.end))
         return false;
-    const qsizetype body = bytes.size() - file.start.size() - file.end.size();
-    return file.bodyBytes > 0 ? body == file.bodyBytes : body > 0 && body % Program::Size == 0;
+    const qsizetype body = bytes.size() - markers.start.size() - markers.end.size();
+    return markers.bodyBytes > 0 ? body == markers.bodyBytes : body > 0 && body % Program::Size == 0;
 }
 
 bool isNewer(const QFileInfo &leftover, const QString &original)
@@ -74,9 +73,9 @@ bool putInPlace(const QString &leftover, const QString &original)
     return true;
 }
 
-void settle(const OwnFile &file, const QFileInfo &leftover, const QString &original)
+void settle(const Markers &markers, const QFileInfo &leftover, const QString &original)
 {
-    if (isNewer(leftover, original) && isWhole(file, leftover.filePath())) {
+    if (isNewer(leftover, original) && isWhole(markers, leftover.filePath())) {
         const int answer = FileMessages::ask(
             QStringLiteral("The program was stopped while it saved %1.\nA complete newer copy was left "
                            "behind. Use the newer copy?\n(No removes it and keeps the file as it is.)")
@@ -88,18 +87,29 @@ void settle(const OwnFile &file, const QFileInfo &leftover, const QString &origi
     QFile::remove(leftover.filePath());
 }
 
+// Settles the folder's leftovers, of every file or of the one named.
+void tidyIn(const QString &folder, const QString &onlyOf)
+{
+    const QDir dir(folder);
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString saved = WholeFile::savedFileOf(entry.fileName());
+        if (!saved.isEmpty() && (onlyOf.isEmpty() || saved == onlyOf))
+            settle(markersOf(saved), entry, dir.filePath(saved));
+    }
+}
+
 }
 
 void tidy(const QString &folder)
 {
-    const QDir dir(folder);
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const OwnFile &file : ownFiles()) {
-        for (const QFileInfo &entry : entries) {
-            if (WholeFile::isTemporaryOf(entry.fileName(), file.name))
-                settle(file, entry, dir.filePath(file.name));
-        }
-    }
+    tidyIn(folder, QString());
+}
+
+void tidyBeside(const QString &path)
+{
+    const QFileInfo file(path);
+    tidyIn(file.absolutePath(), file.fileName());
 }
 
 }

@@ -72,6 +72,24 @@ bool syncData(QFile &file)
 #endif
 }
 
+// The file a link leads to at the end of its chain: a save replaces that
+// file and leaves every link as it is. A link whose file is missing leads
+// to where that file would be; a chain that never ends leads nowhere.
+QString finalTarget(const QString &path, QString &cause)
+{
+    // As many links as the system itself follows before it gives up.
+    constexpr int MostLinks = 40;
+    QString target = path;
+    for (int links = 0; QFileInfo(target).isSymLink(); ++links) {
+        if (links == MostLinks) {
+            cause = QString::fromStdString(std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+            return QString();
+        }
+        target = QFileInfo(target).symLinkTarget();
+    }
+    return target;
+}
+
 QString renameOver(const QString &from, const QString &to)
 {
     std::error_code failed;
@@ -84,9 +102,10 @@ QString renameOver(const QString &from, const QString &to)
 // one, synced to the disk, is renamed over it.
 QString writeWhole(const QString &path, const QByteArray &bytes)
 {
-    // As before, a link is followed: the file it names is replaced.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : path;
+    QString cause;
+    const QString target = finalTarget(path, cause);
+    if (target.isEmpty())
+        return cause;
     QFile file;
     if (!openTemporary(target, file))
         return file.errorString();
@@ -100,7 +119,6 @@ QString writeWhole(const QString &path, const QByteArray &bytes)
         if (step <= 0)
             break;
     }
-    QString cause;
     if (written != bytes.size())
         cause = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the write stopped early");
     else if (!syncData(file))
@@ -273,12 +291,11 @@ QString replace(const QString &path, const QByteArray &bytes)
     return writeWhole(path, bytes);
 }
 
-bool isTemporaryOf(const QString &entryName, const QString &fileName)
+QString savedFileOf(const QString &entryName)
 {
-    static const QString letters = QStringLiteral("[A-Za-z0-9]{%1}").arg(TemporaryLetters);
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(fileName + TemporaryMark) + letters));
-    return pattern.match(entryName).hasMatch();
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QStringLiteral("(.+)%1[A-Za-z0-9]{%2}").arg(QRegularExpression::escape(TemporaryMark)).arg(TemporaryLetters)));
+    return pattern.match(entryName).captured(1);
 }
 
 void reset()

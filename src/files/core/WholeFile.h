@@ -17,7 +17,9 @@ QByteArray Open_File(const QString &path, qint64 largest);
 // Replace the file by exactly these bytes. The new content goes to a
 // temporary file that is renamed over the old one, so a failed write keeps
 // the old file; the user is told why and the result is false. After the
-// rename the folder is synced, so the new name survives a power cut.
+// rename the folder is synced, so the new name survives a power cut. A
+// link, or a chain of links, is followed: the file at its end is replaced
+// and every link stays.
 bool Save_File(const QString &path, const QByteArray &bytes);
 bool Save_Settings(const QString &path, const QByteArray &bytes);
 
@@ -68,9 +70,10 @@ QString replace(const QString &path, const QByteArray &bytes);
 // run (see Move_Aside): savers that run unasked, at quit, leave it alone.
 bool isKept(const QString &path);
 
-// True when `entryName` is the name of a temporary file that a save of the
-// file `fileName` writes before its rename: only this program makes them.
-bool isTemporaryOf(const QString &entryName, const QString &fileName);
+// When `entryName` is the name of a temporary file that a save writes
+// before its rename, the name of the file saved; else empty. Only this
+// program makes such names.
+QString savedFileOf(const QString &entryName);
 
 // Forgets the files kept from overwriting and the test switches above.
 void reset();

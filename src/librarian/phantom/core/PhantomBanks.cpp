@@ -4,6 +4,7 @@
 #include "files/core/DamagedFiles.h"
 #include "files/core/FileFormats.h"
 #include "files/core/FileLimits.h"
+#include "files/core/LeftoverFiles.h"
 #include "files/core/ProgramLocations.h"
 #include "files/core/WholeFile.h"
 #include "midi/core/Midi.h"
@@ -207,6 +208,8 @@ void Display_Phantom(int bank)
         ClearPhantomBank(bank);
         return;
     }
+    // A save of the bank cut short may have left a copy beside its file.
+    LeftoverFiles::tidyBeside(PhantomPath);
     QString problem;
     const std::optional<QByteArray> bytes = QFileInfo(PhantomPath).isFile()
         ? WholeFile::Load_File_Quietly(PhantomPath, FileLimits::Bank, problem)
