@@ -1,3 +1,4 @@
+#include "support/ExpectedPrompts.h"
 #include "support/MidiTestBench.h"
 #include "support/WidgetTestMain.h"
 
@@ -34,6 +35,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -101,6 +103,9 @@ class BankViewTest : public QObject {
     // One bench for the run: the panel's connections to the MIDI events
     // live as long as the main window.
     MidiTestBench bench;
+    // The prompts of one test function, installed over the bench's: an
+    // expected question that never came fails the function it belongs to.
+    std::optional<ExpectedPrompts> prompts;
 
     // What the editor sent, without the edit-buffer requests that the main
     // window makes whenever it becomes active.
@@ -128,6 +133,7 @@ private slots:
 
     void init()
     {
+        prompts.emplace();
         for (int bank = 0; bank < SharedState::BankRows; ++bank) {
             for (int program = 0; program < SharedState::ProgramsPerBank; ++program) {
                 auto p = std::make_shared<Program>();
@@ -148,6 +154,8 @@ private slots:
         panel()->CatBank->PrGD->fill({}, {});
         bench.sent.clear();
     }
+
+    void cleanup() { prompts.reset(); }
 
     void panelFitsTheMainWindow()
     {
@@ -274,7 +282,7 @@ private slots:
     void categoryZoneRecategorises()
     {
         SharedState::BankPrograms[1][2]->Data[106] = 0;
-        bench.prompts.expectMenu(ProgramLibrary::CategoryTitles[5]);
+        prompts->expectMenu(ProgramLibrary::CategoryTitles[5]);
         QTest::mouseClick(bankGrid(1), Qt::LeftButton, {}, rowPoint(2, 151, 31));
         QCOMPARE(SharedState::BankPrograms[1][2]->Data.at(106), char(5));
         QCOMPARE(sent().size(), 1);
@@ -292,12 +300,11 @@ private slots:
     {
         SharedState::BankPrograms[4][9]->SetNameA(QStringLiteral("Warm Pad"));
         QStringList offered;
-        bench.prompts.onMenu = [&offered](const UserInteraction::MenuRequest &request) {
+        prompts->onMenu = [&offered](const UserInteraction::MenuRequest &request) {
             offered = request.rows;
             return int(request.rows.indexOf(QStringLiteral("Copy Warm Pad")));
         };
         QTest::mouseClick(bankGrid(4), Qt::RightButton, {}, rowPoint(9));
-        bench.prompts.onMenu = {};
         QCOMPARE(offered, (QStringList{QStringLiteral("Add to Play List"), QStringLiteral("Copy Warm Pad"),
                                        QStringLiteral("Paste Program"),
                                        QStringLiteral("Rename Warm Pad"), QStringLiteral("Save Warm Pad"),
@@ -372,7 +379,7 @@ private slots:
         QVERIFY(!dropFile(holder, QPoint(100, 10), other));
         QCOMPARE(SharedState::BankPrograms[2][50]->Data, MidiTestBench::programData(7));
 
-        bench.prompts.expectAsk(QStringLiteral("Send Programs 000-499 to Zevivav~6?"), UserInteraction::Cancel);
+        prompts->expectAsk(QStringLiteral("Send Programs 000-499 to Zevivav~6?"), UserInteraction::Cancel);
         QVERIFY(dropFile(holder, QPoint(100, 10), path));
         QCOMPARE(SharedState::BankPrograms[2][50]->Data, saved);
         QVERIFY(sent().isEmpty());
@@ -453,7 +460,7 @@ private slots:
         bankGrid(8)->ListIndex(-1);
         bankGrid(3)->ListIndex(17);
         if (command == QStringLiteral("EditPasteProgram"))
-            bench.prompts.expectAsk(QStringLiteral("317"), UserInteraction::OK);
+            prompts->expectAsk(QStringLiteral("317"), UserInteraction::OK);
         MainMenuBar::choose(command);
         QCOMPARE(sent().size(), 1);
         QVERIFY(isDumpTo(sent().first(), 3, 17));
@@ -475,9 +482,9 @@ private slots:
         MainMenuBar::choose(QStringLiteral("EditCopyProgram"));
         QTest::mouseClick(bankGrid(2), Qt::LeftButton, {}, rowPoint(5));
         bench.sent.clear();
-        bench.prompts.expectAsk(QStringLiteral("Write/Replace Program: ") + AppGlobals::NewLine + QStringLiteral("205")
-                                    + AppGlobals::NewLine + QStringLiteral(" in the Bank?"),
-                                UserInteraction::Answer(answer));
+        prompts->expectAsk(QStringLiteral("Write/Replace Program: ") + AppGlobals::NewLine + QStringLiteral("205")
+                               + AppGlobals::NewLine + QStringLiteral(" in the Bank?"),
+                           UserInteraction::Answer(answer));
         MainMenuBar::choose(QStringLiteral("EditPasteProgram"));
         if (answer == UserInteraction::OK) {
             QCOMPARE(sent().size(), 1);

@@ -8,6 +8,7 @@
 #include "sequencer/SequencerFunctionsWindow.h"
 #include "sequencer/SequencerSetup.h"
 #include "sequencer/model/StepSequence.h"
+#include "support/PaintRecorder.h"
 #include "support/SequencerTestState.h"
 #include "support/WidgetTestMain.h"
 
@@ -89,8 +90,9 @@ private slots:
         QCOMPARE(surfaceCalls.last(), QStringLiteral("PolySequencerWindow.HideSteps"));
     }
 
-    // The background repeats every 100 pixels across and down, apart from
-    // the few pixels of the painted labels.
+    // The background repeats every 100 pixels across and down. Where the
+    // labels are painted depends on the machine's fonts: those pixels are
+    // left out, and every other one matches its neighbour tile exactly.
     void backgroundIsTiledInHundredPixelSquares()
     {
         WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), 0);
@@ -98,16 +100,30 @@ private slots:
         QVERIFY(window);
         QImage painted(window->size(), QImage::Format_RGB32);
         window->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        PaintRecorder recorder(window->size());
+        window->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        QRegion labels;
+        for (const PaintRecorder::Text &text : recorder.texts())
+            labels += text.advance.united(text.ink).toAlignedRect().adjusted(-1, -1, 1, 1);
+        QVERIFY(!labels.isEmpty());
         for (const QPoint &shift : {QPoint(100, 0), QPoint(0, 100), QPoint(400, 200)}) {
-            int same = 0;
+            int strip = 0;
             int compared = 0;
             for (int y = 230; y < 330; y += 3) {
                 for (int x = 0; x < 100; x += 3) {
+                    ++strip;
+                    const QPoint here(x, y);
+                    const QPoint tileAway(x + shift.x(), y - shift.y());
+                    if (labels.contains(here) || labels.contains(tileAway))
+                        continue;
                     ++compared;
-                    same += painted.pixel(x, y) == painted.pixel(x + shift.x(), y - shift.y());
+                    QVERIFY2(painted.pixel(here) == painted.pixel(tileAway),
+                             qPrintable(QStringLiteral("(%1, %2) differs from (%3, %4)")
+                                            .arg(here.x()).arg(here.y()).arg(tileAway.x()).arg(tileAway.y())));
                 }
             }
-            QVERIFY2(same * 10 >= compared * 9, qPrintable(QStringLiteral("%1 of %2").arg(same).arg(compared)));
+            // Most of the strip is background whatever the fonts.
+            QVERIFY2(compared * 2 >= strip, qPrintable(QStringLiteral("%1 of %2 compared").arg(compared).arg(strip)));
         }
     }
 
