@@ -46,7 +46,7 @@ private slots:
     void messagesOfAnotherMakerOrFamilyAreIgnored_data();
     void messagesOfAnotherMakerOrFamilyAreIgnored();
     void exchangeEchoIsSwallowedOnce();
-    void globalDumpReportsOnLineOnlyToAnOpenedSetupWindow();
+    void globalDumpSetsOnLineAndTellsOnlyAnOpenedSetupWindow();
     void pollAsksForTheGlobalDump();
 };
 
@@ -263,22 +263,27 @@ void SysexDispatchTest::exchangeEchoIsSwallowedOnce()
     QCOMPARE(EditBuffer->Data, MidiTestBench::programData(8));
 }
 
-void SysexDispatchTest::globalDumpReportsOnLineOnlyToAnOpenedSetupWindow()
+void SysexDispatchTest::globalDumpSetsOnLineAndTellsOnlyAnOpenedSetupWindow()
 {
     MidiTestBench bench;
     QSignalSpy status(&MidiEvents::instance(), &MidiEvents::setupStatusChanged);
     QSignalSpy dump(&MidiEvents::instance(), &MidiEvents::globalDumpReceived);
+    QSignalSpy online(&MidiEvents::instance(), &MidiEvents::onlineChanged);
     const QByteArray message = hexBytes("F0 01 2D 0F") + QByteArray(42, 1) + char(0xF7);
 
     Midi::SysexFilter(message);
     QVERIFY(status.isEmpty());
+    // The instrument answered: it is on line (despite the flag's name).
+    QVERIFY(SharedState::offline);
+    QCOMPARE(online.size(), 1);
+    QCOMPARE(online.at(0).at(0).toBool(), true);
     Midi::MidiSetupOpened = 1;
     Midi::SysexFilter(message);
     QCOMPARE(status.size(), 1);
     QCOMPARE(status.at(0).at(0).toString(), QStringLiteral("TARVEN INSTRUMENTS:  Zevivav 6 ON-LINE"));
     QCOMPARE(dump.size(), 2);
     QCOMPARE(dump.at(0).at(0).toByteArray(), message);
-    QVERIFY(!SharedState::offline);
+    QCOMPARE(online.size(), 1);
 }
 
 void SysexDispatchTest::pollAsksForTheGlobalDump()

@@ -3,9 +3,12 @@
 #include "midi/core/CurrentProgram.h"
 #include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
+#include "midi/ports/LoopbackBackend.h"
+#include "midi/ports/MidiPorts.h"
 #include "midi/protocol/ProgramDumps.h"
 #include "midi/protocol/SysexPacking.h"
 #include "support/FactoryDumps.h"
+#include "support/LoopbackInstrument.h"
 #include "support/SteppedReceive.h"
 #include "support/TestEnvironment.h"
 #include "support/TransferBench.h"
@@ -17,10 +20,13 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <utility>
 
 using SharedState::BankPrograms;
@@ -375,6 +381,57 @@ private slots:
         QCOMPARE(bench.boxes.size(), 1);
     }
 
+    // The instrument's ports vanish while the request for program 30 is out,
+    // and come back: the port search's poll is answered with the global dump
+    // alone, which is proof enough that it is back, and the receive goes on
+    // by itself without a question.
+    void instrumentBackDuringAReceiveGoesOnWithoutAQuestion()
+    {
+        TransferBench bench;
+        SteppedReceive stepped(bench);
+        LoopbackBus bus;
+        auto instrument = std::make_unique<LoopbackInstrument>(bus);
+        MidiPorts::setReceiver(Midi::SysexFilter);
+        MidiPorts::setPoll(Midi::Poll);
+        const auto restore = qScopeGuard([] {
+            MidiPorts::KillMIDI();
+            MidiPorts::setReceiver({});
+            MidiPorts::setPoll({});
+        });
+        MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(bus));
+        MidiPorts::SearchForIF()->stop();
+        QSignalSpy globalDumps(&MidiEvents::instance(), &MidiEvents::globalDumpReceived);
+        MidiPorts::SearchForIF_Action();
+        QCOMPARE(Midi::InstrumentOutName, LoopbackInstrument::PortName);
+        QTRY_COMPARE(globalDumps.size(), 1);
+
+        BankReceiveWindow *window = startStepped(stepped, 1);
+        const auto reaches = [&](BankReceiveJob::State state) {
+            for (int steps = 0; steps < 1000; ++steps) {
+                if (window->receive.pending().program == 30 && window->receive.state() == state)
+                    return true;
+                stepped.advance(Step);
+            }
+            return false;
+        };
+        QVERIFY(reaches(BankReceiveJob::State::Pausing));
+        instrument.reset();
+        MidiPorts::ReconnectPorts();
+        QVERIFY(MidiPorts::InstrumentGone());
+        // The request goes out while nobody hears it.
+        QVERIFY(reaches(BankReceiveJob::State::Waiting));
+        instrument = std::make_unique<LoopbackInstrument>(bus);
+        MidiPorts::ReconnectPorts();
+        QVERIFY(!MidiPorts::InstrumentGone());
+
+        QVERIFY(stepped.runUntilClosed(60000));
+        QCOMPARE(globalDumps.size(), 2);
+        QCOMPARE(bench.boxes, QStringList());
+        for (int program = 0; program < 100; ++program)
+            QVERIFY2(BankPrograms[0][program]->Data == instrument->emulator.program(0, program),
+                     qPrintable(QString::number(program)));
+    }
+
     // A slow instrument: the watchdog waits twice its slowest answer, so
     // only an answer slower than the shortest wait before any has been seen
     // is asked for.
@@ -401,6 +458,106 @@ private slots:
         verifyWholeBank(bench, 0);
         QCOMPARE(bench.boxes.size(), questions);
         QCOMPARE(bench.requests().size(), 100 + questions);
+    }
+
+    // A lost reply is asked for within twice the slowest answer, counted from
+    // each request's last sending, and never later than the longest wait.
+    void lostReplyIsAskedForWithinTwiceTheSlowestAnswer_data()
+    {
+        QTest::addColumn<int>("questionOpen"); // ms the question on program 0 stays open; -1 no question
+        QTest::addColumn<QList<int>>("delays"); // the answers before the lost reply
+        QTest::addColumn<int>("wait");
+        QTest::newRow("question answered 2 s late") << 2000 << QList<int> {10, 10}
+                                                    << int(BankReceiveJob::WatchdogPeriod);
+        QTest::newRow("slow answers") << -1 << QList<int> {1000} << 2000;
+        QTest::newRow("slower than the longest wait") << -1 << QList<int> {1000, 1900, 3700, 7000}
+                                                      << int(BankReceiveJob::LongestWatchdogPeriod);
+    }
+
+    void lostReplyIsAskedForWithinTwiceTheSlowestAnswer()
+    {
+        QFETCH(int, questionOpen);
+        QFETCH(QList<int>, delays);
+        QFETCH(int, wait);
+        TransferBench bench;
+        SteppedReceive stepped(bench);
+        const int lost = int(delays.size());
+        bool firstLost = questionOpen >= 0;
+        bool lastLost = true;
+        qint64 lostSent = -1;
+        stepped.answer = [&](int bank, int program) {
+            if ((program == 0 && std::exchange(firstLost, false))
+                || (program == lost && std::exchange(lastLost, false))) {
+                lostSent = stepped.clock;
+                return QList<QByteArray> {};
+            }
+            stepped.delay = program < lost ? delays.at(program) : Step;
+            return QList<QByteArray> {bench.programDump(bank, program)};
+        };
+        QList<qint64> asked;
+        bench.prompts.onAsk = [&](const QString &text, UserInteraction::Buttons) {
+            bench.boxes << text;
+            asked << stepped.clock - lostSent;
+            // The user takes a while to answer the first question.
+            if (asked.size() == 1 && questionOpen > 0)
+                stepped.clock += questionOpen;
+            return UserInteraction::OK;
+        };
+        startStepped(stepped, 1);
+        QVERIFY(stepped.runUntilClosed(100 * 1000));
+
+        verifyWholeBank(bench, 0);
+        QCOMPARE(asked.size(), questionOpen >= 0 ? 2 : 1);
+        QVERIFY2(asked.last() >= wait && asked.last() <= wait + Step, qPrintable(QString::number(asked.last())));
+    }
+
+    // Start again, with Return (the window's default button) or the button
+    // itself, while the reply to program 40 is on its way: the receive
+    // begins at program 0 and ends without a question. The old reply is
+    // stored in its slot and moves nothing: each press asks for program 0
+    // once, no other request goes twice, and the edit buffer stays.
+    void startAgainDuringAReceiveBeginsCleanly_data()
+    {
+        QTest::addColumn<bool>("returnKey");
+        QTest::addColumn<int>("presses");
+        QTest::newRow("Return") << true << 1;
+        QTest::newRow("Start button") << false << 1;
+        QTest::newRow("Return twice") << true << 2;
+    }
+
+    void startAgainDuringAReceiveBeginsCleanly()
+    {
+        QFETCH(bool, returnKey);
+        QFETCH(int, presses);
+        TransferBench bench;
+        SteppedReceive stepped(bench);
+        stepped.delay = 50;
+        const QByteArray edit = SharedState::EditBuffer->Data;
+        BankReceiveWindow *window = startStepped(stepped, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (int steps = 0; window->receive.pending().program != 40; ++steps) {
+            QVERIFY(steps < 10000);
+            stepped.advance(Step);
+        }
+        stepped.advance(3 * Step);
+        QCOMPARE(window->receive.state(), BankReceiveJob::State::Waiting);
+        const qsizetype before = bench.requests().size();
+        for (int press = 0; press < presses; ++press) {
+            if (returnKey)
+                QTest::keyClick(window, Qt::Key_Return);
+            else
+                window->StartCom->click();
+            stepped.advance(Step);
+        }
+        QVERIFY(stepped.runUntilClosed(60000));
+
+        verifyWholeBank(bench, 0);
+        QCOMPARE(bench.boxes, QStringList());
+        QList<QPair<int, int>> expected(presses, qMakePair(0, 0));
+        for (int program = 1; program < 100; ++program)
+            expected.append({0, program});
+        QCOMPARE(bench.requests().mid(before), expected);
+        QCOMPARE(SharedState::EditBuffer->Data, edit);
     }
 
     void speedSliderSetsThePause_data()

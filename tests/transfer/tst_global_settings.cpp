@@ -61,7 +61,7 @@ private slots:
         bench->globals[0] = 24;
         bench->globals[1] = 100;
         bench->globals[2] = 10;
-        bench->globals[7] = 2;
+        bench->globals[7] = 0;
         bench->globals[10] = 1;
         GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
         QCOMPARE(SharedState::MainWindowOpened, 1);
@@ -203,14 +203,31 @@ private slots:
         GlobalParameters::Main_Dump(hexBytes("F0 01 2D 0F 05 06 7F F7"));
         QCOMPARE(GlobalParameters::GlobalValues[0], 5);
         QCOMPARE(GlobalParameters::GlobalValues[1], 6);
-        QCOMPARE(GlobalParameters::GlobalValues[2], 0x7F);
+        // A channel past 16 is kept at 16.
+        QCOMPARE(GlobalParameters::GlobalValues[2], 16);
         // The closing F7 is no value.
         QCOMPARE(GlobalParameters::GlobalValues[3], 9);
-        // A channel past 16 names none: the sending channel stays.
-        KeyboardPlaying::MidiChannel = 4;
+    }
+
+    // A dump whose values pass their settings' ends, from the instrument to
+    // the open window: each value is kept at its setting's end.
+    void dumpValuesAreKeptInTheirSettingsRanges()
+    {
+        bench->globals.fill(char(0x7F));
         GlobalSettingsWindow *window = GlobalSettingsWindow::instance();
-        QCOMPARE(window->gMIDIchannel->currentIndex(), -1);
-        QCOMPARE(KeyboardPlaying::MidiChannel, 4);
+        // The values past the settings have no range to keep.
+        QTRY_COMPARE(GlobalParameters::GlobalValues[GlobalParameters::DumpValues - 1], 0x7F);
+        for (int index = 0; index < GlobalParameters::ParameterCount; ++index)
+            QCOMPARE(GlobalParameters::GlobalValues[index], GlobalParameters::parameter(index).last());
+        QCOMPARE(window->gTranspose_cap->text(), QStringLiteral("12"));
+        QCOMPARE(window->gFineTune_Cap->text(), QStringLiteral("50"));
+        for (const QSlider *slider : window->findChildren<QSlider *>())
+            QCOMPARE(slider->value(), slider->maximum());
+        for (const QComboBox *popUp : window->findChildren<QComboBox *>())
+            QCOMPARE(popUp->currentIndex(), popUp->count() - 1);
+        for (const QCheckBox *box : window->findChildren<QCheckBox *>())
+            QVERIFY(box->isChecked());
+        QCOMPARE(KeyboardPlaying::MidiChannel, 15);
     }
 
     void dumpCutShortFromTheInstrumentChangesNoSetting()

@@ -39,6 +39,18 @@ struct ReceiveRig {
         clock = to;
     }
 
+    // Whether the next question comes exactly `period` after the last request.
+    bool askedAfter(qint64 period)
+    {
+        const qsizetype before = questions.size();
+        const qint64 sentAt = sent.last().first;
+        runTo(sentAt + period - 1);
+        if (questions.size() != before)
+            return false;
+        runTo(sentAt + period);
+        return questions.size() == before + 1;
+    }
+
     // A program dump arrives at `at`, as the dump handler takes it: an answer
     // to the request hands over the next one.
     TransferJobs::ReceivedDump reply(int bank, int number, qint64 at)
@@ -302,6 +314,31 @@ private slots:
         QCOMPARE(rig.questions.size(), 0);
     }
 
+    // Begun again while the request for program 5 is out: its answer, when
+    // it comes, is stored but neither moves nor redirects the new run, which
+    // goes on from program 0 with no request twice.
+    void answerToTheRequestOutAtARestartIsLate()
+    {
+        ReceiveRig rig;
+        rig.job.start(program(0, 0), 0);
+        for (int p = 0; p < 5; ++p) {
+            rig.reply(0, p, rig.clock + 20);
+            rig.runTo(rig.clock + 30);
+        }
+        QCOMPARE(rig.sent.last().second, program(0, 5));
+        rig.job.start(program(0, 0), rig.clock + 5);
+        QCOMPARE(rig.reply(0, 5, rig.clock + 20), TransferJobs::ReceivedDump::Repeated);
+        rig.runTo(rig.clock + 30);
+        QCOMPARE(rig.reply(0, 0, rig.clock + 40), TransferJobs::ReceivedDump::Asked);
+        rig.runTo(rig.clock + 50);
+        QList<Request> expected;
+        for (int p = 0; p <= 5; ++p)
+            expected << program(0, p);
+        expected << program(0, 0) << program(0, 1);
+        QCOMPARE(rig.requests(), expected);
+        QCOMPARE(rig.questions.size(), 0);
+    }
+
     // The watchdog waits at least twice the slowest answer of this transfer.
     void watchdogFollowsTheSlowestAnswer_data()
     {
@@ -310,6 +347,8 @@ private slots:
         QTest::newRow("quick") << QList<int> {5, 20, 3} << qint64(1200);
         QTest::newRow("slower than half") << QList<int> {700, 200} << qint64(1400);
         QTest::newRow("slow") << QList<int> {900, 1500, 1100} << qint64(3000);
+        QTest::newRow("slower than the longest wait") << QList<int> {1000, 1900, 3700, 7000}
+                                                      << qint64(BankReceiveJob::LongestWatchdogPeriod);
     }
 
     void watchdogFollowsTheSlowestAnswer()
@@ -325,27 +364,45 @@ private slots:
         }
         QCOMPARE(rig.questions.size(), 0);
         QCOMPARE(rig.job.watchdogPeriod(), period);
-        const qint64 sentAt = rig.sent.last().first;
-        rig.runTo(sentAt + period - 1);
-        QCOMPARE(rig.questions.size(), 0);
-        rig.runTo(sentAt + period);
-        QCOMPARE(rig.questions.size(), 1);
+        QVERIFY(rig.askedAfter(period));
         // A new transfer starts from the shortest wait again.
         rig.job.start(program(0, 0), rig.clock);
         QCOMPARE(rig.job.watchdogPeriod(), qint64(BankReceiveJob::WatchdogPeriod));
     }
 
-    // The answer that came after the question opened counts from the first
-    // time its request went out, not from the repetition.
-    void lateAnswerCountsFromTheFirstRequest()
+    // An answer counts from the last time its request went out, so the time
+    // a question stood open is no slowness of the instrument. When both the
+    // request and its repetition are answered, the second answer is the
+    // repetition's and tells how slow the instrument is.
+    void answerCountsFromTheLastSending_data()
     {
+        QTest::addColumn<qint64>("answered"); // when the question was answered OK
+        QTest::addColumn<QList<qint64>>("replies");
+        QTest::addColumn<qint64>("period");
+        QTest::newRow("question answered 2 s late") << qint64(3200) << QList<qint64> {3210} << qint64(1200);
+        QTest::newRow("slow reply, then the repetition's") << qint64(1200) << QList<qint64> {1500, 2700}
+                                                           << qint64(3000);
+    }
+
+    void answerCountsFromTheLastSending()
+    {
+        QFETCH(qint64, answered);
+        QFETCH(QList<qint64>, replies);
+        QFETCH(qint64, period);
         ReceiveRig rig;
         rig.job.start(program(0, 0), 0);
         rig.runTo(1200);
         QCOMPARE(rig.questions.size(), 1);
-        rig.job.answer(true, 1200);
-        QCOMPARE(rig.reply(0, 0, 1500), TransferJobs::ReceivedDump::Asked);
-        QCOMPARE(rig.job.watchdogPeriod(), qint64(3000));
+        rig.clock = answered;
+        rig.job.answer(true, answered);
+        for (const qint64 at : replies) {
+            rig.runTo(at);
+            rig.reply(0, 0, at);
+        }
+        rig.runTo(rig.clock + 10);
+        QCOMPARE(rig.sent.last().second, program(0, 1));
+        QCOMPARE(rig.job.watchdogPeriod(), period);
+        QVERIFY(rig.askedAfter(period));
     }
 
     // The instrument is back: the request still unanswered goes again.

@@ -90,6 +90,9 @@ void MIDIExclRec(const QByteArray &message)
             emit MidiEvents::instance().setupStatusChanged(
                 QStringLiteral("TARVEN INSTRUMENTS:  Zevivav 6 ON-LINE"));
         emit MidiEvents::instance().globalDumpReceived(message);
+        // The instrument answered (the poll asks for this dump): it is on line.
+        if (!SharedState::offline)
+            Set_OnOffLine(true);
         break;
     default:
         break;

@@ -2,6 +2,15 @@
 
 using TransferJobs::ReceivedDump;
 
+namespace {
+
+int slotOf(int bank, int program)
+{
+    return bank * 100 + program;
+}
+
+}
+
 BankReceiveJob::BankReceiveJob(std::function<void(const Request &)> send) : m_send(std::move(send)) {}
 
 void BankReceiveJob::setPause(int milliseconds)
@@ -13,11 +22,15 @@ void BankReceiveJob::setPause(int milliseconds)
 
 void BankReceiveJob::start(const Request &first, qint64 now)
 {
+    // Begun again while a request is out: its answer may still come, and is
+    // stored without moving or redirecting the new run, as are late answers
+    // of the old run.
+    if (requestOut())
+        m_lateAnswers.insert(slotOf(m_pending.bank, m_pending.program), m_lastSent);
     m_pending = first;
     m_pendingSent = false;
     m_pendingResent = false;
     m_wrongAsked = false;
-    m_answeredTwiceAsked.clear();
     m_slowest = 0;
     send(now);
     emit scheduleChanged();
@@ -30,15 +43,17 @@ bool BankReceiveJob::requestOut() const
 
 ReceivedDump BankReceiveJob::arrived(int bank, int program, qint64 now)
 {
-    const int slot = bank * 100 + program;
+    const int slot = slotOf(bank, program);
     if (requestOut() && m_pending.bank == bank && m_pending.program == program) {
-        m_slowest = qMax(m_slowest, now - m_firstSent);
-        if (m_pendingResent)
-            m_answeredTwiceAsked.insert(slot);
+        noteAnswer(m_lastSent, now);
+        if (m_pendingResent || m_lateAnswers.contains(slot))
+            m_lateAnswers.insert(slot, m_lastSent);
         return ReceivedDump::Asked;
     }
-    if (m_answeredTwiceAsked.contains(slot))
+    if (const auto repeated = m_lateAnswers.constFind(slot); repeated != m_lateAnswers.cend()) {
+        noteAnswer(*repeated, now);
         return ReceivedDump::Repeated;
+    }
     // Asked again once, after the pause; should the instrument keep
     // answering wrongly, the watchdog's question follows.
     if (m_state == State::Waiting && !m_wrongAsked) {
@@ -89,9 +104,20 @@ void BankReceiveJob::stop()
     emit scheduleChanged();
 }
 
+// Counted from the last sending, an answer never holds the time a question
+// stood open before that sending.
+void BankReceiveJob::noteAnswer(qint64 sent, qint64 now)
+{
+    if (now - sent <= m_slowest)
+        return;
+    m_slowest = now - sent;
+    if (m_state == State::Waiting)
+        emit scheduleChanged();
+}
+
 qint64 BankReceiveJob::watchdogPeriod() const
 {
-    return qMax<qint64>(WatchdogPeriod, 2 * m_slowest);
+    return qBound(qint64(WatchdogPeriod), 2 * m_slowest, qint64(LongestWatchdogPeriod));
 }
 
 qint64 BankReceiveJob::nextDue() const
@@ -123,9 +149,8 @@ void BankReceiveJob::send(qint64 now)
 {
     if (m_pendingSent)
         m_pendingResent = true;
-    else
-        m_firstSent = now;
     m_pendingSent = true;
+    m_lastSent = now;
     m_since = now;
     m_state = State::Waiting;
     m_send(m_pending);

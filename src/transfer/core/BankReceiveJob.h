@@ -3,7 +3,7 @@
 #include "midi/core/TransferJobs.h"
 #include "transfer/core/TransferJob.h"
 
-#include <QSet>
+#include <QHash>
 
 #include <functional>
 
@@ -18,8 +18,10 @@ class BankReceiveJob : public TransferJob {
 
 public:
     // The shortest wait for an answer. A slow instrument gets twice its
-    // slowest answer in this transfer.
+    // slowest answer in this transfer, each counted from the request's last
+    // sending, up to the longest wait.
     static constexpr int WatchdogPeriod = 1200;
+    static constexpr int LongestWatchdogPeriod = 10000;
 
     struct Request {
         int type = 0;
@@ -47,7 +49,8 @@ public:
     void start(const Request &first, qint64 now);
     // A program dump of slot (bank, program) arrived: whether it answers the
     // request under way, is one more answer to a request that this transfer
-    // sent more than once and has counted, or was not asked.
+    // sent more than once and has counted (or a late answer to the request
+    // out when it began again), or was not asked.
     TransferJobs::ReceivedDump arrived(int bank, int program, qint64 now);
     // The dump handler's next request after the answer it stored.
     void handOver(const Request &next, qint64 now);
@@ -73,6 +76,7 @@ signals:
 private:
     void send(qint64 now);
     bool requestOut() const;
+    void noteAnswer(qint64 sent, qint64 now);
 
     std::function<void(const Request &)> m_send;
     State m_state = State::Idle;
@@ -80,9 +84,13 @@ private:
     bool m_pendingSent = false;  // the pending request has gone out at least once
     bool m_pendingResent = false; // ... and more than once
     bool m_wrongAsked = false;   // a wrong answer has had it asked again
-    QSet<int> m_answeredTwiceAsked; // slots answered whose request went out more than once
+    // Slots whose answer may come again or late, with their request's last
+    // sending: answered requests that went out more than once (the replies
+    // come in order, so the last copy answers the last sending), and the
+    // request out when the receive began again.
+    QHash<int, qint64> m_lateAnswers;
     int m_pause = 10;
     qint64 m_since = 0;          // the start of the pause or of the wait
-    qint64 m_firstSent = 0;      // when the pending request first went out
+    qint64 m_lastSent = 0;       // when the pending request last went out
     qint64 m_slowest = 0;        // the slowest answer in this transfer
 };

@@ -58,6 +58,12 @@ const std::array<Parameter, ParameterCount> &table()
 ShowValue currentView;
 ShowSetupChannel setupChannelView;
 
+// A received value, kept inside its setting's range.
+int keptInRange(int index, int value)
+{
+    return std::clamp(value, 0, table()[index].last());
+}
+
 bool windowOpen()
 {
     return SharedState::MainWindowOpened > 0;
@@ -69,9 +75,7 @@ void showEntry(int index)
 {
     const int value = GlobalValues[index];
     if (index == ChannelIndex) {
-        // A value past channel 16 names no channel; the sending channel stays.
-        if (value >= 0 && value <= LastChannel)
-            KeyboardPlaying::MidiChannel = SendingChannel(value);
+        KeyboardPlaying::MidiChannel = SendingChannel(value);
         if (currentView)
             currentView(index, value);
         if (Midi::MidiSetupOpened == 1 && setupChannelView)
@@ -112,8 +116,10 @@ void Main_Dump(const QByteArray &message)
     // The closing F7 is no value: a dump cut short sets only what it carries.
     const qsizetype end = message.endsWith(SysexFormat::End) ? message.size() - 1 : message.size();
     const int count = std::min<qsizetype>(DumpValues, std::max<qsizetype>(0, end - DumpValueOffset));
-    for (int i = 0; i < count; ++i)
-        GlobalValues[i] = static_cast<unsigned char>(message.at(DumpValueOffset + i));
+    for (int i = 0; i < count; ++i) {
+        const int value = static_cast<unsigned char>(message.at(DumpValueOffset + i));
+        GlobalValues[i] = i < ParameterCount ? keptInRange(i, value) : value;
+    }
     Display_Main();
 }
 
@@ -135,7 +141,7 @@ void MAIN_Parameter(int nrpn, int value)
     if (windowOpen() && AppGlobals::NoEcho) {
         const int index = indexOfNrpn(nrpn);
         if (index >= 0) {
-            GlobalValues[index] = std::clamp(value, 0, table()[index].last());
+            GlobalValues[index] = keptInRange(index, value);
             showEntry(index);
         }
     }

@@ -41,7 +41,8 @@ void setView(ShowValue view);
 using ShowSetupChannel = std::function<void(int row)>;
 void setSetupChannelView(ShowSetupChannel view);
 
-// Stores the values of a whole global dump (F0 … F7) and shows them.
+// Stores the values of a whole global dump (F0 … F7), each setting's value
+// kept inside its range, and shows them.
 void Main_Dump(const QByteArray &message);
 // Puts the stored values into the open window; nothing while it is closed.
 void Display_Main();
