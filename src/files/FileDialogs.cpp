@@ -1,6 +1,7 @@
 #include "files/FileDialogs.h"
 
 #include "files/core/FileFormats.h"
+#include "files/core/FileMessages.h"
 #include "files/core/TemplateLists.h"
 #include "ui/core/UserInteraction.h"
 
@@ -13,7 +14,9 @@ namespace {
 
 constexpr int LoadKind = 1;
 constexpr int SaveKind = 2;
-constexpr int SmallestLoadedFile = 10;
+
+const QString NotAllBanksText =
+    QStringLiteral("This file is not a Zevivav 6 All Banks Data file; the banks were left as they were:");
 
 const FileType *typeOf(int code)
 {
@@ -39,7 +42,10 @@ qint64 largestFile(int code)
 void read(int code, int mode, const QByteArray &bytes)
 {
     switch (code) {
-    case AllBanksData: FileFormats::Load_Synth_All(bytes); break;
+    case AllBanksData:
+        if (!FileFormats::Load_Synth_All(bytes))
+            FileMessages::refuse(NotAllBanksText, FileFormats::DialogPath);
+        break;
     case SequencerTemplates: FileFormats::Load_Sequencer_Templates(bytes); break;
     case ArpTemplates: FileFormats::Load_Arp_Templates(bytes); break;
     case FilterTemplates: FileFormats::Load_Flt_Templates(bytes); break;
@@ -73,11 +79,10 @@ QByteArray written(int code)
 
 void F_LOAD(int code, const QString &suggestedName, int mode)
 {
-    if (!SetFileDial(code, LoadKind, suggestedName))
-        return;
-    if (FileBytes.size() < SmallestLoadedFile)
-        return;
-    read(code, mode, FileBytes);
+    // Every file read goes to its reader, an empty one too: a reader that
+    // finds nothing it can use says so.
+    if (SetFileDial(code, LoadKind, suggestedName))
+        read(code, mode, FileBytes);
 }
 
 void F_SAVE(int code, const QString &suggestedName)
@@ -106,8 +111,9 @@ bool SetFileDial(int code, int kind, const QString &suggestedName)
     FileBytes = QByteArray();
     if (!ShowMeOpen(LoadKind, *type, QString()))
         return false;
-    FileBytes = WholeFile::Load_File(FileFormats::DialogPath, largestFile(code)).value_or(QByteArray());
-    return true;
+    const std::optional<QByteArray> bytes = WholeFile::Load_File(FileFormats::DialogPath, largestFile(code));
+    FileBytes = bytes.value_or(QByteArray());
+    return bytes.has_value();
 }
 
 bool ShowMeOpen(int kind, const FileType &type, const QString &suggestedName)

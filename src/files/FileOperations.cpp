@@ -11,7 +11,6 @@
 #include "midi/protocol/ProgramDumps.h"
 #include "ui/core/UserInteraction.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace FileOperations {
@@ -21,12 +20,13 @@ QString ChosenPath;
 namespace {
 
 constexpr int SmallestFile = 5;
-constexpr int SmallestImport = 200;
 constexpr int SmallestDrop = 10;
 
 const QString NotAProgramText = QStringLiteral("This file holds no Zevivav 6 program; nothing was loaded:");
 const QString NotABankText =
     QStringLiteral("This file is not a Zevivav 6 program bank of 100 programs; the bank was left as it was:");
+const QString DamagedLibraryText =
+    QStringLiteral("This Zevivav 6 Program Library file is damaged; nothing was loaded:");
 
 QStringList programFilters()
 {
@@ -50,11 +50,21 @@ QStringList importFilters()
 }
 
 // The three library readers, each tried only when the one before did not
-// take the file.
-bool importToLibrary(const QByteArray &bytes)
+// take the file. A damaged library file goes to none of them: it is refused.
+bool importToLibrary(const QByteArray &bytes, const QString &path)
 {
+    if (FileFormats::IsDamagedLibraryFile(bytes)) {
+        FileMessages::refuse(DamagedLibraryText, path);
+        return false;
+    }
     return FileFormats::Load_Library_File(bytes) || FileFormats::Load_LibrarySysex_File(bytes) ||
            FileFormats::Load_Program_Single_to_Lib(bytes);
+}
+
+bool noPrograms()
+{
+    FileMessages::tell(FileFormats::NoProgramsText);
+    return false;
 }
 
 bool saveFramed(const QByteArray &file, const QString &suggestedName)
@@ -79,12 +89,22 @@ QByteArray loaded(const QString &title, const QStringList &filters, qint64 large
     return File_Load_As(title, filters, QString(), largest).value_or(QByteArray());
 }
 
+// The chosen file's bytes, an empty file's too; nothing after a cancel or
+// for a file that could not be read (the user has been told).
+std::optional<QByteArray> chosenFile(const QString &title, const QStringList &filters, qint64 largest)
+{
+    std::optional<QByteArray> bytes = File_Load_As(title, filters, QString(), largest);
+    if (ChosenPath.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
 // A chosen file that is not what the command reads: refused, and said so.
 // Nothing is said after a cancel or an unreadable file (already told).
 bool refuse(const QByteArray &bytes, const QString &what)
 {
     if (!bytes.isEmpty())
-        FileMessages::tell(QStringLiteral("%1\n%2").arg(what, QDir::toNativeSeparators(ChosenPath)));
+        FileMessages::refuse(what, ChosenPath);
     return false;
 }
 
@@ -169,8 +189,13 @@ bool Save_Single_Bank_As(int bank, const QString &suggestedName)
 
 bool Load_Library_Import_As()
 {
-    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Programs"), importFilters(), FileLimits::Library);
-    return bytes.size() >= SmallestImport && importToLibrary(bytes);
+    const std::optional<QByteArray> bytes =
+        chosenFile(QStringLiteral("Load Zevivav 6 Programs"), importFilters(), FileLimits::Library);
+    if (!bytes)
+        return false;
+    if (!FileFormats::IsDamagedLibraryFile(*bytes) && !FileFormats::HoldsImportablePrograms(*bytes))
+        return noPrograms();
+    return importToLibrary(*bytes, ChosenPath);
 }
 
 bool Save_Library_As(const QString &suggestedName)
@@ -207,8 +232,15 @@ bool Load_Bank_Phantom_As(int bank, const QString &suggestedName)
 
 bool Load_Snap_Shots()
 {
-    const QByteArray bytes = loaded(QStringLiteral("Load Zevivav 6 Programs"), libraryFilters(), FileLimits::Library);
-    return bytes.size() >= SmallestImport && FileFormats::Load_Snap_File(bytes);
+    const std::optional<QByteArray> bytes =
+        chosenFile(QStringLiteral("Load Zevivav 6 Programs"), libraryFilters(), FileLimits::Library);
+    if (!bytes)
+        return false;
+    if (FileFormats::IsDamagedLibraryFile(*bytes)) {
+        FileMessages::refuse(DamagedLibraryText, ChosenPath);
+        return false;
+    }
+    return FileFormats::Load_Snap_File(*bytes) || noPrograms();
 }
 
 bool Save_Snap_Shots(const QString &suggestedName)
@@ -231,7 +263,7 @@ void Drop_File(const QString &path, const QString &kind, int bank)
     } else if (kind == QLatin1String("AllData")) {
         FileFormats::Load_Synth_All(bytes);
     } else if (kind == QLatin1String("Library")) {
-        importToLibrary(bytes);
+        importToLibrary(bytes, path);
     }
 }
 

@@ -18,11 +18,12 @@ void Program::SetNameA(const QString &text)
         setByte(NameByte + k, static_cast<unsigned char>(padded[k]));
 }
 
-int Program::Cat()
+int Program::Cat() const
 {
-    if (byteAt(CategoryByte) >= CategoryCount)
-        setByte(CategoryByte, 0);
-    return byteAt(CategoryByte);
+    // A byte that names no category reads as not assigned; reading never
+    // changes the program, so the stored byte stays as it is.
+    const int category = byteAt(CategoryByte);
+    return category < CategoryCount ? category : 0;
 }
 
 void Program::SetCat(int n)
@@ -30,7 +31,7 @@ void Program::SetCat(int n)
     setByte(CategoryByte, n >= 0 && n < CategoryCount ? n : 0);
 }
 
-QString Program::Category()
+QString Program::Category() const
 {
     return categoryLabel ? categoryLabel(Cat()) : QString();
 }

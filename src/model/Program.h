@@ -42,9 +42,10 @@ public:
 
     QString Name() const;
     void SetNameA(const QString &text);
-    int Cat();
+    // The category 0-25; a stored byte above 25 reads as 0 (not assigned).
+    int Cat() const;
     void SetCat(int n);
-    QString Category();
+    QString Category() const;
     bool OK() const;
     QByteArray GetData() const;
     void INITIALIZE();

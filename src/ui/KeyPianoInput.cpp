@@ -54,6 +54,11 @@ QString keyText(const QKeyEvent *event)
 
 bool keyDown(const QKeyEvent *event, bool allowCommand)
 {
+    // A letter held with Control, Alt or Meta is a command, never a note:
+    // only the shortcuts see it.
+    constexpr Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (event->modifiers() & commandKeys)
+        return KeyboardPlaying::Shortcut_MAC(keyText(event), allowCommand);
     return KeyboardPlaying::isShortcut(keyText(event), allowCommand);
 }
 

@@ -12,7 +12,8 @@ namespace KeyPianoInput {
 // The typed character of a key-down, also where Control or Command replaced
 // it by a control code.
 QString keyText(const QKeyEvent *event);
-// Offers a key-down to KeyboardPlaying::isShortcut; true when taken.
+// Offers a key-down to KeyboardPlaying::isShortcut, one held with Control,
+// Alt or Meta to the shortcuts alone; true when taken.
 bool keyDown(const QKeyEvent *event, bool allowCommand);
 // Follows key releases and application deactivation, and installs the
 // status pop-up and the Command key query. Safe to call more than once.

@@ -66,8 +66,9 @@ void BankFillsTest::fills()
     QCOMPARE(five.BN, (QList<int>{0, 3, 5}));
     QCOMPARE(five.PR, (QList<int>{12, 45, 7}));
     QVERIFY(BankListSlots::Populate_Cat(26).PR.isEmpty());
+    // A byte naming no category is listed as not assigned and stays as stored.
     QVERIFY(BankListSlots::Populate_Cat(0).PR.contains(2));
-    QCOMPARE(int(slot(2, 2).Data[106]), 0);
+    QCOMPARE(int(slot(2, 2).Data[106]), 40);
 
     slot(4, 99).Data[91] = 1;
     const auto arp = BankListSlots::Populate_Arp();

@@ -109,19 +109,42 @@ private slots:
         QCOMPARE(Save_Library_File(), saved);
     }
 
-    void bodiesAreCutIntoWholeRecords()
+    // A library or snapshot file is read whole or not at all: records are
+    // never cut at a marker inside a program nor read shifted.
+    void listFilesAreReadWholeOrRefused_data()
     {
-        QByteArray named = programData(1, 1);
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("programs"); // 0: refused, nothing read
+        QTest::addColumn<bool>("damaged");
+        QByteArray named = programData(1, 6);
         named.replace(Program::NameByte, 13, LibraryEnd);
-        QVERIFY(Load_Library_File(libraryFile({programData(2, 1), named, programData(3, 1)})));
-        QCOMPARE(LibraryCounts[1], 1);
+        const QByteArray whole = libraryFile({programData(2, 6), programData(3, 6), programData(4, 6)});
+        QTest::newRow("whole") << whole << 3 << false;
+        QTest::newRow("an end marker in a name") << libraryFile({programData(2, 6), named, programData(3, 6)}) << 3
+                                                 << false;
+        QTest::newRow("one byte inserted") << QByteArray(whole).insert(2000, 'x') << 0 << true;
+        QTest::newRow("one byte lost") << QByteArray(whole).remove(2000, 1) << 0 << true;
+        QTest::newRow("a partial record") << Frame(LibraryStart, programData(4, 6) + QByteArray(476, 'x'), LibraryEnd)
+                                          << 0 << true;
+        QTest::newRow("no end marker") << whole.chopped(LibraryEnd.size()) << 0 << true;
+        QTest::newRow("no start marker") << whole.mid(LibraryStart.size()) << 0 << true;
+        QTest::newRow("a byte after the end marker") << whole + '\n' << 0 << true;
+        QTest::newRow("no programs") << libraryFile({}) << 0 << false;
+        QTest::newRow("no markers") << QByteArray(3 * 1024, 'x') << 0 << false;
+    }
 
-        FileTestState::reset();
-        QVERIFY(Load_Library_File(Frame(LibraryStart, programData(4, 6) + QByteArray(476, 'x'), LibraryEnd)));
-        QCOMPARE(LibraryCounts[6], 1);
-        QVERIFY(Load_Library_File(Frame(LibraryStart, QByteArray(500, 'x'), LibraryEnd)));
-        QCOMPARE(LibraryCounts[6], 1);
-        QVERIFY(!Load_Library_File(QByteArray(500, 'x')));
+    void listFilesAreReadWholeOrRefused()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, programs);
+        QFETCH(bool, damaged);
+        QCOMPARE(IsDamagedLibraryFile(file), damaged);
+        QCOMPARE(Load_Library_File(file), programs > 0);
+        QCOMPARE(LibraryCounts[6], programs);
+        QCOMPARE(Load_Snap_File(file), programs > 0);
+        QCOMPARE(SnapshotList::SnapshotCount, programs);
+        if (!damaged)
+            QCOMPARE(HoldsImportablePrograms(file), programs > 0);
     }
 
     void aFullCategoryStopsWithAMessage()

@@ -66,14 +66,29 @@ private slots:
         QCOMPARE(program.Data.size(), Program::Size);
     }
 
-    void categoryOutOfRangeIsRepairedToZero()
+    // Reading a category never changes the program: a byte that names no
+    // category shows as not assigned and stays as stored.
+    void categoryOutOfRangeReadsAsNotAssigned_data()
     {
-        Program program = programWithByte(Program::CategoryByte, 200);
-        QCOMPARE(program.Cat(), 0);
-        QCOMPARE(program.byteAt(Program::CategoryByte), 0);
-        program.setByte(Program::CategoryByte, 200);
-        QCOMPARE(program.Category(), QStringLiteral("- Not Assigned -"));
-        QCOMPARE(program.byteAt(Program::CategoryByte), 0);
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("category");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("12") << 12 << 12 << "Brass";
+        QTest::newRow("26") << 26 << 0 << "- Not Assigned -";
+        QTest::newRow("30") << 30 << 0 << "- Not Assigned -";
+        QTest::newRow("200") << 200 << 0 << "- Not Assigned -";
+        QTest::newRow("255") << 255 << 0 << "- Not Assigned -";
+    }
+
+    void categoryOutOfRangeReadsAsNotAssigned()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, category);
+        QFETCH(QString, name);
+        const Program program = programWithByte(Program::CategoryByte, stored);
+        QCOMPARE(program.Cat(), category);
+        QCOMPARE(program.Category(), name);
+        QCOMPARE(program.byteAt(Program::CategoryByte), stored);
     }
 
     void setCatKeepsOnlyValidCategories_data()

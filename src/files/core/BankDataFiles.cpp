@@ -127,14 +127,15 @@ void Load_Synth_Data(const QByteArray &body)
         UpdateBanks(bank);
 }
 
-void Load_Synth_All(const QByteArray &fileBytes)
+bool Load_Synth_All(const QByteArray &fileBytes)
 {
     const QByteArray body = GET_DATA_FROM_FILE(DataStart, DataEnd, fileBytes);
     if (body.size() != AllBanksBodyBytes)
-        return;
+        return false;
     Load_Synth_Data(body);
     if (FileMessages::ask(QStringLiteral("Send Programs 000-499 to Zevivav~6?"), false, true, true) == 1)
         emit FileEvents::instance().transmitAllUserRequested();
+    return true;
 }
 
 QByteArray FormatMopho()

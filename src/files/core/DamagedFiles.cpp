@@ -20,8 +20,15 @@ Read read(const QString &path, qint64 largest, const std::function<bool(const QB
 
 bool isWholeProgramList(const QByteArray &start, const QByteArray &end, const QByteArray &bytes)
 {
+    return programListBody(start, end, bytes).has_value();
+}
+
+std::optional<QByteArray> programListBody(const QByteArray &start, const QByteArray &end, const QByteArray &bytes)
+{
     const qsizetype body = bytes.size() - start.size() - end.size();
-    return body >= 0 && body % Program::Size == 0 && bytes.startsWith(start) && bytes.endsWith(end);
+    if (body < 0 || body % Program::Size != 0 || !bytes.startsWith(start) || !bytes.endsWith(end))
+        return std::nullopt;
+    return bytes.mid(start.size(), body);
 }
 
 }

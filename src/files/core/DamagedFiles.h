@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Files the program reads whole and rewrites whole later (the data files,
 // the library, the template lists). One that exists but cannot be used is
@@ -29,5 +30,7 @@ Read read(const QString &path, qint64 largest, const std::function<bool(const QB
 // Whether `bytes` are one framed list of whole programs: the start marker,
 // the programs back to back (none at all is a list too), the end marker.
 bool isWholeProgramList(const QByteArray &start, const QByteArray &end, const QByteArray &bytes);
+// The programs of such a list, back to back; nothing when the bytes are not one.
+std::optional<QByteArray> programListBody(const QByteArray &start, const QByteArray &end, const QByteArray &bytes);
 
 }

@@ -30,6 +30,9 @@ constexpr int AllBanksBodyBytes = 512000;   // five banks
 extern QString DialogPath;
 extern QString DialogTitle;
 
+// What the user is told of a file in which no program was found.
+extern const QString NoProgramsText;
+
 // The messages of the bytes last split (SortSysexFile); every split replaces it.
 // The readers release it once used (the bank loader reads it while told).
 extern QList<QByteArray> SplitMessages;
@@ -56,7 +59,9 @@ void PreLoad_Factory(const QByteArray &factoryFile);
 void LoadDataFiles();
 void Load_Synth_Data(const QByteArray &body);
 void Load_Synth_Bank_Data(SharedState::BankStore &store, int bank, const QByteArray &bankBytes);
-void Load_Synth_All(const QByteArray &fileBytes);
+// Five user banks from a user's all-banks file; false (nothing changed)
+// unless the file holds five whole banks.
+bool Load_Synth_All(const QByteArray &fileBytes);
 
 QByteArray FormatMopho();
 QByteArray FormatFactory();
@@ -96,6 +101,9 @@ QByteArray PickSingleProgram(const QByteArray &fileBytes);
 bool Load_Program_Single_File(const QByteArray &fileBytes);
 bool Load_Program_Single_to_Lib(const QByteArray &fileBytes);
 bool Load_LibrarySysex_File(const QByteArray &fileBytes);
+// Whether the library import finds a program in the bytes: a whole library
+// list of programs, a program dump, or a single program file.
+bool HoldsImportablePrograms(const QByteArray &fileBytes);
 QByteArray SaveAllBanksasSysexFile();
 void LoadSysexFileToBanks(const QByteArray &fileBytes);
 void LoadSysexFileToLibrary(const QByteArray &fileBytes);
@@ -106,10 +114,16 @@ QString GetFileName(const QString &path);
 
 // --- Library, snapshot and template files ---
 
+// A library or snapshot file is read only whole: the start marker, whole
+// programs, the end marker. Any other bytes add nothing (false), as does a
+// list without programs.
 bool Load_Library_File(const QByteArray &fileBytes);
 // The library file: every library program, categories in ascending order.
 QByteArray Save_Library_File();
 bool Load_Snap_File(const QByteArray &fileBytes);
+// Bytes that carry a library marker but are not one whole list: a library
+// or snapshot file that was damaged, refused by the readers above.
+bool IsDamagedLibraryFile(const QByteArray &fileBytes);
 QByteArray Save_Snap_File();
 
 void Load_Sequencer_Templates(const QByteArray &fileBytes);

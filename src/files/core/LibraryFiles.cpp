@@ -1,18 +1,35 @@
 #include "files/core/FileFormats.h"
 
+#include "files/core/DamagedFiles.h"
 #include "files/core/ProgramLibrary.h"
 #include "files/core/SnapshotList.h"
 
 namespace FileFormats {
 
+namespace {
+
+// The records of a whole library or snapshot file; nothing for any other
+// bytes, so that no record is ever read shifted.
+std::optional<QByteArray> listBody(const QByteArray &fileBytes)
+{
+    return DamagedFiles::programListBody(LibraryStart, LibraryEnd, fileBytes);
+}
+
+}
+
+bool IsDamagedLibraryFile(const QByteArray &fileBytes)
+{
+    return (fileBytes.contains(LibraryStart) || fileBytes.contains(LibraryEnd)) && !listBody(fileBytes);
+}
+
 bool Load_Library_File(const QByteArray &fileBytes)
 {
-    const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd, fileBytes);
-    if (body.isEmpty())
+    const std::optional<QByteArray> body = listBody(fileBytes);
+    if (!body || body->isEmpty())
         return false;
-    const int records = body.size() / Program::Size;
+    const int records = body->size() / Program::Size;
     for (int k = 0; k < records; ++k) {
-        const QByteArray record = View(body, Program::Size * k, Program::Size);
+        const QByteArray record = View(*body, Program::Size * k, Program::Size);
         const int categoryByte = static_cast<unsigned char>(record.at(Program::CategoryByte));
         // A full category ends the load; the records read so far stay and
         // the user has been told.
@@ -32,12 +49,12 @@ QByteArray Save_Library_File()
 
 bool Load_Snap_File(const QByteArray &fileBytes)
 {
-    const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd, fileBytes);
-    if (body.isEmpty())
+    const std::optional<QByteArray> body = listBody(fileBytes);
+    if (!body || body->isEmpty())
         return false;
     Program working;
-    for (qsizetype offset = 0; offset + Program::Size <= body.size(); offset += Program::Size) {
-        working.SetData(View(body, offset, Program::Size));
+    for (qsizetype offset = 0; offset < body->size(); offset += Program::Size) {
+        working.SetData(View(*body, offset, Program::Size));
         SnapshotList::AddSnapShot(working);
     }
     return true;

@@ -1,5 +1,6 @@
 #include "files/core/FileFormats.h"
 
+#include "files/core/DamagedFiles.h"
 #include "files/core/FileEvents.h"
 #include "files/core/FileLimits.h"
 #include "files/core/FileMessages.h"
@@ -15,13 +16,13 @@
 namespace FileFormats {
 
 QList<QByteArray> SplitMessages;
+const QString NoProgramsText = QStringLiteral("No Zevivav~6 Programs Data found in this file!");
 
 namespace {
 
 const QByteArray MessageStart = QByteArrayLiteral("\xF0");
 const QByteArray MessageEnd = QByteArrayLiteral("\xF7");
 const QString BankNotCompleteText = QStringLiteral("Program Bank not complete!");
-const QString NoProgramsText = QStringLiteral("No Zevivav~6 Programs Data found in this file!");
 const QString TooManyMessagesText =
     QStringLiteral("This file holds %1 sysex messages, more than any Zevivav 6 file; it was not read.");
 
@@ -71,6 +72,17 @@ qsizetype countMessages(const QByteArray &bytes)
     for (qsizetype end = nextMessage(bytes, 0, start); end >= 0; end = nextMessage(bytes, end + 1, start))
         ++count;
     return count;
+}
+
+// Whether a message of the bytes has a program dump's length; nothing is split.
+bool holdsProgramDumpIn(const QByteArray &bytes)
+{
+    qsizetype start = 0;
+    for (qsizetype end = nextMessage(bytes, 0, start); end >= 0; end = nextMessage(bytes, end + 1, start)) {
+        if (end - start + 1 == SysexFormat::ProgramDumpLength)
+            return true;
+    }
+    return false;
 }
 
 }
@@ -143,6 +155,16 @@ bool Load_Program_Single_to_Lib(const QByteArray &fileBytes)
     if (!program.SetData(PickSingleProgram(fileBytes)))
         return false;
     return ProgramLibrary::Libra_AddItem(program, program.Cat());
+}
+
+bool HoldsImportablePrograms(const QByteArray &fileBytes)
+{
+    const std::optional<QByteArray> libraryBody = DamagedFiles::programListBody(LibraryStart, LibraryEnd, fileBytes);
+    if (libraryBody)
+        return !libraryBody->isEmpty();
+    Program single;
+    return holdsProgramDumpIn(fileBytes) ||
+           (IsSingleProgramFileSize(fileBytes.size()) && single.SetData(PickSingleProgram(fileBytes)));
 }
 
 bool Load_LibrarySysex_File(const QByteArray &fileBytes)
