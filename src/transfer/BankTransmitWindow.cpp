@@ -4,6 +4,7 @@
 #include "files/core/FileFormats.h"
 #include "midi/core/Midi.h"
 #include "midi/core/TransferJobs.h"
+#include "midi/ports/MidiPorts.h"
 #include "transfer/core/TransmitQueue.h"
 
 #include <QLabel>
@@ -47,7 +48,8 @@ void BankTransmitWindow::ShowMe()
 }
 
 BankTransmitWindow::BankTransmitWindow()
-    : TransferWindow(windowLayout), HSms(speedSlider), SSms(speedCaption), transmit(Midi::Send_sysex),
+    : TransferWindow(windowLayout), HSms(speedSlider), SSms(speedCaption),
+      transmit([this](const QByteArray &message) { return sendUnbroken(message); }),
       m_ticker(transmit)
 {
     PBar->setMaximum(100);
@@ -96,7 +98,15 @@ void BankTransmitWindow::StartCom_Click()
         return;
     PBar->setMaximum(int(TransmitQueue::BankQueue.size()) + 1);
     StartCom->setEnabled(false);
+    m_lossesAtStart = MidiPorts::InstrumentLosses();
     transmit.start(job, m_ticker.now());
+}
+
+// A loss of the instrument's ports during the run ends it "Not Sent!": dumps
+// taken just before it may be missing on the instrument.
+bool BankTransmitWindow::sendUnbroken(const QByteArray &message)
+{
+    return MidiPorts::InstrumentLosses() == m_lossesAtStart && Midi::Send_sysex(message);
 }
 
 void BankTransmitWindow::Event_Close()

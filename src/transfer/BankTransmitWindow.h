@@ -30,5 +30,9 @@ protected:
 private:
     BankTransmitWindow();
 
+    // Sends while the instrument has stayed connected since the start.
+    bool sendUnbroken(const QByteArray &message);
+
     TransferTicker m_ticker;
+    int m_lossesAtStart = 0;
 };

@@ -148,9 +148,14 @@ private slots:
         QVERIFY(Midi::InstrumentInPort >= 0);
         QVERIFY(Midi::InstrumentOutPort >= 0);
 
+        // The request goes once the server carries both new connections;
+        // on a loaded machine that, and the answer, take their time.
+        MidiPortBackend *client = MidiPorts::client();
+        QVERIFY(client);
+        QTRY_VERIFY_WITH_TIMEOUT(client->outputConnected() && client->inputConnected(MidiInputRole::Instrument), 10000);
         received.clear();
         QVERIFY(MidiWire::send(bytes({0xF0, 0x01, 0x2D, 0x0E, 0xF7})));
-        QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 10000);
         QVERIFY(received.first().startsWith(bytes({0xF0, 0x01, 0x2D, 0x0F})));
     }
 };

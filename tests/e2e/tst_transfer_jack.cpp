@@ -416,6 +416,64 @@ private slots:
         const QByteArray nrpnHigh = char(0xB0 + KeyboardPlaying::MidiChannel) + hexBytes("63 00");
         QTRY_VERIFY_WITH_TIMEOUT(receivedByInstrument(from).contains(nrpnHigh), 5000);
     }
+
+    // The instrument's ports go for 0.3 s in the middle of Transmit Bank
+    // U-0, in a few runs: a run ends "Not Sent!" (and the user starts again
+    // once the instrument is back) or "Sent!" with every program on the
+    // instrument.
+    void transmitWhileTheInstrumentIsGoneForAMomentIsNeverSentIncomplete()
+    {
+        const auto connected = [] {
+            MidiPortBackend *client = MidiPorts::client();
+            return client && client->outputConnected() && client->inputConnected(MidiInputRole::Instrument);
+        };
+        for (int run = 0; run < 3; ++run) {
+            QTRY_VERIFY_WITH_TIMEOUT(connected(), 10000);
+            for (int program = 0; program < 100; ++program)
+                BankPrograms[0][program]->Data = MidiTestBench::programData(9000 + run * 100 + program);
+            const qsizetype from = mark();
+            bool vanished = false;
+            QStringList endStatuses;
+            QTimer::singleShot(0, [&] {
+                BankTransmitWindow *window = BankTransmitWindow::instance();
+                window->HSms->setValue(1);
+                QObject::connect(&window->transmit, &BankTransmitJob::progressChanged, window, [&](int sent) {
+                    if (sent != 30 || vanished)
+                        return;
+                    vanished = true;
+                    emulator.command("vanish 300");
+                });
+                QObject::connect(&window->transmit, &BankTransmitJob::ended, window, [&, window](bool sent) {
+                    endStatuses << window->StatusText->text();
+                    if (sent)
+                        return;
+                    QTimer::singleShot(0, window, [&, window] {
+                        QTRY_VERIFY_WITH_TIMEOUT(connected(), 10000);
+                        window->StartCom->click();
+                    });
+                });
+                window->StartCom->click();
+            });
+            hangGuard.start(120000);
+            TransmitCommands::Menu_Transmit_Bank(0);
+            QVERIFY(vanished);
+            QVERIFY(!endStatuses.isEmpty());
+            QCOMPARE(endStatuses.last(), QStringLiteral("Program Bank U:0 Sent!"));
+            for (const QString &status : endStatuses.first(endStatuses.size() - 1))
+                QCOMPARE(status, QStringLiteral("Program Bank U:0 Not Sent!"));
+            // What the instrument holds: the last dump it received for each program.
+            QTRY_VERIFY_WITH_TIMEOUT(emulator.log().indexOf("ports back\n", from) >= 0, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(connected(), 10000);
+            settle();
+            QList<QByteArray> held(100);
+            for (const QByteArray &message : receivedByInstrument(from))
+                if (message.size() == 1178 && message.startsWith(QByteArray("\xF0\x01\x2D\x02\x00", 5)))
+                    held[quint8(message.at(5))] = SysexPacking::UnPackData(message);
+            for (int program = 0; program < 100; ++program)
+                QVERIFY2(held.at(program) == BankPrograms[0][program]->Data,
+                         qPrintable(QStringLiteral("program %1 is not on the instrument").arg(program)));
+        }
+    }
 };
 
 ZV_WIDGET_TEST_MAIN(TransferOnJackTest)

@@ -6,7 +6,10 @@
 #include "midi/core/Midi.h"
 #include "midi/core/MidiEvents.h"
 #include "midi/core/MidiWire.h"
+#include "midi/ports/LoopbackBackend.h"
+#include "midi/ports/MidiPorts.h"
 #include "midi/protocol/ProgramDumps.h"
+#include "support/LoopbackInstrument.h"
 #include "support/TransferBench.h"
 #include "support/WidgetTestMain.h"
 #include "transfer/BankTransmitWindow.h"
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -346,6 +350,46 @@ private slots:
         startSoon();
         emit FileEvents::instance().transmitAllUserRequested();
         QCOMPARE(bench.sent.size(), 500);
+    }
+
+    // The instrument is switched off and on between two runs of the port
+    // search while a bank goes out: the search reconnects it at once, but a
+    // dump taken just before may never have arrived, so the run is "Not Sent!".
+    void instrumentLostAndBackBetweenTwoSearchesSaysNotSent()
+    {
+        TransferBench bench;
+        LoopbackBus bus;
+        const auto plugIn = [&bus] {
+            bus.addSource(LoopbackInstrument::PortName);
+            bus.addDestination(LoopbackInstrument::PortName, [](const QByteArray &) {});
+        };
+        plugIn();
+        Midi::InstrumentInName = LoopbackInstrument::PortName;
+        Midi::InstrumentOutName = LoopbackInstrument::PortName;
+        MidiPorts::Initialize_MIDI(std::make_unique<LoopbackBackend>(bus));
+        const auto closePorts = qScopeGuard([] { MidiPorts::reset(); });
+        MidiPorts::SearchForIF()->stop(); // its runs are stepped here
+        QVERIFY(MidiWire::hasOutput());
+
+        QString endStatus;
+        QTimer::singleShot(0, [&] {
+            BankTransmitWindow *window = BankTransmitWindow::instance();
+            QObject::connect(&window->transmit, &BankTransmitJob::progressChanged, window, [&](int sent) {
+                if (sent != 30)
+                    return;
+                bus.removePort(LoopbackInstrument::PortName);
+                plugIn();
+                MidiPorts::ReconnectPorts();
+            });
+            QObject::connect(&window->transmit, &BankTransmitJob::ended, window, [&endStatus, window] {
+                endStatus = window->StatusText->text();
+                QTimer::singleShot(0, window, &QWidget::close);
+            });
+            window->StartCom->click();
+        });
+        TransmitCommands::Menu_Transmit_Bank(0);
+        QVERIFY(!MidiPorts::InstrumentGone());
+        QCOMPARE(endStatus, QStringLiteral("Program Bank U:0 Not Sent!"));
     }
 
     void programWithoutWholeDataIsRefused()

@@ -15,7 +15,9 @@ class InstrumentEmulator;
 //   lose BANK NUMBER               the reply to the next request of that program is not sent
 //   delay MILLISECONDS             replies are held back that long
 // The program itself also takes "echo TEXT", which it writes back to its log
-// once every earlier command has been carried out, and "quit".
+// once every earlier command has been carried out, "vanish MILLISECONDS",
+// which takes its ports away for that long (logging "ports gone", then
+// "ports back"), and "quit".
 // Numbers are decimal, or hexadecimal with 0x, except raw bytes.
 namespace EmulatorCommands {
 

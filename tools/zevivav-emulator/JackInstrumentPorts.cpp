@@ -16,12 +16,12 @@ JackInstrumentPorts::JackInstrumentPorts(const QString &api, Receiver receiver) 
         m_input = std::make_unique<RtMidiIn>(chosen, ClientName);
         m_input->ignoreTypes(false, false, true);
         m_input->setCallback(&JackInstrumentPorts::received, this);
-        m_input->openVirtualPort(PortName);
         m_output = std::make_unique<RtMidiOut>(chosen, ClientName);
-        m_output->openVirtualPort(PortName);
     } catch (const RtMidiError &e) {
         m_error = QString::fromStdString(e.getMessage());
+        return;
     }
+    openPorts();
 }
 
 JackInstrumentPorts::~JackInstrumentPorts() = default;
@@ -32,6 +32,28 @@ void JackInstrumentPorts::received(double, std::vector<unsigned char> *message, 
     const QByteArray bytes(reinterpret_cast<const char *>(message->data()), qsizetype(message->size()));
     QMetaObject::invokeMethod(
         &self->m_context, [self, bytes] { self->m_receiver(bytes); }, Qt::QueuedConnection);
+}
+
+void JackInstrumentPorts::closePorts()
+{
+    if (!m_input || !m_output)
+        return;
+    m_input->closePort();
+    m_output->closePort();
+}
+
+bool JackInstrumentPorts::openPorts()
+{
+    if (!m_input || !m_output)
+        return false;
+    try {
+        m_input->openVirtualPort(PortName);
+        m_output->openVirtualPort(PortName);
+        return true;
+    } catch (const RtMidiError &e) {
+        m_error = QString::fromStdString(e.getMessage());
+        return false;
+    }
 }
 
 bool JackInstrumentPorts::send(const QByteArray &message)

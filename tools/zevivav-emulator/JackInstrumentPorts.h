@@ -24,6 +24,10 @@ public:
     bool isOpen() const { return m_error.isEmpty(); }
     QString error() const { return m_error; }
     bool send(const QByteArray &message);
+    // The ports leave the MIDI system, as when the instrument is switched
+    // off, and come back under the same names with no connection.
+    void closePorts();
+    bool openPorts();
 
 private:
     static void received(double timeStamp, std::vector<unsigned char> *message, void *ports);

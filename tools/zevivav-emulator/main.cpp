@@ -9,6 +9,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <iostream>
 
@@ -19,6 +20,20 @@ namespace {
 void logLine(const char *direction, const QByteArray &message)
 {
     std::cout << direction << ' ' << message.toHex(' ').toUpper().toStdString() << std::endl;
+}
+
+// The ports go away and come back a while later, as when the instrument is
+// switched off and on again.
+void vanish(JackInstrumentPorts &ports, int milliseconds)
+{
+    ports.closePorts();
+    std::cout << "ports gone" << std::endl;
+    QTimer::singleShot(milliseconds, [&ports] {
+        if (ports.openPorts())
+            std::cout << "ports back" << std::endl;
+        else
+            std::cout << "error no MIDI ports: " << ports.error().toStdString() << std::endl;
+    });
 }
 
 }
@@ -60,7 +75,7 @@ int main(int argc, char *argv[])
 
     QByteArray pending;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&emulator, &input, &pending] {
+    QObject::connect(&input, &QSocketNotifier::activated, [&emulator, &ports, &input, &pending] {
         char buffer[4096];
         const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (count <= 0) {
@@ -79,6 +94,10 @@ int main(int argc, char *argv[])
             // Tells the controlling side that every earlier command has been carried out.
             if (line.startsWith(QLatin1String("echo "))) {
                 std::cout << line.toStdString() << std::endl;
+                continue;
+            }
+            if (line.startsWith(QLatin1String("vanish "))) {
+                vanish(ports, line.mid(7).trimmed().toInt());
                 continue;
             }
             QString error;

@@ -3,6 +3,7 @@
 #include "midi/ports/PortNames.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QThread>
 #include <QtGlobal>
@@ -14,6 +15,8 @@
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -21,6 +24,11 @@ namespace {
 // and for what the editor queues faster than the wire carries it.
 constexpr size_t ReceiveRoom = 1 << 20;
 constexpr size_t SendRoom = 1 << 18;
+
+// The longest the GUI thread waits for the server: for what was sent to leave
+// before the output closes, or for a new connection to be in force. Either
+// normally takes two or three periods.
+constexpr int LongestWait = 250;
 
 // Each message in a ring buffer: its size, then its bytes; received ones
 // carry their role first.
@@ -53,6 +61,7 @@ public:
 
     ~JackClient() override
     {
+        letOutputEmpty();
         jack_deactivate(m_client);
         jack_client_close(m_client);
         for (jack_ringbuffer_t *ring : {m_received, m_output.queue, m_virtualOut.queue}) {
@@ -104,15 +113,20 @@ public:
 
     bool openOutput(const QString &portName) override
     {
+        letOutputEmpty();
         m_destination.clear();
         if (!connectOnly(m_output.port, portName, false))
             return false;
         m_destination = portName;
+        // The server carries a new connection from a later period on; what is
+        // sent before then would go nowhere.
+        waitFor([this] { return outputConnected(); });
         return true;
     }
 
     void closeOutput() override
     {
+        letOutputEmpty();
         if (!m_serverGone)
             jack_port_disconnect(m_client, m_output.port);
         m_destination.clear();
@@ -131,7 +145,14 @@ public:
             && jack_port_connected_to(m_output.port, m_destination.toUtf8().constData());
     }
 
-    bool send(const QByteArray &message) override { return !m_destination.isEmpty() && enqueue(m_output, message); }
+    // Nothing is taken for a destination that is gone or no longer connected.
+    bool send(const QByteArray &message) override
+    {
+        if (!outputConnected() || !enqueue(m_output, message))
+            return false;
+        m_outputPending = true;
+        return true;
+    }
 
     bool openVirtualPorts() override
     {
@@ -202,6 +223,33 @@ private:
         return result == 0 || result == EEXIST;
     }
 
+    // Waits until the condition holds or the longest wait has passed; false then.
+    bool waitFor(const std::function<bool()> &condition, const QDeadlineTimer &deadline = QDeadlineTimer(LongestWait))
+    {
+        while (!condition()) {
+            if (m_serverGone || deadline.hasExpired())
+                return false;
+            QThread::msleep(1);
+        }
+        return true;
+    }
+
+    // Before the output is disconnected or the client closed: what was sent
+    // leaves, so the ring is empty and one more period has run after the one
+    // that took the last message.
+    void letOutputEmpty()
+    {
+        if (!std::exchange(m_outputPending, false))
+            return;
+        const QDeadlineTimer deadline(LongestWait);
+        if (!waitFor([this] { return jack_ringbuffer_read_space(m_output.queue) == 0; }, deadline))
+            return;
+        // Counted at each period's end: the period that took the last message
+        // may still be running, so two more ends.
+        const quint64 seen = m_periods.load();
+        waitFor([this, seen] { return m_periods.load() >= seen + 2; }, deadline);
+    }
+
     bool enqueue(Outgoing &out, const QByteArray &message)
     {
         const size_t size = size_t(message.size());
@@ -224,6 +272,7 @@ private:
             self->readInput(role, frames);
         writeOutput(self->m_output, frames);
         writeOutput(self->m_virtualOut, frames);
+        self->m_periods.fetch_add(1);
         return 0;
     }
 
@@ -307,6 +356,8 @@ private:
     Outgoing m_output;
     Outgoing m_virtualOut;
     QString m_destination;
+    bool m_outputPending = false; // sent since the output last emptied
+    std::atomic<quint64> m_periods = 0; // process periods run
     size_t m_largestEvent = 0;
     jack_ringbuffer_t *m_received = nullptr;
     std::atomic<bool> m_takeQueued = false;

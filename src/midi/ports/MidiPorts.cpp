@@ -25,6 +25,7 @@ MidiThru::VirtualInput virtualInput;
 bool noClientShown = false;
 bool searchedOnce = false;
 bool instrumentLost = false;
+int instrumentLosses = 0;
 QString unitsNote; // which unit the search took when it found several
 
 // The ports the roles are connected to now; empty while closed.
@@ -225,6 +226,7 @@ void reset()
     noClientShown = false;
     searchedOnce = false;
     instrumentLost = false;
+    instrumentLosses = 0;
     unitsNote.clear();
 }
 
@@ -334,8 +336,10 @@ void ReconnectPorts()
         return;
     GetDeviceNames();
     const bool lost = dropVanishedPorts();
-    if (lost)
+    if (lost) {
         instrumentLost = true;
+        ++instrumentLosses;
+    }
     bool reopened = false;
     if (openInstrumentIn.isEmpty()) {
         const int index = reopenIndex(InputPortNames, InstrumentInName, true, openOutputPort);
@@ -393,6 +397,11 @@ bool ConnectChosenPorts()
 bool InstrumentGone()
 {
     return instrumentLost;
+}
+
+int InstrumentLosses()
+{
+    return instrumentLosses;
 }
 
 void Poll()

@@ -76,6 +76,11 @@ bool ConnectChosenPorts();
 // its input and output are connected again.
 bool InstrumentGone();
 
+// How often the search has found the instrument's connection gone. What the
+// port took shortly before such a loss may never have arrived, however soon
+// the instrument came back.
+int InstrumentLosses();
+
 // Runs the poll hook: the instrument is asked to answer.
 void Poll();
 
