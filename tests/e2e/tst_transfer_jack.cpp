@@ -385,7 +385,7 @@ private slots:
         window->hide();
     }
 
-    // Last: the instrument quits in the middle of a bank and starts again.
+    // The instrument quits in the middle of a bank and starts again.
     // The port search finds it by name, the receive asks again by itself
     // (the watchdog's question comes at most once), and knob changes reach it.
     void instrumentThatQuitsDuringAReceiveIsReconnected()
