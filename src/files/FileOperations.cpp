@@ -25,8 +25,15 @@ constexpr int SmallestDrop = 10;
 const QString NotAProgramText = QStringLiteral("This file holds no Zevivav 6 program; nothing was loaded:");
 const QString NotABankText =
     QStringLiteral("This file is not a Zevivav 6 program bank of 100 programs; the bank was left as it was:");
-const QString DamagedLibraryText =
-    QStringLiteral("This Zevivav 6 Program Library file is damaged; nothing was loaded:");
+
+// A library or snapshot file that was damaged is refused whole, with a word.
+bool refusedAsDamaged(const QByteArray &bytes, const QString &path)
+{
+    if (!FileFormats::IsDamagedLibraryFile(bytes))
+        return false;
+    FileMessages::refuse(QStringLiteral("This Zevivav 6 Program Library file is damaged; nothing was loaded:"), path);
+    return true;
+}
 
 QStringList programFilters()
 {
@@ -53,10 +60,8 @@ QStringList importFilters()
 // take the file. A damaged library file goes to none of them: it is refused.
 bool importToLibrary(const QByteArray &bytes, const QString &path)
 {
-    if (FileFormats::IsDamagedLibraryFile(bytes)) {
-        FileMessages::refuse(DamagedLibraryText, path);
+    if (refusedAsDamaged(bytes, path))
         return false;
-    }
     return FileFormats::Load_Library_File(bytes) || FileFormats::Load_LibrarySysex_File(bytes) ||
            FileFormats::Load_Program_Single_to_Lib(bytes);
 }
@@ -236,10 +241,8 @@ bool Load_Snap_Shots()
         chosenFile(QStringLiteral("Load Zevivav 6 Programs"), libraryFilters(), FileLimits::Library);
     if (!bytes)
         return false;
-    if (FileFormats::IsDamagedLibraryFile(*bytes)) {
-        FileMessages::refuse(DamagedLibraryText, ChosenPath);
+    if (refusedAsDamaged(*bytes, ChosenPath))
         return false;
-    }
     return FileFormats::Load_Snap_File(*bytes) || noPrograms();
 }
 

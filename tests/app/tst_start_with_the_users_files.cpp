@@ -54,11 +54,7 @@ bool startAndQuit(int patienceMs)
     QObject::connect(&patience, &QTimer::timeout, Application::get(), [] { QCoreApplication::exit(1); });
     patience.start(patienceMs);
     Application::get()->run();
-    // The closed splash goes now, so that the next run makes a new one.
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<SplashWindow *>(window))
-            delete window;
-    }
+    UserRun::removeClosedSplash();
     return shown;
 }
 

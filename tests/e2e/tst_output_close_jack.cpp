@@ -2,7 +2,6 @@
 // sequencer-off sent at quit, and what was sent just before MIDI Setup
 // switches the output to another unit. The editor runs whole, started and
 // quit as the user does, against test instruments on a JACK server.
-#include "app/SplashWindow.h"
 #include "editor/MainWindow.h"
 #include "midi/MidiSetupWindow.h"
 #include "midi/core/KeyboardPlaying.h"
@@ -17,7 +16,6 @@
 #include "support/TestEnvironment.h"
 #include "support/UserRun.h"
 
-#include <QApplication>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -54,17 +52,11 @@ bool outputOnInstrument()
 // does `use` and quits with Ctrl+Q answered Yes; the exit code.
 int startConnectAndQuit(const std::function<void()> &use = {})
 {
-    const int code = UserRun::startUseAndQuit([&use](MainWindow &) {
+    return UserRun::startUseAndQuit([&use](MainWindow &) {
         QTRY_VERIFY_WITH_TIMEOUT(outputOnInstrument(), 10000);
         if (use)
             use();
     });
-    // The closed splash goes now, so that the next run makes a new one.
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<SplashWindow *>(window))
-            delete window;
-    }
-    return code;
 }
 
 // A message no instrument answers, told apart by its number.

@@ -28,14 +28,18 @@ int startUseAndEnd(const std::function<void(MainWindow &window)> &use,
     });
     watch.start(20);
     const int code = Application::get()->run();
-    // The closed splash goes now, so that the next run makes a new one.
+    removeClosedSplash();
+    return code;
+}
+
+}
+
+void removeClosedSplash()
+{
     for (QWidget *shown : QApplication::topLevelWidgets()) {
         if (qobject_cast<SplashWindow *>(shown))
             delete shown;
     }
-    return code;
-}
-
 }
 
 int startUseAndQuit(const std::function<void(MainWindow &window)> &use)

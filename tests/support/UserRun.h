@@ -28,6 +28,8 @@ void chooseMenuItem(MainWindow &window, const QString &name);
 // Types a shortcut of the main menu ("Cmd+L") into the main window, made
 // the active window first.
 void typeShortcut(MainWindow &window, const QString &shortcut);
+// Deletes the splash a finished run closed, so that the next run makes a new one.
+void removeClosedSplash();
 
 }
 
