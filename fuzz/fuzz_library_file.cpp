@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the library, snapshot and template readers, then
 // writes the library again. Traps when a record is lost or changed on the way
-// back, or when a stored program is not whole.
+// back, when anything is read from a file that is not whole, or when a stored
+// program is not whole.
 
 #include "FuzzSupport.h"
 
+#include "files/core/DamagedFiles.h"
 #include "files/core/FileFormats.h"
 #include "files/core/ProgramLibrary.h"
 #include "files/core/SnapshotList.h"
@@ -22,16 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     using namespace FileFormats;
     const QByteArray bytes = FuzzSupport::bytesOf(data, size);
     ProgramLibrary::LibraryCounts.fill(0);
-    const QByteArray body = GET_DATA_FROM_FILE(LibraryStart, LibraryEnd, bytes);
+    // Only a whole file is read; any other bytes load nothing at all.
+    const QByteArray body = DamagedFiles::programListBody(LibraryStart, LibraryEnd, bytes).value_or(QByteArray());
     const qsizetype records = body.size() / 1024;
-    if (Load_Library_File(bytes)) {
-        const QByteArray saved = Save_Library_File();
-        // Every record comes back, grouped by category.
-        check(saved.isEmpty() ? records == 0 : saved.size() == 26 + records * 1024);
-    }
+    const bool loaded = Load_Library_File(bytes);
+    check(loaded == (records > 0));
+    // Every record comes back, grouped by category.
+    check(Save_Library_File().size() == (records > 0 ? 26 + records * 1024 : 0));
 
     SnapshotList::SnapshotCount = 0;
-    Load_Snap_File(bytes);
+    check(Load_Snap_File(bytes) == (records > 0));
     check(SnapshotList::SnapshotCount == records);
     if (records > 0)
         check(Save_Snap_File() == Frame(LibraryStart, body.left(records * 1024), LibraryEnd));
