@@ -57,11 +57,9 @@ QStringList importFilters()
 }
 
 // The three library readers, each tried only when the one before did not
-// take the file. A damaged library file goes to none of them: it is refused.
-bool importToLibrary(const QByteArray &bytes, const QString &path)
+// take the file.
+bool importToLibrary(const QByteArray &bytes)
 {
-    if (refusedAsDamaged(bytes, path))
-        return false;
     return FileFormats::Load_Library_File(bytes) || FileFormats::Load_LibrarySysex_File(bytes) ||
            FileFormats::Load_Program_Single_to_Lib(bytes);
 }
@@ -198,9 +196,11 @@ bool Load_Library_Import_As()
         chosenFile(QStringLiteral("Load Zevivav 6 Programs"), importFilters(), FileLimits::Library);
     if (!bytes)
         return false;
-    if (!FileFormats::IsDamagedLibraryFile(*bytes) && !FileFormats::HoldsImportablePrograms(*bytes))
+    if (refusedAsDamaged(*bytes, ChosenPath))
+        return false;
+    if (!FileFormats::HoldsImportablePrograms(*bytes))
         return noPrograms();
-    return importToLibrary(*bytes, ChosenPath);
+    return importToLibrary(*bytes);
 }
 
 bool Save_Library_As(const QString &suggestedName)
@@ -266,7 +266,8 @@ void Drop_File(const QString &path, const QString &kind, int bank)
     } else if (kind == QLatin1String("AllData")) {
         FileFormats::Load_Synth_All(bytes);
     } else if (kind == QLatin1String("Library")) {
-        importToLibrary(bytes, path);
+        if (!refusedAsDamaged(bytes, path))
+            importToLibrary(bytes);
     }
 }
 

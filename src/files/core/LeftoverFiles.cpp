@@ -1,6 +1,7 @@
 #include "files/core/LeftoverFiles.h"
 
 #include "app/core/SharedState.h"
+#include "files/core/DamagedFiles.h"
 #include "files/core/FileFormats.h"
 #include "files/core/FileMessages.h"
 #include "files/core/WholeFile.h"
@@ -47,10 +48,8 @@ bool isWhole(const Markers &markers, const QString &path)
         return false;
     QString ignored;
     const QByteArray bytes = WholeFile::Load_File_Quietly(path, FileLimits::Library, ignored).value_or(QByteArray());
-    if (!bytes.startsWith(markers.start) || !bytes.endsWith(markers.end))
-        return false;
-    const qsizetype body = bytes.size() - markers.start.size() - markers.end.size();
-    return markers.bodyBytes > 0 ? body == markers.bodyBytes : body > 0 && body % Program::Size == 0;
+    const std::optional<QByteArray> body = DamagedFiles::programListBody(markers.start, markers.end, bytes);
+    return body && (markers.bodyBytes > 0 ? body->size() == markers.bodyBytes : !body->isEmpty());
 }
 
 bool isNewer(const QFileInfo &leftover, const QString &original)
