@@ -5,6 +5,7 @@
 #include "app/core/AppFolders.h"
 #include "app/core/AppSteps.h"
 #include "app/core/EditorPreferences.h"
+#include "app/core/FolderLock.h"
 #include "app/core/PreferenceFiles.h"
 #include "app/core/SharedState.h"
 #include "app/core/TextResources.h"
@@ -24,7 +25,6 @@
 #include "ui/Pictures.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -75,20 +75,11 @@ int Application::run()
 
 bool Application::takeFolder()
 {
-    const QString folder = AppFolders::applicationFolder();
-    m_folderLock = std::make_unique<QLockFile>(folder + QStringLiteral("/zevivav6.lock"));
-    // Held for the whole run: only a lock whose program has ended is taken over.
-    m_folderLock->setStaleLockTime(0);
-    if (m_folderLock->tryLock())
+    FolderLock::Taking taking = FolderLock::take(AppFolders::applicationFolder());
+    m_folderLock = std::move(taking.lock);
+    if (taking.refusal.isEmpty())
         return true;
-    const bool inUse = m_folderLock->error() == QLockFile::LockFailedError;
-    m_folderLock.reset();
-    // A folder that cannot hold the lock cannot be used at all; the start tells why.
-    if (!inUse)
-        return true;
-    FileMessages::tell(QStringLiteral("The folder for the program's settings and programs is in use by another copy "
-                                      "of the program:\n%1\nOnly one copy at a time can use it, so this one will quit.")
-                           .arg(QDir::toNativeSeparators(folder)));
+    FileMessages::tell(taking.refusal);
     return false;
 }
 

@@ -63,7 +63,7 @@ public:
 
 private:
     // Takes the application's folder for this run (a lock file in it); false
-    // when another copy of the program uses it, after telling the user.
+    // when this copy may not use it, after telling the user why.
     bool takeFolder();
     // Lets the window system put the window on the screen and paint it.
     void showOnScreen(QWidget *window);

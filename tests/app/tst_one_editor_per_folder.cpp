@@ -1,6 +1,7 @@
 // Two copies of the program on one application folder: the one started
 // second says so and leaves the folder as it is; a lock left behind by a
-// copy that was killed is taken over.
+// copy that was killed, or cut short before it was written, is taken over;
+// one of another computer, or anything else in its place, is told by name.
 #include "editor/MainWindow.h"
 #include "files/core/FileLimits.h"
 #include "support/ExpectedPrompts.h"
@@ -18,6 +19,9 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using TestEnvironment::writeBytes;
 
@@ -50,6 +54,26 @@ QStringList folderState(const QString &folder)
     }
     state.sort();
     return state;
+}
+
+// Sets the entry's modification time that many seconds back.
+void age(const QString &path, int seconds)
+{
+    const timespec when {QDateTime::currentSecsSinceEpoch() - seconds, 0};
+    const timespec times[2] {when, when};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+}
+
+// A run that is let start: any message but the question whether to exit is
+// taken (a machine without MIDI has one); true when the main window showed
+// and the quit ended with 0.
+bool startedAndQuit()
+{
+    ExpectedPrompts prompts;
+    prompts.onTell = [](const QString &) {};
+    prompts.onYesNo = [](const QString &text) { return text == QLatin1String("Are you sure you want to exit?"); };
+    bool shown = false;
+    return UserRun::startUseAndQuit([&shown](MainWindow &) { shown = true; }) == 0 && shown;
 }
 
 // Starts the program where the start should be refused; should the main
@@ -95,6 +119,59 @@ private slots:
         QCOMPARE(folderState(home.path()), before);
     }
 
+    // What a start does with a lock file nobody holds now: an empty or
+    // unreadable one (a crash between its making and its writing) is taken
+    // over once it is older than a copy takes to write it; one of another
+    // computer, or a folder in its place, is left and named.
+    void aLockThatNoCopyHoldsHere_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // "folder": a folder of that name
+        QTest::addColumn<int>("age");            // seconds
+        QTest::addColumn<QStringList>("refusal"); // what the message says; empty: the program starts
+        QTest::addColumn<bool>("namesTheFile");
+        QTest::newRow("empty, an hour old") << QByteArray() << 3600 << QStringList() << false;
+        QTest::newRow("junk, an hour old") << QByteArray("\x01\x02junk\n") << 3600 << QStringList() << false;
+        QTest::newRow("empty, just made") << QByteArray() << 0 << QStringList {InUse} << false;
+        QTest::newRow("another computer's, its process number unused here")
+            << QByteArray("999999999\nzevivav6\nstudio-computer\n0123456789abcdef0123456789abcdef\n"
+                          "fedcba98-7654-3210-fedc-ba9876543210\n")
+            << 3600 << QStringList {QStringLiteral("\"studio-computer\""), QStringLiteral("can be deleted")} << true;
+        QTest::newRow("a folder of that name") << QByteArray("folder") << 3600 << QStringList() << true;
+    }
+
+    void aLockThatNoCopyHoldsHere()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, age);
+        QFETCH(QStringList, refusal);
+        QFETCH(bool, namesTheFile);
+        TestEnvironment::TemporaryHome home;
+        const QString lock = lockPath(home.path());
+        if (content == "folder")
+            QVERIFY(QDir(home.path()).mkdir(QStringLiteral("zevivav6.lock")));
+        else
+            writeBytes(lock, content);
+        ::age(lock, age);
+
+        if (refusal.isEmpty() && !namesTheFile) {
+            QVERIFY(startedAndQuit());
+            // Given back at quit like any lock of this program.
+            QVERIFY(!QFileInfo::exists(lock));
+            return;
+        }
+        const QStringList before = folderState(home.path());
+        ExpectedPrompts prompts;
+        prompts.onTell = [](const QString &) {};
+        QCOMPARE(startRefused(), 1);
+        QCOMPARE(prompts.shown.size(), 1);
+        const QString message = prompts.shown[0];
+        for (const QString &part : refusal)
+            QVERIFY2(message.contains(part), qPrintable(message));
+        QCOMPARE(message.contains(QDir::toNativeSeparators(lock)), namesTheFile);
+        QVERIFY(!MainWindow::exists());
+        QCOMPARE(folderState(home.path()), before);
+    }
+
     // The program itself runs on the folder, then is killed.
     void aLockLeftByAKilledCopyIsTakenOver()
     {
@@ -119,12 +196,7 @@ private slots:
         QVERIFY(first.waitForFinished());
         QVERIFY(QFileInfo::exists(lockPath(home.path())));
 
-        ExpectedPrompts prompts;
-        prompts.onTell = [](const QString &) {}; // a machine without MIDI
-        prompts.onYesNo = [](const QString &text) { return text == QLatin1String("Are you sure you want to exit?"); };
-        bool shown = false;
-        QCOMPARE(UserRun::startUseAndQuit([&shown](MainWindow &) { shown = true; }), 0);
-        QVERIFY(shown);
+        QVERIFY(startedAndQuit());
         // Given back at quit: the next copy may use the folder.
         QVERIFY(!QFileInfo::exists(lockPath(home.path())));
         QLockFile next(lockPath(home.path()));
