@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the sysex-file readers: the splitter, the single
 // program picker, the bank file reader and the library import. Traps when a
 // message does not run from F0 to F7, when more bytes come out than went in,
-// or when a program that was stored is not whole.
+// when a bank takes some of a file's programs but not all of them, or when a
+// program that was stored is not whole.
 
 #include "FuzzSupport.h"
 
 #include "files/core/FileFormats.h"
 #include "files/core/ProgramLibrary.h"
+#include "midi/protocol/SysexPacking.h"
 
 using FuzzSupport::check;
 
@@ -34,9 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray program = PickSingleProgram(bytes);
     check(program.isEmpty() || program.size() == Program::Size);
 
-    LoadBankMessages(bytes, 3);
+    // The bank takes all 100 programs of the file, or keeps its own.
+    const QList<QByteArray> messages = SplitMessages;
+    QList<QByteArray> before;
     for (const ProgramRef &slot : SharedState::BankPrograms[3])
-        check(slot->Data.size() == Program::Size);
+        before.append(slot->Data);
+    const bool loaded = LoadBankMessages(bytes, 3);
+    check(!loaded || messages.size() == SharedState::ProgramsPerBank);
+    for (int p = 0; p < SharedState::ProgramsPerBank; ++p) {
+        const QByteArray &data = SharedState::BankPrograms[3][p]->Data;
+        check(data == (loaded ? SysexPacking::UnPackData(messages.at(p)) : before.at(p)));
+        check(data.size() == Program::Size);
+    }
 
     Load_Program_Single_to_Lib(bytes);
     Load_LibrarySysex_File(bytes);

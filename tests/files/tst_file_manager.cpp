@@ -252,14 +252,14 @@ private slots:
         QVERIFY(FileOperations::Save_Single_Bank_As(3, "Bank"));
         QCOMPARE(fileBytes(path), saved);
 
+        // Another bank's file loads by position; bytes between its dumps are not read.
         QByteArray file = bankFile(400);
-        file.replace(1178 * 4, 1178, ProgramDumps::Format_Program_Edit(programData(0, 0)) + "xx");
+        file.insert(1178 * 4, "xx");
         writeBytes(path, file);
-        const QByteArray kept = BankPrograms[8][4]->GetData();
         QVERIFY(FileOperations::Load_Single_Bank_As(8));
         QCOMPARE(BankPrograms[8][0]->GetData(), programData(400, 1));
+        QCOMPARE(BankPrograms[8][4]->GetData(), programData(404, 1));
         QCOMPARE(BankPrograms[8][99]->GetData(), programData(499, 1));
-        QCOMPARE(BankPrograms[8][4]->GetData(), kept);
         QCOMPARE(chooser.requests.last().title, QStringLiteral("Load Zevivav 6 Program Bank"));
     }
 

@@ -1,6 +1,6 @@
 // Files the user chooses for the load commands that cannot be read as they
-// are: a damaged library file is refused whole with a message and nothing
-// is imported, replaced or written; an empty or invalid file is told.
+// are: a damaged library or bank file is refused whole with a message and
+// nothing is imported, replaced or written; an empty or invalid file is told.
 #include "banks/manager/BankManagerWindow.h"
 #include "banks/manager/ManagerList.h"
 #include "controls/PanelButton.h"
@@ -9,6 +9,7 @@
 #include "files/core/ProgramLibrary.h"
 #include "files/core/SnapshotList.h"
 #include "librarian/SnapshotsWindow.h"
+#include "midi/protocol/ProgramDumps.h"
 #include "support/ExpectedPrompts.h"
 #include "support/FileTestState.h"
 #include "support/FreshState.h"
@@ -23,6 +24,8 @@
 #include <QTest>
 #include <QUrl>
 
+using FileFormats::DataEnd;
+using FileFormats::DataStart;
 using FileFormats::Frame;
 using FileFormats::LibraryEnd;
 using FileFormats::LibraryStart;
@@ -36,6 +39,8 @@ const QString DamagedMessage = QStringLiteral("This Zevivav 6 Program Library fi
 const QString NoProgramsMessage = QStringLiteral("No Zevivav~6 Programs Data found in this file!");
 const QString NotAllBanksMessage =
     QStringLiteral("This file is not a Zevivav 6 All Banks Data file; the banks were left as they were:");
+const QString NotABankMessage =
+    QStringLiteral("This file is not a Zevivav 6 program bank of 100 programs; the bank was left as it was:");
 
 QByteArray libraryFile(const QList<QByteArray> &programs)
 {
@@ -53,6 +58,34 @@ QByteArray damagedLibraryFile()
                                    programData(15, 10)});
     file.insert(LibraryStart.size() + 3 * Program::Size + 50, 'x');
     return file;
+}
+
+// A user data file of five banks of made-up programs.
+QByteArray userDataFile()
+{
+    QByteArray body;
+    for (int k = 0; k < 500; ++k)
+        body += programData(1000 + k, k % 26);
+    return Frame(DataStart, body, DataEnd);
+}
+
+// A bank file of 100 program dumps, as Save Program Bank writes one.
+QByteArray bankFile()
+{
+    QByteArray file;
+    for (int p = 0; p < 100; ++p)
+        file += ProgramDumps::Format_Program(programData(3000 + p, 5), 0, p);
+    return file;
+}
+
+// The main window's menu item of a load command.
+QString mainMenuItem(const QString &command)
+{
+    if (command == QLatin1String("Load All Data"))
+        return QStringLiteral("FileLoadAllZar2Data");
+    if (command == QLatin1String("Load Program Bank To U-0"))
+        return QStringLiteral("LoadProgramBankToProgramBankU1");
+    return QStringLiteral("FileLoadSysexFile");
 }
 
 QString told(const QString &text, const QString &path)
@@ -169,7 +202,7 @@ private slots:
     }
 
     // Each load command given a file it cannot use says so, and nothing
-    // is loaded.
+    // is loaded: after Yes to the close box the data file is as it was.
     void emptyOrInvalidFilesAreTold_data()
     {
         QTest::addColumn<QString>("command");
@@ -191,6 +224,26 @@ private slots:
         }
         QTest::addRow("IMPORT, library of no programs") << "IMPORT" << libraryFile({}) << NoProgramsMessage;
         QTest::addRow("Load Programs, library of no programs") << "Load Programs" << libraryFile({}) << NoProgramsMessage;
+
+        // One damaged dump among the 100 of a bank file: the bank keeps
+        // every program, none is taken from the file.
+        constexpr qsizetype dump51 = 1178 * 50;
+        const QByteArray bank = bankFile();
+        QByteArray foreign = bank;
+        foreign[dump51 + 1] = 0x41;
+        QByteArray noSlot = bank;
+        noSlot[dump51 + 4] = 0x7F;
+        const QList<std::pair<const char *, QByteArray>> damagedBanks = {
+            {"a byte put into dump 51", QByteArray(bank).insert(dump51 + 600, 'x')},
+            {"a byte gone from dump 51", QByteArray(bank).remove(dump51 + 600, 1)},
+            {"an edit-buffer dump for dump 51",
+             QByteArray(bank).replace(dump51, 1178, ProgramDumps::Format_Program_Edit(programData(7, 5)))},
+            {"another maker's message of a dump's length for dump 51", foreign},
+            {"dump 51 for a bank the instrument does not have", noSlot},
+        };
+        for (const auto &[damage, file] : damagedBanks)
+            QTest::addRow("Load Program Bank To U-0, %s", damage)
+                << "Load Program Bank To U-0" << file << NotABankMessage;
     }
 
     void emptyOrInvalidFilesAreTold()
@@ -201,6 +254,8 @@ private slots:
         TestEnvironment::TemporaryHome home;
         const QString path = home.path() + QStringLiteral("/chosen");
         writeBytes(path, file);
+        const QByteArray data = userDataFile();
+        writeBytes(FileFormats::UserDataPath(), data);
 
         ExpectedPrompts prompts;
         QStringList messages;
@@ -209,6 +264,7 @@ private slots:
         const int code = UserRun::startUseAndClose([&](MainWindow &window) {
             messages.clear(); // a machine without MIDI says so at the start
             const QByteArray banks = MidiTestBench::bankStoreSnapshot();
+            QCOMPARE(banks.left(500 * Program::Size), data.mid(DataStart.size(), 500 * Program::Size));
             if (command == QLatin1String("IMPORT")) {
                 openBankManager(window);
                 QVERIFY(BankManagerWindow::instance()->isVisible());
@@ -220,9 +276,7 @@ private slots:
                 snapshotFileCommand(snapshots, prompts, QStringLiteral("Load Programs"), path);
             } else {
                 prompts.expectFile(path);
-                UserRun::chooseMenuItem(window, command == QLatin1String("Load All Data")
-                                                    ? QStringLiteral("FileLoadAllZar2Data")
-                                                    : QStringLiteral("FileLoadSysexFile"));
+                UserRun::chooseMenuItem(window, mainMenuItem(command));
             }
             QCOMPARE(messages, QStringList{message.endsWith(QLatin1Char(':')) ? told(message, path) : message});
             QCOMPARE(MidiTestBench::bankStoreSnapshot(), banks);
@@ -231,6 +285,7 @@ private slots:
         });
         QCOMPARE(code, 0);
         QCOMPARE(fileBytes(path), file);
+        QCOMPARE(fileBytes(FileFormats::UserDataPath()), data);
     }
 };
 

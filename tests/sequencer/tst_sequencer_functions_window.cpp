@@ -1,4 +1,5 @@
 #include "app/core/AppSteps.h"
+#include "app/core/ResourceFile.h"
 #include "app/core/SharedState.h"
 #include "app/core/WindowRegistry.h"
 #include "controls/LedCheckBoxes.h"
@@ -90,15 +91,20 @@ private slots:
         QCOMPARE(surfaceCalls.last(), QStringLiteral("PolySequencerWindow.HideSteps"));
     }
 
-    // The background repeats every 100 pixels across and down. Where the
+    // The background is the top-left 100 x 100 pixels of the panel
+    // picture, repeated across and down from the window's corner. Where the
     // labels are painted depends on the machine's fonts: those pixels are
-    // left out, and every other one matches its neighbour tile exactly.
+    // left out, and every other one is the picture's pixel for its place.
     void backgroundIsTiledInHundredPixelSquares()
     {
+        QVERIFY(ResourceFile::open());
+        const QImage tile = QImage(QStringLiteral(":/pictures/ParGBack.png")).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(tile.width() >= 100 && tile.height() >= 100);
         WindowRegistry::open(QStringLiteral("SequencerFunctionsWindow.ShowMe"), 0);
         SequencerFunctionsWindow *window = SequencerFunctionsWindow::existing();
         QVERIFY(window);
         QImage painted(window->size(), QImage::Format_RGB32);
+        painted.fill(Qt::black);
         window->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
         PaintRecorder recorder(window->size());
         window->render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground);
@@ -106,25 +112,29 @@ private slots:
         for (const PaintRecorder::Text &text : recorder.texts())
             labels += text.advance.united(text.ink).toAlignedRect().adjusted(-1, -1, 1, 1);
         QVERIFY(!labels.isEmpty());
-        for (const QPoint &shift : {QPoint(100, 0), QPoint(0, 100), QPoint(400, 200)}) {
-            int strip = 0;
-            int compared = 0;
-            for (int y = 230; y < 330; y += 3) {
-                for (int x = 0; x < 100; x += 3) {
-                    ++strip;
-                    const QPoint here(x, y);
-                    const QPoint tileAway(x + shift.x(), y - shift.y());
-                    if (labels.contains(here) || labels.contains(tileAway))
-                        continue;
-                    ++compared;
-                    QVERIFY2(painted.pixel(here) == painted.pixel(tileAway),
-                             qPrintable(QStringLiteral("(%1, %2) differs from (%3, %4)")
-                                            .arg(here.x()).arg(here.y()).arg(tileAway.x()).arg(tileAway.y())));
-                }
+        // A picture drawn through a pixmap may come out a shade off.
+        constexpr int tolerance = 2;
+        const auto near = [](int a, int b) { return qAbs(a - b) <= tolerance; };
+        int pixels = 0;
+        int compared = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                ++pixels;
+                if (labels.contains(QPoint(x, y)))
+                    continue;
+                ++compared;
+                const QRgb here = painted.pixel(x, y);
+                const QRgb expected = tile.pixel(x % 100, y % 100);
+                if (!near(qRed(here), qRed(expected)) || !near(qGreen(here), qGreen(expected)) ||
+                    !near(qBlue(here), qBlue(expected)))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) is %3, the picture's (%4, %5) is %6")
+                                         .arg(x).arg(y)
+                                         .arg(QColor(here).name(), QString::number(x % 100), QString::number(y % 100),
+                                              QColor(expected).name())));
             }
-            // Most of the strip is background whatever the fonts.
-            QVERIFY2(compared * 2 >= strip, qPrintable(QStringLiteral("%1 of %2 compared").arg(compared).arg(strip)));
         }
+        // Most of the window is background whatever the fonts.
+        QVERIFY2(compared * 2 >= pixels, qPrintable(QStringLiteral("%1 of %2 compared").arg(compared).arg(pixels)));
     }
 
     void functionChangesOnlyTickedTracksUnderOneUndoStep()

@@ -108,7 +108,8 @@ QByteArray SaveAllBanksasSysexFile();
 void LoadSysexFileToBanks(const QByteArray &fileBytes);
 void LoadSysexFileToLibrary(const QByteArray &fileBytes);
 // Places the split messages of a bank file into the bank by position; false
-// (and nothing changed) unless the file holds exactly 100 messages.
+// (and nothing changed) unless its messages are exactly 100 whole program
+// dumps. Bytes outside the messages are not read.
 bool LoadBankMessages(const QByteArray &fileBytes, int bank);
 QString GetFileName(const QString &path);
 

@@ -31,6 +31,14 @@ bool isProgramDump(const QByteArray &message)
     return message.size() == SysexFormat::ProgramDumpLength;
 }
 
+// A program dump of the instrument as a bank file holds it: its header,
+// command and length, and a slot of the instrument.
+bool isBankDump(const QByteArray &message)
+{
+    return SysexFormat::isWholeDump(message) && message.at(3) == SysexFormat::ProgramDumpCommand &&
+           message.startsWith(SysexFormat::Header);
+}
+
 bool holdsProgramDump()
 {
     return std::any_of(SplitMessages.cbegin(), SplitMessages.cend(), isProgramDump);
@@ -243,16 +251,16 @@ void LoadSysexFileToLibrary(const QByteArray &fileBytes)
 bool LoadBankMessages(const QByteArray &fileBytes, int bank)
 {
     const ReleasesMessages release;
-    if (SortSysexFile(fileBytes) != SharedState::ProgramsPerBank)
+    // All or nothing: a file with one damaged dump would leave the bank a
+    // mix of its old programs and the file's.
+    if (SortSysexFile(fileBytes) != SharedState::ProgramsPerBank ||
+        !std::all_of(SplitMessages.cbegin(), SplitMessages.cend(), isBankDump))
         return false;
     for (int p = 0; p < SharedState::ProgramsPerBank; ++p) {
-        const QByteArray &message = SplitMessages.at(p);
-        if (!isProgramDump(message))
-            continue;
         ProgramRef &slot = SharedState::BankPrograms[bank][p];
         if (!slot)
             slot = std::make_shared<Program>();
-        slot->SetData(SysexPacking::UnPackData(message));
+        slot->SetData(SysexPacking::UnPackData(SplitMessages.at(p)));
     }
     UpdateBanks(bank);
     return true;
