@@ -8,12 +8,15 @@
 #include "midi/core/TransferJobs.h"
 #include "midi/ports/MidiPorts.h"
 #include "ui/MessageBox.h"
+#include "ui/core/UserInteraction.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
+
+#include <utility>
 
 using namespace TransferJobs;
 
@@ -22,6 +25,8 @@ namespace {
 QPointer<BankReceiveWindow> openInstance;
 
 constexpr int ProgressMaximumAtStart = 101;
+
+const QString watchdogQuestion = QStringLiteral("Data not received or received incomplete - request again?");
 
 bool servedJob(int job)
 {
@@ -77,6 +82,11 @@ BankReceiveWindow::BankReceiveWindow()
     connect(HScroll1, &QSlider::valueChanged, this, &BankReceiveWindow::HScroll1_ValueChanged);
     // The question opens after the tick that found the request unanswered.
     connect(&receive, &BankReceiveJob::questionDue, this, &BankReceiveWindow::TimerREC_Action, Qt::QueuedConnection);
+    // A question the receive no longer needs must not stay open over it.
+    connect(&receive, &BankReceiveJob::questionStale, this, [this] {
+        if (std::exchange(m_questionOpen, false))
+            UserInteraction::current().closeQuestion(watchdogQuestion, UserInteraction::Cancel);
+    });
 
     MidiEvents &events = MidiEvents::instance();
     connect(&events, &MidiEvents::receiveProgress, PBar, &QProgressBar::setValue);
@@ -160,8 +170,13 @@ void BankReceiveWindow::TimerREC_Action()
         receive.answer(true, ticker.now());
         return;
     }
-    MessageBox::MOKBox(QStringLiteral("Data not received or received incomplete - request again?"), true, true, false);
-    if (closed())
+    // The receive may go on or end while the box is open, and the window
+    // may then be gone before the box returns.
+    const QPointer<BankReceiveWindow> self(this);
+    m_questionOpen = true;
+    MessageBox::MOKBox(watchdogQuestion, true, true, false);
+    // Closed by the receive itself: nobody answered.
+    if (!self || !std::exchange(m_questionOpen, false))
         return;
     receive.answer(SharedState::MessageAnswer == 1, ticker.now());
 }

@@ -37,4 +37,7 @@ protected:
 
 private:
     BankReceiveWindow();
+
+    // The watchdog's question is open and the receive has not closed it.
+    bool m_questionOpen = false;
 };

@@ -4,6 +4,7 @@
 #include "ui/ControlMenus.h"
 #include "ui/MessageBox.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -34,6 +35,15 @@ UserInteraction::Answer DialogInteraction::ask(const QString &text, Buttons butt
     if (box)
         box->deleteLater();
     return static_cast<Answer>(SharedState::MessageAnswer);
+}
+
+void DialogInteraction::closeQuestion(const QString &text, Answer answer)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QuestionBox *>(window);
+        if (box && box->isVisible() && box->Label->text() == text)
+            box->cmdOK_Action(answer);
+    }
 }
 
 bool DialogInteraction::askYesNo(const QString &text)

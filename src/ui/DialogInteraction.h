@@ -9,6 +9,7 @@ public:
     void tell(const QString &text) override;
     void tellPlatform(const QString &text) override;
     Answer ask(const QString &text, Buttons buttons) override;
+    void closeQuestion(const QString &text, Answer answer) override;
     bool askYesNo(const QString &text) override;
     QString chooseFile(const FileRequest &request) override;
     int popUpMenu(const MenuRequest &request) override;

@@ -97,12 +97,29 @@ UserInteraction::Answer ExpectedPrompts::ask(const QString &text, Buttons button
     Expected found;
     if (take(Kind::Ask, text, &found))
         return static_cast<Answer>(found.answer);
-    if (onAsk)
-        return onAsk(text, buttons);
+    if (onAsk) {
+        // Once the program has closed the question, its answer is the one that counts.
+        m_open.append({text, std::nullopt});
+        const Answer pressed = onAsk(text, buttons);
+        return m_open.takeLast().closedWith.value_or(pressed);
+    }
     if (ExpectedPrompts *next = outer())
         return next->ask(text, buttons);
     unexpected(QStringLiteral("question"), text);
     return Cancel;
+}
+
+void ExpectedPrompts::closeQuestion(const QString &text, Answer answer)
+{
+    for (auto open = m_open.rbegin(); open != m_open.rend(); ++open) {
+        if (open->text == text && !open->closedWith) {
+            open->closedWith = answer;
+            closedByProgram << text;
+            return;
+        }
+    }
+    if (ExpectedPrompts *next = outer())
+        next->closeQuestion(text, answer);
 }
 
 bool ExpectedPrompts::askYesNo(const QString &text)

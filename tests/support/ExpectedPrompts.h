@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -50,12 +51,17 @@ public:
 
     // The text of every message and question shown, in order.
     QStringList shown;
+    // The questions the program closed itself (closeQuestion) while an onAsk
+    // handler held them open. A handler holds its question open by running
+    // events until it shows up here; ask() then gives the program's answer.
+    QStringList closedByProgram;
     // Forgets the expectations not met yet (a test that ends early on purpose).
     void clearExpectations() { m_expected.clear(); }
 
     void tell(const QString &text) override;
     void tellPlatform(const QString &text) override;
     Answer ask(const QString &text, Buttons buttons) override;
+    void closeQuestion(const QString &text, Answer answer) override;
     bool askYesNo(const QString &text) override;
     QString chooseFile(const FileRequest &request) override;
     int popUpMenu(const MenuRequest &request) override;
@@ -67,6 +73,11 @@ private:
         QString text;
         int answer = 0;
     };
+    // A question an onAsk handler holds, and the answer the program closed it with.
+    struct OpenQuestion {
+        QString text;
+        std::optional<Answer> closedWith;
+    };
     // Takes the first expectation of the kind whose text the prompt holds.
     bool take(Kind kind, const QString &text, Expected *found);
     void unexpected(const QString &what, const QString &text);
@@ -74,5 +85,6 @@ private:
     ExpectedPrompts *outer() const;
 
     QList<Expected> m_expected;
+    QList<OpenQuestion> m_open;
     UserInteraction *m_previous = nullptr;
 };

@@ -69,6 +69,20 @@ constexpr int Step = 5;
 
 const QString question = QStringLiteral("Data not received or received incomplete - request again?");
 
+// A user who leaves each question open: the clock goes on and events run
+// under it until the program closes it, or for a minute; then OK.
+void leaveQuestionsOpen(TransferBench &bench, SteppedReceive &stepped)
+{
+    bench.prompts.onAsk = [&bench, &stepped](const QString &text, UserInteraction::Buttons) {
+        bench.boxes << text;
+        const qsizetype closed = bench.prompts.closedByProgram.size();
+        for (const qint64 end = stepped.clock + 60000;
+             stepped.clock < end && bench.prompts.closedByProgram.size() == closed;)
+            stepped.advance(Step);
+        return UserInteraction::OK;
+    };
+}
+
 }
 
 // The bank receive window against a stand-in instrument: the replies drive
@@ -384,11 +398,22 @@ private slots:
     // The instrument's ports vanish while the request for program 30 is out,
     // and come back: the port search's poll is answered with the global dump
     // alone, which is proof enough that it is back, and the receive goes on
-    // by itself without a question.
-    void instrumentBackDuringAReceiveGoesOnWithoutAQuestion()
+    // by itself. Gone when the watchdog expires, it is asked for again
+    // without a question; back but its answer to the poll not yet handled,
+    // the question opens, and the receive closes it when it goes on.
+    void instrumentBackDuringAReceiveGoesOnByItself_data()
     {
+        QTest::addColumn<bool>("questionOpens");
+        QTest::newRow("back long before the watchdog") << false;
+        QTest::newRow("watchdog before the poll's answer") << true;
+    }
+
+    void instrumentBackDuringAReceiveGoesOnByItself()
+    {
+        QFETCH(bool, questionOpens);
         TransferBench bench;
         SteppedReceive stepped(bench);
+        leaveQuestionsOpen(bench, stepped);
         LoopbackBus bus;
         auto instrument = std::make_unique<LoopbackInstrument>(bus);
         MidiPorts::setReceiver(Midi::SysexFilter);
@@ -423,13 +448,50 @@ private slots:
         instrument = std::make_unique<LoopbackInstrument>(bus);
         MidiPorts::ReconnectPorts();
         QVERIFY(!MidiPorts::InstrumentGone());
+        if (questionOpens) {
+            // The watchdog expires before the answer to the poll is handled.
+            stepped.clock = window->receive.nextDue();
+            window->ticker.step();
+            QCOMPARE(window->receive.state(), BankReceiveJob::State::Asking);
+        }
 
         QVERIFY(stepped.runUntilClosed(60000));
         QCOMPARE(globalDumps.size(), 2);
-        QCOMPARE(bench.boxes, QStringList());
+        const QStringList questions = questionOpens ? QStringList {question} : QStringList();
+        QCOMPARE(bench.boxes, questions);
+        QCOMPARE(bench.prompts.closedByProgram, questions);
         for (int program = 0; program < 100; ++program)
             QVERIFY2(BankPrograms[0][program]->Data == instrument->emulator.program(0, program),
                      qPrintable(QString::number(program)));
+    }
+
+    // The answer to a request comes after the watchdog has asked, while the
+    // question is open: the receive goes on, or ends with it, closes the
+    // question and asks for nothing twice.
+    void lateAnswerClosesTheOpenQuestion_data()
+    {
+        QTest::addColumn<int>("late");
+        QTest::newRow("program in the middle") << 50;
+        QTest::newRow("last program") << 99;
+    }
+
+    void lateAnswerClosesTheOpenQuestion()
+    {
+        QFETCH(int, late);
+        TransferBench bench;
+        SteppedReceive stepped(bench);
+        leaveQuestionsOpen(bench, stepped);
+        stepped.answer = [&](int bank, int program) {
+            stepped.delay = program == late ? BankReceiveJob::WatchdogPeriod + 100 : Step;
+            return QList<QByteArray> {bench.programDump(bank, program)};
+        };
+        startStepped(stepped, 1);
+        QVERIFY(stepped.runUntilClosed(60000));
+
+        verifyWholeBank(bench, 0);
+        QCOMPARE(bench.boxes, QStringList {question});
+        QCOMPARE(bench.prompts.closedByProgram, QStringList {question});
+        QCOMPARE(bench.requests().size(), 100);
     }
 
     // A slow instrument: the watchdog waits twice its slowest answer, so

@@ -70,6 +70,9 @@ struct ReceiveRig {
     }
 };
 
+// What happens to a receive while its question may be open.
+enum class Move { LateReply, InstrumentBack, StartAgain, Stop, AnswerOK, AnswerCancel };
+
 Request program(int bank, int number)
 {
     return {5, bank, number};
@@ -230,6 +233,55 @@ private slots:
         rig.job.answer(true, 1600);
         QCOMPARE(rig.requests(), (QList<Request> {program(0, 0), program(0, 5), program(0, 6)}));
         QCOMPARE(rig.job.state(), State::Waiting);
+    }
+
+    // Whatever moves the receive on or ends it while the question is open
+    // makes the question stale, so that it can be closed; an answer does
+    // not, nor does a move while no question is open.
+    void questionGoesStaleWhenTheReceiveMovesOn_data()
+    {
+        QTest::addColumn<int>("move");
+        QTest::addColumn<bool>("asking");
+        QTest::addColumn<int>("stale");
+        QTest::newRow("late reply") << int(Move::LateReply) << true << 1;
+        QTest::newRow("instrument back") << int(Move::InstrumentBack) << true << 1;
+        QTest::newRow("begun again") << int(Move::StartAgain) << true << 1;
+        QTest::newRow("stopped") << int(Move::Stop) << true << 1;
+        QTest::newRow("answered OK") << int(Move::AnswerOK) << true << 0;
+        QTest::newRow("answered Cancel") << int(Move::AnswerCancel) << true << 0;
+        QTest::newRow("reply, no question") << int(Move::LateReply) << false << 0;
+        QTest::newRow("stopped, no question") << int(Move::Stop) << false << 0;
+    }
+
+    void questionGoesStaleWhenTheReceiveMovesOn()
+    {
+        QFETCH(int, move);
+        QFETCH(bool, asking);
+        QFETCH(int, stale);
+        ReceiveRig rig;
+        rig.job.start(program(0, 0), 0);
+        rig.runTo(asking ? 1200 : 100);
+        QCOMPARE(rig.job.state(), asking ? State::Asking : State::Waiting);
+        QSignalSpy stales(&rig.job, &BankReceiveJob::questionStale);
+        switch (Move(move)) {
+        case Move::LateReply:
+            rig.reply(0, 0, 1300);
+            break;
+        case Move::InstrumentBack:
+            rig.job.askAgain(1300);
+            break;
+        case Move::StartAgain:
+            rig.job.start(program(0, 0), 1300);
+            break;
+        case Move::Stop:
+            rig.job.stop();
+            break;
+        case Move::AnswerOK:
+        case Move::AnswerCancel:
+            rig.job.answer(Move(move) == Move::AnswerOK, 1300);
+            break;
+        }
+        QCOMPARE(stales.size(), stale);
     }
 
     // A request asked again after the question may be answered twice: the

@@ -27,6 +27,7 @@ void BankReceiveJob::start(const Request &first, qint64 now)
     // of the old run.
     if (requestOut())
         m_lateAnswers.insert(slotOf(m_pending.bank, m_pending.program), m_lastSent);
+    dropQuestion();
     m_pending = first;
     m_pendingSent = false;
     m_pendingResent = false;
@@ -69,6 +70,7 @@ void BankReceiveJob::handOver(const Request &next, qint64 now)
 {
     if (m_state == State::Idle)
         return;
+    dropQuestion();
     m_pending = next;
     m_pendingSent = false;
     m_pendingResent = false;
@@ -94,12 +96,14 @@ void BankReceiveJob::askAgain(qint64 now)
 {
     if (m_state != State::Waiting && m_state != State::Asking && m_state != State::Stalled)
         return;
+    dropQuestion();
     send(now);
     emit scheduleChanged();
 }
 
 void BankReceiveJob::stop()
 {
+    dropQuestion();
     m_state = State::Idle;
     emit scheduleChanged();
 }
@@ -143,6 +147,12 @@ void BankReceiveJob::tick(qint64 now)
     }
     m_state = State::Asking;
     emit questionDue();
+}
+
+void BankReceiveJob::dropQuestion()
+{
+    if (m_state == State::Asking)
+        emit questionStale();
 }
 
 void BankReceiveJob::send(qint64 now)

@@ -72,9 +72,14 @@ public:
 signals:
     // The watchdog expired: ask "request again?" and give answer().
     void questionDue();
+    // The receive went on by itself or ended while the question was open:
+    // its answer would change nothing, so nobody needs to give it.
+    void questionStale();
 
 private:
     void send(qint64 now);
+    // An open question goes stale: the receive moves on or ends without its answer.
+    void dropQuestion();
     bool requestOut() const;
     void noteAnswer(qint64 sent, qint64 now);
 

@@ -15,6 +15,7 @@ public:
         qWarning().noquote() << text;
         return Cancel;
     }
+    void closeQuestion(const QString &, Answer) override {}
     bool askYesNo(const QString &text) override
     {
         qWarning().noquote() << text;

@@ -44,6 +44,10 @@ public:
     virtual void tellPlatform(const QString &text) = 0;
     // The system's own box with the given buttons; the pressed button.
     virtual Answer ask(const QString &text, Buttons buttons) = 0;
+    // Closes the open box of ask() that shows `text`, as if `answer` were
+    // pressed: the program no longer needs the question. Nothing when none
+    // is open.
+    virtual void closeQuestion(const QString &text, Answer answer) = 0;
     // The platform's question with Yes (the default) and No; true for Yes.
     virtual bool askYesNo(const QString &text) = 0;
     // The chosen absolute path, or empty for a cancel.
