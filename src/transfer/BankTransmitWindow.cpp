@@ -49,7 +49,7 @@ void BankTransmitWindow::ShowMe()
 
 BankTransmitWindow::BankTransmitWindow()
     : TransferWindow(windowLayout), HSms(speedSlider), SSms(speedCaption),
-      transmit([this](const QByteArray &message) { return sendUnbroken(message); }),
+      transmit([this](const QByteArray &message) { return sendUnbroken(message); }, [this] { return leftUnbroken(); }),
       m_ticker(transmit)
 {
     PBar->setMaximum(100);
@@ -102,11 +102,22 @@ void BankTransmitWindow::StartCom_Click()
     transmit.start(job, m_ticker.now());
 }
 
-// A loss of the instrument's ports during the run ends it "Not Sent!": dumps
-// taken just before it may be missing on the instrument.
+// A loss of the instrument's connection during the run ends it "Not Sent!":
+// dumps taken just before it may be missing on the instrument.
+bool BankTransmitWindow::connectionHeld() const
+{
+    return MidiPorts::InstrumentLosses() == m_lossesAtStart;
+}
+
 bool BankTransmitWindow::sendUnbroken(const QByteArray &message)
 {
-    return MidiPorts::InstrumentLosses() == m_lossesAtStart && Midi::Send_sysex(message);
+    return connectionHeld() && Midi::Send_sysex(message);
+}
+
+// The last dumps are still on their way when the port takes them.
+bool BankTransmitWindow::leftUnbroken()
+{
+    return MidiPorts::letOutputEmpty() && connectionHeld();
 }
 
 void BankTransmitWindow::Event_Close()

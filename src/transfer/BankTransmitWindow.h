@@ -30,8 +30,11 @@ protected:
 private:
     BankTransmitWindow();
 
+    bool connectionHeld() const;
     // Sends while the instrument has stayed connected since the start.
     bool sendUnbroken(const QByteArray &message);
+    // After the last dump: whether every dump left with the connection whole.
+    bool leftUnbroken();
 
     TransferTicker m_ticker;
     int m_lossesAtStart = 0;

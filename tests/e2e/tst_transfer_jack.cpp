@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using SharedState::BankPrograms;
@@ -104,6 +105,58 @@ private:
         const qsizetype marks = emulator.log().count(mark);
         QVERIFY(MidiWire::send(hexBytes("F0 7D 00 F7")));
         QTRY_VERIFY_WITH_TIMEOUT(emulator.log().count(mark) > marks, 10000);
+    }
+
+    static bool instrumentConnected()
+    {
+        MidiPortBackend *client = MidiPorts::client();
+        return client && client->outputConnected() && client->inputConnected(MidiInputRole::Instrument);
+    }
+
+    // Fills bank U-0 with programs from `seed` on and transmits it at the
+    // fastest pace, pressing Start again once the instrument is connected
+    // after each "Not Sent!"; `progress` sees every dump the port takes.
+    // Every run but the last must end "Not Sent!", the last "Sent!", and once
+    // the instrument has logged `over` it must hold the bank: the last dump
+    // it received for each program.
+    void transmitBankZeroUntilSent(int seed, const std::function<void(int sent)> &progress, const QByteArray &over)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(instrumentConnected(), 10000);
+        for (int program = 0; program < 100; ++program)
+            BankPrograms[0][program]->Data = MidiTestBench::programData(seed + program);
+        const qsizetype from = mark();
+        QStringList endStatuses;
+        QTimer::singleShot(0, [&] {
+            BankTransmitWindow *window = BankTransmitWindow::instance();
+            window->HSms->setValue(1);
+            QObject::connect(&window->transmit, &BankTransmitJob::progressChanged, window, progress);
+            QObject::connect(&window->transmit, &BankTransmitJob::ended, window, [&endStatuses, window](bool sent) {
+                endStatuses << window->StatusText->text();
+                if (sent)
+                    return;
+                QTimer::singleShot(0, window, [window] {
+                    QTRY_VERIFY_WITH_TIMEOUT(instrumentConnected(), 10000);
+                    window->StartCom->click();
+                });
+            });
+            window->StartCom->click();
+        });
+        hangGuard.start(120000);
+        TransmitCommands::Menu_Transmit_Bank(0);
+        QVERIFY(!endStatuses.isEmpty());
+        QCOMPARE(endStatuses.last(), QStringLiteral("Program Bank U:0 Sent!"));
+        for (const QString &status : endStatuses.first(endStatuses.size() - 1))
+            QCOMPARE(status, QStringLiteral("Program Bank U:0 Not Sent!"));
+        QTRY_VERIFY_WITH_TIMEOUT(emulator.log().indexOf(over + '\n', from) >= 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(instrumentConnected(), 10000);
+        settle();
+        QList<QByteArray> held(100);
+        for (const QByteArray &message : receivedByInstrument(from))
+            if (message.size() == 1178 && message.startsWith(QByteArray("\xF0\x01\x2D\x02\x00", 5)))
+                held[quint8(message.at(5))] = SysexPacking::UnPackData(message);
+        for (int program = 0; program < 100; ++program)
+            QVERIFY2(held.at(program) == BankPrograms[0][program]->Data,
+                     qPrintable(QStringLiteral("program %1 is not on the instrument").arg(program)));
     }
 
 private slots:
@@ -423,56 +476,45 @@ private slots:
     // instrument.
     void transmitWhileTheInstrumentIsGoneForAMomentIsNeverSentIncomplete()
     {
-        const auto connected = [] {
-            MidiPortBackend *client = MidiPorts::client();
-            return client && client->outputConnected() && client->inputConnected(MidiInputRole::Instrument);
-        };
         for (int run = 0; run < 3; ++run) {
-            QTRY_VERIFY_WITH_TIMEOUT(connected(), 10000);
-            for (int program = 0; program < 100; ++program)
-                BankPrograms[0][program]->Data = MidiTestBench::programData(9000 + run * 100 + program);
-            const qsizetype from = mark();
             bool vanished = false;
-            QStringList endStatuses;
-            QTimer::singleShot(0, [&] {
-                BankTransmitWindow *window = BankTransmitWindow::instance();
-                window->HSms->setValue(1);
-                QObject::connect(&window->transmit, &BankTransmitJob::progressChanged, window, [&](int sent) {
-                    if (sent != 30 || vanished)
-                        return;
-                    vanished = true;
-                    emulator.command("vanish 300");
-                });
-                QObject::connect(&window->transmit, &BankTransmitJob::ended, window, [&, window](bool sent) {
-                    endStatuses << window->StatusText->text();
-                    if (sent)
-                        return;
-                    QTimer::singleShot(0, window, [&, window] {
-                        QTRY_VERIFY_WITH_TIMEOUT(connected(), 10000);
-                        window->StartCom->click();
-                    });
-                });
-                window->StartCom->click();
-            });
-            hangGuard.start(120000);
-            TransmitCommands::Menu_Transmit_Bank(0);
+            transmitBankZeroUntilSent(9000 + run * 100, [&](int sent) {
+                if (sent != 30 || vanished)
+                    return;
+                vanished = true;
+                emulator.command("vanish 300");
+            }, "ports back");
             QVERIFY(vanished);
-            QVERIFY(!endStatuses.isEmpty());
-            QCOMPARE(endStatuses.last(), QStringLiteral("Program Bank U:0 Sent!"));
-            for (const QString &status : endStatuses.first(endStatuses.size() - 1))
-                QCOMPARE(status, QStringLiteral("Program Bank U:0 Not Sent!"));
-            // What the instrument holds: the last dump it received for each program.
-            QTRY_VERIFY_WITH_TIMEOUT(emulator.log().indexOf("ports back\n", from) >= 0, 10000);
-            QTRY_VERIFY_WITH_TIMEOUT(connected(), 10000);
-            settle();
-            QList<QByteArray> held(100);
-            for (const QByteArray &message : receivedByInstrument(from))
-                if (message.size() == 1178 && message.startsWith(QByteArray("\xF0\x01\x2D\x02\x00", 5)))
-                    held[quint8(message.at(5))] = SysexPacking::UnPackData(message);
-            for (int program = 0; program < 100; ++program)
-                QVERIFY2(held.at(program) == BankPrograms[0][program]->Data,
-                         qPrintable(QStringLiteral("program %1 is not on the instrument").arg(program)));
+            if (QTest::currentTestFailed())
+                return;
         }
+    }
+
+    void transmitOverAShortCutOfTheConnectionIsNeverSentIncomplete_data()
+    {
+        QTest::addColumn<int>("delay");
+        for (int delay = 0; delay <= 40; delay += 10)
+            QTest::addRow("cut %d ms after dump 99 was taken", delay) << delay;
+    }
+
+    // A patchbay cuts the editor's output off the instrument for 25 ms and
+    // connects it again, the ports staying, around the delivery of the last
+    // dumps of Transmit Bank U-0 at the fastest pace: the cut lands before,
+    // during or after a JACK period carries a dump. The run ends "Not Sent!"
+    // (and the user starts again) or "Sent!" with every program on the
+    // instrument.
+    void transmitOverAShortCutOfTheConnectionIsNeverSentIncomplete()
+    {
+        QFETCH(int, delay);
+        bool cut = false;
+        transmitBankZeroUntilSent(9300 + delay * 100, [&](int sent) {
+            if (sent != 99 || cut)
+                return;
+            cut = true;
+            emulator.command("cut " + QByteArray::number(delay) + " 25");
+        }, "connection back");
+        QVERIFY(cut);
+        QVERIFY2(!emulator.log().contains("error no connection to cut"), emulator.log().constData());
     }
 };
 

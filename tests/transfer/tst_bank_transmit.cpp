@@ -352,11 +352,19 @@ private slots:
         QCOMPARE(bench.sent.size(), 500);
     }
 
+    void instrumentLostAndBackBetweenTwoSearchesSaysNotSent_data()
+    {
+        QTest::addColumn<int>("lostAfter");
+        QTest::newRow("in the middle") << 30;
+        QTest::newRow("after the last dump, before the end") << 100;
+    }
+
     // The instrument is switched off and on between two runs of the port
     // search while a bank goes out: the search reconnects it at once, but a
     // dump taken just before may never have arrived, so the run is "Not Sent!".
     void instrumentLostAndBackBetweenTwoSearchesSaysNotSent()
     {
+        QFETCH(int, lostAfter);
         TransferBench bench;
         LoopbackBus bus;
         const auto plugIn = [&bus] {
@@ -375,7 +383,7 @@ private slots:
         QTimer::singleShot(0, [&] {
             BankTransmitWindow *window = BankTransmitWindow::instance();
             QObject::connect(&window->transmit, &BankTransmitJob::progressChanged, window, [&](int sent) {
-                if (sent != 30)
+                if (sent != lostAfter)
                     return;
                 bus.removePort(LoopbackInstrument::PortName);
                 plugIn();

@@ -17,7 +17,10 @@ class InstrumentEmulator;
 // The program itself also takes "echo TEXT", which it writes back to its log
 // once every earlier command has been carried out, "vanish MILLISECONDS",
 // which takes its ports away for that long (logging "ports gone", then
-// "ports back"), and "quit".
+// "ports back"), "cut DELAY MILLISECONDS", which DELAY milliseconds later
+// ends every connection into its input for that long and then makes the
+// same ones again (logging "connection cut", then "connection back"; on JACK
+// only), and "quit".
 // Numbers are decimal, or hexadecimal with 0x, except raw bytes.
 namespace EmulatorCommands {
 

@@ -2,13 +2,6 @@
 
 #include <rtmidi/RtMidi.h>
 
-namespace {
-
-const std::string ClientName = "Zevivav 6";
-const std::string PortName = "Zevivav 6 MIDI 1";
-
-}
-
 JackInstrumentPorts::JackInstrumentPorts(const QString &api, Receiver receiver) : m_receiver(std::move(receiver))
 {
     const RtMidi::Api chosen = RtMidi::getCompiledApiByName(api.toStdString());

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class RtMidiIn;
 class RtMidiOut;
@@ -15,6 +16,9 @@ class RtMidiOut;
 class JackInstrumentPorts {
 public:
     using Receiver = std::function<void(const QByteArray &message)>;
+
+    static inline const std::string ClientName = "Zevivav 6";
+    static inline const std::string PortName = "Zevivav 6 MIDI 1";
 
     // api: "jack" or "alsa". Received messages reach the receiver on the
     // thread that made the ports.

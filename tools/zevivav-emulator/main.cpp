@@ -4,6 +4,7 @@
 
 #include "EmulatorCommands.h"
 #include "InstrumentEmulator.h"
+#include "JackConnectionCut.h"
 #include "JackInstrumentPorts.h"
 
 #include <QCommandLineParser>
@@ -33,6 +34,24 @@ void vanish(JackInstrumentPorts &ports, int milliseconds)
             std::cout << "ports back" << std::endl;
         else
             std::cout << "error no MIDI ports: " << ports.error().toStdString() << std::endl;
+    });
+}
+
+// DELAY milliseconds from now the connections into the input end, and
+// MILLISECONDS later the same ones are made again, as a patchbay re-wiring
+// them does; the ports stay.
+void cutConnections(JackConnectionCut &connections, int delay, int milliseconds)
+{
+    QTimer::singleShot(delay, [&connections, milliseconds] {
+        if (!connections.cut()) {
+            std::cout << "error no connection to cut" << std::endl;
+            return;
+        }
+        std::cout << "connection cut" << std::endl;
+        QTimer::singleShot(milliseconds, [&connections] {
+            connections.reconnect();
+            std::cout << "connection back" << std::endl;
+        });
     });
 }
 
@@ -72,10 +91,13 @@ int main(int argc, char *argv[])
         logLine("sent", message);
         ports.send(message);
     });
+    JackConnectionCut connections;
+    if (options.value(QStringLiteral("api")) == QLatin1String("jack"))
+        connections.open();
 
     QByteArray pending;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, [&emulator, &ports, &input, &pending] {
+    QObject::connect(&input, &QSocketNotifier::activated, [&emulator, &ports, &connections, &input, &pending] {
         char buffer[4096];
         const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
         if (count <= 0) {
@@ -98,6 +120,11 @@ int main(int argc, char *argv[])
             }
             if (line.startsWith(QLatin1String("vanish "))) {
                 vanish(ports, line.mid(7).trimmed().toInt());
+                continue;
+            }
+            if (line.startsWith(QLatin1String("cut "))) {
+                const QStringList times = line.mid(4).simplified().split(QLatin1Char(' '));
+                cutConnections(connections, times.value(0).toInt(), times.value(1).toInt());
                 continue;
             }
             QString error;

@@ -84,6 +84,7 @@ public:
         if (!m_inputs[0] || !m_inputs[1] || !m_output.port)
             return false;
         jack_set_process_callback(m_client, &JackClient::process, this);
+        jack_set_port_connect_callback(m_client, &JackClient::connectionChanged, this);
         jack_on_shutdown(m_client, &JackClient::serverGone, this);
         return jack_activate(m_client) == 0;
     }
@@ -115,9 +116,11 @@ public:
     {
         letOutputEmpty();
         m_destination.clear();
+        m_destinationPort = nullptr;
         if (!connectOnly(m_output.port, portName, false))
             return false;
         m_destination = portName;
+        m_destinationPort = jack_port_by_name(m_client, portName.toUtf8().constData());
         // The server carries a new connection from a later period on; what is
         // sent before then would go nowhere.
         waitFor([this] { return outputConnected(); });
@@ -127,6 +130,7 @@ public:
     void closeOutput() override
     {
         letOutputEmpty();
+        m_destinationPort = nullptr;
         if (!m_serverGone)
             jack_port_disconnect(m_client, m_output.port);
         m_destination.clear();
@@ -183,6 +187,24 @@ public:
 
     bool sendVirtual(const QByteArray &message) override { return enqueue(m_virtualOut, message); }
 
+    // Before the output is disconnected or the client closed, and when a
+    // transmit ends: what was sent leaves, so the ring is empty and one more
+    // period has run after the one that took the last message.
+    bool letOutputEmpty() override
+    {
+        if (!std::exchange(m_outputPending, false))
+            return true;
+        const QDeadlineTimer deadline(LongestWait);
+        if (!waitFor([this] { return jack_ringbuffer_read_space(m_output.queue) == 0; }, deadline))
+            return false;
+        // Counted at each period's end: the period that took the last message
+        // may still be running, so two more ends.
+        const quint64 seen = m_periods.load();
+        return waitFor([this, seen] { return m_periods.load() >= seen + 2; }, deadline);
+    }
+
+    int outputBreaks() const override { return m_outputBreaks.load(); }
+
 private:
     // What goes out of one of the editor's output ports.
     struct Outgoing {
@@ -234,22 +256,6 @@ private:
         return true;
     }
 
-    // Before the output is disconnected or the client closed: what was sent
-    // leaves, so the ring is empty and one more period has run after the one
-    // that took the last message.
-    void letOutputEmpty()
-    {
-        if (!std::exchange(m_outputPending, false))
-            return;
-        const QDeadlineTimer deadline(LongestWait);
-        if (!waitFor([this] { return jack_ringbuffer_read_space(m_output.queue) == 0; }, deadline))
-            return;
-        // Counted at each period's end: the period that took the last message
-        // may still be running, so two more ends.
-        const quint64 seen = m_periods.load();
-        waitFor([this, seen] { return m_periods.load() >= seen + 2; }, deadline);
-    }
-
     bool enqueue(Outgoing &out, const QByteArray &message)
     {
         const size_t size = size_t(message.size());
@@ -270,7 +276,10 @@ private:
         auto *self = static_cast<JackClient *>(client);
         for (size_t role = 0; role < self->m_inputs.size(); ++role)
             self->readInput(role, frames);
-        writeOutput(self->m_output, frames);
+        // send() found the output connected, but a patchbay may have cut it
+        // since: what this period carries goes nowhere.
+        if (writeOutput(self->m_output, frames) && jack_port_connected(self->m_output.port) == 0)
+            self->m_outputBreaks.fetch_add(1);
         writeOutput(self->m_virtualOut, frames);
         self->m_periods.fetch_add(1);
         return 0;
@@ -302,11 +311,12 @@ private:
             QMetaObject::invokeMethod(&m_context, [this] { takeReceived(); }, Qt::QueuedConnection);
     }
 
-    static void writeOutput(Outgoing &out, jack_nframes_t frames)
+    // True when the period took a message.
+    static bool writeOutput(Outgoing &out, jack_nframes_t frames)
     {
         jack_port_t *port = out.port;
         if (!port)
-            return;
+            return false;
         void *buffer = jack_port_get_buffer(port, frames);
         jack_midi_clear_buffer(buffer);
         bool first = true;
@@ -315,7 +325,7 @@ private:
                && jack_ringbuffer_read_space(out.queue) >= sizeof length + length) {
             jack_midi_data_t *room = jack_midi_event_reserve(buffer, 0, length);
             if (!room && !first)
-                return; // the rest goes out in the next period
+                return true; // the rest goes out in the next period
             jack_ringbuffer_read_advance(out.queue, sizeof length);
             if (room)
                 jack_ringbuffer_read(out.queue, reinterpret_cast<char *>(room), length);
@@ -323,6 +333,22 @@ private:
                 jack_ringbuffer_read_advance(out.queue, length); // larger than a period can carry
             first = false;
         }
+        return !first;
+    }
+
+    // JACK's notification thread: the output's connection to its destination
+    // ended, as when a patchbay re-wires it.
+    static void connectionChanged(jack_port_id_t a, jack_port_id_t b, int connected, void *client)
+    {
+        auto *self = static_cast<JackClient *>(client);
+        const jack_port_t *destination = self->m_destinationPort;
+        if (connected || !destination)
+            return;
+        const jack_port_t *output = self->m_output.port;
+        const jack_port_t *first = jack_port_by_id(self->m_client, a);
+        const jack_port_t *second = jack_port_by_id(self->m_client, b);
+        if ((first == output && second == destination) || (first == destination && second == output))
+            self->m_outputBreaks.fetch_add(1);
     }
 
     static void serverGone(void *client)
@@ -356,6 +382,8 @@ private:
     Outgoing m_output;
     Outgoing m_virtualOut;
     QString m_destination;
+    std::atomic<jack_port_t *> m_destinationPort = nullptr; // read by the notification thread
+    std::atomic<int> m_outputBreaks = 0;
     bool m_outputPending = false; // sent since the output last emptied
     std::atomic<quint64> m_periods = 0; // process periods run
     size_t m_largestEvent = 0;

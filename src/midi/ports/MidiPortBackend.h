@@ -44,6 +44,16 @@ public:
     // the platform refused it.
     virtual bool send(const QByteArray &message) = 0;
 
+    // Waits, a quarter of a second at most, until what was sent has left the
+    // output; false when it had not by then. A platform that passes each
+    // message on as it is sent has nothing to wait for.
+    virtual bool letOutputEmpty() { return true; }
+
+    // How often the output's connection to its destination broke, however
+    // briefly, since the client was made; it never goes down. A platform
+    // that cannot tell answers 0.
+    virtual int outputBreaks() const { return 0; }
+
     // Publishes "Zevivav 6 V-Output Port" and "Zevivav 6 V-Input Port".
     virtual bool openVirtualPorts() = 0;
     virtual void closeVirtualPorts() = 0;

@@ -143,6 +143,8 @@ void closeClient()
     closeOutputPort();
     closeInputRole(MidiInputRole::Controller);
     portClient->closeVirtualPorts();
+    // The count goes on with the next client.
+    instrumentLosses += portClient->outputBreaks();
     portClient.reset();
     instrumentLost = false;
 }
@@ -401,7 +403,12 @@ bool InstrumentGone()
 
 int InstrumentLosses()
 {
-    return instrumentLosses;
+    return instrumentLosses + (portClient ? portClient->outputBreaks() : 0);
+}
+
+bool letOutputEmpty()
+{
+    return !portClient || portClient->letOutputEmpty();
 }
 
 void Poll()

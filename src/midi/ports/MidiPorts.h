@@ -76,10 +76,15 @@ bool ConnectChosenPorts();
 // its input and output are connected again.
 bool InstrumentGone();
 
-// How often the search has found the instrument's connection gone. What the
-// port took shortly before such a loss may never have arrived, however soon
-// the instrument came back.
+// How often the instrument's connection was found gone: by the search, or
+// by the client seeing the output's connection break, however briefly. What
+// the port took shortly before such a loss may never have arrived, however
+// soon the instrument came back. It never goes down (reset aside).
 int InstrumentLosses();
+
+// Waits, a quarter of a second at most, until what was sent has left the
+// output; false when it had not by then.
+bool letOutputEmpty();
 
 // Runs the poll hook: the instrument is asked to answer.
 void Poll();

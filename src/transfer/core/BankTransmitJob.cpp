@@ -51,7 +51,10 @@ bool wholeDumps(const QList<QByteArray> &queue)
 
 }
 
-BankTransmitJob::BankTransmitJob(std::function<bool(const QByteArray &)> send) : m_send(std::move(send)) {}
+BankTransmitJob::BankTransmitJob(std::function<bool(const QByteArray &)> send, std::function<bool()> heldToTheEnd)
+    : m_send(std::move(send)), m_heldToTheEnd(std::move(heldToTheEnd))
+{
+}
 
 void BankTransmitJob::setPeriod(int milliseconds)
 {
@@ -101,7 +104,7 @@ void BankTransmitJob::sendNext(qint64 now)
     using namespace SharedState;
     const QList<QByteArray> &queue = TransmitQueue::BankQueue;
     if (m_position >= queue.size()) {
-        end(true, now);
+        end(m_heldToTheEnd(), now);
         return;
     }
     if (m_position == 0 && !wholeDumps(queue)) {

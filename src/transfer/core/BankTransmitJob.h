@@ -9,7 +9,8 @@
 
 // The bank transmit: the transmit queue goes out one program dump per period,
 // and the staged program of each dump is copied into the bank store as the
-// port takes it. After the last dump the job ends, and the window closes
+// port takes it. One period after the last dump the job ends, "Sent!" only
+// when the connection held until every dump had left, and the window closes
 // ClosePeriod later. A queue holding anything but whole program dumps (a
 // program without its 1024 bytes) is refused before anything is sent.
 class BankTransmitJob : public TransferJob {
@@ -24,8 +25,11 @@ public:
         Ending,   // every dump sent: the window closes at the end of this state
     };
 
-    // send puts a dump on the wire and tells whether the port took it.
-    explicit BankTransmitJob(std::function<bool(const QByteArray &)> send);
+    // send puts a dump on the wire and tells whether the port took it;
+    // heldToTheEnd, asked once after the last dump, waits until every dump
+    // has left and tells whether the connection held all the while.
+    explicit BankTransmitJob(std::function<bool(const QByteArray &)> send,
+                             std::function<bool()> heldToTheEnd = [] { return true; });
 
     // The time between two dumps.
     void setPeriod(int milliseconds);
@@ -46,7 +50,7 @@ public:
 signals:
     void statusChanged(const QString &text);
     void progressChanged(int value);
-    // The run is over: every dump sent, or one refused.
+    // The run is over: every dump sent, or one refused or perhaps lost.
     void ended(bool sent);
     // ClosePeriod after the last dump.
     void closeDue();
@@ -56,6 +60,7 @@ private:
     void end(bool sent, qint64 now);
 
     std::function<bool(const QByteArray &)> m_send;
+    std::function<bool()> m_heldToTheEnd;
     State m_state = State::Idle;
     int m_job = 0;
     int m_period = 10;
