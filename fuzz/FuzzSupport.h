@@ -32,6 +32,7 @@ public:
     void tell(const QString &) override {}
     void tellPlatform(const QString &) override {}
     Answer ask(const QString &, Buttons) override { return answer; }
+    void closeQuestion(const QString &, Answer) override {}
     bool askYesNo(const QString &) override { return false; }
     QString chooseFile(const FileRequest &) override { return QString(); }
     int popUpMenu(const MenuRequest &) override { return -1; }
