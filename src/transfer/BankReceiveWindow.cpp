@@ -16,8 +16,6 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include <utility>
-
 using namespace TransferJobs;
 
 namespace {
@@ -83,10 +81,8 @@ BankReceiveWindow::BankReceiveWindow()
     // The question opens after the tick that found the request unanswered.
     connect(&receive, &BankReceiveJob::questionDue, this, &BankReceiveWindow::TimerREC_Action, Qt::QueuedConnection);
     // A question the receive no longer needs must not stay open over it.
-    connect(&receive, &BankReceiveJob::questionStale, this, [this] {
-        if (std::exchange(m_questionOpen, false))
-            UserInteraction::current().closeQuestion(watchdogQuestion, UserInteraction::Cancel);
-    });
+    connect(&receive, &BankReceiveJob::questionStale, this,
+            [] { UserInteraction::current().closeQuestion(watchdogQuestion, UserInteraction::Cancel); });
 
     MidiEvents &events = MidiEvents::instance();
     connect(&events, &MidiEvents::receiveProgress, PBar, &QProgressBar::setValue);
@@ -170,15 +166,12 @@ void BankReceiveWindow::TimerREC_Action()
         receive.answer(true, ticker.now());
         return;
     }
-    // The receive may go on or end while the box is open, and the window
-    // may then be gone before the box returns.
+    // The receive may go on or end while the box is open: it then closes the
+    // box, no longer asks, and the window may be gone before the box returns.
     const QPointer<BankReceiveWindow> self(this);
-    m_questionOpen = true;
     MessageBox::MOKBox(watchdogQuestion, true, true, false);
-    // Closed by the receive itself: nobody answered.
-    if (!self || !std::exchange(m_questionOpen, false))
-        return;
-    receive.answer(SharedState::MessageAnswer == 1, ticker.now());
+    if (self)
+        receive.answer(SharedState::MessageAnswer == 1, ticker.now());
 }
 
 void BankReceiveWindow::Event_Close()

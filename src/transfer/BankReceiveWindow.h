@@ -37,7 +37,4 @@ protected:
 
 private:
     BankReceiveWindow();
-
-    // The watchdog's question is open and the receive has not closed it.
-    bool m_questionOpen = false;
 };

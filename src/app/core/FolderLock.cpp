@@ -17,9 +17,9 @@ QString lockPath(const QString &folder)
     return folder + QStringLiteral("/zevivav6.lock");
 }
 
-// An entry that is not a lock at all, or a lock file left unwritten and
-// older than a copy takes to write it.
-bool unwritten(const QLockFile &lock)
+// A lock file that cannot be read and is older than a copy takes to write
+// it: what a crash between its making and its writing leaves.
+bool leftUnwritten(const QLockFile &lock)
 {
     const QFileInfo entry(lock.fileName());
     return entry.isFile() && !lock.getLockInfo(nullptr, nullptr, nullptr)
@@ -28,12 +28,12 @@ bool unwritten(const QLockFile &lock)
 
 bool takeOverUnwritten(QLockFile &lock)
 {
-    if (!unwritten(lock))
+    if (!leftUnwritten(lock))
         return false;
     // As QLockFile does with a dead owner's lock: one copy at a time removes
     // it, after looking again.
     QLockFile removing(lock.fileName() + QStringLiteral(".rmlock"));
-    return removing.tryLock() && unwritten(lock) && lock.removeStaleLockFile() && lock.tryLock();
+    return removing.tryLock() && leftUnwritten(lock) && lock.removeStaleLockFile() && lock.tryLock();
 }
 
 // Whether a lock that could be read was written on another computer, told
@@ -53,7 +53,7 @@ bool writtenElsewhere(const QLockFile &lock, const QString &host)
 QString refusal(const QLockFile &lock, const QString &folder)
 {
     const QString file = QDir::toNativeSeparators(lock.fileName());
-    if (!QFileInfo(lock.fileName()).isFile() || unwritten(lock))
+    if (!QFileInfo(lock.fileName()).isFile() || leftUnwritten(lock))
         return QStringLiteral("The folder for the program's settings and programs cannot be locked for this copy of "
                               "the program, because this lock file cannot be made or taken over:\n%1\nIf no copy of "
                               "the program is running, delete or move away what has that name, then start again. "

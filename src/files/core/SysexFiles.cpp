@@ -35,8 +35,8 @@ bool isProgramDump(const QByteArray &message)
 // command and length, and a slot of the instrument.
 bool isBankDump(const QByteArray &message)
 {
-    return SysexFormat::isWholeDump(message) && message.at(3) == SysexFormat::ProgramDumpCommand &&
-           message.startsWith(SysexFormat::Header);
+    return message.startsWith(SysexFormat::Header + SysexFormat::ProgramDumpCommand) &&
+           SysexFormat::isWholeDump(message);
 }
 
 bool holdsProgramDump()
